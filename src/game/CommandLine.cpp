@@ -1,0 +1,89 @@
+#include "game/CommandLine.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace sawari {
+
+namespace {
+bool ParseFloat(const std::string& s, float& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    float v = std::strtof(s.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+bool ParseUnsigned(const std::string& s, unsigned& out) {
+    if (s.empty() || s[0] == '-') return false;
+    char* end = nullptr;
+    unsigned long v = std::strtoul(s.c_str(), &end, 10);
+    if (*end != '\0' || v > 0xffffffffUL) return false;
+    out = static_cast<unsigned>(v);
+    return true;
+}
+}  // namespace
+
+std::string UsageText() {
+    return "Usage: sawari [options]\n"
+           "  --headless          run without a window; messages are printed\n"
+           "  --seconds S         run S simulated seconds in fixed 1/60 s frames, then exit\n"
+           "  --demo NAME         start a sandbox scene instead of the game (see --help)\n"
+           "  --autoplay          a scripted player plays the errand chain\n"
+           "  --settings FILE     stored settings file (default: the user's data folder)\n"
+           "  --seed N            fix random draws\n"
+           "  --screenshot FILE   write a PNG of the last frame\n"
+           "  --log FILE          also write the debug log to FILE\n"
+           "  --help              show this text\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                r.error = "option " + a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--seconds") {
+            if (!value(v)) return r;
+            if (!ParseFloat(v, o.seconds) || o.seconds < 0) {
+                r.error = "--seconds needs a number of seconds >= 0, not '" + v + "'";
+                return r;
+            }
+        } else if (a == "--seed") {
+            if (!value(v)) return r;
+            if (!ParseUnsigned(v, o.seed)) {
+                r.error = "--seed needs a whole number >= 0, not '" + v + "'";
+                return r;
+            }
+            o.hasSeed = true;
+        } else if (a == "--settings") {
+            if (!value(o.settingsFile)) return r;
+        } else if (a == "--log") {
+            if (!value(o.logFile)) return r;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return r;
+        } else if (a == "--demo") {
+            if (!value(o.demo)) return r;
+        } else {
+            r.error = "unknown option '" + a + "'";
+            return r;
+        }
+    }
+    return r;
+}
+
+}  // namespace sawari

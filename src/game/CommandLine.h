@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sawari {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    float seconds = -1;  // < 0: run until quit (windowed) or a default length (headless)
+    std::string settingsFile;
+    std::string logFile;
+    std::string screenshot;
+    std::string demo;
+    bool autoplay = false;
+    bool hasSeed = false;
+    unsigned seed = 0;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line was good
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace sawari

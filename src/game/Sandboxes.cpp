@@ -1,0 +1,21 @@
+#include "game/Sandboxes.h"
+
+#include "game/sandboxes/BasicScene.h"
+
+namespace sawari {
+
+const std::vector<Sandbox>& Sandboxes() {
+    static const std::vector<Sandbox> table = {
+        {"basic", "a few spinning boxes on a ground", BuildBasicScene, nullptr},
+    };
+    return table;
+}
+
+const Sandbox* FindSandbox(const std::string& name) {
+    for (const Sandbox& s : Sandboxes()) {
+        if (s.name == name) return &s;
+    }
+    return nullptr;
+}
+
+}  // namespace sawari

@@ -1,0 +1,20 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/App.h"
+#include "game/CommandLine.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    sawari::ParseResult parsed = sawari::ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "sawari: %s\n%s", parsed.error.c_str(), sawari::UsageText().c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(sawari::UsageText().c_str(), stdout);
+        return 0;
+    }
+    return sawari::RunApp(parsed.options);
+}

@@ -1,0 +1,73 @@
+#include "platform/core/Log.h"
+
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace sawari::Debug {
+namespace {
+struct LogState {
+    LogLevel minimum = LogLevel::Info;
+    std::ofstream file;
+    std::vector<std::pair<int, std::function<void(LogLevel, std::string_view)>>> listeners;
+    int nextId = 1;
+    std::set<std::pair<const void*, std::string>> reported;
+};
+LogState& State() {
+    static LogState s;
+    return s;
+}
+const char* Prefix(LogLevel l) {
+    switch (l) {
+        case LogLevel::Warning: return "warning: ";
+        case LogLevel::Error: return "error: ";
+        default: return "";
+    }
+}
+}  // namespace
+
+void Write(LogLevel level, std::string_view message) {
+    LogState& s = State();
+    if (level >= s.minimum && level != LogLevel::None) {
+        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()),
+                     message.data());
+    }
+    if (s.file.is_open()) s.file << Prefix(level) << message << '\n' << std::flush;
+    for (size_t i = 0; i < s.listeners.size(); ++i) s.listeners[i].second(level, message);
+}
+
+void SetMinimumLevel(LogLevel level) { State().minimum = level; }
+LogLevel MinimumLevel() { return State().minimum; }
+
+bool SetLogFile(const std::string& path) {
+    LogState& s = State();
+    if (s.file.is_open()) s.file.close();
+    if (path.empty()) return true;
+    s.file.open(path, std::ios::app);
+    return s.file.is_open();
+}
+
+int AddListener(std::function<void(LogLevel, std::string_view)> listener) {
+    LogState& s = State();
+    s.listeners.emplace_back(s.nextId, std::move(listener));
+    return s.nextId++;
+}
+
+void RemoveListener(int id) {
+    auto& l = State().listeners;
+    for (auto it = l.begin(); it != l.end(); ++it) {
+        if (it->first == id) {
+            l.erase(it);
+            return;
+        }
+    }
+}
+
+void LogErrorOnce(const void* owner, std::string_view what) {
+    auto key = std::make_pair(owner, std::string(what));
+    if (State().reported.insert(key).second) Write(LogLevel::Error, what);
+}
+
+}  // namespace sawari::Debug

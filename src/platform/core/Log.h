@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace sawari {
+
+enum class LogLevel { Info = 0, Warning = 1, Error = 2, None = 3 };
+
+// The debug log: stderr (from the minimum level up), an optional file, and listeners.
+namespace Debug {
+void Write(LogLevel level, std::string_view message);
+void SetMinimumLevel(LogLevel level);
+LogLevel MinimumLevel();
+// Empty path closes the file. Returns false when the file cannot be opened.
+bool SetLogFile(const std::string& path);
+// Listeners see every line, whatever the minimum level; the id removes them.
+int AddListener(std::function<void(LogLevel, std::string_view)> listener);
+void RemoveListener(int id);
+
+template <class... A>
+std::string Concat(const A&... parts) {
+    std::ostringstream s;
+    (s << ... << parts);
+    return s.str();
+}
+template <class... A>
+void Log(const A&... parts) {
+    Write(LogLevel::Info, Concat(parts...));
+}
+template <class... A>
+void LogWarning(const A&... parts) {
+    Write(LogLevel::Warning, Concat(parts...));
+}
+template <class... A>
+void LogError(const A&... parts) {
+    Write(LogLevel::Error, Concat(parts...));
+}
+// Logs an error once per key: for scene references the scene left empty.
+void LogErrorOnce(const void* owner, std::string_view what);
+}  // namespace Debug
+
+}  // namespace sawari

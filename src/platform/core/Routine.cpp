@@ -1,0 +1,230 @@
+#include "platform/core/Routine.h"
+
+namespace sawari {
+
+namespace {
+void Suspend(Routine::Handle h, WaitKind kind) {
+    auto& p = h.promise();
+    p.wait = kind;
+    p.suspendFrame = p.scheduler->frame;
+    p.suspendPass = p.scheduler->pass;
+}
+}  // namespace
+
+void WaitForSeconds::await_suspend(Routine::Handle h) const {
+    Suspend(h, WaitKind::Seconds);
+    h.promise().until = h.promise().scheduler->time + seconds;
+}
+void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
+    Suspend(h, WaitKind::RealSeconds);
+    h.promise().until = h.promise().scheduler->unscaledTime + seconds;
+}
+void NextFrame::await_suspend(Routine::Handle h) const { Suspend(h, WaitKind::NextFrame); }
+void WaitForEndOfFrame::await_suspend(Routine::Handle h) const {
+    Suspend(h, WaitKind::EndOfFrame);
+}
+void WaitForFixedUpdate::await_suspend(Routine::Handle h) const {
+    Suspend(h, WaitKind::FixedStep);
+}
+void WaitUntil::await_suspend(Routine::Handle h) {
+    Suspend(h, WaitKind::Condition);
+    h.promise().condition = std::move(condition);
+    h.promise().conditionWanted = wanted;
+}
+
+bool Routine::ChildAwaiter::await_suspend(Handle parent) {
+    RoutineScheduler* s = parent.promise().scheduler;
+    long pi = s->Find(parent.promise().id);
+    const Component* owner = pi >= 0 ? s->entries_[pi].owner : nullptr;
+    Suspend(parent, WaitKind::Child);
+    uint64_t childId = s->Add(owner, child, parent.promise().id);
+    long ci = s->Find(childId);
+    (void)ci;
+    s->depth_++;
+    s->ResumeEntry(childId);
+    s->depth_--;
+    ci = s->Find(childId);
+    if (ci >= 0 && s->entries_[ci].handle.done()) {
+        // Finished at once: the parent goes on without suspending.
+        s->entries_[ci].handle.destroy();
+        s->entries_[ci].dead = true;
+        s->needsCompact_ = true;
+        parent.promise().wait = WaitKind::Start;
+        return false;
+    }
+    return true;
+}
+
+RoutineScheduler::RoutineScheduler() {
+    entries_.reserve(64);
+    running_.reserve(16);
+}
+
+long RoutineScheduler::FindAny(uint64_t id) const {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].id == id) return static_cast<long>(i);
+    }
+    return -1;
+}
+
+void RoutineScheduler::ResumeEntry(uint64_t id) {
+    long i = Find(id);
+    if (i < 0) return;
+    auto h = entries_[i].handle;
+    running_.push_back(id);
+    h.resume();
+    running_.pop_back();
+    i = FindAny(id);
+    if (i >= 0 && entries_[i].destroyLater) {
+        entries_[i].destroyLater = false;
+        h.destroy();
+    }
+}
+
+void RoutineScheduler::Clear() {
+    for (auto& e : entries_) {
+        if ((!e.dead || e.destroyLater) && e.handle) e.handle.destroy();
+    }
+    entries_.clear();
+}
+
+RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+uint64_t RoutineScheduler::Add(const Component* owner, Routine::Handle h, uint64_t parent) {
+    uint64_t id = nextId_++;
+    h.promise().scheduler = this;
+    h.promise().id = id;
+    entries_.push_back(Entry{h, owner, id, parent, false});
+    return id;
+}
+
+long RoutineScheduler::Find(uint64_t id) const {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].id == id && !entries_[i].dead) return static_cast<long>(i);
+    }
+    return -1;
+}
+
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
+    if (!routine.valid()) return {};
+    uint64_t id = Add(owner, routine.Release(), 0);
+    Run(entries_.size() - 1);
+    if (Find(id) < 0) return RoutineHandle{id};  // ran to its end at once
+    return RoutineHandle{id};
+}
+
+void RoutineScheduler::Run(size_t index) {
+    depth_++;
+    uint64_t id = entries_[index].id;
+    ResumeEntry(id);
+    long i = Find(id);
+    if (i >= 0 && entries_[i].handle.done()) Finish(static_cast<size_t>(i));
+    depth_--;
+    if (depth_ == 0 && needsCompact_) Compact();
+}
+
+void RoutineScheduler::Finish(size_t index) {
+    Entry& e = entries_[index];
+    uint64_t parent = e.parent;
+    e.handle.destroy();
+    e.dead = true;
+    needsCompact_ = true;
+    if (parent == 0) return;
+    long pi = Find(parent);
+    if (pi >= 0 && entries_[pi].handle.promise().wait == WaitKind::Child) Run(pi);
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    long i = Find(handle.id);
+    if (i < 0) return;
+    uint64_t id = entries_[i].id;
+    uint64_t parent = entries_[i].parent;
+    entries_[i].dead = true;
+    auto h = entries_[i].handle;
+    bool selfStop = false;
+    for (uint64_t r : running_) selfStop = selfStop || r == id;
+    entries_[i].destroyLater = selfStop;
+    needsCompact_ = true;
+    // Nested routines go with the one that awaited them.
+    for (size_t j = 0; j < entries_.size(); ++j) {
+        if (!entries_[j].dead && entries_[j].parent == id) Stop(RoutineHandle{entries_[j].id});
+    }
+    if (!selfStop) h.destroy();
+    // A parent waiting on a stopped child carries on next frame.
+    long pi = parent ? Find(parent) : -1;
+    if (pi >= 0) {
+        auto& p = entries_[pi].handle.promise();
+        p.wait = WaitKind::NextFrame;
+        p.suspendFrame = frame;
+    }
+    if (depth_ == 0) Compact();
+}
+
+void RoutineScheduler::StopAll(const Component* owner) {
+    for (size_t j = 0; j < entries_.size(); ++j) {
+        if (!entries_[j].dead && entries_[j].owner == owner && entries_[j].parent == 0) {
+            Stop(RoutineHandle{entries_[j].id});
+        }
+    }
+    for (size_t j = 0; j < entries_.size(); ++j) {
+        if (!entries_[j].dead && entries_[j].owner == owner) Stop(RoutineHandle{entries_[j].id});
+    }
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    return handle.id != 0 && Find(handle.id) >= 0;
+}
+
+size_t RoutineScheduler::Count() const {
+    size_t n = 0;
+    for (const auto& e : entries_) n += e.dead ? 0 : 1;
+    return n;
+}
+
+bool RoutineScheduler::Ready(const Routine::promise_type& p, WaitKind phase) const {
+    switch (phase) {
+        case WaitKind::FixedStep:
+        case WaitKind::EndOfFrame:
+            return p.wait == phase && p.suspendPass < pass;
+        case WaitKind::NextFrame:
+            // One pass serves next-frame, seconds and condition waits.
+            if (p.suspendFrame >= frame) return false;
+            switch (p.wait) {
+                case WaitKind::NextFrame: return true;
+                case WaitKind::Seconds: return time >= p.until;
+                case WaitKind::RealSeconds: return unscaledTime >= p.until;
+                case WaitKind::Condition:
+                    return !p.condition || p.condition() == p.conditionWanted;
+                default: return false;
+            }
+        default:
+            return false;
+    }
+}
+
+void RoutineScheduler::Resume(WaitKind phase) {
+    ++pass;
+    depth_++;
+    size_t count = entries_.size();
+    for (size_t i = 0; i < count && i < entries_.size(); ++i) {
+        if (entries_[i].dead) continue;
+        if (Ready(entries_[i].handle.promise(), phase)) Run(i);
+    }
+    depth_--;
+    if (depth_ == 0 && needsCompact_) Compact();
+}
+
+void RoutineScheduler::ResumeFixedStep() { Resume(WaitKind::FixedStep); }
+void RoutineScheduler::ResumeFrame() { Resume(WaitKind::NextFrame); }
+void RoutineScheduler::ResumeEndOfFrame() { Resume(WaitKind::EndOfFrame); }
+
+void RoutineScheduler::Compact() {
+    size_t w = 0;
+    for (size_t r = 0; r < entries_.size(); ++r) {
+        if (!entries_[r].dead || entries_[r].destroyLater) entries_[w++] = entries_[r];
+    }
+    entries_.resize(w);
+    needsCompact_ = false;
+}
+
+}  // namespace sawari

@@ -1,0 +1,391 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+
+namespace sawari {
+
+namespace {
+Scene* g_current = nullptr;
+std::vector<Scene*>& AliveScenes() {
+    static std::vector<Scene*> alive;
+    return alive;
+}
+}  // namespace
+
+Scene* Scene::Current() { return g_current; }
+void Scene::MakeCurrent() { g_current = this; }
+
+Scene::Scene() {
+    AliveScenes().push_back(this);
+    g_current = this;
+    order_.reserve(256);
+}
+
+Scene::~Scene() {
+    MakeCurrent();
+    tearingDown_ = true;
+    routines_.Clear();
+    // Roots newest first; each takes its children along.
+    for (size_t i = objects_.size(); i-- > 0;) {
+        GameObject* g = objects_[i].get();
+        if (g && !g->transform().parent() && !g->destroying()) {
+            MarkDestroying(*g);
+            destroyQueue_.push_back(g);
+        }
+    }
+    FlushDestroy();
+    objects_.clear();
+    while (!systems_.empty()) systems_.pop_back();
+    auto& alive = AliveScenes();
+    alive.erase(std::remove(alive.begin(), alive.end(), this), alive.end());
+    g_current = alive.empty() ? nullptr : alive.back();
+}
+
+// ---- creation ----
+
+GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject& g = *owned;
+    objects_.push_back(std::move(owned));
+    g.transform_ = &g.AddComponent<Transform>();
+    if (parent) {
+        g.transform_->SetParent(parent, false);
+    } else {
+        g.RefreshActive();
+    }
+    return g;
+}
+
+GameObject& Scene::Instantiate(const Template& tmpl) {
+    BuildScope build(*this);
+    return tmpl(*this);
+}
+
+GameObject& Scene::Instantiate(const Template& tmpl, const Vector3& position,
+                               const Quaternion& rotation, Transform* parent) {
+    BuildScope build(*this);
+    GameObject& root = tmpl(*this);
+    if (parent) root.transform().SetParent(parent, false);
+    root.transform().SetPositionAndRotation(position, rotation);
+    return root;
+}
+
+void Scene::BeginBuild() { ++buildDepth_; }
+
+void Scene::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    // Hooks may defer more work; take the list by index.
+    for (size_t i = 0; i < deferred_.size(); ++i) {
+        Component* c = deferred_[i];
+        if (c && !c->pendingDestroy_ && c->gameObject().activeInHierarchy()) Activate(*c);
+    }
+    deferred_.clear();
+}
+
+void Scene::Register(Component& c) {
+    c.order_ = nextOrder_++;
+    order_.push_back(&c);
+    if (c.gameObject().activeInHierarchy()) WakeOrDefer(c);
+}
+
+void Scene::WakeOrDefer(Component& c) {
+    if (buildDepth_ > 0) {
+        deferred_.push_back(&c);
+    } else {
+        Activate(c);
+    }
+}
+
+void Scene::Activate(Component& c) {
+    if (c.pendingDestroy_ || !c.gameObject().activeInHierarchy()) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        if (c.HasHook(Component::kAwake)) c.Awake();
+        if (c.pendingDestroy_ || !c.gameObject().activeInHierarchy()) return;
+    }
+    if (c.enabled_ && !c.enabledHookRan_) {
+        c.enabledHookRan_ = true;
+        if (c.HasHook(Component::kOnEnable)) c.OnEnable();
+        if (!c.started_) QueueStart(c);
+    }
+}
+
+void Scene::Deactivate(Component& c) {
+    if (c.enabledHookRan_) {
+        c.enabledHookRan_ = false;
+        if (c.HasHook(Component::kOnDisable)) c.OnDisable();
+    }
+    routines_.StopAll(&c);
+}
+
+void Scene::QueueStart(Component& c) { startQueue_.push_back(&c); }
+
+void Scene::RunStarts() {
+    for (size_t i = 0; i < startQueue_.size(); ++i) {
+        Component* c = startQueue_[i];
+        if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        if (c->HasHook(Component::kStart)) c->Start();
+    }
+    startQueue_.clear();
+}
+
+// ---- destruction ----
+
+void Scene::MarkDestroying(GameObject& g) {
+    g.destroying_ = true;
+    for (auto& c : g.components_) c->pendingDestroy_ = true;
+    for (Transform* child : g.transform().children()) MarkDestroying(child->gameObject());
+}
+
+void Scene::Destroy(GameObject& object, float delaySeconds) {
+    if (object.destroying_) return;
+    if (delaySeconds > 0) {
+        delayedDestroys_.push_back({Ref<Object>(&object), true, clock_.time + delaySeconds});
+        return;
+    }
+    MarkDestroying(object);
+    destroyQueue_.push_back(&object);
+}
+
+void Scene::Destroy(Component& component, float delaySeconds) {
+    if (component.pendingDestroy_) return;
+    if (dynamic_cast<Transform*>(&component)) {
+        Debug::LogError("A transform cannot be destroyed on its own; destroy its object");
+        return;
+    }
+    if (delaySeconds > 0) {
+        delayedDestroys_.push_back({Ref<Object>(&component), false, clock_.time + delaySeconds});
+        return;
+    }
+    component.pendingDestroy_ = true;
+    componentDestroyQueue_.push_back(&component);
+}
+
+void Scene::DestroyImmediate(GameObject& object) {
+    if (!object.destroying_) MarkDestroying(object);
+    DestroyNow(object);
+}
+
+void Scene::DestroyComponentNow(Component& c) {
+    if (c.enabledHookRan_) {
+        c.enabledHookRan_ = false;
+        if (c.HasHook(Component::kOnDisable)) c.OnDisable();
+    }
+    if (c.awoken_ && c.HasHook(Component::kOnDestroy)) c.OnDestroy();
+    routines_.StopAll(&c);
+    c.MarkDead();
+    auto it = std::find(order_.begin(), order_.end(), &c);
+    if (it != order_.end()) *it = nullptr;
+    orderHasHoles_ = true;
+    std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
+    std::replace(deferred_.begin(), deferred_.end(), &c, static_cast<Component*>(nullptr));
+}
+
+void Scene::DestroyNow(GameObject& g) {
+    if (!g.LivenessCell() || !*g.LivenessCell()) return;
+    // Children first, newest first.
+    while (!g.transform().children().empty()) DestroyNow(g.transform().children().back()->gameObject());
+    for (size_t i = g.components_.size(); i-- > 0;) DestroyComponentNow(*g.components_[i]);
+    g.transform().SetParent(nullptr, true);
+    g.MarkDead();
+    auto it = std::find_if(objects_.begin(), objects_.end(),
+                           [&](const std::unique_ptr<GameObject>& p) { return p.get() == &g; });
+    if (it != objects_.end()) {
+        std::unique_ptr<GameObject> dying = std::move(*it);
+        objects_.erase(it);
+    }
+}
+
+void Scene::FlushDestroy() {
+    while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(componentDestroyQueue_);
+        for (Component* c : comps) {
+            GameObject& g = c->gameObject();
+            if (g.destroying_) continue;  // goes with its object
+            DestroyComponentNow(*c);
+            auto& list = g.components_;
+            auto it = std::find_if(list.begin(), list.end(),
+                                   [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            if (it != list.end()) {
+                std::unique_ptr<Component> dying = std::move(*it);
+                list.erase(it);
+            }
+        }
+        std::vector<GameObject*> objs;
+        objs.swap(destroyQueue_);
+        // A queued object may already have gone with its parent: look it up by liveness.
+        std::vector<Ref<GameObject>> refs(objs.begin(), objs.end());
+        for (auto& r : refs) {
+            if (GameObject* g = r.get()) DestroyNow(*g);
+        }
+    }
+}
+
+void Scene::RunDelayedDestroys() {
+    for (size_t i = 0; i < delayedDestroys_.size();) {
+        DelayedDestroy& d = delayedDestroys_[i];
+        Object* target = d.target.get();
+        if (!target) {
+            delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
+            continue;
+        }
+        if (clock_.time >= d.due) {
+            bool isObject = d.isObject;
+            delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
+            if (isObject) {
+                Destroy(*static_cast<GameObject*>(target));
+            } else {
+                Destroy(*static_cast<Component*>(target));
+            }
+            continue;
+        }
+        ++i;
+    }
+}
+
+// ---- queries ----
+
+GameObject* Scene::Find(std::string_view name) const {
+    for (auto& g : objects_) {
+        if (g->activeInHierarchy() && !g->destroying() && g->name() == name) return g.get();
+    }
+    return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    for (auto& g : objects_) {
+        if (g->activeInHierarchy() && !g->destroying() && g->tag() == tag) return g.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (auto& g : objects_) {
+        if (g->activeInHierarchy() && !g->destroying() && g->tag() == tag) out.push_back(g.get());
+    }
+    return out;
+}
+
+// ---- the frame ----
+
+template <class F>
+void Scene::ForEach(Component::Hook hook, F&& f) {
+    size_t count = order_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = order_[i];
+        if (!c || !c->started_ || !c->HasHook(hook) || !c->isActiveAndEnabled()) continue;
+        f(*c);
+    }
+}
+
+void Scene::RunDelayedCalls() {
+    size_t count = calls_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (calls_[i].dead || clock_.time < calls_[i].due) continue;
+        Component* c = calls_[i].target.get();
+        if (!c) {
+            calls_[i].dead = true;
+            continue;
+        }
+        int index = calls_[i].index;
+        if (calls_[i].repeat > 0) {
+            calls_[i].due += calls_[i].repeat;
+        } else {
+            calls_[i].dead = true;
+        }
+        c->calls_[index].second();
+    }
+    calls_.erase(std::remove_if(calls_.begin(), calls_.end(),
+                                [](const PendingCall& p) { return p.dead || !p.target; }),
+                 calls_.end());
+}
+
+void Scene::PhysicsStep() {
+    const float dt = clock_.fixedDeltaTime;
+    clock_.inFixedStep = true;
+    clock_.deltaTime = dt;
+    RunStarts();
+    ForEach(Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
+    FlushDestroy();
+    routines_.ResumeFixedStep();
+    FlushDestroy();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->PhysicsStep(dt);
+    clock_.fixedTime += dt;
+    clock_.fixedStepCount++;
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->AfterPhysicsStep();
+    FlushDestroy();
+    clock_.inFixedStep = false;
+}
+
+void Scene::Frame(float unscaledSeconds) {
+    g_current = this;
+    // 1. Input.
+    Input::BeginFrame();
+    // 2. Time.
+    float unscaled = std::min(std::max(unscaledSeconds, 0.0f), clock_.maximumDeltaTime);
+    float scaled = unscaled * clock_.timeScale;
+    clock_.frameCount++;
+    clock_.unscaledDeltaTime = unscaled;
+    clock_.unscaledTime += unscaled;
+    routines_.frame = clock_.frameCount;
+    routines_.unscaledTime = clock_.unscaledTime;
+    // 3. Physics steps, at the scaled clock's fixed times.
+    if (clock_.timeScale > 0) {
+        clock_.fixedAccumulator += scaled;
+        while (clock_.fixedAccumulator >= clock_.fixedDeltaTime - 1e-9) {
+            clock_.fixedAccumulator -= clock_.fixedDeltaTime;
+            routines_.time = clock_.time;
+            PhysicsStep();
+        }
+        if (clock_.fixedAccumulator < 0) clock_.fixedAccumulator = 0;
+    }
+    clock_.time += scaled;
+    clock_.deltaTime = scaled;
+    routines_.time = clock_.time;
+    // 4. Every-frame hooks.
+    RunStarts();
+    ForEach(Component::kUpdate, [](Component& c) { c.Update(); });
+    FlushDestroy();
+    // 5. Routines and delayed calls.
+    routines_.ResumeFrame();
+    RunDelayedCalls();
+    RunDelayedDestroys();
+    FlushDestroy();
+    // 6. Animation and its IK pass.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->Animate(scaled);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->AnimateIK();
+    FlushDestroy();
+    // 7. After all updates.
+    ForEach(Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
+    FlushDestroy();
+    // 8. Rendering.
+    if (rendering) {
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->Render();
+    }
+    // 9. End of frame.
+    routines_.ResumeEndOfFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->EndFrame();
+    // 10. Deferred destruction.
+    FlushDestroy();
+    if (orderHasHoles_) {
+        order_.erase(std::remove(order_.begin(), order_.end(), nullptr), order_.end());
+        orderHasHoles_ = false;
+    }
+}
+
+void Scene::Step(int frames) {
+    for (int i = 0; i < frames; ++i) Frame(frameLength);
+}
+
+void Scene::Simulate(float seconds) {
+    int frames = static_cast<int>(seconds / frameLength + 0.5f);
+    Step(frames);
+}
+
+}  // namespace sawari

@@ -1,0 +1,174 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Time.h"
+
+namespace sawari {
+
+class Scene;
+
+// An engine service that lives as long as the scene and takes part in the frame
+// (physics world, animators, audio, renderer).
+class SceneSystem {
+public:
+    virtual ~SceneSystem() = default;
+    virtual void PhysicsStep(float /*dt*/) {}
+    virtual void AfterPhysicsStep() {}
+    virtual void Animate(float /*dt*/) {}
+    virtual void AnimateIK() {}
+    virtual void Render() {}
+    // After every frame phase, before deferred destruction.
+    virtual void EndFrame() {}
+};
+
+// Builds an object hierarchy and returns its root: a template ("prefab").
+using Template = std::function<GameObject&(Scene&)>;
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene whose clock Time reads: the newest alive one, or the one running a frame.
+    static Scene* Current();
+    void MakeCurrent();
+
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    GameObject& Instantiate(const Template& tmpl);
+    GameObject& Instantiate(const Template& tmpl, const Vector3& position,
+                            const Quaternion& rotation, Transform* parent = nullptr);
+
+    // While a build scope is open, creation and enable hooks wait; closing the outermost scope
+    // runs them in creation order. Lets code configure components before they wake.
+    class BuildScope {
+    public:
+        explicit BuildScope(Scene& s) : scene_(s) { scene_.BeginBuild(); }
+        ~BuildScope() { scene_.EndBuild(); }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Scene& scene_;
+    };
+    void BeginBuild();
+    void EndBuild();
+
+    // At the end of the current frame phase (or after delaySeconds of scaled time).
+    void Destroy(GameObject& object, float delaySeconds = 0);
+    void Destroy(Component& component, float delaySeconds = 0);
+    void DestroyImmediate(GameObject& object);
+
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : order_) {
+            if (!c || c->pendingDestroy_) continue;
+            if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        }
+        return out;
+    }
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Component* c : order_) {
+            if (!c || c->pendingDestroy_) continue;
+            if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+        }
+        return nullptr;
+    }
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    template <class S>
+    S& System() {
+        for (auto& [type, sys] : systems_) {
+            if (type == std::type_index(typeid(S))) return static_cast<S&>(*sys);
+        }
+        auto owned = std::make_unique<S>(*this);
+        S& s = *owned;
+        systems_.emplace_back(std::type_index(typeid(S)), std::move(owned));
+        return s;
+    }
+    template <class S>
+    S* FindSystem() const {
+        for (auto& [type, sys] : systems_) {
+            if (type == std::type_index(typeid(S))) return static_cast<S*>(sys.get());
+        }
+        return nullptr;
+    }
+
+    // One frame of the given unscaled length (capped at maximumDeltaTime).
+    void Frame(float unscaledSeconds);
+    // Fixed-length frames: 1/60 s unless set.
+    void Step(int frames = 1);
+    void Simulate(float seconds);
+    float frameLength = 1.0f / 60.0f;
+    bool rendering = false;  // the render phase runs only in windowed runs
+
+    Clock& clock() { return clock_; }
+    RoutineScheduler& routines() { return routines_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneInternals;
+
+    struct PendingCall {
+        Ref<Component> target;
+        int index;
+        double due;
+        float repeat;
+        bool dead;
+    };
+    struct DelayedDestroy {
+        Ref<Object> target;
+        bool isObject;
+        double due;
+    };
+
+    void Register(Component& c);
+    void WakeOrDefer(Component& c);
+    void Activate(Component& c);
+    void Deactivate(Component& c);
+    void QueueStart(Component& c);
+    void RunStarts();
+    void FlushDestroy();
+    void DestroyNow(GameObject& g);
+    void DestroyComponentNow(Component& c);
+    void MarkDestroying(GameObject& g);
+    void RunDelayedCalls();
+    void RunDelayedDestroys();
+    void PhysicsStep();
+    template <class F>
+    void ForEach(Component::Hook hook, F&& f);
+
+    Clock clock_;
+    RoutineScheduler routines_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> order_;
+    std::vector<Component*> startQueue_;
+    std::vector<Component*> deferred_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<PendingCall> calls_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
+    uint64_t nextOrder_ = 1;
+    int buildDepth_ = 0;
+    bool orderHasHoles_ = false;
+    bool tearingDown_ = false;
+};
+
+}  // namespace sawari

@@ -1,0 +1,170 @@
+#include "platform/input/Input.h"
+
+namespace sawari {
+
+void InputState::Set(Map& m, std::string_view name, bool held) {
+    auto it = m.find(name);
+    if (it == m.end()) {
+        if (!held) return;
+        it = m.emplace(std::string(name), Held{}).first;
+    }
+    it->second.now = held;
+}
+
+bool InputState::Get(const Map& m, std::string_view name, bool previous) {
+    auto it = m.find(name);
+    if (it == m.end()) return false;
+    return previous ? it->second.before : it->second.now;
+}
+
+void InputState::SetKey(std::string_view name, bool held) { Set(keys_, name, held); }
+void InputState::SetButton(std::string_view name, bool held) { Set(buttons_, name, held); }
+void InputState::SetOnScreenButton(std::string_view name, bool held) {
+    Set(onScreen_, name, held);
+}
+void InputState::SetAxis(std::string_view name, float value) {
+    auto it = axes_.find(name);
+    if (it == axes_.end()) {
+        if (value == 0.0f) return;
+        axes_.emplace(std::string(name), value);
+    } else {
+        it->second = value;
+    }
+}
+
+bool InputState::Key(std::string_view name, bool previous) const {
+    return Get(keys_, name, previous);
+}
+bool InputState::Button(std::string_view name, bool previous) const {
+    return Get(buttons_, name, previous);
+}
+bool InputState::OnScreen(std::string_view name, bool previous) const {
+    return Get(onScreen_, name, previous);
+}
+float InputState::Axis(std::string_view name) const {
+    auto it = axes_.find(name);
+    return it == axes_.end() ? 0.0f : it->second;
+}
+
+void InputState::Advance() {
+    for (Map* m : {&keys_, &buttons_, &onScreen_}) {
+        for (auto& [name, h] : *m) h.before = h.now;
+    }
+}
+
+void InputState::ReleaseAll() {
+    for (Map* m : {&keys_, &buttons_, &onScreen_}) {
+        for (auto& [name, h] : *m) h.now = false;
+    }
+    for (auto& [name, v] : axes_) v = 0.0f;
+}
+
+// ---- scripted ----
+
+ScriptedInput::Scripted& ScriptedInput::Entry(Map& m, std::string_view name) {
+    auto it = m.find(name);
+    if (it == m.end()) it = m.emplace(std::string(name), Scripted{}).first;
+    return it->second;
+}
+
+void ScriptedInput::SetKey(std::string_view name, bool held) { Entry(keys_, name).held = held; }
+void ScriptedInput::SetButton(std::string_view name, bool held) {
+    Entry(buttons_, name).held = held;
+}
+void ScriptedInput::SetOnScreenButton(std::string_view name, bool held) {
+    Entry(onScreen_, name).held = held;
+}
+void ScriptedInput::SetAxis(std::string_view name, float value) {
+    auto it = axes_.find(name);
+    if (it == axes_.end()) {
+        axes_.emplace(std::string(name), value);
+    } else {
+        it->second = value;
+    }
+}
+void ScriptedInput::TapKey(std::string_view name) { Entry(keys_, name).taps = 1; }
+void ScriptedInput::TapButton(std::string_view name) { Entry(buttons_, name).taps = 1; }
+void ScriptedInput::TapOnScreenButton(std::string_view name) { Entry(onScreen_, name).taps = 1; }
+
+void ScriptedInput::Clear() {
+    for (Map* m : {&keys_, &buttons_, &onScreen_}) {
+        for (auto& [name, s] : *m) s = Scripted{};
+    }
+    for (auto& [name, v] : axes_) v = 0.0f;
+    acceleration_ = Vector3(0, -1, 0);
+}
+
+void ScriptedInput::Poll(InputState& state) {
+    // A tap holds for the one frame that polls it.
+    for (auto& [name, s] : keys_) {
+        state.SetKey(name, s.held || s.taps > 0);
+        if (s.taps > 0) --s.taps;
+    }
+    for (auto& [name, s] : buttons_) {
+        state.SetButton(name, s.held || s.taps > 0);
+        if (s.taps > 0) --s.taps;
+    }
+    for (auto& [name, s] : onScreen_) {
+        state.SetOnScreenButton(name, s.held || s.taps > 0);
+        if (s.taps > 0) --s.taps;
+    }
+    for (auto& [name, v] : axes_) state.SetAxis(name, v);
+    state.acceleration = acceleration_;
+}
+
+// ---- facade ----
+
+namespace {
+struct InputGlobals {
+    std::shared_ptr<InputBackend> backend;
+    std::shared_ptr<ScriptedInput> scripted = std::make_shared<ScriptedInput>();
+    InputState state;
+};
+InputGlobals& G() {
+    static InputGlobals g;
+    return g;
+}
+}  // namespace
+
+void Input::SetBackend(std::shared_ptr<InputBackend> backend) {
+    G().backend = std::move(backend);
+    G().state = InputState();
+}
+
+ScriptedInput& Input::Script() { return *G().scripted; }
+
+void Input::BeginFrame() {
+    InputGlobals& g = G();
+    g.state.Advance();
+    InputBackend* b = g.backend ? g.backend.get() : g.scripted.get();
+    b->Poll(g.state);
+}
+
+void Input::Reset() {
+    G().backend.reset();
+    G().scripted->Clear();
+    G().state = InputState();
+}
+
+InputState& Input::state() { return G().state; }
+bool Input::GetKey(std::string_view n) { return G().state.Key(n); }
+bool Input::GetKeyDown(std::string_view n) { return G().state.Key(n) && !G().state.Key(n, true); }
+bool Input::GetKeyUp(std::string_view n) { return !G().state.Key(n) && G().state.Key(n, true); }
+bool Input::GetButton(std::string_view n) { return G().state.Button(n); }
+bool Input::GetButtonDown(std::string_view n) {
+    return G().state.Button(n) && !G().state.Button(n, true);
+}
+bool Input::GetButtonUp(std::string_view n) {
+    return !G().state.Button(n) && G().state.Button(n, true);
+}
+float Input::GetAxis(std::string_view n) { return G().state.Axis(n); }
+bool Input::GetOnScreenButton(std::string_view n) { return G().state.OnScreen(n); }
+bool Input::GetOnScreenButtonDown(std::string_view n) {
+    return G().state.OnScreen(n) && !G().state.OnScreen(n, true);
+}
+bool Input::GetOnScreenButtonUp(std::string_view n) {
+    return !G().state.OnScreen(n) && G().state.OnScreen(n, true);
+}
+Vector3 Input::acceleration() { return G().state.acceleration; }
+
+}  // namespace sawari

@@ -1,0 +1,109 @@
+#pragma once
+// Keys by name ("E", "LeftShift", "Space", ...), named axes ("Horizontal", "Mouse X", ...),
+// named buttons, on-screen buttons and device tilt. A back-end writes the held state each frame;
+// "pressed" and "released" compare with the previous frame.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/math/Math.h"
+
+namespace sawari {
+
+struct StringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// The state a back-end fills in. Names never seen read as released / zero.
+class InputState {
+public:
+    void SetKey(std::string_view name, bool held);
+    void SetButton(std::string_view name, bool held);
+    void SetOnScreenButton(std::string_view name, bool held);
+    void SetAxis(std::string_view name, float value);
+    Vector3 acceleration{0, -1, 0};  // g
+
+    bool Key(std::string_view name, bool previous = false) const;
+    bool Button(std::string_view name, bool previous = false) const;
+    bool OnScreen(std::string_view name, bool previous = false) const;
+    float Axis(std::string_view name) const;
+
+    // Current held state becomes the previous one.
+    void Advance();
+    void ReleaseAll();
+
+private:
+    struct Held {
+        bool now = false;
+        bool before = false;
+    };
+    using Map = std::unordered_map<std::string, Held, StringHash, std::equal_to<>>;
+    static void Set(Map& m, std::string_view name, bool held);
+    static bool Get(const Map& m, std::string_view name, bool previous);
+    Map keys_, buttons_, onScreen_;
+    std::unordered_map<std::string, float, StringHash, std::equal_to<>> axes_;
+};
+
+// Supplies each frame's input: the window's devices, or a script.
+class InputBackend {
+public:
+    virtual ~InputBackend() = default;
+    // Called once per frame after the previous state was kept; writes the held state.
+    virtual void Poll(InputState& state) = 0;
+};
+
+// Scripted input for tests and autoplay: what is set stays held until released; Tap holds for
+// exactly one frame.
+class ScriptedInput final : public InputBackend {
+public:
+    void Poll(InputState& state) override;
+    void SetKey(std::string_view name, bool held);
+    void SetButton(std::string_view name, bool held);
+    void SetOnScreenButton(std::string_view name, bool held);
+    void SetAxis(std::string_view name, float value);
+    void TapKey(std::string_view name);
+    void TapButton(std::string_view name);
+    void TapOnScreenButton(std::string_view name);
+    void SetAcceleration(const Vector3& g) { acceleration_ = g; }
+    void Clear();
+
+private:
+    struct Scripted {
+        bool held = false;
+        int taps = 0;  // frames left of a tap
+    };
+    using Map = std::unordered_map<std::string, Scripted, StringHash, std::equal_to<>>;
+    static Scripted& Entry(Map& m, std::string_view name);
+    Map keys_, buttons_, onScreen_;
+    std::unordered_map<std::string, float, StringHash, std::equal_to<>> axes_;
+    Vector3 acceleration_{0, -1, 0};
+};
+
+class Input {
+public:
+    // Installs the back-end (nullptr: a scripted one). Returns the scripted back-end when that
+    // is what is installed, for tests.
+    static void SetBackend(std::shared_ptr<InputBackend> backend);
+    static ScriptedInput& Script();
+    static void BeginFrame();
+    static void Reset();
+
+    static bool GetKey(std::string_view name);
+    static bool GetKeyDown(std::string_view name);
+    static bool GetKeyUp(std::string_view name);
+    static bool GetButton(std::string_view name);
+    static bool GetButtonDown(std::string_view name);
+    static bool GetButtonUp(std::string_view name);
+    static float GetAxis(std::string_view name);
+    static float GetAxisRaw(std::string_view name) { return GetAxis(name); }
+    static bool GetOnScreenButton(std::string_view name);
+    static bool GetOnScreenButtonDown(std::string_view name);
+    static bool GetOnScreenButtonUp(std::string_view name);
+    // Device tilt in g.
+    static Vector3 acceleration();
+    static InputState& state();
+};
+
+}  // namespace sawari

@@ -1,0 +1,33 @@
+#include "support/TestWorld.h"
+
+#include <algorithm>
+
+namespace sawari::test {
+
+TestWorld::TestWorld() {
+    Input::Reset();
+    listener_ = Debug::AddListener(
+        [this](LogLevel, std::string_view line) { log_.emplace_back(line); });
+    Debug::SetMinimumLevel(LogLevel::Error);
+}
+
+TestWorld::~TestWorld() {
+    Debug::RemoveListener(listener_);
+    Debug::SetMinimumLevel(LogLevel::Info);
+    Input::Reset();
+}
+
+void TestWorld::Simulate(float seconds, const std::function<void()>& beforeEachFrame) {
+    int frames = static_cast<int>(seconds / scene_.frameLength + 0.5f);
+    for (int i = 0; i < frames; ++i) {
+        if (beforeEachFrame) beforeEachFrame();
+        scene_.Frame(scene_.frameLength);
+    }
+}
+
+bool TestWorld::Logged(const std::string& text) const {
+    return std::any_of(log_.begin(), log_.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+}  // namespace sawari::test

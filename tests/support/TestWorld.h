@@ -1,0 +1,43 @@
+#pragma once
+// The one fixture of the tests: a headless scene with fixed 1/60 s frames and scripted input.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+
+namespace sawari::test {
+
+class TestWorld {
+public:
+    TestWorld();
+    ~TestWorld();
+
+    Scene& scene() { return scene_; }
+    ScriptedInput& input() { return Input::Script(); }
+
+    GameObject& Create(const std::string& name, Transform* parent = nullptr) {
+        return scene_.CreateObject(name, parent);
+    }
+    template <class T>
+    T& Spawn(const std::string& name = "Object") {
+        return Create(name).AddComponent<T>();
+    }
+
+    void Step(int frames = 1) { scene_.Step(frames); }
+    // Frames of 1/60 s until `seconds` have passed; beforeEachFrame runs before every frame.
+    void Simulate(float seconds, const std::function<void()>& beforeEachFrame = nullptr);
+
+    // Every log line since the world was made.
+    const std::vector<std::string>& log() const { return log_; }
+    bool Logged(const std::string& text) const;
+
+private:
+    Scene scene_;
+    std::vector<std::string> log_;
+    int listener_ = 0;
+};
+
+}  // namespace sawari::test
