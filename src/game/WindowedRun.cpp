@@ -85,6 +85,8 @@ bool RunWindowed(const Options& options, const Sandbox& sandbox, int& exitCode) 
         if (audio) audio->Detach(mixer);
     }
     Input::SetBackend(nullptr);
+    input.reset();
+    window.reset();
     return true;
 }
 
