@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/animation/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
-#include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/HumanoidFigure.h"
 #include "platform/render/Light.h"

@@ -32,10 +32,14 @@ Matrix4x4 Segment(const Vector3& p, const Vector3& q, float radius) {
     return TRS((p + q) * 0.5f, r, {radius * 2, std::max(len, radius * 2) * 0.5f, radius * 2});
 }
 
-int Index(AvatarIKGoal g) { return static_cast<int>(g); }
+int Index(AvatarIKGoal g) {
+    return static_cast<int>(g);
+}
 }  // namespace
 
-void HumanoidFigure::Awake() { scene().System<RenderSystem>().Register(*this); }
+void HumanoidFigure::Awake() {
+    scene().System<RenderSystem>().Register(*this);
+}
 
 void HumanoidFigure::LateUpdate() {
     Vector3 p = transform().position();
@@ -54,8 +58,10 @@ void HumanoidFigure::LateUpdate() {
     float wanted = Mathf::Clamp01(speed / std::max(walkSpeed, 1e-3f));
     if (Animator* a = GetComponentInParent<Animator>()) {
         static const int kMagnitude = Animator::StringToHash("InputMagnitude");
-        if (a->HasParameter(kMagnitude)) wanted = std::max(wanted, Mathf::Clamp01(a->GetFloat(kMagnitude)));
-        if (speed <= 0 && wanted > 0 && dt > 0) phase_ = std::fmod(phase_ + dt * 6.0f, Mathf::PI * 2);
+        if (a->HasParameter(kMagnitude))
+            wanted = std::max(wanted, Mathf::Clamp01(a->GetFloat(kMagnitude)));
+        if (speed <= 0 && wanted > 0 && dt > 0)
+            phase_ = std::fmod(phase_ + dt * 6.0f, Mathf::PI * 2);
     }
     // Eases in and out of the stride so starting and stopping do not snap.
     stride_ += (wanted - stride_) * Mathf::Clamp01(dt * 8);
@@ -73,7 +79,8 @@ HumanoidFigure::Limb HumanoidFigure::SolveTwoBone(const Vector3& root, const Vec
     float cosA = std::clamp((a * a + reach * reach - b * b) / (2 * a * reach), -1.0f, 1.0f);
     float sinA = std::sqrt(1 - cosA * cosA);
     Vector3 bend = hint - u * glm::dot(hint, u);
-    if (glm::length(bend) < 1e-5f) bend = std::fabs(u.y) < 0.9f ? Vector3(0, 1, 0) : Vector3(0, 0, 1);
+    if (glm::length(bend) < 1e-5f)
+        bend = std::fabs(u.y) < 0.9f ? Vector3(0, 1, 0) : Vector3(0, 0, 1);
     bend = glm::normalize(bend - u * glm::dot(bend, u));
     Vector3 joint = root + u * (a * cosA) + bend * (a * sinA);
     return {root, joint, root + u * reach};
@@ -95,9 +102,9 @@ HumanoidFigure::Pose HumanoidFigure::ComputePose() const {
         Vector3 hip = t.TransformPoint({sx * hipHalfWidth, hipHeight, 0});
         float legAngle = swing * s;
         float lift = std::max(0.0f, s) * 0.12f * stride_;
-        Vector3 foot = t.TransformPoint({sx * hipHalfWidth,
-                                         hipHeight - (thighLength + shinLength) * std::cos(legAngle) + lift,
-                                         (thighLength + shinLength) * std::sin(legAngle) * 0.9f});
+        Vector3 foot = t.TransformPoint(
+            {sx * hipHalfWidth, hipHeight - (thighLength + shinLength) * std::cos(legAngle) + lift,
+             (thighLength + shinLength) * std::sin(legAngle) * 0.9f});
         // Arms: opposite to the legs, hanging a little forward of straight down.
         Vector3 shoulder = t.TransformPoint({sx * shoulderHalfWidth, shoulderHeight, 0});
         float armAngle = -swing * s * 0.8f;
@@ -138,8 +145,8 @@ void HumanoidFigure::AppendDraws(std::vector<DrawItem>& out) const {
         const Material& m = leg ? cloth : material;
         float radius = leg ? 0.075f : 0.055f;
         out.push_back({&LimbMesh(), Segment(l.root, l.joint, radius), m, castShadows});
-        out.push_back({&LimbMesh(), Segment(l.joint, l.end, radius * 0.85f), leg ? m : skin,
-                       castShadows});
+        out.push_back(
+            {&LimbMesh(), Segment(l.joint, l.end, radius * 0.85f), leg ? m : skin, castShadows});
         if (leg) {
             out.push_back({&BoxMesh(), TRS(l.end + t.forward() * 0.06f, r, {0.1f, 0.06f, 0.24f}),
                            skin, castShadows});

@@ -22,8 +22,8 @@ public:
     float shoulderHalfWidth = 0.2f;
     float hipHalfWidth = 0.1f;
     // Walking.
-    float walkSpeed = 1.6f;   // m/s at which the stride is full
-    float strideDegrees = 30; // leg swing at full stride, degrees each way
+    float walkSpeed = 1.6f;    // m/s at which the stride is full
+    float strideDegrees = 30;  // leg swing at full stride, degrees each way
     float stepsPerMetre = 0.75f;
     Color skinColor{0.80f, 0.62f, 0.48f, 1};
     Color clothesColor{0.25f, 0.35f, 0.55f, 1};  // trousers; `material.color` is the shirt

@@ -8,9 +8,9 @@ namespace sawari {
 namespace {
 
 void ExpectNear(const Vector3& a, const Vector3& b, float tol, const char* what) {
-    EXPECT_NEAR(glm::length(a - b), 0.0f, tol) << what << ": (" << a.x << ", " << a.y << ", "
-                                               << a.z << ") vs (" << b.x << ", " << b.y << ", "
-                                               << b.z << ")";
+    EXPECT_NEAR(glm::length(a - b), 0.0f, tol)
+        << what << ": (" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y
+        << ", " << b.z << ")";
 }
 
 TEST(HumanoidFigure, TwoBoneReachKeepsBoneLengthsAndBendsTowardTheHint) {
