@@ -181,3 +181,35 @@ TEST(Templates, InstantiateReturnsAConfiguredRoot) {
 
 }  // namespace
 }  // namespace sawari
+
+namespace sawari {
+namespace {
+
+TEST(WeakRef, QueuedDestroyThenDestroyImmediate) {
+    test::TestWorld world;
+    struct Case {
+        const char* what;
+        bool component;
+    } cases[] = {
+        {"component queued, object destroyed at once", true},
+        {"object queued, then destroyed at once", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& g = world.Create("doomed");
+        Hooks& h = g.AddComponent<Hooks>();
+        std::string record;
+        h.out = &record;
+        if (c.component) {
+            world.scene().Destroy(h);
+        } else {
+            world.scene().Destroy(g);
+        }
+        world.scene().DestroyImmediate(g);
+        world.Step();             // the queued entry must not touch the freed object
+        EXPECT_EQ(record, "DX");  // destroyed exactly once
+    }
+}
+
+}  // namespace
+}  // namespace sawari
