@@ -43,6 +43,11 @@ TEST_F(FrameOrder, HooksRunInFrameOrderWithSeveralPhysicsSteps) {
     world.Step();
     EXPECT_EQ(calls, (std::vector<std::string>{"r.Start", "r.FixedUpdate", "r.FixedUpdate",
                                                "r.Update", "r.LateUpdate"}));
+    // The 0.01 s left over joins the next frame: 0.06 s makes three steps.
+    calls.clear();
+    world.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.FixedUpdate", "r.FixedUpdate", "r.FixedUpdate",
+                                               "r.Update", "r.LateUpdate"}));
 }
 
 TEST_F(FrameOrder, TimeScaleZeroRunsNoPhysicsStep) {
