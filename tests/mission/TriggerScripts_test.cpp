@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MissionScene.h"
+#include "mission/Deliveryceleb.h"
 #include "mission/GarageCount.h"
 #include "mission/InsideGargeScr.h"
 #include "mission/MissionText.h"
@@ -11,6 +12,7 @@
 #include "mission/cutscenemanager.h"
 #include "mission/logscr.h"
 #include "mission/mission005pass.h"
+#include "mission/newscript.h"
 #include "mission/redmark.h"
 #include "mission/tempark.h"
 
@@ -277,6 +279,27 @@ TEST(OpeningSequence, PhoneRingsFiftyFourSecondsAfterTheManagerIsShown) {
     EXPECT_FALSE(s.phonePanel->activeSelf());
     world.Simulate(0.4f);
     EXPECT_TRUE(s.phonePanel->activeSelf());
+}
+
+TEST_F(Triggers, DeliveryViewStartsAfterASecondAndEndsOnTheFirstEntry) {
+    auto& view = s.Obj("Delivery").AddComponent<Deliveryceleb>();
+    view.DeliverySideCam = &s.Obj("DeliverySideCam", false);
+    view.DrivoCAM = &s.Obj("DrivoCAM");
+    view.PlayerCam = &s.Obj("PlayerCam");
+    auto& end = s.Obj("DeliveryEnd").AddComponent<newscript>();
+    end.DeleveryCam = view.DeliverySideCam;
+    end.DrivoCam = view.DrivoCAM;
+    view.ChangeView();
+    world.Simulate(0.9f);
+    EXPECT_FALSE(view.DeliverySideCam->activeSelf());
+    world.Simulate(0.2f);
+    EXPECT_TRUE(view.DeliverySideCam->activeSelf());
+    end.Entered(s.Tagged("Car"));
+    world.Step();
+    EXPECT_FALSE(end.DeleveryCam);  // destroyed
+    end.Entered(s.Tagged("Car"));   // a later entry finds it gone: no error
+    world.Step();
+    EXPECT_FALSE(world.Logged("DeleveryCam is not set"));
 }
 
 TEST(CamFader, KeysFadeFromBlackAndToBlack) {
