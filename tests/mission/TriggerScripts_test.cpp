@@ -2,7 +2,6 @@
 
 #include "MissionScene.h"
 #include "mission/Deliveryceleb.h"
-#include "mission/GarageCount.h"
 #include "mission/InsideGargeScr.h"
 #include "mission/MissionText.h"
 #include "mission/NewCamFader.h"
@@ -15,6 +14,11 @@
 #include "mission/newscript.h"
 #include "mission/redmark.h"
 #include "mission/tempark.h"
+#include "platform/render/Camera.h"
+#include "platform/services/PlayerPrefs.h"
+
+#include <cstdio>
+#include <filesystem>
 
 namespace sawari {
 namespace {
@@ -208,13 +212,15 @@ InsideGargeScr& MakeGarage(MissionScene& s) {
 }
 
 TEST(GarageCount, GrowsByOnePerCarAcrossRuns) {
-    int before = mission::LoadGarageCount();
+    auto file = std::filesystem::temp_directory_path() / "sawari_garage_count_test.json";
+    std::filesystem::remove(file);
+    ASSERT_TRUE(PlayerPrefs::Open(file.string()));
     {
         test::TestWorld world;
         MissionScene s{world};
         InsideGargeScr& garage = MakeGarage(s);
         world.Step();
-        EXPECT_EQ(garage.CallOnce, before);
+        EXPECT_EQ(garage.CallOnce, 0);       // no stored count yet
         garage.Entered(s.Tagged("Player"));  // not a car
         garage.Entered(s.Tagged("Car"));
         EXPECT_FALSE(s.Shown("MainCamera") || s.Shown("DrivoUI"));
@@ -224,15 +230,21 @@ TEST(GarageCount, GrowsByOnePerCarAcrossRuns) {
         world.Simulate(2.1f);             // the first ends and restores the driving camera
         EXPECT_TRUE(s.Shown("MainCamera") && s.Shown("DrivoUI"));
         EXPECT_FALSE(s.Shown("GarageCamera"));
-        EXPECT_EQ(mission::LoadGarageCount(), before + 2);
+        EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
     }
-    test::TestWorld world;  // the next run reads the stored count
-    MissionScene s{world};
-    InsideGargeScr& garage = MakeGarage(s);
-    world.Step();
-    EXPECT_EQ(garage.CallOnce, before + 2);
-    garage.Entered(s.Tagged("Car"));
-    EXPECT_EQ(mission::LoadGarageCount(), before + 3);
+    PlayerPrefs::UseMemory();  // the app stops; the next run reads the file again
+    ASSERT_TRUE(PlayerPrefs::Open(file.string()));
+    {
+        test::TestWorld world;
+        MissionScene s{world};
+        InsideGargeScr& garage = MakeGarage(s);
+        world.Step();
+        EXPECT_EQ(garage.CallOnce, 2);
+        garage.Entered(s.Tagged("Car"));
+        EXPECT_EQ(PlayerPrefs::GetInt("a"), 3);
+    }
+    PlayerPrefs::UseMemory();
+    std::filesystem::remove(file);
 }
 
 TEST(OpeningSequence, SwitchesCamerasAndShowsTheManagerAtFifty) {
@@ -294,8 +306,16 @@ TEST_F(Triggers, DeliveryViewStartsAfterASecondAndEndsOnTheFirstEntry) {
     EXPECT_FALSE(view.DeliverySideCam->activeSelf());
     world.Simulate(0.2f);
     EXPECT_TRUE(view.DeliverySideCam->activeSelf());
+    Camera& driving = view.DrivoCAM->AddComponent<Camera>();
+    Camera& playerCam = view.PlayerCam->AddComponent<Camera>();
+    world.Simulate(0.1f);
+    EXPECT_TRUE(driving.enabled());
+    view.ChangeView();
+    world.Simulate(1.1f);
+    EXPECT_FALSE(driving.enabled() || playerCam.enabled());
     end.Entered(s.Tagged("Car"));
     world.Step();
+    EXPECT_TRUE(driving.enabled());
     EXPECT_FALSE(end.DeleveryCam);  // destroyed
     end.Entered(s.Tagged("Car"));   // a later entry finds it gone: no error
     world.Step();
