@@ -1,15 +1,15 @@
 #include "mission/InsideGargeScr.h"
 
-#include "mission/GarageCount.h"
 #include "mission/SceneRefs.h"
 #include "platform/core/Log.h"
+#include "platform/services/PlayerPrefs.h"
 
 namespace sawari {
 
 using namespace mission;
 
 void InsideGargeScr::Start() {
-    CallOnce = LoadGarageCount();
+    CallOnce = PlayerPrefs::GetInt(kCountKey, 0);
 }
 
 void InsideGargeScr::Update() {
@@ -23,7 +23,7 @@ void InsideGargeScr::Entered(GameObject& other) {
     SetShown(SecondaryCamObj, true, *this, "SecondaryCamObj");
     StartCoroutine(CamOff());
     CallOnce += 1;
-    StoreGarageCount(CallOnce);
+    PlayerPrefs::SetInt(kCountKey, CallOnce);
 }
 
 Routine InsideGargeScr::CamOff() {

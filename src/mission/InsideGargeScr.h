@@ -14,6 +14,7 @@ public:
     Ref<GameObject> DrivoUI;
 
     static constexpr float kGarageViewSeconds = 5;  // s
+    static constexpr const char* kCountKey = "a";   // in the stored settings
 
     void Start() override;
     void Update() override;

@@ -45,7 +45,7 @@ void MissionMangerScript::Update() {
 void MissionMangerScript::PhoneRing() {
     GameObject* panel = Need(PhoneAcceptEQ, *this, "PhoneAcceptEQ");
     if (!panel) return;
-    if (!panel->activeSelf()) Debug::Log("[phone] ringing at ", NewT, " s");
+    if (!panel->activeSelf()) Debug::Log("[phone] ringing");
     panel->SetActive(true);
 }
 

@@ -2,18 +2,31 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace sawari::mission {
 
-// TODO(merge): the camera, renderer and box collider components arrive with the render and
-// physics layers; until then these only say what they would have switched.
+namespace {
+template <class T>
+void Switch(GameObject& holder, bool on, const char* what) {
+    if (T* c = holder.GetComponent<T>()) {
+        c->SetEnabled(on);
+    } else {
+        Debug::LogErrorOnce(&holder, Debug::Concat(holder.name(), " has no ", what));
+    }
+}
+}  // namespace
+
 void SetCameraEnabled(GameObject& holder, bool on) {
-    Debug::Log("camera on ", holder.name(), on ? " enabled" : " disabled");
+    Switch<Camera>(holder, on, "Camera");
 }
 
 void SetRendererEnabled(GameObject& holder, bool on) {
-    Debug::Log("renderer on ", holder.name(), on ? " enabled" : " disabled");
+    Switch<Renderer>(holder, on, "Renderer");
 }
+
+// TODO(merge): the box collider arrives with the physics layer.
 
 void SetBoxColliderEnabled(GameObject& holder, bool on) {
     Debug::Log("box collider on ", holder.name(), on ? " enabled" : " disabled");
