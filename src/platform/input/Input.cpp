@@ -92,6 +92,7 @@ void ScriptedInput::Clear() {
     }
     for (auto& [name, v] : axes_) v = 0.0f;
     acceleration_ = Vector3(0, -1, 0);
+    mousePosition_ = Vector2(0, 0);
 }
 
 void ScriptedInput::Poll(InputState& state) {
@@ -110,6 +111,7 @@ void ScriptedInput::Poll(InputState& state) {
     }
     for (auto& [name, v] : axes_) state.SetAxis(name, v);
     state.acceleration = acceleration_;
+    state.mousePosition = mousePosition_;
 }
 
 // ---- facade ----
@@ -166,5 +168,6 @@ bool Input::GetOnScreenButtonUp(std::string_view n) {
     return !G().state.OnScreen(n) && G().state.OnScreen(n, true);
 }
 Vector3 Input::acceleration() { return G().state.acceleration; }
+Vector2 Input::mousePosition() { return G().state.mousePosition; }
 
 }  // namespace sawari
