@@ -9,8 +9,9 @@
 
 namespace sawari {
 
+// The needle may already be gone when the scene is torn down.
 void qvSpeedometer::OnDisable() {
-    ResetRPMNeedle();
+    if (needleTransform) ResetRPMNeedle();
 }
 
 void qvSpeedometer::SetRange(Slider& slider, float max) {
