@@ -9,8 +9,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSurface.h"
 #include "platform/render/ScreenOverlay.h"
+#include "platform/render/UiRenderer.h"
 #include "platform/render/WorldPass.h"
 #include "platform/render/text/FontSet.h"
 #include "platform/render/text/TextTextureCache.h"
@@ -23,7 +25,10 @@ bool Drawn(const Component& c, uint32_t mask) {
 }
 }  // namespace
 
-RenderSystem::RenderSystem(Scene& scene) : scene_(scene), frame_(std::make_unique<WorldFrame>()) {}
+RenderSystem::RenderSystem(Scene& scene)
+    : scene_(scene),
+      frame_(std::make_unique<WorldFrame>()),
+      ui_(std::make_unique<UiRenderer>(scene)) {}
 
 void RenderSystem::Register(Camera& camera) {
     cameras_.emplace_back(camera);
@@ -82,6 +87,8 @@ void RenderSystem::Render() {
     if (!text_) text_ = std::make_unique<TextTextureCache>(fonts());
     const uint64_t frame = scene_.clock().frameCount;
     const int width = surface_->width(), height = surface_->height();
+
+    ui_->HandleInput(width, height);
 
     glBindFramebuffer(GL_FRAMEBUFFER, surface_->framebuffer());
     glViewport(0, 0, width, height);
@@ -153,14 +160,28 @@ void RenderSystem::Render() {
             c.a = std::min(1.0f, fl.brightness);
             f.glows.push_back({p, fl.size * std::max(1.0f, fl.brightness), c});
         }
+        AddParticles(f.particles, mask);
         for (const ParticleDrawer& draw : particleDrawers_) draw(f.particles, mask);
         drawn_ = world_->Draw(f);
     }
 
     overlay_->Begin(width, height);
+    ui_->Draw(*overlay_, *text_, frame);
     for (const OverlayDrawer& draw : overlays_) draw(*overlay_, *text_, frame);
     if (showHelp) DrawHelp(*overlay_, *text_, frame);
     overlay_->End();
+}
+
+void RenderSystem::AddParticles(std::vector<Billboard>& out, uint32_t mask) {
+    for (ParticleSystem* ps : scene_.FindObjectsOfType<ParticleSystem>()) {
+        if (!Drawn(*ps, mask) || ps->particles().empty()) continue;
+        bool local = ps->main.simulationSpace == ParticleSystem::SimulationSpace::Local;
+        const Matrix4x4& toWorld = ps->transform().localToWorldMatrix();
+        for (const ParticleSystem::Particle& p : ps->particles()) {
+            Vector3 at = local ? Vector3(toWorld * Vector4(p.position, 1.0f)) : p.position;
+            out.push_back({at, p.size * 0.5f, p.color});
+        }
+    }
 }
 
 void RenderSystem::DrawHelp(ScreenOverlay& overlay, TextTextureCache& text, uint64_t frame) {

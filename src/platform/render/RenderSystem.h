@@ -1,7 +1,7 @@
 #pragma once
 // Draws the scene in the frame's render phase: the active camera's view of every visible mesh
 // renderer, lit by the sun (with fog and a shadow map) and by point and spot lights, then
-// particles and lens-flare glows, then the screen overlays (UI, help panel).
+// particles and lens-flare glows, then the canvases (UI), other overlays and the help panel.
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +22,7 @@ class FontSet;
 class TextTextureCache;
 class ScreenOverlay;
 class WorldPass;
+class UiRenderer;
 struct Billboard;
 struct WorldFrame;
 
@@ -65,8 +66,10 @@ public:
     // Objects drawn in the last frame (for tests and the bench).
     int drawnObjects() const { return drawn_; }
     FontSet& fonts();
+    UiRenderer& ui() { return *ui_; }
 
 private:
+    void AddParticles(std::vector<Billboard>& out, uint32_t mask);
     void DrawHelp(ScreenOverlay& overlay, TextTextureCache& text, uint64_t frame);
     template <class T>
     static void Prune(std::vector<Ref<T>>& list);
@@ -77,7 +80,8 @@ private:
     std::unique_ptr<TextTextureCache> text_;
     std::unique_ptr<ScreenOverlay> overlay_;
     std::unique_ptr<WorldPass> world_;
-    std::unique_ptr<WorldFrame> frame_;  // reused: its lists keep their capacity
+    std::unique_ptr<WorldFrame> frame_;
+    std::unique_ptr<UiRenderer> ui_;  // reused: its lists keep their capacity
     std::vector<Ref<Camera>> cameras_;
     std::vector<Ref<Renderer>> renderers_;
     std::vector<Ref<Light>> lights_;
