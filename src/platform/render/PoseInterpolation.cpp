@@ -6,7 +6,9 @@
 
 namespace sawari {
 
-void PoseInterpolation::Awake() { scene().System<RenderSystem>().Register(*this); }
+void PoseInterpolation::Awake() {
+    scene().System<RenderSystem>().Register(*this);
+}
 
 void PoseInterpolation::CapturePhysicsPose() {
     const Transform& t = transform();

@@ -34,9 +34,9 @@ TEST(PoseInterpolation, DrawsBetweenTheLastTwoStepsAndShowsTeleportsAtOnce) {
     struct Case {
         float alpha, x;
     } cases[] = {
-        {0, 1},     // the step before last
+        {0, 1},        // the step before last
         {0.5f, 1.5f},  // halfway
-        {1, 2},     // the last step: where the body is
+        {1, 2},        // the last step: where the body is
     };
     for (const Case& c : cases) EXPECT_NEAR(Drawn(pose, c.alpha).x, c.x, 1e-4f) << c.alpha;
 
