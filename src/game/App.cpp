@@ -1,11 +1,17 @@
 #include "game/App.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 #include "game/Sandboxes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/services/Application.h"
+#include "platform/services/PlayerPrefs.h"
+#include "platform/services/Random.h"
+#include "platform/services/RemoteConfig.h"
 
 namespace sawari {
 
@@ -18,7 +24,7 @@ int RunHeadless(const Options& options, const Sandbox& sandbox) {
     const float frame = 1.0f / 60.0f;
     long frames = static_cast<long>(seconds / frame + 0.5);
     int reported = 0;
-    for (long i = 0; i < frames; ++i) {
+    for (long i = 0; i < frames && !Application::quitRequested(); ++i) {
         scene.Frame(frame);
         int whole = static_cast<int>(scene.clock().time);
         if (sandbox.report && whole > reported) {
@@ -39,6 +45,18 @@ int RunApp(const Options& options) {
         std::fprintf(stderr, "sawari: cannot open log file '%s'\n", options.logFile.c_str());
         return 2;
     }
+    // Stored settings: a damaged file is reported and set aside inside Open, never fatal.
+    PlayerPrefs::Open(options.settingsFile.empty() ? Settings::DefaultPath()
+                                                   : options.settingsFile);
+    // Where the operators publish the remote settings; none means every fetch fails cleanly.
+    if (const char* address = std::getenv("SAWARI_REMOTE_CONFIG_URL")) {
+        RemoteConfig::Configure(address);
+    }
+    if (options.hasSeed) {
+        Random::InitState(options.seed);
+    } else {
+        Random::InitState(static_cast<uint32_t>(std::random_device{}()));
+    }
     std::string name = options.demo.empty() ? "basic" : options.demo;
     const Sandbox* sandbox = FindSandbox(name);
     if (!sandbox) {
@@ -50,7 +68,9 @@ int RunApp(const Options& options) {
     if (!options.headless) {
         std::fprintf(stderr, "sawari: no window yet in this build; running headless\n");
     }
-    return RunHeadless(options, *sandbox);
+    int code = RunHeadless(options, *sandbox);
+    PlayerPrefs::Save();
+    return code;
 }
 
 }  // namespace sawari

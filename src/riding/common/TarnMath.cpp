@@ -5,7 +5,9 @@
 
 namespace sawari {
 
-bool TarnMath::IsCircaZero(float x) { return -0.0001f < x && x < 0.0001f; }
+bool TarnMath::IsCircaZero(float x) {
+    return -0.0001f < x && x < 0.0001f;
+}
 
 float TarnMath::Round(float value, int digits) {
     digits = std::clamp(digits, 0, 15);

@@ -14,9 +14,9 @@ void ExpectVec(const Vector3& a, const Vector3& b, float tol = 1e-5f) {
 }
 // Same rotation (q and −q alike).
 void ExpectSameRotation(const Quaternion& a, const Quaternion& b, float tol = 1e-5f) {
-    EXPECT_NEAR(std::fabs(glm::dot(a, b)), 1.0f, tol) << a.w << " " << a.x << " " << a.y << " "
-                                                      << a.z << " vs " << b.w << " " << b.x << " "
-                                                      << b.y << " " << b.z;
+    EXPECT_NEAR(std::fabs(glm::dot(a, b)), 1.0f, tol)
+        << a.w << " " << a.x << " " << a.y << " " << a.z << " vs " << b.w << " " << b.x << " "
+        << b.y << " " << b.z;
 }
 
 TEST(Rotation, EulerAppliesZThenXThenY) {
@@ -24,12 +24,12 @@ TEST(Rotation, EulerAppliesZThenXThenY) {
     struct Case {
         Vector3 euler, input, expected;
     } cases[] = {
-        {{0, 90, 0}, Vec3::forward, Vec3::right},    // yaw turns +Z into +X
-        {{90, 0, 0}, Vec3::forward, Vec3::down},     // positive pitch looks down
-        {{0, 0, 90}, Vec3::right, Vec3::up},         // positive roll lifts +X
-        {{90, 0, 90}, Vec3::right, Vec3::forward},   // roll first (+X -> +Y), then pitch (+Y -> +Z)
-        {{90, 90, 0}, Vec3::forward, Vec3::down},    // pitch first, yaw leaves down alone
-        {{0, 45, 0}, Vec3::forward, {s, 0, s}},      // half a right turn
+        {{0, 90, 0}, Vec3::forward, Vec3::right},   // yaw turns +Z into +X
+        {{90, 0, 0}, Vec3::forward, Vec3::down},    // positive pitch looks down
+        {{0, 0, 90}, Vec3::right, Vec3::up},        // positive roll lifts +X
+        {{90, 0, 90}, Vec3::right, Vec3::forward},  // roll first (+X -> +Y), then pitch (+Y -> +Z)
+        {{90, 90, 0}, Vec3::forward, Vec3::down},   // pitch first, yaw leaves down alone
+        {{0, 45, 0}, Vec3::forward, {s, 0, s}},     // half a right turn
         {{30, 0, 0}, Vec3::forward, {0, -0.5f, std::sqrt(0.75f)}},
     };
     for (const Case& c : cases) ExpectVec(Quat::Euler(c.euler) * c.input, c.expected);
@@ -41,8 +41,7 @@ TEST(Rotation, EulerAnglesRoundTrip) {
         {10, 20, 30},    // all small
         {80, 200, 350},  // steep pitch, angles past 180
         {350, 90, 1},    // negative pitch reads back as 350
-        {45, 0, 270},
-        {0, 359, 0},
+        {45, 0, 270},   {0, 359, 0},
     };
     for (const Vector3& e : cases) {
         Vector3 back = Quat::EulerAngles(Quat::Euler(e));
@@ -63,13 +62,13 @@ TEST(Rotation, LookRotationAgainstHandComputedValues) {
         Vector3 forward, up;
         Quaternion expected;  // glm order w, x, y, z
     } cases[] = {
-        {Vec3::forward, Vec3::up, {1, 0, 0, 0}},              // already looking ahead
-        {Vec3::right, Vec3::up, {s, 0, s, 0}},                // 90° about +Y
-        {Vec3::back, Vec3::up, {0, 0, 1, 0}},                 // 180° about +Y
-        {{1, 0, 1}, Vec3::up, {c225, 0, s225, 0}},            // 45° about +Y, length ignored
-        {Vec3::down, Vec3::forward, {s, s, 0, 0}},            // 90° about +X: looking down
-        {Vec3::forward, Vec3::right, {s, 0, 0, -s}},          // −90° about +Z: up leans to +X
-        {Vec3::zero, Vec3::up, {1, 0, 0, 0}},                 // no direction: identity
+        {Vec3::forward, Vec3::up, {1, 0, 0, 0}},      // already looking ahead
+        {Vec3::right, Vec3::up, {s, 0, s, 0}},        // 90° about +Y
+        {Vec3::back, Vec3::up, {0, 0, 1, 0}},         // 180° about +Y
+        {{1, 0, 1}, Vec3::up, {c225, 0, s225, 0}},    // 45° about +Y, length ignored
+        {Vec3::down, Vec3::forward, {s, s, 0, 0}},    // 90° about +X: looking down
+        {Vec3::forward, Vec3::right, {s, 0, 0, -s}},  // −90° about +Z: up leans to +X
+        {Vec3::zero, Vec3::up, {1, 0, 0, 0}},         // no direction: identity
     };
     for (const Case& c : cases) ExpectSameRotation(Quat::LookRotation(c.forward, c.up), c.expected);
     // Forward parallel to up still looks along forward.

@@ -1,0 +1,63 @@
+#include "platform/packages/character/ThirdPersonInput.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+
+namespace sawari {
+
+void ThirdPersonInput::Start() {
+    for (HealthController* h : gameObject().GetComponents<HealthController>()) {
+        if (dynamic_cast<ThirdPersonControl*>(h)) {
+            character_ = h;
+            break;
+        }
+    }
+}
+
+ThirdPersonControl* ThirdPersonInput::controller() const {
+    HealthController* h = character_.get();
+    return h ? dynamic_cast<ThirdPersonControl*>(h) : nullptr;
+}
+
+void ThirdPersonInput::SetLockAllInput(bool value) {
+    lockInput = value;
+    SetLockBasicInput(value);
+    SetLockCameraInput(value);
+    if (value) {
+        if (ThirdPersonControl* cc = controller()) cc->SetMoveInput(Vector3(0));
+    }
+}
+
+void ThirdPersonInput::SetLockBasicInput(bool value) {
+    lockMoveInput = value;
+    if (value) {
+        if (ThirdPersonControl* cc = controller()) cc->SetMoveInput(Vector3(0));
+    }
+}
+
+void ThirdPersonInput::Update() {
+    if (lockInput || lockMoveInput || !controller()) return;
+    MoveInput();
+    SprintInput();
+    CrouchInput();
+    JumpInput();
+}
+
+void ThirdPersonInput::MoveInput() {
+    controller()->SetMoveInput(
+        Vector3(Input::GetAxis(horizontalAxis), 0, Input::GetAxis(verticalAxis)));
+}
+
+void ThirdPersonInput::SprintInput() {
+    controller()->Sprint(Input::GetKey(sprintKey));
+}
+
+void ThirdPersonInput::CrouchInput() {
+    if (Input::GetKeyDown(crouchKey)) controller()->Crouch();
+}
+
+void ThirdPersonInput::JumpInput() {
+    if (Input::GetKeyDown(jumpKey)) controller()->Jump();
+}
+
+}  // namespace sawari

@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/packages/character/HealthController.h"
+#include "platform/packages/character/ThirdPersonControl.h"
+
+namespace sawari {
+
+// Reads the player's input and drives the character on the same object.
+class ThirdPersonInput : public Behaviour {
+public:
+    // Tunables: input names.
+    std::string horizontalAxis = "Horizontal";
+    std::string verticalAxis = "Vertical";
+    std::string sprintKey = "LeftShift";
+    std::string crouchKey = "C";
+    std::string jumpKey = "Space";
+
+    // Hooks.
+    void Start() override;
+    void Update() override;
+
+    // Operations.
+    // Locks (true) or frees every input: movement, actions and camera.
+    virtual void SetLockAllInput(bool value);
+    // Movement and basic actions only.
+    virtual void SetLockBasicInput(bool value);
+    virtual void SetLockCameraInput(bool value) { lockCameraInput = value; }
+    ThirdPersonControl* controller() const;
+
+    // State.
+    bool lockInput = false;      // everything
+    bool lockMoveInput = false;  // movement and basic actions
+    bool lockCameraInput = false;
+
+protected:
+    virtual void MoveInput();
+    virtual void SprintInput();
+    virtual void CrouchInput();
+    virtual void JumpInput();
+
+private:
+    Ref<HealthController> character_;  // the controller, found by its health root
+};
+
+}  // namespace sawari
