@@ -9,7 +9,8 @@ namespace sawari {
 
 // The scene's mixer. Without a sound device it still advances every playing source by each
 // frame's unscaled time, so clip timing is the same with and without sound. With a device,
-// the device pulls samples through Mix, which advances the sources instead.
+// the device pulls samples through Mix, which advances the sources instead. Mix runs on the
+// main thread like everything else: the device side queues what it returns.
 class AudioSystem : public SceneSystem {
 public:
     explicit AudioSystem(Scene& scene) : scene_(scene) {}

@@ -29,6 +29,8 @@ void ParticleSystem::OnEnable() {
     if (main.playOnAwake) Play(false);
 }
 
+void ParticleSystem::OnDisable() { StopAndClear(false); }
+
 std::vector<ParticleSystem*> ParticleSystem::ChildSystems() const {
     std::vector<ParticleSystem*> all = GetComponentsInChildren<ParticleSystem>(true);
     all.erase(std::remove(all.begin(), all.end(), this), all.end());

@@ -93,6 +93,8 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    // A switched-off system shows nothing and starts afresh when switched on again.
+    void OnDisable() override;
 
     // Starts the cycle (and emission) here and in every particle system below this object.
     void Play(bool withChildren = true);

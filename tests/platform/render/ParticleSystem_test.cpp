@@ -207,6 +207,13 @@ TEST(ParticleSystem, PlayOnAwakeStartsAndLifetimeFades) {
     EXPECT_NEAR(u, 0.5f, 0.02f);
     EXPECT_NEAR(p.size, 2 * (1 + 2 * u), 1e-4f);
     EXPECT_NEAR(p.color.a, 1 - u, 1e-4f);
+    // Switched off it shows nothing; switched on again it plays afresh.
+    g.SetActive(false);
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_FALSE(ps->IsAlive());
+    g.SetActive(true);
+    EXPECT_TRUE(ps->isEmitting());
+    EXPECT_EQ(ps->time(), 0);
 }
 
 }  // namespace

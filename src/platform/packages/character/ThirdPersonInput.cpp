@@ -1,11 +1,13 @@
 #include "platform/packages/character/ThirdPersonInput.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 
 namespace sawari {
 
 void ThirdPersonInput::Start() {
+    if (!tpCamera) tpCamera = scene().FindObjectOfType<ThirdPersonCamera>();
     for (HealthController* h : gameObject().GetComponents<HealthController>()) {
         if (dynamic_cast<ThirdPersonControl*>(h)) {
             character_ = h;

@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/packages/character/HealthController.h"
+#include "platform/packages/character/ThirdPersonCamera.h"
 #include "platform/packages/character/ThirdPersonControl.h"
 
 namespace sawari {
@@ -33,6 +34,7 @@ public:
     bool lockInput = false;      // everything
     bool lockMoveInput = false;  // movement and basic actions
     bool lockCameraInput = false;
+    Ref<ThirdPersonCamera> tpCamera;  // the follow camera; found at start when unset
 
 protected:
     virtual void MoveInput();

@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+namespace sawari {
+
+// Offers the mount button while the motorcycle's door collider is in the volume.
+class bikesit : public Behaviour {
+public:
+    Ref<GameObject> BikeButton;
+
+    // A collider on `other` stayed in or left the volume.
+    void Stayed(GameObject& other);
+    void Left(GameObject& other);
+};
+
+}  // namespace sawari
