@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/animation/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/HumanoidFigure.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -137,9 +139,46 @@ void BuildWorld(Scene& scene, GameObject& player) {
         Solid(scene, "Tree top", Meshes::Sphere(1.4f), {-side * 5, 3.3f, z + 3},
               {0.2f, 0.5f, 0.2f, 1});
     }
-    player.AddComponent<MeshFilter>(Meshes::Capsule(0.4f, 1.8f));
-    player.AddComponent<MeshRenderer>().material.color = {0.9f, 0.2f, 0.2f, 1};
-    player.transform().SetPosition({0, 0.9f, 0});
+    player.AddComponent<Animator>();
+    player.AddComponent<HumanoidFigure>().material.color = {0.9f, 0.2f, 0.2f, 1};
+
+    // A parked motorcycle with a rider whose hands hold the grips and feet rest on the pegs.
+    GameObject& bike = scene.CreateObject("Motorcycle");
+    bike.transform().SetPosition({-2.5f, 0, 6});
+    bike.transform().SetEulerAngles({0, 30, 0});
+    auto part = [&](const char* name, std::shared_ptr<Mesh> mesh, Vector3 at, Vector3 euler,
+                    Color color) {
+        GameObject& g = Solid(scene, name, std::move(mesh), Vec3::zero, color);
+        g.transform().SetParent(&bike.transform(), false);
+        g.transform().SetLocalPosition(at);
+        g.transform().SetLocalEulerAngles(euler);
+    };
+    const Color tyre{0.08f, 0.08f, 0.08f, 1};
+    part("Front wheel", Meshes::Cylinder(0.33f, 0.12f), {0, 0.33f, 0.7f}, {0, 0, 90}, tyre);
+    part("Rear wheel", Meshes::Cylinder(0.33f, 0.14f), {0, 0.33f, -0.7f}, {0, 0, 90}, tyre);
+    part("Tank", Meshes::Box({0.3f, 0.25f, 0.9f}), {0, 0.8f, 0.1f}, {0, 0, 0},
+         {0.6f, 0.05f, 0.05f, 1});
+    part("Seat", Meshes::Box({0.28f, 0.1f, 0.6f}), {0, 0.82f, -0.45f}, {0, 0, 0}, tyre);
+    part("Fork", Meshes::Box({0.08f, 0.8f, 0.08f}), {0, 0.72f, 0.62f}, {-20, 0, 0},
+         {0.7f, 0.7f, 0.7f, 1});
+    part("Handlebar", Meshes::Box({0.7f, 0.04f, 0.04f}), {0, 1.1f, 0.48f}, {0, 0, 0},
+         {0.7f, 0.7f, 0.7f, 1});
+    GameObject& rider = scene.CreateObject("Rider");
+    rider.transform().SetParent(&bike.transform(), false);
+    rider.transform().SetLocalPosition({0, -0.05f, -0.45f});
+    Animator& ik = rider.AddComponent<Animator>();
+    rider.AddComponent<HumanoidFigure>().material.color = {0.9f, 0.9f, 0.85f, 1};
+    const struct {
+        AvatarIKGoal goal;
+        Vector3 local;
+    } goals[] = {{AvatarIKGoal::LeftHand, {-0.32f, 1.1f, 0.48f}},
+                 {AvatarIKGoal::RightHand, {0.32f, 1.1f, 0.48f}},
+                 {AvatarIKGoal::LeftFoot, {-0.22f, 0.35f, -0.05f}},
+                 {AvatarIKGoal::RightFoot, {0.22f, 0.35f, -0.05f}}};
+    for (const auto& g : goals) {
+        ik.SetIKPosition(g.goal, bike.transform().TransformPoint(g.local));
+        ik.SetIKPositionWeight(g.goal, 1);
+    }
 
     GameObject& sun = scene.CreateObject("Sun");
     sun.transform().SetEulerAngles({50, -30, 0});
@@ -264,17 +303,17 @@ void BuildShowcaseScene(Scene& scene) {
     lt.fontSize = 22;
     lt.alignment = TextAnchor::MiddleCenter;
     struct Recolour {
-        Ref<MeshRenderer> target;
+        Ref<Renderer> target;
         int next = 0;
     };
     auto recolour = std::make_shared<Recolour>();
-    recolour->target = player.GetComponent<MeshRenderer>();
+    recolour->target = player.GetComponent<HumanoidFigure>();
     static const Color palette[] = {{0.2f, 0.6f, 0.9f, 1},
                                     {0.95f, 0.8f, 0.2f, 1},
                                     {0.6f, 0.3f, 0.8f, 1},
                                     {0.9f, 0.2f, 0.2f, 1}};
     b.onClick.AddListener([recolour] {
-        if (MeshRenderer* r = recolour->target.get()) {
+        if (Renderer* r = recolour->target.get()) {
             r->material.color = palette[recolour->next++ % 4];
         }
     });

@@ -35,7 +35,7 @@ public:
     float fogDensity = 0.0045f;  // per metre (squared exponential fog)
     bool shadows = true;         // the sun's shadow map, when the sun asks for shadows
     float shadowDistance = 60;   // m around the camera that casts and receives shadows
-    int shadowMapSize = 2048;    // texels per side
+    int shadowMapSize = 1024;    // texels per side
     // The help panel over everything; its lines are drawn top to bottom.
     bool showHelp = false;
     std::vector<std::string> helpLines;

@@ -25,7 +25,9 @@ void main() {
 }
 )";
 
-const char* const kWorldFragment = R"(#version 330 core
+// Compiled once per (SHADOWS, LIGHTS) pair: fixed loop counts let llvmpipe unroll them and
+// skip what a frame does not use, which costs it far more than a GPU.
+const char* const kWorldFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -39,26 +41,27 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
-uniform int uLightCount;
-uniform vec3 uLightPos[8];
-uniform vec3 uLightDir[8];
-uniform vec3 uLightColor[8];
-uniform float uLightRange[8];
-uniform float uLightCos[8];
+#if LIGHTS > 0
+uniform vec3 uLightPos[LIGHTS];
+uniform vec3 uLightDir[LIGHTS];
+uniform vec3 uLightColor[LIGHTS];
+uniform float uLightRange[LIGHTS];
+uniform float uLightCos[LIGHTS];
+#endif
+#if SHADOWS
 uniform sampler2DShadow uShadowMap;
-uniform int uShadows;
+#endif
 out vec4 fragColor;
 
 float SunVisibility() {
-    if (uShadows == 0) return 1.0;
+#if SHADOWS
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-    float lit = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel, p.z - 0.002));
-    return lit / 9.0;
+    // One linear-filtered compare: the hardware (or llvmpipe) blends four texels.
+    return texture(uShadowMap, vec3(p.xy, p.z - 0.002));
+#else
+    return 1.0;
+#endif
 }
 
 void main() {
@@ -70,9 +73,11 @@ void main() {
     }
     vec3 n = normalize(vNormal);
     vec3 light = uAmbient + uSunColor * max(dot(n, uToSun), 0.0) * SunVisibility();
-    for (int i = 0; i < uLightCount; ++i) {
+#if LIGHTS > 0
+    for (int i = 0; i < LIGHTS; ++i) {
         vec3 toLight = uLightPos[i] - vWorld;
         float d = length(toLight);
+        if (d >= uLightRange[i]) continue;
         vec3 l = toLight / max(d, 1e-4);
         float fall = clamp(1.0 - d / uLightRange[i], 0.0, 1.0);
         float att = fall * fall;
@@ -82,9 +87,11 @@ void main() {
         }
         light += uLightColor[i] * att * (0.25 + 0.75 * max(dot(n, l), 0.0));
     }
+#endif
     vec3 color = base.rgb * light;
     float dist = length(vWorld - uCameraPos);
-    float f = exp(-pow(uFogDensity * dist, 2.0));
+    float fd = uFogDensity * dist;
+    float f = exp(-fd * fd);
     fragColor = vec4(mix(uFogColor, color, f), base.a);
 }
 )";

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -31,7 +32,7 @@ WorldPass::~WorldPass() {
 bool WorldPass::Init() {
     if (ready_ || failed_) return ready_;
     failed_ =
-        !world_.Build("world", shaders::kWorldVertex, shaders::kWorldFragment) ||
+        !WorldProgram(false, 0) ||
         !depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
         !billboard_.Build("billboard", shaders::kBillboardVertex, shaders::kBillboardFragment);
     if (failed_) return false;
@@ -50,6 +51,22 @@ bool WorldPass::Init() {
     glBindVertexArray(0);
     ready_ = true;
     return true;
+}
+
+GlProgram* WorldPass::WorldProgram(bool shadows, int lights) {
+    lights = std::clamp(lights, 0, shaders::kMaxLights);
+    std::unique_ptr<GlProgram>& slot = world_[shadows ? 1 : 0][lights];
+    if (!slot) {
+        std::string fragment = "#version 330 core\n#define SHADOWS " +
+                               std::to_string(shadows ? 1 : 0) + "\n#define LIGHTS " +
+                               std::to_string(lights) + "\n" + shaders::kWorldFragment;
+        slot = std::make_unique<GlProgram>();
+        if (!slot->Build("world", shaders::kWorldVertex, fragment.c_str())) {
+            failed_ = true;
+            return nullptr;
+        }
+    }
+    return slot.get();
 }
 
 Matrix4x4 WorldPass::ShadowPass(const WorldFrame& f, const Matrix4x4& /*viewProj*/) {
@@ -130,43 +147,44 @@ int WorldPass::Draw(const WorldFrame& f) {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
 
-    world_.Use();
-    glUniformMatrix4fv(world_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniformMatrix4fv(world_.Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix));
-    SetVec3(world_.Uniform("uToSun"), f.toSun);
-    SetVec3(world_.Uniform("uSunColor"), f.hasSun ? f.sunColor : Vector3(0));
-    SetVec3(world_.Uniform("uAmbient"), {f.ambient.r, f.ambient.g, f.ambient.b});
-    SetVec3(world_.Uniform("uCameraPos"), f.camera->transform().position());
-    SetVec3(world_.Uniform("uFogColor"), {f.fogColor.r, f.fogColor.g, f.fogColor.b});
-    glUniform1f(world_.Uniform("uFogDensity"), f.fog ? f.fogDensity : 0.0f);
-    glUniform1i(world_.Uniform("uShadows"), shadows ? 1 : 0);
-    glUniform1i(world_.Uniform("uShadowMap"), 1);
+    int count = std::min<int>(static_cast<int>(f.lights.size()), shaders::kMaxLights);
+    GlProgram* program = WorldProgram(shadows, count);
+    if (!program) return 0;
+    GlProgram& world = *program;
+    world.Use();
+    glUniformMatrix4fv(world.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(world.Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+    SetVec3(world.Uniform("uToSun"), f.toSun);
+    SetVec3(world.Uniform("uSunColor"), f.hasSun ? f.sunColor : Vector3(0));
+    SetVec3(world.Uniform("uAmbient"), {f.ambient.r, f.ambient.g, f.ambient.b});
+    SetVec3(world.Uniform("uCameraPos"), f.camera->transform().position());
+    SetVec3(world.Uniform("uFogColor"), {f.fogColor.r, f.fogColor.g, f.fogColor.b});
+    glUniform1f(world.Uniform("uFogDensity"), f.fog ? f.fogDensity : 0.0f);
+    glUniform1i(world.Uniform("uShadowMap"), 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture_ : 0);
     glActiveTexture(GL_TEXTURE0);
 
-    int count = std::min<int>(static_cast<int>(f.lights.size()), shaders::kMaxLights);
-    glUniform1i(world_.Uniform("uLightCount"), count);
     for (int i = 0; i < count; ++i) {
         const PointLightData& l = f.lights[i];
         char name[32];
         std::snprintf(name, sizeof name, "uLightPos[%d]", i);
-        SetVec3(world_.Uniform(name), l.position);
+        SetVec3(world.Uniform(name), l.position);
         std::snprintf(name, sizeof name, "uLightDir[%d]", i);
-        SetVec3(world_.Uniform(name), l.direction);
+        SetVec3(world.Uniform(name), l.direction);
         std::snprintf(name, sizeof name, "uLightColor[%d]", i);
-        SetVec3(world_.Uniform(name), l.color);
+        SetVec3(world.Uniform(name), l.color);
         std::snprintf(name, sizeof name, "uLightRange[%d]", i);
-        glUniform1f(world_.Uniform(name), std::max(l.range, 1e-3f));
+        glUniform1f(world.Uniform(name), std::max(l.range, 1e-3f));
         std::snprintf(name, sizeof name, "uLightCos[%d]", i);
-        glUniform1f(world_.Uniform(name), l.cosHalfAngle);
+        glUniform1f(world.Uniform(name), l.cosHalfAngle);
     }
 
-    const int modelLoc = world_.Uniform("uModel");
-    const int normalLoc = world_.Uniform("uNormalMatrix");
-    const int colorLoc = world_.Uniform("uColor");
-    const int vertexColorsLoc = world_.Uniform("uVertexColors");
-    const int unlitLoc = world_.Uniform("uUnlit");
+    const int modelLoc = world.Uniform("uModel");
+    const int normalLoc = world.Uniform("uNormalMatrix");
+    const int colorLoc = world.Uniform("uColor");
+    const int vertexColorsLoc = world.Uniform("uVertexColors");
+    const int unlitLoc = world.Uniform("uUnlit");
     int drawn = 0;
     auto drawItem = [&](const DrawItem& item) {
         const GpuMesh* gpu = meshes_.Get(*item.mesh, f.frame);
@@ -184,14 +202,20 @@ int WorldPass::Draw(const WorldFrame& f) {
         glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
         ++drawn;
     };
+    // Opaque near to far, so the depth test spares the shading of hidden pixels.
+    const Vector3 eyePos = f.camera->transform().position();
     transparentScratch_.clear();
+    opaqueScratch_.clear();
     for (size_t i = 0; i < f.items.size(); ++i) {
         if (f.items[i].material.transparent) {
             transparentScratch_.push_back(static_cast<int>(i));
         } else {
-            drawItem(f.items[i]);
+            Vector3 at(f.items[i].model[3]);
+            opaqueScratch_.emplace_back(glm::length(at - eyePos), static_cast<int>(i));
         }
     }
+    std::sort(opaqueScratch_.begin(), opaqueScratch_.end());
+    for (const auto& [distance, i] : opaqueScratch_) drawItem(f.items[i]);
     if (!transparentScratch_.empty()) {
         // Far to near, so nearer see-through surfaces blend over farther ones.
         Vector3 eye = f.camera->transform().position();

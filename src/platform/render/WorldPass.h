@@ -1,5 +1,6 @@
 #pragma once
 // The GL side of drawing the world: the sun's shadow map, lit meshes, billboards.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -64,7 +65,11 @@ private:
     void DrawBillboards(const std::vector<Billboard>& list, const WorldFrame& frame,
                         const Matrix4x4& viewProj, bool glow);
 
-    GlProgram world_, depth_, billboard_;
+    // The lit program for this many lights, with or without the sun's shadow map.
+    GlProgram* WorldProgram(bool shadows, int lights);
+
+    std::array<std::array<std::unique_ptr<GlProgram>, 9>, 2> world_;
+    GlProgram depth_, billboard_;
     GpuMeshCache meshes_;
     unsigned shadowFbo_ = 0, shadowTexture_ = 0;
     int shadowSize_ = 0;
@@ -72,6 +77,7 @@ private:
     size_t billboardCapacity_ = 0;
     std::vector<float> billboardScratch_;
     std::vector<int> transparentScratch_;
+    std::vector<std::pair<float, int>> opaqueScratch_;
     bool ready_ = false, failed_ = false;
 };
 
