@@ -18,7 +18,7 @@ struct GroundFrictions {
     float wheelDampingRate = 1.0f;   // wheel collider damping on this ground
     float volume = 0.5f;             // skid sound volume, 0..1
     Template slipSmokePrefab;        // slip smoke emitter, one instance per wheel
-    std::shared_ptr<AudioClip> acSkid;
+    std::shared_ptr<const AudioClip> acSkid;
     Template skidmark;               // skid mark mesh object, one per wheel's manager
 };
 
