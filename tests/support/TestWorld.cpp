@@ -6,8 +6,8 @@ namespace sawari::test {
 
 TestWorld::TestWorld() {
     Input::Reset();
-    listener_ = Debug::AddListener(
-        [this](LogLevel, std::string_view line) { log_.emplace_back(line); });
+    listener_ =
+        Debug::AddListener([this](LogLevel, std::string_view line) { log_.emplace_back(line); });
     Debug::SetMinimumLevel(LogLevel::Error);
 }
 
@@ -23,6 +23,21 @@ void TestWorld::Simulate(float seconds, const std::function<void()>& beforeEachF
         if (beforeEachFrame) beforeEachFrame();
         scene_.Frame(scene_.frameLength);
     }
+}
+
+BoxCollider& TestWorld::CreateGround(float size, float height,
+                                     std::shared_ptr<PhysicMaterial> material) {
+    GameObject& ground = Create("Ground");
+    ground.transform().SetPosition({0, height, 0});
+    BoxCollider& box = ground.AddComponent<BoxCollider>();
+    box.size = {size, 1.0f, size};
+    box.center = {0, -0.5f, 0};
+    box.sharedMaterial = std::move(material);
+    return box;
+}
+
+int TriggerLog::Count(const std::string& line) const {
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
 
 bool TestWorld::Logged(const std::string& text) const {

@@ -7,8 +7,21 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace sawari::test {
+
+// Records the trigger notifications its object receives, as "Enter other", "Stay other",
+// "Exit other" (other = the other collider's object name).
+class TriggerLog final : public Behaviour {
+public:
+    std::vector<std::string> lines;
+    void OnTriggerEnter(Collider& other) override { lines.push_back("Enter " + other.name()); }
+    void OnTriggerStay(Collider& other) override { lines.push_back("Stay " + other.name()); }
+    void OnTriggerExit(Collider& other) override { lines.push_back("Exit " + other.name()); }
+    int Count(const std::string& line) const;
+    void Clear() { lines.clear(); }
+};
 
 class TestWorld {
 public:
@@ -25,6 +38,12 @@ public:
     T& Spawn(const std::string& name = "Object") {
         return Create(name).AddComponent<T>();
     }
+
+    // A static box whose top face is the plane y = height, `size` metres square.
+    BoxCollider& CreateGround(float size = 200.0f, float height = 0.0f,
+                              std::shared_ptr<PhysicMaterial> material = nullptr);
+    // Puts a trigger log on the object.
+    TriggerLog& LogTriggers(GameObject& object) { return object.AddComponent<TriggerLog>(); }
 
     void Step(int frames = 1) { scene_.Step(frames); }
     // Frames of 1/60 s until `seconds` have passed; beforeEachFrame runs before every frame.

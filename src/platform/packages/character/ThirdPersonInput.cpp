@@ -2,7 +2,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/input/Input.h"
 
 namespace sawari {
 
@@ -46,20 +45,19 @@ void ThirdPersonInput::Update() {
 }
 
 void ThirdPersonInput::MoveInput() {
-    controller()->SetMoveInput(
-        Vector3(Input::GetAxis(horizontalAxis), 0, Input::GetAxis(verticalAxis)));
+    controller()->SetMoveInput(Vector3(horizontalInput.GetAxis(), 0, verticalInput.GetAxis()));
 }
 
 void ThirdPersonInput::SprintInput() {
-    controller()->Sprint(Input::GetKey(sprintKey));
+    controller()->Sprint(sprintInput.GetButton());
 }
 
 void ThirdPersonInput::CrouchInput() {
-    if (Input::GetKeyDown(crouchKey)) controller()->Crouch();
+    if (crouchInput.GetButtonDown()) controller()->Crouch();
 }
 
 void ThirdPersonInput::JumpInput() {
-    if (Input::GetKeyDown(jumpKey)) controller()->Jump();
+    if (jumpInput.GetButtonDown()) controller()->Jump();
 }
 
 }  // namespace sawari

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/packages/character/GenericInput.h"
 #include "platform/packages/character/HealthController.h"
 #include "platform/packages/character/ThirdPersonCamera.h"
 #include "platform/packages/character/ThirdPersonControl.h"
@@ -11,12 +12,12 @@ namespace sawari {
 // Reads the player's input and drives the character on the same object.
 class ThirdPersonInput : public Behaviour {
 public:
-    // Tunables: input names.
-    std::string horizontalAxis = "Horizontal";
-    std::string verticalAxis = "Vertical";
-    std::string sprintKey = "LeftShift";
-    std::string crouchKey = "C";
-    std::string jumpKey = "Space";
+    // Tunables: bindings per device (keyboard, joystick, on-screen).
+    GenericInput horizontalInput{"Horizontal", "LeftAnalogHorizontal", "Horizontal"};
+    GenericInput verticalInput{"Vertical", "LeftAnalogVertical", "Vertical"};
+    GenericInput sprintInput{"LeftShift", "L3", "L3"};
+    GenericInput crouchInput{"C", "Y", "Y"};
+    GenericInput jumpInput{"Space", "X", "X"};
 
     // Hooks.
     void Start() override;

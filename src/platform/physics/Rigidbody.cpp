@@ -1,0 +1,229 @@
+#include "platform/physics/Rigidbody.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/PhysicsInternal.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/WorldImpl.h"
+
+namespace sawari {
+
+namespace {
+// The Bullet body when it is in the world, with the latest settings applied.
+btRigidBody* Live(const Rigidbody& b) {
+    BodyLink& L = *b.link();
+    if (!L.registered || !L.rb) return nullptr;
+    L.world->impl().ApplySettings(const_cast<Rigidbody&>(b));
+    return L.rb.get();
+}
+}  // namespace
+
+Rigidbody::Rigidbody() : link_(std::make_unique<BodyLink>()) {}
+Rigidbody::~Rigidbody() = default;
+
+void Rigidbody::OnEnable() {
+    PhysicsWorld& w = scene().System<PhysicsWorld>();
+    w.Add(*this);
+    w.impl().EnsureStructure();
+}
+
+void Rigidbody::OnDisable() {
+    if (PhysicsWorld* w = scene().FindSystem<PhysicsWorld>()) w->Remove(*this);
+}
+
+void Rigidbody::OnDestroy() {
+    if (PhysicsWorld* w = scene().FindSystem<PhysicsWorld>()) w->Remove(*this);
+}
+
+Vector3 Rigidbody::centerOfMass() const {
+    return link_->com;
+}
+
+void Rigidbody::SetCenterOfMass(const Vector3& local) {
+    link_->comAuto = false;
+    link_->com = local;
+    if (link_->registered && link_->rb) link_->world->impl().RebuildBody(*this);
+}
+
+void Rigidbody::ResetCenterOfMass() {
+    link_->comAuto = true;
+    if (link_->registered && link_->rb) link_->world->impl().RebuildBody(*this);
+}
+
+Vector3 Rigidbody::worldCenterOfMass() const {
+    if (const btRigidBody* rb = Live(*this)) return FromBt(rb->getCenterOfMassPosition());
+    return transform().position() + transform().rotation() * link_->com;
+}
+
+Vector3 Rigidbody::inertiaTensor() const {
+    const btRigidBody* rb = Live(*this);
+    if (!rb) return Vec3::zero;
+    btVector3 inv = rb->getInvInertiaDiagLocal();
+    auto one = [](btScalar x) { return x > 0 ? 1 / x : 0.0f; };
+    return Vector3(one(inv.x()), one(inv.y()), one(inv.z()));
+}
+
+Vector3 Rigidbody::position() const {
+    if (const btRigidBody* rb = Live(*this)) {
+        const btTransform& t = rb->getCenterOfMassTransform();
+        return FromBt(t.getOrigin()) - FromBt(t.getRotation()) * link_->com;
+    }
+    return transform().position();
+}
+
+Quaternion Rigidbody::rotation() const {
+    if (const btRigidBody* rb = Live(*this)) {
+        return FromBt(rb->getCenterOfMassTransform().getRotation());
+    }
+    return transform().rotation();
+}
+
+Vector3 Rigidbody::velocity() const {
+    if (const btRigidBody* rb = Live(*this)) return FromBt(rb->getLinearVelocity());
+    return link_->velocity;
+}
+
+void Rigidbody::SetVelocity(const Vector3& v) {
+    if (btRigidBody* rb = Live(*this)) {
+        if (isKinematic) return;
+        rb->setLinearVelocity(ToBt(v) * rb->getLinearFactor());
+        rb->activate(true);
+        return;
+    }
+    link_->velocity = v;
+}
+
+Vector3 Rigidbody::angularVelocity() const {
+    if (const btRigidBody* rb = Live(*this)) return FromBt(rb->getAngularVelocity());
+    return link_->angularVelocity;
+}
+
+void Rigidbody::SetAngularVelocity(const Vector3& w) {
+    Vector3 limited = Vec3::ClampMagnitude(w, std::max(maxAngularVelocity, 0.0f));
+    if (btRigidBody* rb = Live(*this)) {
+        if (isKinematic) return;
+        rb->setAngularVelocity(ToBt(limited) * rb->getAngularFactor());
+        rb->activate(true);
+        return;
+    }
+    link_->angularVelocity = limited;
+}
+
+Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {
+    return velocity() + glm::cross(angularVelocity(), worldPoint - worldCenterOfMass());
+}
+
+void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
+    btRigidBody* rb = Live(*this);
+    if (!rb || isKinematic) return;
+    btVector3 f = ToBt(force);
+    btScalar m = std::max(mass, 1e-7f);
+    switch (mode) {
+        case ForceMode::Force:
+            rb->applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            rb->applyCentralForce(f * m);
+            break;
+        case ForceMode::Impulse:
+            rb->applyCentralImpulse(f);
+            break;
+        case ForceMode::VelocityChange:
+            rb->applyCentralImpulse(f * m);
+            break;
+    }
+    rb->activate(true);
+}
+
+void Rigidbody::AddRelativeForce(const Vector3& localForce, ForceMode mode) {
+    AddForce(transform().rotation() * localForce, mode);
+}
+
+void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoint,
+                                   ForceMode mode) {
+    btRigidBody* rb = Live(*this);
+    if (!rb || isKinematic) return;
+    btVector3 f = ToBt(force);
+    btVector3 arm = ToBt(worldPoint) - rb->getCenterOfMassPosition();
+    btScalar m = std::max(mass, 1e-7f);
+    switch (mode) {
+        case ForceMode::Force:
+            rb->applyForce(f, arm);
+            break;
+        case ForceMode::Acceleration:
+            rb->applyForce(f * m, arm);
+            break;
+        case ForceMode::Impulse:
+            rb->applyImpulse(f, arm);
+            break;
+        case ForceMode::VelocityChange:
+            rb->applyImpulse(f * m, arm);
+            break;
+    }
+    rb->activate(true);
+}
+
+void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
+    btRigidBody* rb = Live(*this);
+    if (!rb || isKinematic) return;
+    btVector3 t = ToBt(torque);
+    // Acceleration and velocity change ignore the inertia: scale by it on the way in.
+    auto withInertia = [&](const btVector3& a) {
+        const btMatrix3x3& basis = rb->getCenterOfMassTransform().getBasis();
+        btVector3 inv = rb->getInvInertiaDiagLocal();
+        btVector3 local = a * basis;
+        auto one = [](btScalar x) { return x > 0 ? 1 / x : btScalar(0); };
+        local =
+            btVector3(local.x() * one(inv.x()), local.y() * one(inv.y()), local.z() * one(inv.z()));
+        return basis * local;
+    };
+    switch (mode) {
+        case ForceMode::Force:
+            rb->applyTorque(t);
+            break;
+        case ForceMode::Acceleration:
+            rb->applyTorque(withInertia(t));
+            break;
+        case ForceMode::Impulse:
+            rb->applyTorqueImpulse(t);
+            break;
+        case ForceMode::VelocityChange:
+            rb->setAngularVelocity(rb->getAngularVelocity() + t * rb->getAngularFactor());
+            break;
+    }
+    rb->activate(true);
+}
+
+void Rigidbody::AddRelativeTorque(const Vector3& localTorque, ForceMode mode) {
+    AddTorque(transform().rotation() * localTorque, mode);
+}
+
+void Rigidbody::MovePosition(const Vector3& p) {
+    link_->movePosition = true;
+    link_->movePositionTarget = p;
+}
+
+void Rigidbody::MoveRotation(const Quaternion& q) {
+    link_->moveRotation = true;
+    link_->moveRotationTarget = glm::normalize(q);
+}
+
+void Rigidbody::Sleep() {
+    if (btRigidBody* rb = Live(*this)) {
+        if (rb->getActivationState() == DISABLE_DEACTIVATION) return;
+        rb->setLinearVelocity(btVector3(0, 0, 0));
+        rb->setAngularVelocity(btVector3(0, 0, 0));
+        rb->setActivationState(ISLAND_SLEEPING);
+    }
+}
+
+void Rigidbody::WakeUp() {
+    if (btRigidBody* rb = Live(*this)) rb->activate(true);
+}
+
+bool Rigidbody::IsSleeping() const {
+    const btRigidBody* rb = Live(*this);
+    return rb && !rb->isActive();
+}
+
+}  // namespace sawari

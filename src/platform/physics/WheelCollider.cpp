@@ -1,0 +1,397 @@
+#include "platform/physics/WheelCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BroadphaseWalk.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RayShapes.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WorldImpl.h"
+
+namespace sawari {
+
+namespace {
+
+constexpr float kMinSlipSpeed = 1.0f;    // m/s: slip ratios divide by at least this
+constexpr float kGripBlendStart = 0.5f;  // m/s: below, a tyre holds with its peak grip
+constexpr float kGripBlendEnd = 3.0f;    // m/s: above, the slip curves alone set the force
+constexpr int kMaxWheelsPerBody = 32;
+
+// kg: how heavy the body feels at `arm` from its centre of mass when pushed along `dir`.
+float EffectiveMass(const btRigidBody& rb, const btVector3& arm, const btVector3& dir) {
+    btVector3 turn = arm.cross(dir);
+    float k = rb.getInvMass() + turn.dot(rb.getInvInertiaTensorWorld() * turn);
+    return k > 1e-9f ? 1.0f / k : 1e9f;
+}
+
+// Minimum-norm masses m_i with Σm = M and Σ m·(x, z) = 0 about the centre of mass; rows the
+// wheel layout cannot satisfy (all wheels in one line) are dropped. Negative shares clip to 0.
+void SolveSprungMasses(const float* x, const float* z, int n, float total, float* out) {
+    const double* rows[3];
+    double ones[kMaxWheelsPerBody], zs[kMaxWheelsPerBody], xs[kMaxWheelsPerBody];
+    for (int i = 0; i < n; ++i) {
+        ones[i] = 1;
+        zs[i] = z[i];
+        xs[i] = x[i];
+    }
+    rows[0] = ones;
+    rows[1] = zs;
+    rows[2] = xs;
+    const double rhs[3] = {total, 0, 0};
+    double q[3][kMaxWheelsPerBody];
+    double y[3];
+    int kept = 0;
+    for (int k = 0; k < 3; ++k) {
+        double v[kMaxWheelsPerBody];
+        double scale = 0;
+        for (int i = 0; i < n; ++i) {
+            v[i] = rows[k][i];
+            scale = std::max(scale, std::fabs(v[i]));
+        }
+        double known = 0;  // the part of this row's equation the kept directions already fix
+        for (int j = 0; j < kept; ++j) {
+            double d = 0;
+            for (int i = 0; i < n; ++i) d += rows[k][i] * q[j][i];
+            for (int i = 0; i < n; ++i) v[i] -= d * q[j][i];
+            known += d * y[j];
+        }
+        double norm = 0;
+        for (int i = 0; i < n; ++i) norm += v[i] * v[i];
+        norm = std::sqrt(norm);
+        if (norm < 1e-4 * std::max(scale, 1e-3)) continue;
+        for (int i = 0; i < n; ++i) q[kept][i] = v[i] / norm;
+        y[kept] = (rhs[k] - known) / norm;
+        ++kept;
+    }
+    double sum = 0;
+    for (int i = 0; i < n; ++i) {
+        double m = 0;
+        for (int j = 0; j < kept; ++j) m += y[j] * q[j][i];
+        out[i] = static_cast<float>(std::max(m, 0.0));
+        sum += out[i];
+    }
+    for (int i = 0; i < n; ++i) {
+        out[i] = sum > 0 ? static_cast<float>(out[i] * total / sum) : total / static_cast<float>(n);
+    }
+}
+
+}  // namespace
+
+float WheelFrictionCurve::Evaluate(float slip) const {
+    float s = std::fabs(slip);
+    if (extremumSlip <= 0) return s >= asymptoteSlip ? asymptoteValue : extremumValue;
+    if (s <= extremumSlip) {
+        // Rises with slope 2·value/slip at zero and arrives flat at the extremum.
+        float t = s / extremumSlip;
+        return extremumValue * t * (2 - t);
+    }
+    if (s >= asymptoteSlip) return asymptoteValue;
+    float t = (s - extremumSlip) / (asymptoteSlip - extremumSlip);
+    return extremumValue + (asymptoteValue - extremumValue) * t * t * (3 - 2 * t);
+}
+
+WheelCollider::WheelCollider() = default;
+WheelCollider::~WheelCollider() = default;
+
+void WheelCollider::OnEnable() {
+    scene().System<PhysicsWorld>().Add(*this);
+}
+
+void WheelCollider::OnDisable() {
+    if (PhysicsWorld* w = scene().FindSystem<PhysicsWorld>()) w->Remove(*this);
+    grounded_ = false;
+    hit_ = WheelHit{};
+}
+
+void WheelCollider::OnDestroy() {
+    if (PhysicsWorld* w = scene().FindSystem<PhysicsWorld>()) w->Remove(*this);
+}
+
+void WheelCollider::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelow, int stepsAbove) {
+    speedThreshold_ = speedThreshold;
+    stepsBelow_ = std::max(stepsBelow, 1);
+    stepsAbove_ = std::max(stepsAbove, 1);
+}
+
+bool WheelCollider::GetGroundHit(WheelHit& hit) const {
+    hit = hit_;
+    return grounded_;
+}
+
+void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
+    const Transform& t = transform();
+    Quaternion r = t.rotation();
+    position = t.position() + r * center - (r * Vec3::up) * travel_;
+    rotation = r * Quat::AngleAxis(steerAngle, Vec3::up) * Quat::AngleAxis(spinAngle_, Vec3::right);
+}
+
+bool WheelCollider::Attach() {
+    Rigidbody* rb = gameObject().GetComponentInParent<Rigidbody>();
+    if (!rb || !rb->link()->registered) {
+        Debug::LogErrorOnce(
+            this, Debug::Concat("WheelCollider on '", name(), "' has no rigidbody above it"));
+        return false;
+    }
+    body_ = rb;
+    BodyLink& L = *rb->link();
+    if (std::find(L.wheels.begin(), L.wheels.end(), this) == L.wheels.end()) {
+        L.wheels.push_back(this);
+    }
+    L.mass = -1;  // a body on wheels never sleeps: settings are applied again
+    attached_ = true;
+    return true;
+}
+
+void WheelCollider::DetachFromBody() {
+    if (Rigidbody* rb = body_.get()) {
+        auto& list = rb->link()->wheels;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+    body_.reset();
+    attached_ = false;
+}
+
+void WheelCollider::SimulateAll(WorldImpl& world, float dt) {
+    for (WheelCollider* w : world.wheels) {
+        if (!w->attached_ || !w->body_) w->Attach();
+    }
+    for (Rigidbody* body : world.bodies) {
+        BodyLink& L = *body->link();
+        if (L.wheels.empty() || !L.rb) continue;
+        world.ApplySettings(*body);
+        int n = std::min(static_cast<int>(L.wheels.size()), kMaxWheelsPerBody);
+        // Shares of the body's weight, from where the wheels sit about its centre of mass.
+        float xs[kMaxWheelsPerBody], zs[kMaxWheelsPerBody], shares[kMaxWheelsPerBody];
+        Quaternion toLocal = Quat::Inverse(body->transform().rotation());
+        Vector3 com = FromBt(L.rb->getCenterOfMassPosition());
+        for (int i = 0; i < n; ++i) {
+            Vector3 rel =
+                toLocal * (L.wheels[static_cast<size_t>(i)]->transform().position() - com);
+            xs[i] = rel.x;
+            zs[i] = rel.z;
+        }
+        SolveSprungMasses(xs, zs, n, std::max(body->mass, 1e-7f), shares);
+        for (int i = 0; i < n; ++i) L.wheels[static_cast<size_t>(i)]->sprungMass_ = shares[i];
+        for (int i = 0; i < n; ++i) {
+            WheelCollider* w = L.wheels[static_cast<size_t>(i)];
+            if (w->isActiveAndEnabled()) w->Probe(world);
+        }
+        int grounded = 0;
+        for (int i = 0; i < n; ++i) grounded += L.wheels[static_cast<size_t>(i)]->grounded_ ? 1 : 0;
+        for (int i = 0; i < n; ++i) {
+            WheelCollider* w = L.wheels[static_cast<size_t>(i)];
+            if (w->isActiveAndEnabled()) w->Spring(world);
+        }
+        // Everything pushing the body so far (its game forces, gravity and the springs), taken
+        // before any tyre adds its own.
+        Vector3 external =
+            FromBt(L.rb->getTotalForce() + world.world.getGravity() * L.rb->getMass());
+        for (int i = 0; i < n; ++i) {
+            WheelCollider* w = L.wheels[static_cast<size_t>(i)];
+            if (w->isActiveAndEnabled()) w->Solve(dt, std::max(grounded, 1), external);
+        }
+    }
+}
+
+void WheelCollider::Probe(WorldImpl& world) {
+    Rigidbody& body = *body_;
+    const Transform& t = transform();
+    Quaternion r = t.rotation();
+    Vector3 up = r * Vec3::up;
+    Vector3 top = t.position() + r * center;
+    float reach = std::max(suspensionDistance, 0.0f) + std::max(radius, 0.0f);
+    btVector3 from = ToBt(top), to = ToBt(top - up * reach);
+    QueryFilter filter{world.owner.CollisionMask(gameObject().layer()), false, &body};
+    btScalar nearest = 2;
+    btVector3 normal(0, 1, 0);
+    Collider* ground = nullptr;
+    ForEachRayCandidate(world, filter, from, to, [&](const Candidate& c) {
+        btScalar f;
+        btVector3 n;
+        if (RayCastShape(*c.shape, c.pose, from, to, f, n) && f < nearest) {
+            nearest = f;
+            normal = n;
+            ground = c.collider;
+        }
+    });
+    hit_ = WheelHit{};
+    grounded_ = ground != nullptr && reach > 0;
+    if (!grounded_) {
+        travel_ = std::max(suspensionDistance, 0.0f);
+        return;
+    }
+    float distance = nearest * reach;
+    travel_ = std::clamp(distance - radius, 0.0f, std::max(suspensionDistance, 0.0f));
+    hit_.point = FromBt(from + (to - from) * nearest);
+    hit_.normal = Vec3::Normalize(FromBt(normal));
+    hit_.collider = ground;
+    compression_ = std::max(suspensionDistance, 0.0f) - (distance - radius);
+}
+
+void WheelCollider::Spring(WorldImpl& world) {
+    springForce_ = 0;
+    Rigidbody& body = *body_;
+    if (!grounded_ || body.isKinematic) return;
+    btRigidBody& rb = *body.link()->rb;
+    Vector3 up = transform().rotation() * Vec3::up;
+    btVector3 com = rb.getCenterOfMassPosition();
+    Vector3 contactVelocity = FromBt(rb.getVelocityInLocalPoint(ToBt(hit_.point) - com));
+    Rigidbody* ground = hit_.collider ? hit_.collider->link()->body : nullptr;
+    if (ground && ground != &body) contactVelocity -= ground->GetPointVelocity(hit_.point);
+    // Weight share along the axis, plus spring about the target, plus damper: at rest under
+    // its share the spring term is zero, so the wheel sits exactly at the target.
+    Vector3 gravity = FromBt(world.world.getGravity());
+    float target =
+        Mathf::Clamp01(suspensionSpring.targetPosition) * std::max(suspensionDistance, 0.0f);
+    float compressionRate = -glm::dot(contactVelocity, up);
+    float weightShare = sprungMass_ * std::max(0.0f, -glm::dot(gravity, up));
+    springForce_ = std::max(0.0f, weightShare + suspensionSpring.spring * (compression_ - target) +
+                                      suspensionSpring.damper * compressionRate);
+    Vector3 force = up * springForce_;
+    Vector3 at = hit_.point + up * forceAppPointDistance;
+    rb.applyForce(ToBt(force), ToBt(at) - com);
+    if (ground && ground != &body && !ground->isKinematic) ground->AddForceAtPosition(-force, at);
+}
+
+void WheelCollider::Solve(float dt, int groundedWheels, const Vector3& bodyForce) {
+    Rigidbody& body = *body_;
+    btRigidBody& rb = *body.link()->rb;
+    float inertia = std::max(0.5f * mass * radius * radius, 1e-4f);  // kg·m²
+    const float r = std::max(radius, 1e-3f);
+
+    auto spinFreely = [&](float h) {
+        // Motor and damping (implicit, so any damping rate is stable), then the brake, which
+        // can stop the wheel but never turn it backwards.
+        angularVelocity_ = (angularVelocity_ + h * motorTorque / inertia) /
+                           (1 + h * std::max(wheelDampingRate, 0.0f) / inertia);
+        float brakeStep = std::max(brakeTorque, 0.0f) * h / inertia;
+        if (std::fabs(angularVelocity_) <= brakeStep) {
+            angularVelocity_ = 0;
+            return brakeTorque > 0;
+        }
+        angularVelocity_ -= std::copysign(brakeStep, angularVelocity_);
+        return false;
+    };
+
+    if (!grounded_ || body.isKinematic) {
+        spinFreely(dt);
+        spinAngle_ = Mathf::Repeat(spinAngle_ + angularVelocity_ * dt * Mathf::Rad2Deg, 360.0f);
+        return;
+    }
+
+    const Transform& t = transform();
+    Quaternion rot = t.rotation();
+    Vector3 up = rot * Vec3::up;
+    Vector3 n = hit_.normal;
+    btVector3 com = rb.getCenterOfMassPosition();
+    btVector3 arm = ToBt(hit_.point) - com;
+    Vector3 contactVelocity = FromBt(rb.getVelocityInLocalPoint(arm));
+    Rigidbody* ground = hit_.collider ? hit_.collider->link()->body : nullptr;
+    if (ground && ground != &body) contactVelocity -= ground->GetPointVelocity(hit_.point);
+
+    // This wheel's share of every force on the body along the ground, the springs included:
+    // what a held tyre must answer for the body not to creep.
+    Vector3 external = bodyForce * (sprungMass_ / std::max(body.mass, 1e-7f));
+
+    // Tyre frame on the ground plane.
+    Vector3 heading = rot * (Quat::AngleAxis(steerAngle, Vec3::up) * Vec3::forward);
+    Vector3 forward = Vec3::Normalize(heading - n * glm::dot(heading, n));
+    if (Vec3::SqrMagnitude(forward) < 0.5f)
+        forward = Vec3::Normalize(glm::cross(rot * Vec3::right, n));
+    Vector3 sideways = glm::cross(n, forward);
+    float vx = glm::dot(contactVelocity, forward);
+    float vy = glm::dot(contactVelocity, sideways);
+    float holdX = glm::dot(external, forward);  // N
+    float holdY = glm::dot(external, sideways);
+
+    // The body as felt at this contact, split among the wheels that push at the same time.
+    float mx = EffectiveMass(rb, arm, ToBt(forward)) / static_cast<float>(groundedWheels);
+    float my = EffectiveMass(rb, arm, ToBt(sideways)) / static_cast<float>(groundedWheels);
+
+    float load = springForce_;
+    float peakX = std::max(forwardFriction.extremumValue, forwardFriction.asymptoteValue) *
+                  std::max(forwardFriction.stiffness, 0.0f) * load;
+    float peakY = std::max(sidewaysFriction.extremumValue, sidewaysFriction.asymptoteValue) *
+                  std::max(sidewaysFriction.stiffness, 0.0f) * load;
+    float planarSpeed = std::sqrt(vx * vx + vy * vy);
+    int steps = planarSpeed < speedThreshold_ ? stepsBelow_ : stepsAbove_;
+    float h = dt / static_cast<float>(steps);
+
+    float impulseX = 0, impulseY = 0;
+    float slipX = 0, slipY = 0;
+    for (int s = 0; s < steps; ++s) {
+        bool locked = spinFreely(h);
+        float rolling = angularVelocity_ * r;
+        slipX = (vx - rolling) / std::max({std::fabs(vx), std::fabs(rolling), kMinSlipSpeed});
+        slipY = std::atan(vy / std::max(std::fabs(vx), kMinSlipSpeed));
+
+        // Combined slip: each direction gets its curve at the joint slip, in proportion.
+        float ex = std::max(forwardFriction.extremumSlip, 1e-4f);
+        float ey = std::max(sidewaysFriction.extremumSlip, 1e-4f);
+        float sx = slipX / ex, sy = slipY / ey;
+        float rho = std::sqrt(sx * sx + sy * sy);
+        float curveX = 0, curveY = 0;
+        if (rho > 1e-6f) {
+            curveX = std::fabs(sx / rho) * forwardFriction.Evaluate(rho * ex) *
+                     std::max(forwardFriction.stiffness, 0.0f) * load;
+            curveY = std::fabs(sy / rho) * sidewaysFriction.Evaluate(rho * ey) *
+                     std::max(sidewaysFriction.stiffness, 0.0f) * load;
+        }
+        float grip =
+            Mathf::Clamp01((planarSpeed - kGripBlendStart) / (kGripBlendEnd - kGripBlendStart));
+        float limitX = Mathf::Lerp(peakX, curveX, grip);
+        float limitY = Mathf::Lerp(peakY, curveY, grip);
+
+        // The force that ends this sub-step with no sliding, then no more than the tyre gives.
+        float fy = std::clamp(-my * vy / h - holdY, -limitY, limitY);
+        float fx;
+        if (locked) {
+            fx = std::clamp(-mx * vx / h - holdX, -limitX, limitX);
+            fx = std::clamp(fx, -brakeTorque / r, brakeTorque / r);
+        } else {
+            float coupled = 1.0f / (1.0f / mx + r * r / inertia);
+            fx = std::clamp(-coupled * (vx - rolling) / h, -limitX, limitX);
+        }
+        // Never more than the friction ellipse of the two peaks.
+        if (peakX > 0 && peakY > 0) {
+            float e = (fx / peakX) * (fx / peakX) + (fy / peakY) * (fy / peakY);
+            if (e > 1) {
+                float k = 1.0f / std::sqrt(e);
+                fx *= k;
+                fy *= k;
+            }
+        } else {
+            if (peakX <= 0) fx = 0;
+            if (peakY <= 0) fy = 0;
+        }
+
+        vy += (fy + holdY) / my * h;
+        if (locked) {
+            vx += (fx + holdX) / mx * h;
+        } else {
+            vx += (fx + holdX) / mx * h;
+            angularVelocity_ -= fx * r * h / inertia;
+        }
+        impulseX += fx * h;
+        impulseY += fy * h;
+    }
+
+    Vector3 force = forward * (impulseX / dt) + sideways * (impulseY / dt);
+    Vector3 at = hit_.point + up * forceAppPointDistance;
+    rb.applyForce(ToBt(force), ToBt(at) - com);
+    rb.activate(true);
+    if (ground && ground != &body && !ground->isKinematic) ground->AddForceAtPosition(-force, at);
+
+    hit_.forwardDir = forward;
+    hit_.sidewaysDir = sideways;
+    hit_.force = springForce_;
+    hit_.forwardSlip = slipX;
+    hit_.sidewaysSlip = slipY;
+    spinAngle_ = Mathf::Repeat(spinAngle_ + angularVelocity_ * dt * Mathf::Rad2Deg, 360.0f);
+}
+
+}  // namespace sawari

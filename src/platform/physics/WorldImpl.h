@@ -1,0 +1,83 @@
+#pragma once
+// The Bullet world behind PhysicsWorld, shared by its step, its queries and its wheels.
+#include <array>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/physics/PhysicsInternal.h"
+#include "platform/physics/TriggerTracker.h"
+
+namespace sawari {
+
+class Scene;
+struct WorldImpl;
+
+// Rejects pairs before Bullet builds contacts for them: static with static, a body with itself,
+// and single colliders whose layers or ignore pair say no.
+class CollisionFilter final : public btOverlapFilterCallback {
+public:
+    explicit CollisionFilter(WorldImpl& w) : world_(w) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+
+private:
+    WorldImpl& world_;
+};
+
+class Dispatcher final : public btCollisionDispatcher {
+public:
+    Dispatcher(btCollisionConfiguration* config, WorldImpl& w)
+        : btCollisionDispatcher(config), world(w) {}
+    WorldImpl& world;
+};
+
+struct WorldImpl {
+    WorldImpl(Scene& s, PhysicsWorld& o);
+    ~WorldImpl();
+
+    Scene& scene;
+    PhysicsWorld& owner;
+    btDefaultCollisionConfiguration config;
+    Dispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world;
+    CollisionFilter filter;
+
+    std::vector<Collider*> colliders;
+    std::vector<Rigidbody*> bodies;
+    std::vector<WheelCollider*> wheels;
+    std::array<uint32_t, 32> layerMasks;  // bit b of entry a: layers a and b collide
+    std::unordered_set<uint64_t> ignoredPairs;
+    uint32_t nextId = 1;
+    bool structureDirty = true;
+    TriggerTracker triggers;
+    btAlignedObjectArray<const btDbvtNode*> nodeStack;  // broadphase walks, kept between calls
+    btManifoldArray manifolds;
+
+    bool LayersCollide(int a, int b) const;
+    bool Ignored(const Collider& a, const Collider& b) const;
+    // Layers and ignore pairs allow contact between these two.
+    bool PairAllowed(const Collider& a, const Collider& b) const;
+
+    // Brings the Bullet world's set of objects and shapes up to the scene's.
+    void SyncStructure();
+    void EnsureStructure() {
+        if (structureDirty) SyncStructure();
+    }
+    Rigidbody* ResolveBody(const Collider& c) const;
+    void Place(Collider& c, Rigidbody* body);
+    void Unplace(Collider& c);
+    void RebuildBody(Rigidbody& b);
+    void ApplySettings(Rigidbody& b);
+    void SyncPoses(float dt);
+    void WriteBack();
+    void CollectTriggers();
+
+    btTransform ObjectPose(const Transform& t) const;
+    btTransform ColliderPose(const Collider& c) const;
+    // The Bullet frame of a body: its object's pose moved to the centre of mass.
+    btTransform BodyFrame(const Rigidbody& b) const;
+    void RecordVersions(Rigidbody& b);
+};
+
+}  // namespace sawari

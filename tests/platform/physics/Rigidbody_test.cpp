@@ -1,0 +1,200 @@
+#include <cmath>
+
+#include "PhysicsFixture.h"
+
+namespace sawari::test {
+namespace {
+
+using RigidbodyTest = PhysicsTest;
+
+TEST_F(RigidbodyTest, DroppedBoxComesToRestOnTheGround) {
+    world.CreateGround();
+    Rigidbody& box = DynamicBox("Box", {0, 3, 0});
+    world.Simulate(3.0f);
+    EXPECT_NEAR(box.transform().position().y, 0.5f, 0.02f);
+    EXPECT_LT(Vec3::Magnitude(box.velocity()), 0.05f);
+    EXPECT_LT(Quat::Angle(box.transform().rotation(), Quat::identity), 1.0f);
+}
+
+TEST_F(RigidbodyTest, EachForceModeChangesVelocityByItsRule) {
+    struct Case {
+        ForceMode mode;
+        float expected;  // m/s after one 0.02 s step for 4 units along +X on 2 kg
+    };
+    const Case cases[] = {
+        {ForceMode::Force, 4.0f / 2.0f * 0.02f},  // a = F/m, over one step
+        {ForceMode::Acceleration, 4.0f * 0.02f},  // a given, over one step
+        {ForceMode::Impulse, 4.0f / 2.0f},        // Δv = J/m at once
+        {ForceMode::VelocityChange, 4.0f},        // Δv given
+    };
+    for (const Case& c : cases) {
+        TestWorld local;
+        local.scene().frameLength = 0.02f;
+        GameObject& g = local.Create("Body");
+        g.AddComponent<SphereCollider>();
+        auto& body = g.AddComponent<Rigidbody>();
+        body.mass = 2.0f;
+        body.useGravity = false;
+        body.AddForce({4, 0, 0}, c.mode);
+        local.Step();
+        EXPECT_NEAR(body.velocity().x, c.expected, 1e-4f) << static_cast<int>(c.mode);
+        EXPECT_NEAR(body.velocity().y, 0.0f, 1e-6f);
+    }
+}
+
+TEST_F(RigidbodyTest, ImpulseOffTheCentreSpinsAndPushes) {
+    Rigidbody& body = DynamicSphere("Ball", {0, 5, 0}, 0.5f, 2.0f);
+    body.useGravity = false;
+    world.Step();
+    Vector3 inertia = body.inertiaTensor();
+    ASSERT_GT(inertia.y, 0.0f);
+    // J = (0, 0, 1) at one metre along +X: ω = I⁻¹ (r × J) = (0, −1/Iy, 0), v = J/m.
+    body.AddForceAtPosition({0, 0, 1}, body.worldCenterOfMass() + Vector3(1, 0, 0),
+                            ForceMode::Impulse);
+    EXPECT_NEAR(body.velocity().z, 0.5f, 1e-5f);
+    EXPECT_NEAR(body.angularVelocity().y, -1.0f / inertia.y, 1e-4f);
+    Vector3 p = body.worldCenterOfMass() + Vector3(0, 0, 2);
+    Vector3 expected = body.velocity() + glm::cross(body.angularVelocity(), Vector3(0, 0, 2));
+    EXPECT_NEAR(Vec3::Distance(body.GetPointVelocity(p), expected), 0.0f, 1e-5f);
+}
+
+TEST_F(RigidbodyTest, TorqueModesAndRelativeDirections) {
+    Rigidbody& body = DynamicSphere("Ball", {0, 5, 0});
+    body.useGravity = false;
+    body.angularDrag = 0;
+    body.transform().SetRotation(Quat::AngleAxis(90, Vec3::up));  // local +Z is world +X
+    world.Step();
+    body.AddRelativeTorque({0, 0, 2}, ForceMode::VelocityChange);
+    EXPECT_NEAR(body.angularVelocity().x, 2.0f, 1e-4f);
+    body.SetAngularVelocity(Vec3::zero);
+    body.AddRelativeForce({0, 0, 3}, ForceMode::VelocityChange);
+    EXPECT_NEAR(body.velocity().x, 3.0f, 1e-4f);
+    EXPECT_NEAR(body.velocity().z, 0.0f, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, DragDividesVelocityEachStep) {
+    Rigidbody& body = DynamicSphere("Ball", {0, 5, 0});
+    body.useGravity = false;
+    body.drag = 1.0f;
+    body.SetVelocity({10, 0, 0});
+    world.Step(2);
+    EXPECT_NEAR(body.velocity().x, 10.0f / (1.02f * 1.02f), 1e-3f);
+}
+
+TEST_F(RigidbodyTest, AngularVelocityIsCappedByItsMaximum) {
+    Rigidbody& body = DynamicSphere("Ball", {0, 5, 0});
+    body.useGravity = false;
+    body.SetAngularVelocity({0, 100, 0});
+    EXPECT_NEAR(Vec3::Magnitude(body.angularVelocity()), 7.0f, 1e-4f);
+    body.maxAngularVelocity = 50;
+    body.AddTorque({0, 100, 0}, ForceMode::VelocityChange);
+    world.Step();
+    EXPECT_NEAR(Vec3::Magnitude(body.angularVelocity()), 50.0f, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, ConstraintsFreezeTheirAxes) {
+    Rigidbody& body = DynamicSphere("Ball", {0, 5, 0});
+    body.constraints = RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation;
+    body.AddForceAtPosition({0, 0, 1}, body.worldCenterOfMass() + Vector3(1, 0, 0),
+                            ForceMode::Impulse);
+    world.Step(10);
+    EXPECT_NEAR(body.transform().position().y, 5.0f, 1e-5f);  // gravity cannot pull it
+    EXPECT_GT(body.transform().position().z, 0.1f);           // Z stays free
+    EXPECT_NEAR(Vec3::Magnitude(body.angularVelocity()), 0.0f, 1e-6f);
+}
+
+TEST_F(RigidbodyTest, WritingTheTransformTeleportsAndKeepsVelocity) {
+    Rigidbody& body = DynamicSphere("Ball", {0, 50, 0});
+    body.useGravity = false;
+    body.SetVelocity({1, 0, 0});
+    world.Step(5);
+    body.transform().SetPosition({20, 10, 0});
+    world.Step();
+    EXPECT_NEAR(body.transform().position().x, 20.02f, 1e-4f);
+    EXPECT_NEAR(body.transform().position().y, 10.0f, 1e-4f);
+    EXPECT_NEAR(body.velocity().x, 1.0f, 1e-5f);
+}
+
+TEST_F(RigidbodyTest, KinematicBodyFollowsPhysicsMovesAndIgnoresForces) {
+    Rigidbody& body = DynamicBox("Lift", {0, 1, 0});
+    body.isKinematic = true;
+    body.AddForce({0, 100, 0}, ForceMode::VelocityChange);
+    world.Step(5);
+    EXPECT_NEAR(body.transform().position().y, 1.0f, 1e-6f);
+    for (int i = 1; i <= 10; ++i) {
+        body.MovePosition({0.1f * static_cast<float>(i), 1, 0});
+        body.MoveRotation(Quat::AngleAxis(3.0f * static_cast<float>(i), Vec3::up));
+        world.Step();
+    }
+    EXPECT_NEAR(body.transform().position().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(Quat::Angle(body.transform().rotation(), Quat::AngleAxis(30, Vec3::up)), 0, 0.01f);
+}
+
+TEST_F(RigidbodyTest, KinematicMovePushesADynamicBody) {
+    world.CreateGround();
+    Rigidbody& pusher = DynamicBox("Pusher", {-2, 0.5f, 0});
+    pusher.isKinematic = true;
+    Rigidbody& crate = DynamicBox("Crate", {0, 0.5f, 0});
+    for (int i = 1; i <= 50; ++i) {
+        pusher.MovePosition({-2 + 0.04f * static_cast<float>(i), 0.5f, 0});
+        world.Step();
+    }
+    // The pusher ends at x = 0 and the crate is ahead of it, not inside.
+    EXPECT_GT(crate.transform().position().x, 0.9f);
+}
+
+TEST_F(RigidbodyTest, ChildCollidersJoinTheParentBody) {
+    world.CreateGround();
+    GameObject& root = world.Create("Cart");
+    root.transform().SetPosition({0, 3, 0});
+    auto& body = root.AddComponent<Rigidbody>();
+    body.mass = 10;
+    // Two wheels' worth of boxes, left and right, below the root.
+    for (float x : {-1.0f, 1.0f}) {
+        GameObject& part = world.Create("Part", &root.transform());
+        part.transform().SetLocalPosition({x, -1, 0});
+        part.AddComponent<BoxCollider>().size = {0.5f, 0.5f, 2};
+    }
+    world.Simulate(3.0f);
+    // Parts rest on the ground: their bottoms at 0, so the root sits 1.25 m up.
+    EXPECT_NEAR(root.transform().position().y, 1.25f, 0.03f);
+    EXPECT_NEAR(body.worldCenterOfMass().y, 0.25f, 0.03f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1, 5, 0}, Vec3::down, hit));
+    EXPECT_EQ(hit.collider->name(), "Part");
+    EXPECT_EQ(hit.rigidbody, &body);
+    EXPECT_EQ(hit.transform, &root.transform());
+    EXPECT_EQ(hit.collider->attachedRigidbody(), &body);
+}
+
+TEST_F(RigidbodyTest, CentreOfMassSetByHandMovesTheBodyFrameOnly) {
+    Rigidbody& body = DynamicBox("Box", {0, 5, 0}, {1, 1, 1});
+    body.useGravity = false;
+    world.Step();
+    body.SetCenterOfMass({0, -0.4f, 0});
+    EXPECT_NEAR(Vec3::Distance(body.worldCenterOfMass(), Vector3(0, 4.6f, 0)), 0, 1e-5f);
+    world.Step(3);
+    EXPECT_NEAR(Vec3::Distance(body.transform().position(), Vector3(0, 5, 0)), 0, 1e-5f);
+    // A push at the new centre does not turn it.
+    body.AddForceAtPosition({1, 0, 0}, body.worldCenterOfMass(), ForceMode::Impulse);
+    EXPECT_NEAR(Vec3::Magnitude(body.angularVelocity()), 0, 1e-5f);
+}
+
+TEST_F(RigidbodyTest, RemovingTheBodyLeavesItsCollidersStatic) {
+    GameObject& g = world.Create("Crate");
+    g.transform().SetPosition({0, 5, 0});
+    g.AddComponent<BoxCollider>();
+    auto& body = g.AddComponent<Rigidbody>();
+    world.Step(10);
+    float y = g.transform().position().y;
+    world.scene().Destroy(body);
+    world.Step(10);
+    EXPECT_FLOAT_EQ(g.transform().position().y, y);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, Vec3::down, hit));
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    EXPECT_NEAR(hit.point.y, y + 0.5f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace sawari::test

@@ -1,0 +1,173 @@
+#include <algorithm>
+#include <functional>
+
+#include "PhysicsFixture.h"
+
+namespace sawari::test {
+namespace {
+
+using TriggerTest = PhysicsTest;
+
+// A floating ball passes through a 2 m trigger box centred on the origin at 5 m/s.
+struct ZoneAndBall {
+    explicit ZoneAndBall(TestWorld& w) : world(w) {
+        world.scene().frameLength = 0.02f;
+        GameObject& z = world.Create("Zone");
+        z.AddComponent<BoxCollider>().size = {2, 2, 2};
+        z.GetComponent<BoxCollider>()->isTrigger = true;
+        zone = z.GetComponent<BoxCollider>();
+        zoneLog = &world.LogTriggers(z);
+        GameObject& b = world.Create("Ball");
+        b.transform().SetPosition({-3, 0, 0});
+        b.AddComponent<SphereCollider>().radius = 0.25f;
+        ball = &b.AddComponent<Rigidbody>();
+        ball->useGravity = false;
+        ball->SetVelocity({5, 0, 0});
+        ballLog = &world.LogTriggers(b);
+    }
+    TestWorld& world;
+    BoxCollider* zone = nullptr;
+    TriggerLog* zoneLog = nullptr;
+    TriggerLog* ballLog = nullptr;
+    Rigidbody* ball = nullptr;
+};
+
+TEST_F(TriggerTest, EnterOnceStayEveryStepExitOnce) {
+    ZoneAndBall t(world);
+    // Inside while |x| < 1.25: from x = -1.25 to 1.25 is 2.5 m, 0.5 s, about 25 steps.
+    world.Step(60);
+    EXPECT_EQ(t.zoneLog->Count("Enter Ball"), 1);
+    EXPECT_EQ(t.zoneLog->Count("Exit Ball"), 1);
+    int stays = t.zoneLog->Count("Stay Ball");
+    EXPECT_GE(stays, 23);
+    EXPECT_LE(stays, 26);
+    ASSERT_GE(t.zoneLog->lines.size(), 3u);
+    EXPECT_EQ(t.zoneLog->lines.front(), "Enter Ball");
+    EXPECT_EQ(t.zoneLog->lines.back(), "Exit Ball");
+    // The ball's own object hears the same story about the zone.
+    EXPECT_EQ(t.ballLog->Count("Enter Zone"), 1);
+    EXPECT_EQ(t.ballLog->Count("Stay Zone"), stays);
+    EXPECT_EQ(t.ballLog->Count("Exit Zone"), 1);
+}
+
+// An object that is inactive or being destroyed hears nothing; the other side hears the exit.
+TEST(TriggerLeave, ReportedOnceWhenThePairEndsForAnyReason) {
+    struct Case {
+        const char* why;
+        std::function<void(ZoneAndBall&)> end;
+        bool zoneHears, ballHears;
+    };
+    const Case cases[] = {
+        {"trigger disabled", [](ZoneAndBall& t) { t.zone->SetEnabled(false); }, true, true},
+        {"ball collider disabled",
+         [](ZoneAndBall& t) { t.ball->GetComponent<SphereCollider>()->SetEnabled(false); }, true,
+         true},
+        {"trigger object deactivated",
+         [](ZoneAndBall& t) { t.zone->gameObject().SetActive(false); }, false, true},
+        {"ball object deactivated", [](ZoneAndBall& t) { t.ball->gameObject().SetActive(false); },
+         true, false},
+        {"ball destroyed", [](ZoneAndBall& t) { t.world.scene().Destroy(t.ball->gameObject()); },
+         true, false},
+        {"ball teleported away",
+         [](ZoneAndBall& t) {
+             t.ball->transform().SetPosition({0, 50, 0});
+         },
+         true, true},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        ZoneAndBall t(world);
+        world.Step(20);  // well inside
+        ASSERT_EQ(t.zoneLog->Count("Enter Ball"), 1) << c.why;
+        c.end(t);
+        world.Step(5);
+        EXPECT_EQ(t.zoneLog->Count("Exit Ball"), c.zoneHears ? 1 : 0) << c.why;
+        if (c.zoneHears) {
+            EXPECT_EQ(t.zoneLog->lines.back(), "Exit Ball") << c.why;
+        }
+        // The ball's log is gone with a destroyed ball; it is read only when it hears.
+        if (c.ballHears) {
+            EXPECT_EQ(t.ballLog->Count("Exit Zone"), 1) << c.why;
+            EXPECT_EQ(t.ballLog->lines.back(), "Exit Zone") << c.why;
+        }
+    }
+}
+
+TEST_F(TriggerTest, StaticAgainstStaticReportsNothing) {
+    GameObject& zone = StaticBox("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    TriggerLog& log = world.LogTriggers(zone);
+    StaticBox("Wall", {0.5f, 0, 0}, {1, 1, 1});
+    StaticBox("OtherZone", {-0.5f, 0, 0}, {1, 1, 1}, true);
+    world.Step(5);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(TriggerTest, KinematicBodyInStaticTriggerAndChildColliderReachesTheBodyObject) {
+    GameObject& zone = StaticBox("Zone", {0, 0, 0}, {4, 4, 4}, true);
+    TriggerLog& zoneLog = world.LogTriggers(zone);
+    GameObject& bike = world.Create("Bike");
+    bike.transform().SetPosition({0, 10, 0});
+    bike.AddComponent<Rigidbody>().isKinematic = true;
+    TriggerLog& bikeLog = world.LogTriggers(bike);
+    GameObject& door = world.Create("BikeDoor", &bike.transform());
+    door.AddComponent<BoxCollider>().isTrigger = true;
+    TriggerLog& doorLog = world.LogTriggers(door);
+    world.Step(2);
+    bike.transform().SetPosition({0, 0, 0});
+    world.Step(3);
+    EXPECT_EQ(zoneLog.Count("Enter BikeDoor"), 1);
+    EXPECT_EQ(doorLog.Count("Enter Zone"), 1);
+    EXPECT_EQ(bikeLog.Count("Enter Zone"), 1);  // the door's body object hears it too
+}
+
+// Destroys whatever enters it, from inside the notification.
+class Shredder : public Behaviour {
+public:
+    void OnTriggerEnter(Collider& other) override { scene().Destroy(other.gameObject()); }
+};
+
+TEST_F(TriggerTest, HandlerMayDestroyTheOtherObject) {
+    GameObject& zone = StaticBox("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    zone.AddComponent<Shredder>();
+    TriggerLog& log = world.LogTriggers(zone);
+    for (int i = 0; i < 3; ++i) {
+        Rigidbody& b = DynamicSphere("Ball", {0.3f * static_cast<float>(i), 0, 0}, 0.2f);
+        b.useGravity = false;
+    }
+    world.Step(3);
+    EXPECT_EQ(log.Count("Enter Ball"), 3);
+    EXPECT_EQ(world.scene().Find("Ball"), nullptr);
+}
+
+TEST_F(TriggerTest, DisabledBehavioursStillHearTriggers) {
+    GameObject& zone = StaticBox("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    TriggerLog& log = world.LogTriggers(zone);
+    log.SetEnabled(false);
+    DynamicSphere("Ball", {0, 0, 0}).useGravity = false;
+    world.Step(2);
+    EXPECT_EQ(log.Count("Enter Ball"), 1);
+}
+
+TEST_F(TriggerTest, IgnoredLayersAndPairsDoNotTrigger) {
+    GameObject& zone = StaticBox("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    TriggerLog& log = world.LogTriggers(zone);
+    zone.SetLayer(9);
+    Rigidbody& ball = DynamicSphere("Ball", {0, 0, 0});
+    ball.useGravity = false;
+    ball.gameObject().SetLayer(8);
+    Physics::IgnoreLayerCollision(8, 9);
+    world.Step(3);
+    EXPECT_TRUE(log.lines.empty());
+    Physics::IgnoreLayerCollision(8, 9, false);
+    Physics::IgnoreCollision(*zone.GetComponent<BoxCollider>(),
+                             *ball.GetComponent<SphereCollider>());
+    world.Step(3);
+    EXPECT_TRUE(log.lines.empty());
+    Physics::IgnoreCollision(*zone.GetComponent<BoxCollider>(),
+                             *ball.GetComponent<SphereCollider>(), false);
+    world.Step(3);
+    EXPECT_EQ(log.Count("Enter Ball"), 1);
+}
+
+}  // namespace
+}  // namespace sawari::test
