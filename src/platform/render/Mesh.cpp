@@ -5,11 +5,6 @@
 
 namespace sawari {
 
-bool Bounds::Contains(const Vector3& p) const {
-    const Vector3 lo = min(), hi = max();
-    return p.x >= lo.x && p.y >= lo.y && p.z >= lo.z && p.x <= hi.x && p.y <= hi.y && p.z <= hi.z;
-}
-
 void Mesh::SetVertices(std::vector<Vector3> v) {
     vertices_ = std::move(v);
     RecalculateBounds();

@@ -7,19 +7,10 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/math/Bounds.h"
 #include "platform/math/Math.h"
 
 namespace sawari {
-
-// Axis-aligned box: centre and half sizes.
-struct Bounds {
-    Vector3 center{0, 0, 0};
-    Vector3 extents{0, 0, 0};
-    Vector3 size() const { return extents * 2.0f; }
-    Vector3 min() const { return center - extents; }
-    Vector3 max() const { return center + extents; }
-    bool Contains(const Vector3& p) const;
-};
 
 class Mesh {
 public:
