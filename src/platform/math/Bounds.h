@@ -3,7 +3,7 @@
 
 namespace sawari {
 
-// An axis-aligned box: centre and half sizes.
+// An axis-aligned box in world or mesh space.
 struct Bounds {
     Vector3 center{0, 0, 0};
     Vector3 extents{0, 0, 0};  // half size
