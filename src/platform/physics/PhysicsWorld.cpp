@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
@@ -308,6 +309,7 @@ void WorldImpl::RebuildBody(Rigidbody& b) {
     L.rb->setLinearVelocity(v);
     L.rb->setAngularVelocity(w);
     if (L.registered) world.addRigidBody(L.rb.get());
+    SetSmoothingPose(L, b.transform().position(), b.transform().rotation());
     L.rb->setGravity(L.useGravity ? world.getGravity() : btVector3(0, 0, 0));
     RecordVersions(b);
 }
@@ -372,7 +374,7 @@ void WorldImpl::SyncPoses(float dt) {
         ApplySettings(*b);
         btRigidBody& rb = *L.rb;
         uint64_t version = b->transform().version();
-        if (version != L.version && version != L.smoothedVersion) {
+        if (version != L.version) {
             // Written from outside: teleport, keeping the velocity.
             bool childrenMoved = false;
             for (Collider* c : L.colliders) {
@@ -389,9 +391,7 @@ void WorldImpl::SyncPoses(float dt) {
             }
             rb.activate(true);
             RecordVersions(*b);
-        } else if (version == L.smoothedVersion) {
-            // Smoothing moved the transform between steps; the body itself stays where it is.
-            L.version = version;
+            SetSmoothingPose(L, b->transform().position(), b->transform().rotation());
         } else {
             bool childMoved = false;
             btTransform toFrame = rb.getCenterOfMassTransform().inverse();
@@ -439,6 +439,21 @@ void WorldImpl::SyncPoses(float dt) {
     }
 }
 
+void WorldImpl::RestoreSmoothed() {
+    for (Rigidbody* b : bodies) {
+        BodyLink& L = *b->link();
+        if (!L.rb || b->transform().version() != L.smoothedVersion) continue;
+        b->transform().SetPositionAndRotation(L.currentPosition, L.currentRotation);
+        RecordVersions(*b);
+        L.smoothedVersion = ~0ull;
+    }
+}
+
+void WorldImpl::SetSmoothingPose(BodyLink& L, const Vector3& p, const Quaternion& r) {
+    L.previousPosition = L.currentPosition = p;
+    L.previousRotation = L.currentRotation = r;
+}
+
 void WorldImpl::WriteBack() {
     for (Rigidbody* b : bodies) {
         BodyLink& L = *b->link();
@@ -446,7 +461,11 @@ void WorldImpl::WriteBack() {
         btRigidBody& rb = *L.rb;
         bool moved = L.movePosition || L.moveRotation;
         L.movePosition = L.moveRotation = false;
-        if (b->isKinematic ? !moved : !rb.isActive()) continue;
+        if (b->isKinematic ? !moved : !rb.isActive()) {
+            L.previousPosition = L.currentPosition;
+            L.previousRotation = L.currentRotation;
+            continue;
+        }
         if (!b->isKinematic) {
             btVector3 w = rb.getAngularVelocity();
             btScalar limit = std::max(b->maxAngularVelocity, 0.0f);
@@ -559,6 +578,7 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::PhysicsStep(float dt) {
     WorldImpl& w = *impl_;
+    w.RestoreSmoothed();
     w.SyncStructure();
     w.SyncPoses(dt);
     WheelCollider::SimulateAll(w, dt);
@@ -571,7 +591,23 @@ void PhysicsWorld::AfterPhysicsStep() {
     impl_->triggers.Deliver();
 }
 
-void PhysicsWorld::Animate(float) {}
+void PhysicsWorld::Animate(float) {
+    // Render smoothing, between the last two steps' poses by how far the clock is toward the
+    // next step. The physics pose comes back at the start of the next step.
+    float alpha = Time::fixedInterpolation();
+    for (Rigidbody* b : impl_->bodies) {
+        BodyLink& L = *b->link();
+        if (b->interpolation != RigidbodyInterpolation::Interpolate || !L.rb) continue;
+        if (b->transform().version() != L.version &&
+            b->transform().version() != L.smoothedVersion) {
+            continue;  // written from outside since the step: that wins
+        }
+        b->transform().SetPositionAndRotation(
+            Vec3::Lerp(L.previousPosition, L.currentPosition, alpha),
+            Quat::Slerp(L.previousRotation, L.currentRotation, alpha));
+        L.smoothedVersion = b->transform().version();
+    }
+}
 
 void PhysicsWorld::Add(Collider& c) {
     ColliderLink& L = *c.link();

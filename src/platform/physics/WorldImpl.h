@@ -48,7 +48,6 @@ struct WorldImpl {
     std::vector<WheelCollider*> wheels;
     std::array<uint32_t, 32> layerMasks;  // bit b of entry a: layers a and b collide
     std::unordered_set<uint64_t> ignoredPairs;
-    uint32_t nextId = 1;
     bool structureDirty = true;
     TriggerTracker triggers;
     btAlignedObjectArray<const btDbvtNode*> nodeStack;  // broadphase walks, kept between calls
@@ -71,6 +70,9 @@ struct WorldImpl {
     void ApplySettings(Rigidbody& b);
     void SyncPoses(float dt);
     void WriteBack();
+    // Puts smoothed bodies back at their physics pose before a step.
+    void RestoreSmoothed();
+    void SetSmoothingPose(BodyLink& L, const Vector3& p, const Quaternion& r);
     void CollectTriggers();
 
     btTransform ObjectPose(const Transform& t) const;
