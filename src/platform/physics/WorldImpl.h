@@ -53,6 +53,10 @@ struct WorldImpl {
     btAlignedObjectArray<const btDbvtNode*> nodeStack;  // broadphase walks, kept between calls
     btManifoldArray manifolds;
 
+    static uint64_t PairKey(const Collider& a, const Collider& b) {
+        uint64_t x = a.link()->id, y = b.link()->id;
+        return x < y ? (x << 32) | y : (y << 32) | x;
+    }
     bool LayersCollide(int a, int b) const;
     bool Ignored(const Collider& a, const Collider& b) const;
     // Layers and ignore pairs allow contact between these two.
