@@ -167,6 +167,22 @@ TEST_F(RigidbodyTest, ChildCollidersJoinTheParentBody) {
     EXPECT_EQ(hit.collider->attachedRigidbody(), &body);
 }
 
+TEST_F(RigidbodyTest, ColliderParentedUnderABodyJoinsIt) {
+    GameObject& crate = StaticBox("Crate", {5, 2, 0}, {1, 1, 1});
+    Rigidbody& carrier = DynamicSphere("Carrier", {0, 2, 0});
+    carrier.useGravity = false;
+    world.Step();
+    crate.transform().SetParent(&carrier.transform());
+    world.Step();
+    EXPECT_EQ(crate.GetComponent<BoxCollider>()->attachedRigidbody(), &carrier);
+    carrier.SetVelocity({0, 0, 1});
+    world.Step(50);
+    EXPECT_NEAR(crate.transform().position().z, 1.0f, 0.02f);
+    crate.transform().SetParent(nullptr);
+    world.Step();
+    EXPECT_EQ(crate.GetComponent<BoxCollider>()->attachedRigidbody(), nullptr);
+}
+
 TEST_F(RigidbodyTest, CentreOfMassSetByHandMovesTheBodyFrameOnly) {
     Rigidbody& body = DynamicBox("Box", {0, 5, 0}, {1, 1, 1});
     body.useGravity = false;
