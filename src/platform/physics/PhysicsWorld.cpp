@@ -112,9 +112,13 @@ void PhysicsWorld::AfterPhysicsStep() {
     impl_->triggers.Deliver();
 }
 
+void PhysicsWorld::EndFrame() {
+    impl_->RestoreSmoothed();
+}
+
 void PhysicsWorld::Animate(float) {
     // Render smoothing, between the last two steps' poses by how far the clock is toward the
-    // next step. The physics pose comes back at the start of the next step.
+    // next step: the picture runs one step behind and never guesses ahead.
     float alpha = Time::fixedInterpolation();
     for (Rigidbody* b : impl_->bodies) {
         BodyLink& L = *b->link();

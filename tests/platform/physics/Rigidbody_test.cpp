@@ -196,29 +196,41 @@ TEST_F(RigidbodyTest, CentreOfMassSetByHandMovesTheBodyFrameOnly) {
     EXPECT_NEAR(Vec3::Magnitude(body.angularVelocity()), 0, 1e-5f);
 }
 
-TEST(RigidbodyInterpolation, TransformTrailsThePhysicsPoseByOneStepBetweenSteps) {
-    TestWorld world;  // 1/60 s frames: the steps (0.02 s) fall between frames
+// Notes where its object is drawn from: the pose LateUpdate sees.
+class LatePose : public Behaviour {
+public:
+    float x = 0;
+    void LateUpdate() override { x = transform().position().x; }
+};
+
+TEST(RigidbodyInterpolation, DrawnPoseTrailsByOneStepAndLogicSeesThePhysicsPose) {
     struct Row {
         RigidbodyInterpolation mode;
-        float expectedX;  // at 1 m/s after 10 frames, t = 1/6 s, 8 steps taken
+        float lateX;  // at 1 m/s after 10 frames of 1/60 s, t = 1/6 s, 8 steps of 0.02 s taken
     };
     const Row rows[] = {
         {RigidbodyInterpolation::None, 8 * 0.02f},                   // the last step's pose
         {RigidbodyInterpolation::Interpolate, 1.0f / 6.0f - 0.02f},  // one step behind the clock
     };
     for (const Row& r : rows) {
-        TestWorld local;
-        GameObject& g = local.Create("Ball");
+        TestWorld world;
+        GameObject& g = world.Create("Ball");
         g.AddComponent<SphereCollider>();
         auto& body = g.AddComponent<Rigidbody>();
+        auto& late = g.AddComponent<LatePose>();
         body.useGravity = false;
         body.interpolation = r.mode;
         body.SetVelocity({1, 0, 0});
-        local.Step(10);
-        EXPECT_NEAR(g.transform().position().x, r.expectedX, 1e-4f);
-        EXPECT_NEAR(body.position().x, 8 * 0.02f, 1e-4f);  // the body itself is not smoothed
+        world.Step(10);
+        EXPECT_NEAR(late.x, r.lateX, 1e-4f);
+        // Between frames (and so in the next fixed and frame updates) it is where physics has it.
+        EXPECT_NEAR(g.transform().position().x, 8 * 0.02f, 1e-4f);
+        EXPECT_NEAR(body.position().x, 8 * 0.02f, 1e-4f);
     }
-    // Smoothing never reads as a teleport, and a real write still is one.
+}
+
+TEST(RigidbodyInterpolation, WritingTheTransformStillTeleports) {
+    TestWorld world;
     GameObject& g = world.Create("Ball");
     g.AddComponent<SphereCollider>();
     auto& body = g.AddComponent<Rigidbody>();
@@ -228,7 +240,7 @@ TEST(RigidbodyInterpolation, TransformTrailsThePhysicsPoseByOneStepBetweenSteps)
     world.Step(60);
     EXPECT_NEAR(body.position().x, 1.0f, 1e-3f);
     g.transform().SetPosition({10, 0, 0});
-    world.Step(3);  // 2 or 3 steps later the body has moved on from 10
+    world.Step(3);  // two or three steps on from 10
     EXPECT_GT(body.position().x, 10.02f);
     EXPECT_LT(body.position().x, 10.07f);
 }
