@@ -2,7 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
-#include <set>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -13,7 +13,8 @@ struct LogState {
     std::ofstream file;
     std::vector<std::pair<int, std::function<void(LogLevel, std::string_view)>>> listeners;
     int nextId = 1;
-    std::set<std::pair<const void*, std::string>> reported;
+    // (owner, message) hashed: a check made every frame finds its key without allocating.
+    std::unordered_set<size_t> reported;
 };
 LogState& State() {
     static LogState s;
@@ -21,9 +22,12 @@ LogState& State() {
 }
 const char* Prefix(LogLevel l) {
     switch (l) {
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
-        default: return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
+        default:
+            return "";
     }
 }
 }  // namespace
@@ -38,8 +42,12 @@ void Write(LogLevel level, std::string_view message) {
     for (size_t i = 0; i < s.listeners.size(); ++i) s.listeners[i].second(level, message);
 }
 
-void SetMinimumLevel(LogLevel level) { State().minimum = level; }
-LogLevel MinimumLevel() { return State().minimum; }
+void SetMinimumLevel(LogLevel level) {
+    State().minimum = level;
+}
+LogLevel MinimumLevel() {
+    return State().minimum;
+}
 
 bool SetLogFile(const std::string& path) {
     LogState& s = State();
@@ -66,7 +74,8 @@ void RemoveListener(int id) {
 }
 
 void LogErrorOnce(const void* owner, std::string_view what) {
-    auto key = std::make_pair(owner, std::string(what));
+    size_t key = std::hash<std::string_view>{}(what);
+    key ^= std::hash<const void*>{}(owner) + 0x9e3779b97f4a7c15ull + (key << 6) + (key >> 2);
     if (State().reported.insert(key).second) Write(LogLevel::Error, what);
 }
 

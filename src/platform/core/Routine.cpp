@@ -1,5 +1,7 @@
 #include "platform/core/Routine.h"
 
+#include <algorithm>
+
 namespace sawari {
 
 namespace {
@@ -19,7 +21,9 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     Suspend(h, WaitKind::RealSeconds);
     h.promise().until = h.promise().scheduler->unscaledTime + seconds;
 }
-void NextFrame::await_suspend(Routine::Handle h) const { Suspend(h, WaitKind::NextFrame); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    Suspend(h, WaitKind::NextFrame);
+}
 void WaitForEndOfFrame::await_suspend(Routine::Handle h) const {
     Suspend(h, WaitKind::EndOfFrame);
 }
@@ -37,14 +41,13 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) {
     long pi = s->Find(parent.promise().id);
     const Component* owner = pi >= 0 ? s->entries_[pi].owner : nullptr;
     Suspend(parent, WaitKind::Child);
-    uint64_t childId = s->Add(owner, child, parent.promise().id);
-    long ci = s->Find(childId);
-    (void)ci;
+    s->Add(owner, child, parent.promise().id);
+    // Entries only grow while routines run, so the index stays good.
+    const size_t ci = s->entries_.size() - 1;
     s->depth_++;
-    s->ResumeEntry(childId);
+    s->ResumeEntry(ci);
     s->depth_--;
-    ci = s->Find(childId);
-    if (ci >= 0 && s->entries_[ci].handle.done()) {
+    if (!s->entries_[ci].dead && s->entries_[ci].handle.done()) {
         // Finished at once: the parent goes on without suspending.
         s->entries_[ci].handle.destroy();
         s->entries_[ci].dead = true;
@@ -60,22 +63,21 @@ RoutineScheduler::RoutineScheduler() {
     running_.reserve(16);
 }
 
+// Entries are appended with growing ids and compaction keeps their order: binary search.
 long RoutineScheduler::FindAny(uint64_t id) const {
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].id == id) return static_cast<long>(i);
-    }
-    return -1;
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                               [](const Entry& e, uint64_t x) { return e.id < x; });
+    if (it == entries_.end() || it->id != id) return -1;
+    return static_cast<long>(it - entries_.begin());
 }
 
-void RoutineScheduler::ResumeEntry(uint64_t id) {
-    long i = Find(id);
-    if (i < 0) return;
+void RoutineScheduler::ResumeEntry(size_t i) {
+    if (entries_[i].dead) return;
     auto h = entries_[i].handle;
-    running_.push_back(id);
+    running_.push_back(entries_[i].id);
     h.resume();
     running_.pop_back();
-    i = FindAny(id);
-    if (i >= 0 && entries_[i].destroyLater) {
+    if (entries_[i].destroyLater) {
         entries_[i].destroyLater = false;
         h.destroy();
     }
@@ -88,7 +90,9 @@ void RoutineScheduler::Clear() {
     entries_.clear();
 }
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 uint64_t RoutineScheduler::Add(const Component* owner, Routine::Handle h, uint64_t parent) {
     uint64_t id = nextId_++;
@@ -99,10 +103,8 @@ uint64_t RoutineScheduler::Add(const Component* owner, Routine::Handle h, uint64
 }
 
 long RoutineScheduler::Find(uint64_t id) const {
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].id == id && !entries_[i].dead) return static_cast<long>(i);
-    }
-    return -1;
+    long i = FindAny(id);
+    return i >= 0 && !entries_[static_cast<size_t>(i)].dead ? i : -1;
 }
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
@@ -115,10 +117,8 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
 
 void RoutineScheduler::Run(size_t index) {
     depth_++;
-    uint64_t id = entries_[index].id;
-    ResumeEntry(id);
-    long i = Find(id);
-    if (i >= 0 && entries_[i].handle.done()) Finish(static_cast<size_t>(i));
+    ResumeEntry(index);
+    if (!entries_[index].dead && entries_[index].handle.done()) Finish(index);
     depth_--;
     if (depth_ == 0 && needsCompact_) Compact();
 }
@@ -190,12 +190,16 @@ bool RoutineScheduler::Ready(const Routine::promise_type& p, WaitKind phase) con
             // One pass serves next-frame, seconds and condition waits.
             if (p.suspendFrame >= frame) return false;
             switch (p.wait) {
-                case WaitKind::NextFrame: return true;
-                case WaitKind::Seconds: return time >= p.until;
-                case WaitKind::RealSeconds: return unscaledTime >= p.until;
+                case WaitKind::NextFrame:
+                    return true;
+                case WaitKind::Seconds:
+                    return time >= p.until;
+                case WaitKind::RealSeconds:
+                    return unscaledTime >= p.until;
                 case WaitKind::Condition:
                     return !p.condition || p.condition() == p.conditionWanted;
-                default: return false;
+                default:
+                    return false;
             }
         default:
             return false;
@@ -214,9 +218,15 @@ void RoutineScheduler::Resume(WaitKind phase) {
     if (depth_ == 0 && needsCompact_) Compact();
 }
 
-void RoutineScheduler::ResumeFixedStep() { Resume(WaitKind::FixedStep); }
-void RoutineScheduler::ResumeFrame() { Resume(WaitKind::NextFrame); }
-void RoutineScheduler::ResumeEndOfFrame() { Resume(WaitKind::EndOfFrame); }
+void RoutineScheduler::ResumeFixedStep() {
+    Resume(WaitKind::FixedStep);
+}
+void RoutineScheduler::ResumeFrame() {
+    Resume(WaitKind::NextFrame);
+}
+void RoutineScheduler::ResumeEndOfFrame() {
+    Resume(WaitKind::EndOfFrame);
+}
 
 void RoutineScheduler::Compact() {
     size_t w = 0;

@@ -14,14 +14,14 @@ class Component;
 class RoutineScheduler;
 
 enum class WaitKind : uint8_t {
-    Start,       // not yet run
-    Seconds,     // scaled time
-    RealSeconds, // unscaled time
+    Start,        // not yet run
+    Seconds,      // scaled time
+    RealSeconds,  // unscaled time
     NextFrame,
     EndOfFrame,
     FixedStep,
     Condition,
-    Child,       // another routine to its end
+    Child,  // another routine to its end
 };
 
 class Routine {
@@ -140,7 +140,7 @@ public:
 
     // Frame phases resume what waits for them.
     void ResumeFixedStep();
-    void ResumeFrame();       // next frame, seconds, conditions
+    void ResumeFrame();  // next frame, seconds, conditions
     void ResumeEndOfFrame();
 
     // Clock as seen by waits; set by the scene.
@@ -159,8 +159,9 @@ private:
         bool dead = false;
         bool destroyLater = false;  // stopped from inside itself
     };
-    // Resumes the entry with this id and destroys it afterwards if it was stopped meanwhile.
-    void ResumeEntry(uint64_t id);
+    // Resumes entry i and destroys it afterwards if it was stopped meanwhile. Only while
+    // depth_ > 0, when entries are appended but never removed.
+    void ResumeEntry(size_t i);
     long FindAny(uint64_t id) const;
     uint64_t Add(const Component* owner, Routine::Handle h, uint64_t parent);
     // Resumes entry i; when it ends, resumes whatever waited for it.

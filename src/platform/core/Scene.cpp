@@ -15,8 +15,12 @@ std::vector<Scene*>& AliveScenes() {
 }
 }  // namespace
 
-Scene* Scene::Current() { return g_current; }
-void Scene::MakeCurrent() { g_current = this; }
+Scene* Scene::Current() {
+    return g_current;
+}
+void Scene::MakeCurrent() {
+    g_current = this;
+}
 
 Scene::Scene() {
     AliveScenes().push_back(this);
@@ -33,7 +37,7 @@ Scene::~Scene() {
         GameObject* g = objects_[i].get();
         if (g && !g->transform().parent() && !g->destroying()) {
             MarkDestroying(*g);
-            destroyQueue_.push_back(g);
+            destroyQueue_.push_back(Ref<GameObject>(g));
         }
     }
     FlushDestroy();
@@ -73,7 +77,9 @@ GameObject& Scene::Instantiate(const Template& tmpl, const Vector3& position,
     return root;
 }
 
-void Scene::BeginBuild() { ++buildDepth_; }
+void Scene::BeginBuild() {
+    ++buildDepth_;
+}
 
 void Scene::EndBuild() {
     if (--buildDepth_ > 0) return;
@@ -121,7 +127,9 @@ void Scene::Deactivate(Component& c) {
     routines_.StopAll(&c);
 }
 
-void Scene::QueueStart(Component& c) { startQueue_.push_back(&c); }
+void Scene::QueueStart(Component& c) {
+    startQueue_.push_back(&c);
+}
 
 void Scene::RunStarts() {
     for (size_t i = 0; i < startQueue_.size(); ++i) {
@@ -148,7 +156,7 @@ void Scene::Destroy(GameObject& object, float delaySeconds) {
         return;
     }
     MarkDestroying(object);
-    destroyQueue_.push_back(&object);
+    destroyQueue_.push_back(Ref<GameObject>(&object));
 }
 
 void Scene::Destroy(Component& component, float delaySeconds) {
@@ -162,7 +170,7 @@ void Scene::Destroy(Component& component, float delaySeconds) {
         return;
     }
     component.pendingDestroy_ = true;
-    componentDestroyQueue_.push_back(&component);
+    componentDestroyQueue_.push_back(Ref<Component>(&component));
 }
 
 void Scene::DestroyImmediate(GameObject& object) {
@@ -188,7 +196,8 @@ void Scene::DestroyComponentNow(Component& c) {
 void Scene::DestroyNow(GameObject& g) {
     if (!g.LivenessCell() || !*g.LivenessCell()) return;
     // Children first, newest first.
-    while (!g.transform().children().empty()) DestroyNow(g.transform().children().back()->gameObject());
+    while (!g.transform().children().empty())
+        DestroyNow(g.transform().children().back()->gameObject());
     for (size_t i = g.components_.size(); i-- > 0;) DestroyComponentNow(*g.components_[i]);
     g.transform().SetParent(nullptr, true);
     g.MarkDead();
@@ -202,28 +211,33 @@ void Scene::DestroyNow(GameObject& g) {
 
 void Scene::FlushDestroy() {
     while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
-        std::vector<Component*> comps;
-        comps.swap(componentDestroyQueue_);
-        for (Component* c : comps) {
+        // Swapped with kept buffers: destruction hooks may queue more meanwhile.
+        flushingComponents_.clear();
+        flushingComponents_.swap(componentDestroyQueue_);
+        for (const Ref<Component>& ref : flushingComponents_) {
+            Component* c = ref.get();
+            if (!c) continue;  // already gone
             GameObject& g = c->gameObject();
             if (g.destroying_) continue;  // goes with its object
             DestroyComponentNow(*c);
             auto& list = g.components_;
-            auto it = std::find_if(list.begin(), list.end(),
-                                   [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            auto it =
+                std::find_if(list.begin(), list.end(),
+                             [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
             if (it != list.end()) {
                 std::unique_ptr<Component> dying = std::move(*it);
                 list.erase(it);
             }
         }
-        std::vector<GameObject*> objs;
-        objs.swap(destroyQueue_);
-        // A queued object may already have gone with its parent: look it up by liveness.
-        std::vector<Ref<GameObject>> refs(objs.begin(), objs.end());
-        for (auto& r : refs) {
-            if (GameObject* g = r.get()) DestroyNow(*g);
+        flushingObjects_.clear();
+        flushingObjects_.swap(destroyQueue_);
+        // A queued object may already have gone with its parent.
+        for (const Ref<GameObject>& ref : flushingObjects_) {
+            if (GameObject* g = ref.get()) DestroyNow(*g);
         }
     }
+    flushingComponents_.clear();
+    flushingObjects_.clear();
 }
 
 void Scene::RunDelayedDestroys() {

@@ -160,8 +160,11 @@ private:
     std::vector<Component*> order_;
     std::vector<Component*> startQueue_;
     std::vector<Component*> deferred_;
-    std::vector<GameObject*> destroyQueue_;
-    std::vector<Component*> componentDestroyQueue_;
+    // Weak: a queued target may be destroyed at once before the queue is flushed.
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<Ref<GameObject>> flushingObjects_;
+    std::vector<Ref<Component>> flushingComponents_;
     std::vector<PendingCall> calls_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;

@@ -17,8 +17,12 @@ bool InputState::Get(const Map& m, std::string_view name, bool previous) {
     return previous ? it->second.before : it->second.now;
 }
 
-void InputState::SetKey(std::string_view name, bool held) { Set(keys_, name, held); }
-void InputState::SetButton(std::string_view name, bool held) { Set(buttons_, name, held); }
+void InputState::SetKey(std::string_view name, bool held) {
+    Set(keys_, name, held);
+}
+void InputState::SetButton(std::string_view name, bool held) {
+    Set(buttons_, name, held);
+}
 void InputState::SetOnScreenButton(std::string_view name, bool held) {
     Set(onScreen_, name, held);
 }
@@ -67,7 +71,9 @@ ScriptedInput::Scripted& ScriptedInput::Entry(Map& m, std::string_view name) {
     return it->second;
 }
 
-void ScriptedInput::SetKey(std::string_view name, bool held) { Entry(keys_, name).held = held; }
+void ScriptedInput::SetKey(std::string_view name, bool held) {
+    Entry(keys_, name).held = held;
+}
 void ScriptedInput::SetButton(std::string_view name, bool held) {
     Entry(buttons_, name).held = held;
 }
@@ -82,9 +88,15 @@ void ScriptedInput::SetAxis(std::string_view name, float value) {
         it->second = value;
     }
 }
-void ScriptedInput::TapKey(std::string_view name) { Entry(keys_, name).taps = 1; }
-void ScriptedInput::TapButton(std::string_view name) { Entry(buttons_, name).taps = 1; }
-void ScriptedInput::TapOnScreenButton(std::string_view name) { Entry(onScreen_, name).taps = 1; }
+void ScriptedInput::TapKey(std::string_view name) {
+    Entry(keys_, name).taps = 1;
+}
+void ScriptedInput::TapButton(std::string_view name) {
+    Entry(buttons_, name).taps = 1;
+}
+void ScriptedInput::TapOnScreenButton(std::string_view name) {
+    Entry(onScreen_, name).taps = 1;
+}
 
 void ScriptedInput::Clear() {
     for (Map* m : {&keys_, &buttons_, &onScreen_}) {
@@ -92,6 +104,7 @@ void ScriptedInput::Clear() {
     }
     for (auto& [name, v] : axes_) v = 0.0f;
     acceleration_ = Vector3(0, -1, 0);
+    mousePosition_ = Vector2(0, 0);
 }
 
 void ScriptedInput::Poll(InputState& state) {
@@ -110,6 +123,7 @@ void ScriptedInput::Poll(InputState& state) {
     }
     for (auto& [name, v] : axes_) state.SetAxis(name, v);
     state.acceleration = acceleration_;
+    state.mousePosition = mousePosition_;
 }
 
 // ---- facade ----
@@ -131,7 +145,9 @@ void Input::SetBackend(std::shared_ptr<InputBackend> backend) {
     G().state = InputState();
 }
 
-ScriptedInput& Input::Script() { return *G().scripted; }
+ScriptedInput& Input::Script() {
+    return *G().scripted;
+}
 
 void Input::BeginFrame() {
     InputGlobals& g = G();
@@ -146,25 +162,44 @@ void Input::Reset() {
     G().state = InputState();
 }
 
-InputState& Input::state() { return G().state; }
-bool Input::GetKey(std::string_view n) { return G().state.Key(n); }
-bool Input::GetKeyDown(std::string_view n) { return G().state.Key(n) && !G().state.Key(n, true); }
-bool Input::GetKeyUp(std::string_view n) { return !G().state.Key(n) && G().state.Key(n, true); }
-bool Input::GetButton(std::string_view n) { return G().state.Button(n); }
+InputState& Input::state() {
+    return G().state;
+}
+bool Input::GetKey(std::string_view n) {
+    return G().state.Key(n);
+}
+bool Input::GetKeyDown(std::string_view n) {
+    return G().state.Key(n) && !G().state.Key(n, true);
+}
+bool Input::GetKeyUp(std::string_view n) {
+    return !G().state.Key(n) && G().state.Key(n, true);
+}
+bool Input::GetButton(std::string_view n) {
+    return G().state.Button(n);
+}
 bool Input::GetButtonDown(std::string_view n) {
     return G().state.Button(n) && !G().state.Button(n, true);
 }
 bool Input::GetButtonUp(std::string_view n) {
     return !G().state.Button(n) && G().state.Button(n, true);
 }
-float Input::GetAxis(std::string_view n) { return G().state.Axis(n); }
-bool Input::GetOnScreenButton(std::string_view n) { return G().state.OnScreen(n); }
+float Input::GetAxis(std::string_view n) {
+    return G().state.Axis(n);
+}
+bool Input::GetOnScreenButton(std::string_view n) {
+    return G().state.OnScreen(n);
+}
 bool Input::GetOnScreenButtonDown(std::string_view n) {
     return G().state.OnScreen(n) && !G().state.OnScreen(n, true);
 }
 bool Input::GetOnScreenButtonUp(std::string_view n) {
     return !G().state.OnScreen(n) && G().state.OnScreen(n, true);
 }
-Vector3 Input::acceleration() { return G().state.acceleration; }
+Vector3 Input::acceleration() {
+    return G().state.acceleration;
+}
+Vector2 Input::mousePosition() {
+    return G().state.mousePosition;
+}
 
 }  // namespace sawari

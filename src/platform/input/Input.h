@@ -24,6 +24,7 @@ public:
     void SetOnScreenButton(std::string_view name, bool held);
     void SetAxis(std::string_view name, float value);
     Vector3 acceleration{0, -1, 0};  // g
+    Vector2 mousePosition{0, 0};     // pixels from the window's bottom-left corner
 
     bool Key(std::string_view name, bool previous = false) const;
     bool Button(std::string_view name, bool previous = false) const;
@@ -67,6 +68,7 @@ public:
     void TapButton(std::string_view name);
     void TapOnScreenButton(std::string_view name);
     void SetAcceleration(const Vector3& g) { acceleration_ = g; }
+    void SetMousePosition(const Vector2& p) { mousePosition_ = p; }
     void Clear();
 
 private:
@@ -79,6 +81,7 @@ private:
     Map keys_, buttons_, onScreen_;
     std::unordered_map<std::string, float, StringHash, std::equal_to<>> axes_;
     Vector3 acceleration_{0, -1, 0};
+    Vector2 mousePosition_{0, 0};
 };
 
 class Input {
@@ -103,6 +106,7 @@ public:
     static bool GetOnScreenButtonUp(std::string_view name);
     // Device tilt in g.
     static Vector3 acceleration();
+    static Vector2 mousePosition();
     static InputState& state();
 };
 

@@ -2,6 +2,7 @@
 // Small value types shared by the physics components and queries.
 #include <cstdint>
 
+#include "platform/math/Bounds.h"
 #include "platform/math/Math.h"
 
 namespace sawari {
@@ -55,19 +56,6 @@ struct RaycastHit {
 };
 
 // An axis-aligned box in world space.
-struct Bounds {
-    Vector3 center{0, 0, 0};
-    Vector3 extents{0, 0, 0};  // half size
-    Vector3 min() const { return center - extents; }
-    Vector3 max() const { return center + extents; }
-    Vector3 size() const { return extents * 2.0f; }
-    bool Contains(const Vector3& p) const {
-        Vector3 lo = min(), hi = max();
-        return p.x >= lo.x && p.y >= lo.y && p.z >= lo.z && p.x <= hi.x && p.y <= hi.y &&
-               p.z <= hi.z;
-    }
-};
-
 // Layer masks are 32-bit ints: bit n stands for layer n.
 namespace LayerMask {
 constexpr int32_t Of(int layer) {

@@ -1,0 +1,71 @@
+// The per-frame work of sound, particles and tyre marks, with heap allocations per iteration.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "AllocCounter.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Scene.h"
+#include "platform/render/ParticleSystem.h"
+#include "riding/effects/qvSkidmark.h"
+
+namespace sawari {
+namespace {
+
+// Six engine-like looping sources mixed into 1/60 s of 48 kHz stereo.
+void BM_MixSixLoops(benchmark::State& state) {
+    Scene scene;
+    const AudioClips& clips = AudioClips::Shared();
+    for (int i = 0; i < 6; ++i) {
+        auto& s = scene.CreateObject("source").AddComponent<AudioSource>();
+        s.clip = clips.engineMid;
+        s.loop = true;
+        s.pitch = 0.8f + 0.1f * i;
+    }
+    AudioSystem& audio = scene.System<AudioSystem>();
+    audio.AttachDevice(true);
+    std::vector<float> out(800 * 2);
+    audio.Mix(out.data(), 800, 48000, 2);
+    const long long before = AllocationCount();
+    for (auto _ : state) {
+        audio.Mix(out.data(), 800, 48000, 2);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["allocs/iter"] =
+        double(AllocationCount() - before) / double(std::max<int64_t>(state.iterations(), 1));
+}
+BENCHMARK(BM_MixSixLoops);
+
+// A smoke system at its steady population.
+void BM_ParticleSimulate(benchmark::State& state) {
+    Scene scene;
+    auto& ps = scene.CreateObject("smoke").AddComponent<ParticleSystem>();
+    ps.emission.rateOverTimeMultiplier = 200;
+    ps.main.startLifetime = 2.0f;
+    ps.main.gravityModifier = 0.1f;
+    for (int i = 0; i < 180; ++i) ps.Simulate(1.0f / 60);
+    const long long before = AllocationCount();
+    for (auto _ : state) ps.Simulate(1.0f / 60);
+    state.counters["particles"] = ps.particleCount();
+    state.counters["allocs/iter"] =
+        double(AllocationCount() - before) / double(std::max<int64_t>(state.iterations(), 1));
+}
+BENCHMARK(BM_ParticleSimulate);
+
+// One wheel laying a strip into a full ring.
+void BM_AddSkidMark(benchmark::State& state) {
+    Scene scene;
+    auto& mark = scene.CreateObject("marks").AddComponent<qvSkidmark>();
+    int last = -1;
+    float z = 0;
+    for (int i = 0; i < 2048; ++i) last = mark.AddSkidMark({0, 0, z += 0.3f}, {0, 1, 0}, 1, last);
+    const long long before = AllocationCount();
+    for (auto _ : state) last = mark.AddSkidMark({0, 0, z += 0.3f}, {0, 1, 0}, 1, last);
+    state.counters["allocs/iter"] =
+        double(AllocationCount() - before) / double(std::max<int64_t>(state.iterations(), 1));
+}
+BENCHMARK(BM_AddSkidMark);
+
+}  // namespace
+}  // namespace sawari

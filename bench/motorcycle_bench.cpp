@@ -1,0 +1,79 @@
+// Cost of ridden motorcycles per physics step, and heap allocations per step after warm-up.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "AllocCounter.h"
+#include "game/MotorcycleTemplate.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "riding/motorcycle/qvMotorcycle.h"
+#include "riding/motorcycle/qvMotorcycleInput.h"
+#include "riding/rider/qvMotorcycleRider.h"
+
+namespace sawari {
+namespace {
+
+// Holds full throttle with a gentle weave, so wheels slip now and then and mark the ground.
+class BenchRider final : public qvMotorcycleRider {
+public:
+    Ref<qvMotorcycleInput> bike;
+    void FixedUpdate() override {
+        float weave = (Time::frameCount() / 90) % 2 == 0 ? 0.3f : -0.3f;
+        if (bike) bike->MoveInput({weave, 0, 1});
+    }
+    void ExitEntry(bool) override {}
+    void ExitActionState(bool) override {}
+};
+
+struct Track {
+    Scene scene;
+    std::vector<qvMotorcycle*> bikes;
+};
+
+std::unique_ptr<Track> MakeTrack(int count) {
+    auto t = std::make_unique<Track>();
+    Scene& scene = t->scene;
+    scene.MakeCurrent();
+    MotorcycleGrounds grounds = MakeMotorcycleGrounds();
+    {
+        Scene::BuildScope build(scene);
+        CreateGroundPatch(scene, "Asphalt", grounds.asphalt, {0, -0.5f, 0}, {2000, 1, 2000});
+        for (int i = 0; i < count; ++i) {
+            Vector3 at{static_cast<float>(i % 10) * 6.0f, 0.02f, static_cast<float>(i / 10) * 8.0f};
+            GameObject& root = scene.Instantiate(MotorcycleTemplate(grounds.data), at,
+                                                 Quat::identity);
+            auto& rider = scene.CreateObject("Rider").AddComponent<BenchRider>();
+            rider.bike = root.GetComponent<qvMotorcycleInput>();
+            rider.riderState = qvMotorcycleRider::kRidingState;
+            t->bikes.push_back(root.GetComponent<qvMotorcycle>());
+        }
+    }
+    scene.frameLength = Time::fixedDeltaTime();  // one physics step per frame
+    scene.Step();
+    for (int i = 0; i < count; ++i) {
+        auto* rider = scene.FindObjectsOfType<BenchRider>()[static_cast<size_t>(i)];
+        t->bikes[static_cast<size_t>(i)]->EnterActionState(rider);
+    }
+    scene.Simulate(4.0f);  // engines started, up to speed, skid rings in use
+    return t;
+}
+
+void BM_RiddenMotorcycles(benchmark::State& state) {
+    auto track = MakeTrack(static_cast<int>(state.range(0)));
+    long long allocations = 0;
+    long long steps = 0;
+    for (auto _ : state) {
+        long long before = AllocationCount();
+        track->scene.Step();
+        allocations += AllocationCount() - before;
+        ++steps;
+    }
+    state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
+    state.counters["bikes"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_RiddenMotorcycles)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace sawari

@@ -1,0 +1,98 @@
+// Frames per second of a 500-object lit scene (with and without the sun's shadow map) and a
+// HUD of 20 text lines, drawn
+// offscreen at 1280×720 on Mesa llvmpipe with two rasteriser threads. Counter "fps" is the
+// number to watch; "allocs_per_frame" should stay near zero in steady state.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "AllocCounter.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/OffscreenSurface.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace sawari {
+namespace {
+
+// Must be set before Mesa starts.
+const int kThreads = [] { return setenv("LP_NUM_THREADS", "2", 0); }();
+
+void BuildScene(benchmark::State& state, Scene& scene, int objects, int texts) {
+    Scene::BuildScope build(scene);
+    GameObject& cam = scene.CreateObject("Camera");
+    cam.transform().SetPosition({0, 12, -30});
+    cam.transform().LookAt(Vector3(0, 0, 10));
+    cam.AddComponent<Camera>();
+    GameObject& sun = scene.CreateObject("Sun");
+    sun.transform().SetEulerAngles({50, -30, 0});
+    Light& light = sun.AddComponent<Light>();
+    light.type = LightType::Directional;
+    light.shadows = state.range(1) != 0;
+    GameObject& ground = scene.CreateObject("Ground");
+    ground.AddComponent<MeshFilter>(Meshes::Plane(200, 200));
+    ground.AddComponent<MeshRenderer>().castShadows = false;
+    auto box = Meshes::Box();
+    auto sphere = Meshes::Sphere(0.5f, 12, 6);  // prop-sized tessellation
+    for (int i = 0; i < objects; ++i) {
+        GameObject& g = scene.CreateObject("Object");
+        g.transform().SetPosition(
+            {static_cast<float>(i % 25) * 2.0f - 25.0f, 0.5f, static_cast<float>(i / 25) * 2.0f});
+        g.AddComponent<MeshFilter>(i % 2 ? box : sphere);
+        g.AddComponent<MeshRenderer>().material.color = {0.2f + 0.03f * (i % 20), 0.5f, 0.7f, 1};
+    }
+    GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    for (int i = 0; i < texts; ++i) {
+        GameObject& t = scene.CreateObject("Line");
+        t.transform().SetParent(&canvas.transform(), false);
+        RectTransform& rt = t.AddComponent<RectTransform>();
+        rt.anchorMin = rt.anchorMax = rt.pivot = {0, 1};
+        rt.anchoredPosition = {20, -20.0f - 30.0f * static_cast<float>(i)};
+        rt.sizeDelta = {900, 30};
+        Text& text = t.AddComponent<Text>();
+        text.text = "घर वापस जाओ Get Back To Home " + std::to_string(i);
+        text.fontSize = 22;
+    }
+}
+
+void BM_Frame500ObjectsWithText(benchmark::State& state) {
+    (void)kThreads;
+    auto surface = OffscreenSurface::Create(1280, 720);
+    if (!surface) {
+        state.SkipWithError("no offscreen OpenGL");
+        return;
+    }
+    Scene scene;
+    scene.rendering = true;
+    scene.System<RenderSystem>().SetSurface(surface.get());
+    BuildScene(state, scene, static_cast<int>(state.range(0)), 20);
+    for (int i = 0; i < 5; ++i) scene.Step(1);  // upload meshes and text first
+    glFinish();
+    long long allocs = AllocationCount();
+    for (auto _ : state) {
+        scene.Step(1);
+        glFinish();
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(AllocationCount() - allocs) / static_cast<double>(state.iterations());
+}
+// Args: objects, sun shadows (0 or 1).
+BENCHMARK(BM_Frame500ObjectsWithText)
+    ->Args({500, 0})
+    ->Args({500, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace sawari

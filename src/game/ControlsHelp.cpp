@@ -1,0 +1,20 @@
+#include "game/ControlsHelp.h"
+
+namespace sawari {
+
+const std::vector<std::string>& ControlsHelp() {
+    static const std::vector<std::string> lines = {
+        "नियंत्रण  Controls",
+        "W A S D / arrows / left stick   move, steer, throttle and brake",
+        "Mouse / right stick   look around; wheel   zoom",
+        "E   get on the motorcycle or into a car;  Q   get off or out",
+        "C   change the vehicle camera view;  LeftShift   boost",
+        "Space   hand brake;  LeftControl   jump (motorcycle)",
+        "I K J L / right stick   tilt the phone (boat)",
+        "Tab / D-pad   move between buttons;  Return / pad A   press it",
+        "F1   this help;  F11   full screen;  close the window to quit",
+    };
+    return lines;
+}
+
+}  // namespace sawari

@@ -1,0 +1,35 @@
+#pragma once
+// The rideable motorcycle built in code, and the two grounds it knows.
+#include <memory>
+#include <string>
+
+#include "platform/core/Scene.h"
+#include "riding/motorcycle/qvGroundData.h"
+
+namespace sawari {
+
+class PhysicMaterial;
+
+// The physics layer motorcycles sit on.
+inline constexpr int kVehicleLayer = 8;
+
+struct MotorcycleGrounds {
+    std::shared_ptr<PhysicMaterial> asphalt;
+    std::shared_ptr<PhysicMaterial> grass;
+    std::shared_ptr<qvGroundData> data;  // entry 0 asphalt (also the fallback), entry 1 grass
+};
+MotorcycleGrounds MakeMotorcycleGrounds();
+
+// A flat static box of ground with the given surface material; `center` and `size` in metres.
+GameObject& CreateGroundPatch(Scene& scene, const std::string& name,
+                              std::shared_ptr<PhysicMaterial> material, const Vector3& center,
+                              const Vector3& size);
+
+// Machine data, in SI units:
+//   body 200 kg, capsule 1.6 m long with radius 0.28 m, centre of mass 0.35 m above the root;
+//   wheels of radius 0.32 m, 1.4 m apart, 12 kg each (0.12 × 200 / 2);
+//   suspension travel 0.2 m, spring 20,000 N/m, damper 2,000 N·s/m, resting at mid-travel.
+// The root stands on the ground plane when the tyres touch it.
+Template MotorcycleTemplate(std::shared_ptr<qvGroundData> grounds);
+
+}  // namespace sawari

@@ -1,0 +1,95 @@
+#include "game/WindowedRun.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "game/ControlsHelp.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SdlAudioDevice.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/input/SdlInput.h"
+#include "platform/render/GameWindow.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/services/Application.h"
+
+namespace sawari {
+
+namespace {
+constexpr double kFrameCapSeconds = 1.0 / 60.0;  // when the swap does not wait for vsync
+
+bool HandleWindowKeys(const SDL_Event& e, GameWindow& window, RenderSystem& render) {
+    if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+    if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
+        window.ToggleFullscreen();
+        return true;
+    }
+    if (e.key.keysym.scancode == SDL_SCANCODE_F1) {
+        render.showHelp = !render.showHelp;
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool RunWindowed(const Options& options, const Sandbox& sandbox, int& exitCode) {
+    std::unique_ptr<GameWindow> window = GameWindow::Create("Sawari", 1280, 720);
+    if (!window) return false;
+    auto input = std::make_shared<SdlInput>();
+    Input::SetBackend(input);
+
+    {
+        Scene scene;
+        RenderSystem& render = scene.System<RenderSystem>();
+        render.SetSurface(window.get());
+        render.helpLines = ControlsHelp();
+        scene.rendering = true;
+        AudioSystem& mixer = scene.System<AudioSystem>();
+        std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::Open();
+        if (audio) audio->Attach(mixer);
+        sandbox.build(scene);
+
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+        bool running = true;
+        while (running && !Application::quitRequested()) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                if (e.type == SDL_QUIT) running = false;
+                if (!HandleWindowKeys(e, *window, render)) input->HandleEvent(e);
+            }
+            int unitsW = 0, unitsH = 0;
+            SDL_GetWindowSize(window->handle(), &unitsW, &unitsH);
+            input->SetWindowSize(unitsW, unitsH, window->width(), window->height());
+            Uint64 now = SDL_GetPerformanceCounter();
+            scene.Frame(static_cast<float>(static_cast<double>(now - last) * tick));
+            last = now;
+            if (audio) audio->Pump(mixer);
+            bool done = options.seconds >= 0 && scene.clock().unscaledTime >= options.seconds;
+            if (done && !options.screenshot.empty()) {
+                if (!WritePng(options.screenshot, window->width(), window->height(),
+                              ReadPixels(*window))) {
+                    std::fprintf(stderr, "sawari: cannot write '%s'\n", options.screenshot.c_str());
+                    exitCode = 1;
+                }
+            }
+            window->Present();
+            if (done) break;
+            if (!window->vsync()) {
+                double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
+                if (spent < kFrameCapSeconds) {
+                    SDL_Delay(static_cast<Uint32>((kFrameCapSeconds - spent) * 1000.0));
+                }
+            }
+        }
+        if (audio) audio->Detach(mixer);
+    }
+    Input::SetBackend(nullptr);
+    input.reset();
+    window.reset();
+    return true;
+}
+
+}  // namespace sawari

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sawari {
+class Scene;
+// The mission manager and the player's mission controller with their UI: the phone, the call
+// and the reminders, printed as they happen.
+void BuildMissionDemo(Scene& scene);
+void ReportMissionDemo(Scene& scene, int wholeSeconds);
+}  // namespace sawari

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sawari {
+class Scene;
+// A motorcycle on an asphalt square with a grass strip, ridden by a scripted rider.
+void BuildMotorcycleSandbox(Scene& scene);
+// Prints speed, gear and RPM of the motorcycle.
+void ReportMotorcycleSandbox(Scene& scene, int seconds);
+}  // namespace sawari

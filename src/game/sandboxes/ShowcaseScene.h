@@ -1,0 +1,12 @@
+#pragma once
+
+namespace sawari {
+
+class Scene;
+
+// A small lit town square to look at the renderer, the UI and the input devices: a player
+// capsule walked with keys or a stick, an orbit camera on mouse or right stick, lights, smoke,
+// and a HUD of Hindi + English lines, a speed dial, a slider and a button.
+void BuildShowcaseScene(Scene& scene);
+
+}  // namespace sawari

@@ -1,0 +1,15 @@
+#pragma once
+// Components that only mark scene objects for the scene's authors.
+#include "platform/core/Component.h"
+
+namespace sawari {
+
+class drytree : public Behaviour {};
+class fadein : public Behaviour {};
+class Mission : public Behaviour {};
+class Mission2Scr : public Behaviour {};
+class ParkColliScr : public Behaviour {};
+class CollideNDestroy : public Behaviour {};
+class MissionReminder : public Behaviour {};
+
+}  // namespace sawari

@@ -1,0 +1,24 @@
+#include "mission/NewBehaviourScript.h"
+
+#include "mission/SceneRefs.h"
+#include "platform/physics/Collider.h"
+
+namespace sawari {
+
+void NewBehaviourScript::Entered(GameObject& other) {
+    if (other.CompareTag("CarDoor")) mission::SetShown(CarButton, true, *this, "CarButton");
+}
+
+void NewBehaviourScript::Left(GameObject& other) {
+    if (other.CompareTag("CarDoor")) mission::SetShown(CarButton, false, *this, "CarButton");
+}
+
+void NewBehaviourScript::OnTriggerEnter(Collider& other) {
+    Entered(other.gameObject());
+}
+
+void NewBehaviourScript::OnTriggerExit(Collider& other) {
+    Left(other.gameObject());
+}
+
+}  // namespace sawari

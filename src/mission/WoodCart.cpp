@@ -1,0 +1,29 @@
+#include "mission/WoodCart.h"
+
+#include "mission/MissionAccess.h"
+#include "mission/MissionText.h"
+#include "mission/logscr.h"
+#include "platform/physics/Collider.h"
+
+namespace sawari {
+
+using namespace mission;
+
+void WoodCart::Entered(GameObject& other) {
+    if (!other.CompareTag("Player")) return;
+    if (logscr* log = Need(logscr::inss, *this, "logscr.inss")) {
+        SetShown(log->HeadLog, false, *log, "HeadLog");
+    }
+    SetShown(WoodCartBox, true, *this, "WoodCartBox");
+    SetShown(CartTrigger, false, *this, "CartTrigger");
+    ShowMessage(*this, MissionText::kNowGetBackToHome);
+    SetStage(*this, 2.5f);
+    SetShown(MakeGarageSet, true, *this, "MakeGarageSet");
+    if (MyPlayerScr* p = ThePlayer(*this)) SetObjectShown(p->JungleIcon, false, *p, "JungleIcon");
+}
+
+void WoodCart::OnTriggerEnter(Collider& other) {
+    Entered(other.gameObject());
+}
+
+}  // namespace sawari

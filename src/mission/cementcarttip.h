@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+namespace sawari {
+
+// Hitches the cart to the car and sends the player to the jungle.
+class cementcarttip : public Behaviour {
+public:
+    Ref<GameObject> CarCart;
+    Ref<GameObject> OldCart;
+
+    void OnTriggerEnter(Collider& other) override;
+    void Entered(GameObject& other);
+};
+
+}  // namespace sawari

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+namespace sawari {
+
+// The opening camera sequence; at its end it shows the mission manager.
+class cutscenemanager : public Behaviour {
+public:
+    Ref<GameObject> cam0, cam1, cam2, cam3, cam35, cam4, cam5, cam6;
+    Ref<GameObject> Fader;          // held for the scene
+    Ref<GameObject> MissionManger;  // shown at the end of the sequence
+    float time = 0;                 // s since the sequence began
+
+    void Update() override;
+};
+
+}  // namespace sawari

@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+namespace sawari {
+
+// The felled log: walking into it puts the log on the player's head.
+class logscr : public Behaviour {
+public:
+    Ref<GameObject> WoodLog;  // lying on the ground
+    Ref<GameObject> HeadLog;  // carried on the head
+    static Ref<logscr> inss;  // the one log, set before its first frame
+
+    void Start() override;
+    void OnTriggerEnter(Collider& other) override;
+    void Entered(GameObject& other);
+};
+
+}  // namespace sawari

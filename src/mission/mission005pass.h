@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+namespace sawari {
+
+// The showroom exit: sends the player home from stage 0.5, then removes itself.
+class mission005pass : public Behaviour {
+public:
+    Ref<GameObject> ParkSen;  // held for the scene
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+    void Entered(GameObject& other);
+};
+
+}  // namespace sawari

@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+namespace sawari {
+
+// Ends the delivery view: the first collider in the volume gives the driving camera back.
+class newscript : public Behaviour {
+public:
+    Ref<GameObject> DeleveryCam;
+    Ref<GameObject> DrivoCam;  // carries the driving camera
+
+    void OnTriggerEnter(Collider& other) override;
+    void Entered(GameObject& other);
+};
+
+}  // namespace sawari

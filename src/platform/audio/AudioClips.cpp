@@ -1,0 +1,132 @@
+#include "platform/audio/AudioClips.h"
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/math/Math.h"
+
+namespace sawari {
+namespace {
+
+constexpr float kTwoPi = 2.0f * Mathf::PI;
+
+// A fixed-seed generator: the same noise on every run.
+class Noise {
+public:
+    explicit Noise(uint32_t seed) : state_(seed) {}
+    float Next() {
+        state_ = state_ * 1664525u + 1013904223u;
+        return float(state_ >> 8) / float(1u << 23) - 1.0f;
+    }
+    // One-pole low-pass of the white noise; `a` near 1 keeps only the rumble.
+    float Low(float a) {
+        low_ = a * low_ + (1 - a) * Next();
+        return low_;
+    }
+
+private:
+    uint32_t state_;
+    float low_ = 0;
+};
+
+// An engine note: firing frequency with its first harmonics, a throb and some rumble. Whole
+// numbers of cycles per second keep a one-second loop seamless.
+std::vector<float> EngineLoop(float firing, float throb, float rumble, uint32_t seed) {
+    const int n = AudioClips::kRate;
+    std::vector<float> s(n);
+    Noise noise(seed);
+    for (int i = 0; i < n; ++i) {
+        const float t = float(i) / AudioClips::kRate;
+        const float ph = kTwoPi * firing * t;
+        float v = 0.5f * std::sin(ph) + 0.25f * std::sin(2 * ph) + 0.12f * std::sin(3 * ph) +
+                  0.06f * std::sin(5 * ph);
+        v *= 0.8f + 0.2f * std::sin(kTwoPi * throb * t);
+        v += rumble * noise.Low(0.9f);
+        s[i] = 0.6f * v;
+    }
+    return s;
+}
+
+// A note whose frequency and loudness follow functions of time (0..1 of the clip).
+std::vector<float> Sweep(float seconds, const std::function<float(float)>& frequency,
+                         const std::function<float(float)>& envelope, float rumble, uint32_t seed) {
+    const int n = int(seconds * AudioClips::kRate);
+    std::vector<float> s(n);
+    Noise noise(seed);
+    float phase = 0;
+    for (int i = 0; i < n; ++i) {
+        const float u = float(i) / float(n);
+        phase += kTwoPi * frequency(u) / AudioClips::kRate;
+        const float v = 0.5f * std::sin(phase) + 0.25f * std::sin(2 * phase) +
+                        0.12f * std::sin(3 * phase) + rumble * noise.Low(0.9f);
+        s[i] = 0.6f * envelope(u) * v;
+    }
+    return s;
+}
+
+std::shared_ptr<const AudioClip> Clip(const char* name, std::vector<float> s) {
+    return AudioClip::Create(name, std::move(s), 1, AudioClips::kRate);
+}
+
+}  // namespace
+
+AudioClips AudioClips::Make() {
+    AudioClips c;
+    c.engineIdle = Clip("EngineIdle", EngineLoop(30, 5, 0.15f, 11));
+    c.engineLow = Clip("EngineLow", EngineLoop(55, 7, 0.12f, 12));
+    c.engineMid = Clip("EngineMid", EngineLoop(85, 9, 0.1f, 13));
+    c.engineHigh = Clip("EngineHigh", EngineLoop(120, 12, 0.1f, 14));
+    // A higher whine over a low note: the sound of a gear train run backwards.
+    {
+        std::vector<float> s = EngineLoop(40, 4, 0.1f, 15);
+        for (size_t i = 0; i < s.size(); ++i)
+            s[i] += 0.15f * std::sin(kTwoPi * 600.0f * float(i) / kRate);
+        c.engineReverse = Clip("EngineReverse", std::move(s));
+    }
+    // Rubber on the road: band-limited noise with a wavering squeal.
+    {
+        std::vector<float> s(kRate);
+        Noise noise(16);
+        for (int i = 0; i < kRate; ++i) {
+            const float t = float(i) / kRate;
+            const float squeal = std::sin(kTwoPi * 900.0f * t + 3.0f * std::sin(kTwoPi * 6 * t));
+            s[i] = 0.35f * noise.Low(0.5f) + 0.25f * squeal;
+        }
+        c.tyreSkid = Clip("TyreSkid", std::move(s));
+    }
+    c.boatMotor = Clip("BoatMotor", EngineLoop(25, 3, 0.3f, 17));
+    // Starter whirr that catches and settles to idle.
+    c.engineStart =
+        Clip("EngineStart",
+             Sweep(
+                 1.2f, [](float u) { return u < 0.4f ? 12 + 20 * u : 60 - 30 * (u - 0.4f) / 0.6f; },
+                 [](float u) { return u < 0.4f ? 0.5f : 1.0f - 0.3f * (u - 0.4f); }, 0.2f, 18));
+    c.engineStop = Clip("EngineStop", Sweep(
+                                          0.8f, [](float u) { return 30 - 22 * u; },
+                                          [](float u) { return (1 - u) * (1 - u); }, 0.15f, 19));
+    c.brake = Clip("Brake", Sweep(
+                                0.4f, [](float u) { return 2200 + 150 * std::sin(40 * u); },
+                                [](float u) { return 0.4f * (1 - u); }, 0.0f, 20));
+    // A click and a short thunk.
+    {
+        const int n = int(0.12f * kRate);
+        std::vector<float> s(n);
+        Noise noise(21);
+        for (int i = 0; i < n; ++i) {
+            const float t = float(i) / kRate;
+            const float click = i < kRate / 200 ? noise.Next() : 0.0f;
+            s[i] = 0.5f * click + 0.5f * std::exp(-t * 40) * std::sin(kTwoPi * 140 * t);
+        }
+        c.gearShift = Clip("GearShift", std::move(s));
+    }
+    return c;
+}
+
+const AudioClips& AudioClips::Shared() {
+    static const AudioClips clips = Make();
+    return clips;
+}
+
+}  // namespace sawari

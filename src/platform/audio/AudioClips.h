@@ -1,0 +1,30 @@
+#pragma once
+// The game's sounds, synthesised once on first use: deterministic, short, mono.
+#include <memory>
+
+#include "platform/audio/AudioClip.h"
+
+namespace sawari {
+
+struct AudioClips {
+    static constexpr int kRate = 22050;  // Hz
+
+    // Seamless one-second loops.
+    std::shared_ptr<const AudioClip> engineIdle;  // low RPM
+    std::shared_ptr<const AudioClip> engineLow;   // medium RPM
+    std::shared_ptr<const AudioClip> engineMid;   // high RPM
+    std::shared_ptr<const AudioClip> engineHigh;  // very high RPM
+    std::shared_ptr<const AudioClip> engineReverse;
+    std::shared_ptr<const AudioClip> tyreSkid;
+    std::shared_ptr<const AudioClip> boatMotor;
+    // One-shots.
+    std::shared_ptr<const AudioClip> engineStart;  // 1.2 s
+    std::shared_ptr<const AudioClip> engineStop;   // 0.8 s
+    std::shared_ptr<const AudioClip> brake;        // 0.4 s
+    std::shared_ptr<const AudioClip> gearShift;    // 0.12 s
+
+    static const AudioClips& Shared();
+    static AudioClips Make();
+};
+
+}  // namespace sawari

@@ -1,0 +1,55 @@
+#pragma once
+// The window's devices as named input: keyboard keys, mouse axes and buttons, game controllers
+// through SDL's controller mapping, and device tilt from keys or the right stick.
+#include <array>
+#include <vector>
+
+#include "platform/input/Input.h"
+
+union SDL_Event;
+struct _SDL_GameController;
+
+namespace sawari {
+
+class SdlInput final : public InputBackend {
+public:
+    // Mouse axes per pixel of motion; a wheel notch reads 0.1.
+    float mouseSensitivity = 0.1f;
+    float wheelPerNotch = 0.1f;
+    // Sticks read zero inside this fraction of their travel.
+    float stickDeadZone = 0.15f;
+    // Tilt in g at full key or stick deflection.
+    float tiltRange = 0.6f;
+
+    // Opens the joystick and controller subsystems (no window needed).
+    SdlInput();
+    ~SdlInput() override;
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+
+    // Feed every window event here before the frame runs.
+    void HandleEvent(const SDL_Event& event);
+    void Poll(InputState& state) override;
+
+    // Window size in SDL's window units and in drawable pixels, so the pointer can be reported
+    // in pixels from the bottom-left corner (they differ on high-density displays).
+    void SetWindowSize(int width, int height, int pixelWidth, int pixelHeight);
+    int controllerCount() const { return static_cast<int>(controllers_.size()); }
+
+private:
+    void OpenControllers();
+    float StickAxis(int axis) const;
+    bool ControllerButton(int button) const;
+
+    std::array<bool, 512> keys_{};
+    std::array<bool, 8> mouseButtons_{};
+    float mouseDx_ = 0, mouseDy_ = 0, wheel_ = 0;
+    float mouseX_ = 0, mouseY_ = 0;
+    int windowHeight_ = 0;
+    float pixelsPerUnitX_ = 1, pixelsPerUnitY_ = 1;
+    std::vector<_SDL_GameController*> controllers_;
+    int knownJoysticks_ = -1;
+    bool sdl_ = false;
+};
+
+}  // namespace sawari

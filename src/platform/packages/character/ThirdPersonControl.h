@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/math/Math.h"
+
+namespace sawari {
+
+// What the input handler drives on the character, whatever game layers sit in its class chain.
+class ThirdPersonControl {
+public:
+    virtual ~ThirdPersonControl() = default;
+    // Movement wish in the character's input space: x right, z forward, length 0..1.
+    virtual void SetMoveInput(const Vector3& input) = 0;
+    virtual void Sprint(bool value) = 0;
+    virtual void Crouch() = 0;
+    virtual void Jump() = 0;
+    // Stops the character where it stands.
+    virtual void Stop() = 0;
+};
+
+}  // namespace sawari

@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/packages/character/GenericInput.h"
+#include "platform/packages/character/HealthController.h"
+#include "platform/packages/character/ThirdPersonCamera.h"
+#include "platform/packages/character/ThirdPersonControl.h"
+
+namespace sawari {
+
+// Reads the player's input and drives the character on the same object.
+class ThirdPersonInput : public Behaviour {
+public:
+    // Tunables: bindings per device (keyboard, joystick, on-screen).
+    GenericInput horizontalInput{"Horizontal", "LeftAnalogHorizontal", "Horizontal"};
+    GenericInput verticalInput{"Vertical", "LeftAnalogVertical", "Vertical"};
+    GenericInput sprintInput{"LeftShift", "L3", "L3"};
+    GenericInput crouchInput{"C", "Y", "Y"};
+    GenericInput jumpInput{"Space", "X", "X"};
+
+    // Hooks.
+    void Start() override;
+    void Update() override;
+
+    // Operations.
+    // Locks (true) or frees every input: movement, actions and camera.
+    virtual void SetLockAllInput(bool value);
+    // Movement and basic actions only.
+    virtual void SetLockBasicInput(bool value);
+    virtual void SetLockCameraInput(bool value) { lockCameraInput = value; }
+    ThirdPersonControl* controller() const;
+
+    // State.
+    bool lockInput = false;      // everything
+    bool lockMoveInput = false;  // movement and basic actions
+    bool lockCameraInput = false;
+    Ref<ThirdPersonCamera> tpCamera;  // the follow camera; found at start when unset
+
+protected:
+    virtual void MoveInput();
+    virtual void SprintInput();
+    virtual void CrouchInput();
+    virtual void JumpInput();
+
+private:
+    Ref<HealthController> character_;  // the controller, found by its health root
+};
+
+}  // namespace sawari

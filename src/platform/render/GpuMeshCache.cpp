@@ -1,0 +1,104 @@
+#include "platform/render/GpuMeshCache.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/render/Mesh.h"
+
+namespace sawari {
+
+namespace {
+// position 3, normal 3, colour 4, uv 2
+constexpr int kFloatsPerVertex = 12;
+}  // namespace
+
+GpuMeshCache::~GpuMeshCache() {
+    for (auto& [mesh, gpu] : meshes_) Free(gpu);
+}
+
+void GpuMeshCache::Free(GpuMesh& gpu) {
+    if (gpu.vao) glDeleteVertexArrays(1, &gpu.vao);
+    if (gpu.vbo) glDeleteBuffers(1, &gpu.vbo);
+    if (gpu.ebo) glDeleteBuffers(1, &gpu.ebo);
+    gpu.vao = gpu.vbo = gpu.ebo = 0;
+}
+
+const GpuMesh* GpuMeshCache::Get(const std::shared_ptr<Mesh>& mesh, uint64_t frame) {
+    if (!mesh || mesh->triangles().empty() || !mesh->IsValid()) return nullptr;
+    auto [it, added] = meshes_.try_emplace(mesh.get());
+    GpuMesh& gpu = it->second;
+    bool sameMesh = !added && gpu.source.lock() == mesh;
+    if (!sameMesh || gpu.version != mesh->version()) {
+        gpu.source = mesh;
+        Upload(*mesh, gpu);
+        gpu.version = mesh->version();
+    }
+    gpu.lastUsedFrame = frame;
+    return &gpu;
+}
+
+void GpuMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
+    const auto& v = mesh.vertices();
+    const auto& n = mesh.normals();
+    const auto& c = mesh.colors();
+    const auto& uv = mesh.uv();
+    scratch_.resize(v.size() * kFloatsPerVertex);
+    for (size_t i = 0; i < v.size(); ++i) {
+        float* o = &scratch_[i * kFloatsPerVertex];
+        Vector3 normal = n.empty() ? Vector3(0, 1, 0) : n[i];
+        Color col = c.empty() ? Color::White() : c[i];
+        Vector2 t = uv.empty() ? Vector2(0) : uv[i];
+        const float values[kFloatsPerVertex] = {v[i].x,   v[i].y,   v[i].z, normal.x,
+                                                normal.y, normal.z, col.r,  col.g,
+                                                col.b,    col.a,    t.x,    t.y};
+        std::copy(values, values + kFloatsPerVertex, o);
+    }
+    if (!gpu.vao) {
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vbo);
+        glGenBuffers(1, &gpu.ebo);
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
+        const GLsizei stride = kFloatsPerVertex * sizeof(float);
+        const int offsets[4] = {0, 3, 6, 10};
+        const int sizes[4] = {3, 3, 4, 2};
+        for (int a = 0; a < 4; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(offsets[a] * sizeof(float)));
+        }
+    }
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    size_t vertexBytes = scratch_.size() * sizeof(float);
+    if (vertexBytes > gpu.vertexCapacity) {
+        glBufferData(GL_ARRAY_BUFFER, vertexBytes, scratch_.data(), GL_DYNAMIC_DRAW);
+        gpu.vertexCapacity = vertexBytes;
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, scratch_.data());
+    }
+    const auto& tri = mesh.triangles();
+    size_t indexBytes = tri.size() * sizeof(int);
+    if (indexBytes > gpu.indexCapacity) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, tri.data(), GL_DYNAMIC_DRAW);
+        gpu.indexCapacity = indexBytes;
+    } else {
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, tri.data());
+    }
+    gpu.indexCount = static_cast<int>(tri.size());
+    glBindVertexArray(0);
+}
+
+void GpuMeshCache::Collect(uint64_t frame) {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        GpuMesh& gpu = it->second;
+        if (gpu.source.expired() || frame - gpu.lastUsedFrame > keepFrames) {
+            Free(gpu);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace sawari

@@ -1,0 +1,47 @@
+#pragma once
+// Draws the mesh of the MeshFilter on the same object with a plain colour material.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/math/Math.h"
+#include "platform/render/Mesh.h"
+
+namespace sawari {
+
+struct Material {
+    Color color = Color::White();  // multiplies the vertex colours when those are used
+    bool vertexColors = false;     // mesh colours (and their alpha) tint the surface
+    bool unlit = false;            // colour as is: no sun, no fog
+    // Blended with its alpha and drawn after the opaque objects; vertex alpha counts too.
+    bool transparent = false;
+};
+
+// One mesh to draw this frame with its world matrix.
+struct DrawItem {
+    const std::shared_ptr<Mesh>* mesh;  // owned by the renderer; valid during the frame
+    Matrix4x4 model;
+    Material material;
+    bool castShadows;
+};
+
+class Renderer : public Behaviour {
+public:
+    bool castShadows = true;
+    Material material;
+
+    // World-space box around what is drawn.
+    virtual Bounds bounds() const = 0;
+    // Adds what this renderer draws this frame.
+    virtual void AppendDraws(std::vector<DrawItem>& out) const = 0;
+};
+
+class MeshRenderer : public Renderer {
+public:
+    void Awake() override;
+    Bounds bounds() const override;
+    void AppendDraws(std::vector<DrawItem>& out) const override;
+    // The mesh drawn: the filter's, or none.
+    const Mesh* mesh() const;
+};
+
+}  // namespace sawari

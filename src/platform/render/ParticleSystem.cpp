@@ -1,0 +1,224 @@
+#include "platform/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+
+namespace sawari {
+
+float MinMaxCurve::Evaluate(float cycle, float random) const {
+    switch (mode) {
+        case Mode::Constant:
+            return constant;
+        case Mode::TwoConstants:
+            return Mathf::Lerp(constantMin, constantMax, random);
+        case Mode::Curve:
+            return curve.Evaluate(cycle) * curveMultiplier;
+    }
+    return constant;
+}
+
+void ParticleSystem::Awake() {
+    random_ = randomSeed ? randomSeed : 1;
+    scene().System<ParticleSimulation>().Add(*this);
+}
+
+void ParticleSystem::OnEnable() {
+    if (main.playOnAwake) Play(false);
+}
+
+void ParticleSystem::OnDisable() {
+    StopAndClear(false);
+}
+
+std::vector<ParticleSystem*> ParticleSystem::ChildSystems() const {
+    std::vector<ParticleSystem*> all = GetComponentsInChildren<ParticleSystem>(true);
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    return all;
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    if (!playing_ || !emitting_) {
+        time_ = 0;
+        rateCarry_ = 0;
+        distanceCarry_ = 0;
+        lastPosition_ = transform().position();
+        hasLastPosition_ = true;
+    }
+    playing_ = true;
+    emitting_ = true;
+    if (withChildren)
+        for (ParticleSystem* c : ChildSystems()) c->Play(false);
+}
+
+void ParticleSystem::Stop(bool withChildren) {
+    playing_ = false;
+    emitting_ = false;
+    if (withChildren)
+        for (ParticleSystem* c : ChildSystems()) c->Stop(false);
+}
+
+void ParticleSystem::StopAndClear(bool withChildren) {
+    Stop(withChildren);
+    Clear(withChildren);
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    particles_.clear();
+    if (withChildren)
+        for (ParticleSystem* c : ChildSystems()) c->Clear(false);
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    if (emitting_ || !particles_.empty()) return true;
+    if (!withChildren) return false;
+    for (ParticleSystem* c : ChildSystems())
+        if (c->IsAlive(false)) return true;
+    return false;
+}
+
+void ParticleSystem::Emit(int count) {
+    for (int i = 0; i < count; ++i) EmitOne();
+}
+
+// xorshift32: small, fast and the same on every machine.
+float ParticleSystem::Random01() {
+    random_ ^= random_ << 13;
+    random_ ^= random_ >> 17;
+    random_ ^= random_ << 5;
+    return float(random_ >> 8) / float(1u << 24);
+}
+
+void ParticleSystem::EmitOne() {
+    if (int(particles_.size()) >= std::max(main.maxParticles, 0)) return;
+    if (particles_.capacity() == 0) particles_.reserve(size_t(std::max(main.maxParticles, 0)));
+    const float cycle = main.duration > 0 ? Mathf::Clamp01(time_ / main.duration) : 0.0f;
+    Vector3 position(0), direction = Vec3::forward;
+    switch (shape.type) {
+        case ShapeType::None:
+            break;
+        case ShapeType::Cone: {
+            // Uniform over the cap of directions within `angle` of +Z, born on the base disc.
+            const float cosMax = std::cos(Mathf::Clamp(shape.angle, 0.0f, 90.0f) * Mathf::Deg2Rad);
+            const float cosT = 1 - Random01() * (1 - cosMax);
+            const float sinT = std::sqrt(std::max(0.0f, 1 - cosT * cosT));
+            const float phi = Random01() * 2 * Mathf::PI;
+            direction = Vector3(sinT * std::cos(phi), sinT * std::sin(phi), cosT);
+            const float r = shape.radius * std::sqrt(Random01());
+            const float psi = Random01() * 2 * Mathf::PI;
+            position = Vector3(r * std::cos(psi), r * std::sin(psi), 0);
+            break;
+        }
+        case ShapeType::Sphere: {
+            const float z = 2 * Random01() - 1;
+            const float phi = Random01() * 2 * Mathf::PI;
+            const float s = std::sqrt(std::max(0.0f, 1 - z * z));
+            direction = Vector3(s * std::cos(phi), s * std::sin(phi), z);
+            position = direction * (shape.radius * std::cbrt(Random01()));
+            break;
+        }
+    }
+    Particle p;
+    p.lifetime = main.startLifetime.Evaluate(cycle, Random01());
+    const float speed = main.startSpeed.Evaluate(cycle, Random01());
+    p.startSize = p.size = main.startSize.Evaluate(cycle, Random01());
+    p.startColor = p.color = main.startColor;
+    if (main.simulationSpace == SimulationSpace::World) {
+        p.position = transform().TransformPoint(position);
+        p.velocity = transform().TransformDirection(direction) * speed;
+    } else {
+        p.position = position;
+        p.velocity = direction * speed;
+    }
+    if (p.lifetime > 0) particles_.push_back(p);
+}
+
+void ParticleSystem::RunBursts(float from, float to) {
+    for (const Burst& b : emission.bursts) {
+        const int repeats = b.cycleCount > 0 ? b.cycleCount : 1 << 30;
+        const float interval = std::max(b.repeatInterval, 1e-4f);
+        for (int k = 0; k < repeats; ++k) {
+            const float t = b.time + k * interval;
+            if (t >= to) break;
+            if (t < from) continue;
+            if (Random01() >= b.probability) continue;
+            const float cycle = main.duration > 0 ? Mathf::Clamp01(t / main.duration) : 0.0f;
+            Emit(int(b.count.Evaluate(cycle, Random01())));
+        }
+    }
+}
+
+void ParticleSystem::Simulate(float dt) {
+    if (dt <= 0) return;
+    // Age and move what lives; the dead leave by swapping with the last.
+    Vector3 gravity(0, -9.81f * main.gravityModifier, 0);
+    if (main.simulationSpace == SimulationSpace::Local)
+        gravity = transform().InverseTransformDirection(gravity);
+    for (size_t i = 0; i < particles_.size();) {
+        Particle& p = particles_[i];
+        p.age += dt;
+        if (p.age >= p.lifetime) {
+            p = particles_.back();
+            particles_.pop_back();
+            continue;
+        }
+        p.velocity += gravity * dt;
+        p.position += p.velocity * dt;
+        if (overLifetime.enabled) {
+            const float u = p.age / p.lifetime;
+            p.size = p.startSize * Mathf::Lerp(1, overLifetime.endSizeMultiplier, u);
+            const Color& e = overLifetime.endColorMultiplier;
+            const Color& s = p.startColor;
+            p.color = Lerp(s, Color(s.r * e.r, s.g * e.g, s.b * e.b, s.a * e.a), u);
+        }
+        ++i;
+    }
+    if (!emitting_) {
+        if (particles_.empty()) playing_ = false;
+        return;
+    }
+    // The cycle, with its bursts; a looping system starts the next cycle at once.
+    float from = time_, remaining = dt;
+    const float duration = std::max(main.duration, 1e-4f);
+    while (remaining > 0) {
+        const float to = std::min(from + remaining, duration);
+        if (emission.enabled) RunBursts(from, to);
+        remaining -= to - from;
+        from = to;
+        // Frame times rarely sum to the duration exactly; a hair short counts as there.
+        if (from < duration - 1e-5f) break;
+        if (!main.looping) {
+            emitting_ = false;
+            break;
+        }
+        from = 0;
+    }
+    time_ = from;
+    // The position is tracked even with emission off, so switching it on adds no sudden run.
+    const Vector3 here = transform().position();
+    const float moved = hasLastPosition_ ? Vec3::Distance(here, lastPosition_) : 0.0f;
+    lastPosition_ = here;
+    hasLastPosition_ = true;
+    if (emission.enabled) {
+        rateCarry_ += std::max(emission.rateOverTimeMultiplier, 0.0f) * dt;
+        distanceCarry_ += std::max(emission.rateOverDistanceMultiplier, 0.0f) * moved;
+        // The small allowance keeps 60 sixtieths of a second from summing to just under one.
+        const int fromTime = int(rateCarry_ + 1e-6);
+        const int fromDistance = int(distanceCarry_ + 1e-6);
+        rateCarry_ -= fromTime;
+        distanceCarry_ -= fromDistance;
+        Emit(fromTime + fromDistance);
+    }
+}
+
+void ParticleSimulation::Animate(float dt) {
+    systems_.erase(std::remove_if(systems_.begin(), systems_.end(),
+                                  [](const Ref<ParticleSystem>& s) { return !s; }),
+                   systems_.end());
+    for (const Ref<ParticleSystem>& s : systems_)
+        if (s->gameObject().activeInHierarchy()) s->Simulate(dt);
+}
+
+}  // namespace sawari

@@ -1,0 +1,239 @@
+#include "platform/render/RenderSystem.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/PoseInterpolation.h"
+#include "platform/render/RenderSurface.h"
+#include "platform/render/ScreenOverlay.h"
+#include "platform/render/UiRenderer.h"
+#include "platform/render/WorldPass.h"
+#include "platform/render/text/FontSet.h"
+#include "platform/render/text/TextTextureCache.h"
+
+namespace sawari {
+
+namespace {
+bool Drawn(const Component& c, uint32_t mask) {
+    return c.isActiveAndEnabled() && ((mask >> (c.gameObject().layer() & 31)) & 1u);
+}
+}  // namespace
+
+RenderSystem::RenderSystem(Scene& scene)
+    : scene_(scene),
+      frame_(std::make_unique<WorldFrame>()),
+      ui_(std::make_unique<UiRenderer>(scene)) {}
+
+void RenderSystem::Register(Camera& camera) {
+    cameras_.emplace_back(camera);
+}
+void RenderSystem::Register(Renderer& renderer) {
+    renderers_.emplace_back(renderer);
+}
+void RenderSystem::Register(Light& light) {
+    lights_.emplace_back(light);
+}
+void RenderSystem::Register(PoseInterpolation& pose) {
+    poses_.emplace_back(pose);
+}
+void RenderSystem::AfterPhysicsStep() {
+    Prune(poses_);
+    for (const Ref<PoseInterpolation>& p : poses_) p->CapturePhysicsPose();
+}
+void RenderSystem::Register(LensFlare& flare) {
+    flares_.emplace_back(flare);
+}
+
+RenderSystem::~RenderSystem() {
+    // GL objects go while their context is current.
+    if (surface_) surface_->MakeCurrent();
+    text_.reset();
+    overlay_.reset();
+    world_.reset();
+}
+
+void RenderSystem::SetSurface(RenderSurface* surface) {
+    if (surface_ && surface != surface_) {
+        surface_->MakeCurrent();
+        text_.reset();
+        overlay_.reset();
+        world_.reset();
+    }
+    surface_ = surface;
+}
+
+FontSet& RenderSystem::fonts() {
+    if (!fonts_) fonts_ = std::make_unique<FontSet>();
+    return *fonts_;
+}
+
+template <class T>
+void RenderSystem::Prune(std::vector<Ref<T>>& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<T>& r) { return !r; }),
+               list.end());
+}
+
+const std::vector<Camera*>& RenderSystem::cameras() {
+    Prune(cameras_);
+    cameraScratch_.clear();
+    for (const Ref<Camera>& c : cameras_) cameraScratch_.push_back(c.get());
+    return cameraScratch_;
+}
+
+void RenderSystem::Render() {
+    if (!surface_) return;
+    surface_->MakeCurrent();
+    if (!world_) world_ = std::make_unique<WorldPass>();
+    if (!overlay_) overlay_ = std::make_unique<ScreenOverlay>();
+    if (!text_) text_ = std::make_unique<TextTextureCache>(fonts());
+    const uint64_t frame = scene_.clock().frameCount;
+    const int width = surface_->width(), height = surface_->height();
+
+    ui_->HandleInput(width, height);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, surface_->framebuffer());
+    glViewport(0, 0, width, height);
+    Camera* camera = Camera::Active(scene_);
+    Color clear = camera ? camera->backgroundColor : Color::Black();
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    drawn_ = 0;
+    if (camera) {
+        WorldFrame& f = *frame_;
+        f.camera = camera;
+        f.width = width;
+        f.height = height;
+        f.frame = frame;
+        f.ambient = ambientColor;
+        f.fog = fog;
+        f.fogColor = fogColor;
+        f.fogDensity = fogDensity;
+        f.shadowDistance = shadowDistance;
+        f.shadowMapSize = shadowMapSize;
+        f.hasSun = false;
+        f.shadows = false;
+        f.lights.clear();
+        f.items.clear();
+        f.particles.clear();
+        f.glows.clear();
+        const uint32_t mask = camera->cullingMask;
+        Prune(lights_);
+        for (const Ref<Light>& ref : lights_) {
+            Light& l = *ref;
+            if (!Drawn(l, mask) || l.intensity <= 0) continue;
+            Vector3 color = Vector3(l.color.r, l.color.g, l.color.b) * l.intensity;
+            if (l.type == LightType::Directional) {
+                if (f.hasSun) continue;
+                f.hasSun = true;
+                f.toSun = -l.transform().forward();
+                f.sunColor = color;
+                f.shadows = shadows && l.shadows;
+                continue;
+            }
+            float cosHalf = l.type == LightType::Spot
+                                ? std::cos(glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f)) / 2)
+                                : -2.0f;
+            f.lights.push_back(
+                {l.transform().position(), l.transform().forward(), color, l.range, cosHalf});
+        }
+        // The nearest lights win when there are more than the shader takes.
+        Vector3 eye = camera->transform().position();
+        std::sort(f.lights.begin(), f.lights.end(),
+                  [&](const PointLightData& a, const PointLightData& b) {
+                      return glm::length(a.position - eye) < glm::length(b.position - eye);
+                  });
+        Prune(renderers_);
+        const float alpha = Time::fixedInterpolation();
+        for (const Ref<Renderer>& r : renderers_) {
+            if (!Drawn(*r, mask)) continue;
+            size_t first = f.items.size();
+            r->AppendDraws(f.items);
+            if (poses_.empty()) continue;
+            if (PoseInterpolation* pose = r->GetComponentInParent<PoseInterpolation>()) {
+                Matrix4x4 correction = pose->Correction(alpha);
+                for (size_t i = first; i < f.items.size(); ++i) {
+                    f.items[i].model = correction * f.items[i].model;
+                }
+            }
+        }
+        Prune(flares_);
+        for (const Ref<LensFlare>& ref : flares_) {
+            LensFlare& fl = *ref;
+            if (!Drawn(fl, mask) || fl.brightness <= 0) continue;
+            // Pulled toward the eye so the lamp's own mesh does not hide it.
+            Vector3 p = fl.transform().position();
+            Vector3 toEye = eye - p;
+            float d = glm::length(toEye);
+            if (d > 1e-4f) p += toEye / d * std::min(fl.size, d * 0.5f);
+            Color c = fl.color;
+            c.a = std::min(1.0f, fl.brightness);
+            f.glows.push_back({p, fl.size * std::max(1.0f, fl.brightness), c});
+        }
+        AddParticles(f.particles, mask);
+        for (const ParticleDrawer& draw : particleDrawers_) draw(f.particles, mask);
+        drawn_ = world_->Draw(f);
+    }
+
+    overlay_->Begin(width, height);
+    ui_->Draw(*overlay_, *text_, frame);
+    for (const OverlayDrawer& draw : overlays_) draw(*overlay_, *text_, frame);
+    if (showHelp) DrawHelp(*overlay_, *text_, frame);
+    overlay_->End();
+}
+
+void RenderSystem::AddParticles(std::vector<Billboard>& out, uint32_t mask) {
+    for (ParticleSystem* ps : scene_.FindObjectsOfType<ParticleSystem>()) {
+        if (!Drawn(*ps, mask) || ps->particles().empty()) continue;
+        bool local = ps->main.simulationSpace == ParticleSystem::SimulationSpace::Local;
+        const Matrix4x4& toWorld = ps->transform().localToWorldMatrix();
+        for (const ParticleSystem::Particle& p : ps->particles()) {
+            Vector3 at = local ? Vector3(toWorld * Vector4(p.position, 1.0f)) : p.position;
+            out.push_back({at, p.size * 0.5f, p.color});
+        }
+    }
+}
+
+void RenderSystem::DrawHelp(ScreenOverlay& overlay, TextTextureCache& text, uint64_t frame) {
+    const int size = std::max(14, overlay.height() / 40);
+    const float pad = static_cast<float>(size);
+    float y = static_cast<float>(overlay.height()) - pad * 2;
+    float widest = 0;
+    std::vector<TextTexture> lines;
+    for (const std::string& line : helpLines) {
+        lines.push_back(text.Get(line, size, TextAlign::Left, frame));
+        widest = std::max(widest, static_cast<float>(lines.back().width));
+    }
+    float height = 0;
+    for (const TextTexture& t : lines) height += static_cast<float>(t.height);
+    overlay.Rect({pad, y - height - pad}, {pad * 3 + widest, y + pad}, {0, 0, 0, 0.7f});
+    for (const TextTexture& t : lines) {
+        y -= static_cast<float>(t.height);
+        if (!t.texture) continue;
+        const Vector2 c[4] = {{pad * 2, y},
+                              {pad * 2 + static_cast<float>(t.width), y},
+                              {pad * 2 + static_cast<float>(t.width), y + t.height},
+                              {pad * 2, y + static_cast<float>(t.height)}};
+        overlay.Quad(c, Color::White(), t.texture);
+    }
+}
+
+void RenderSystem::EndFrame() {
+    if (!surface_ || !world_) return;
+    const uint64_t frame = scene_.clock().frameCount;
+    if (frame % 60 == 0) {
+        surface_->MakeCurrent();
+        world_->Collect(frame);
+        text_->Collect(frame);
+    }
+}
+
+}  // namespace sawari

@@ -1,0 +1,99 @@
+#pragma once
+// Draws the scene in the frame's render phase: the active camera's view of every visible mesh
+// renderer, lit by the sun (with fog and a shadow map) and by point and spot lights, then
+// particles and lens-flare glows, then the canvases (UI), other overlays and the help panel.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/math/Math.h"
+
+namespace sawari {
+
+class Camera;
+class Renderer;
+class Light;
+class LensFlare;
+class RenderSurface;
+class FontSet;
+class TextTextureCache;
+class ScreenOverlay;
+class WorldPass;
+class UiRenderer;
+class PoseInterpolation;
+struct Billboard;
+struct WorldFrame;
+
+class RenderSystem : public SceneSystem {
+public:
+    // Scene lighting.
+    Color ambientColor{0.38f, 0.40f, 0.46f, 1};
+    bool fog = true;
+    Color fogColor{0.72f, 0.80f, 0.88f, 1};
+    float fogDensity = 0.0045f;  // per metre (squared exponential fog)
+    bool shadows = true;         // the sun's shadow map, when the sun asks for shadows
+    float shadowDistance = 60;   // m around the camera that casts and receives shadows
+    int shadowMapSize = 1024;    // texels per side
+    // The help panel over everything; its lines are drawn top to bottom.
+    bool showHelp = false;
+    std::vector<std::string> helpLines;
+
+    explicit RenderSystem(Scene& scene);
+    ~RenderSystem() override;
+
+    // Where frames go; null draws nothing (headless runs and tests without GL).
+    void SetSurface(RenderSurface* surface);
+    RenderSurface* surface() const { return surface_; }
+    void Render() override;
+    void EndFrame() override;
+
+    // Drawn after the world and before the help panel, in the order added.
+    using OverlayDrawer = std::function<void(ScreenOverlay&, TextTextureCache&, uint64_t frame)>;
+    void AddOverlay(OverlayDrawer drawer) { overlays_.push_back(std::move(drawer)); }
+    // Adds camera-facing particles for the camera's layer mask.
+    using ParticleDrawer = std::function<void(std::vector<Billboard>&, uint32_t layerMask)>;
+    void AddParticleDrawer(ParticleDrawer drawer) { particleDrawers_.push_back(std::move(drawer)); }
+
+    void Register(Camera& camera);
+    void Register(Renderer& renderer);
+    void Register(Light& light);
+    void Register(LensFlare& flare);
+    void Register(PoseInterpolation& pose);
+    void AfterPhysicsStep() override;
+    // Alive ones, in creation order (the list is reused: valid until the next call).
+    const std::vector<Camera*>& cameras();
+
+    // Objects drawn in the last frame (for tests and the bench).
+    int drawnObjects() const { return drawn_; }
+    FontSet& fonts();
+    UiRenderer& ui() { return *ui_; }
+
+private:
+    void AddParticles(std::vector<Billboard>& out, uint32_t mask);
+    void DrawHelp(ScreenOverlay& overlay, TextTextureCache& text, uint64_t frame);
+    template <class T>
+    static void Prune(std::vector<Ref<T>>& list);
+
+    Scene& scene_;
+    RenderSurface* surface_ = nullptr;
+    std::unique_ptr<FontSet> fonts_;
+    std::unique_ptr<TextTextureCache> text_;
+    std::unique_ptr<ScreenOverlay> overlay_;
+    std::unique_ptr<WorldPass> world_;
+    std::unique_ptr<WorldFrame> frame_;
+    std::unique_ptr<UiRenderer> ui_;  // reused: its lists keep their capacity
+    std::vector<Ref<Camera>> cameras_;
+    std::vector<Ref<Renderer>> renderers_;
+    std::vector<Ref<Light>> lights_;
+    std::vector<Ref<LensFlare>> flares_;
+    std::vector<Ref<PoseInterpolation>> poses_;
+    std::vector<Camera*> cameraScratch_;
+    std::vector<OverlayDrawer> overlays_;
+    std::vector<ParticleDrawer> particleDrawers_;
+    int drawn_ = 0;
+};
+
+}  // namespace sawari

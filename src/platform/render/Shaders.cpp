@@ -1,0 +1,170 @@
+#include "platform/render/Shaders.h"
+
+namespace sawari::shaders {
+
+const char* const kWorldVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform mat4 uShadowMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec4 vShadow;
+void main() {
+    vec4 world = uModel * vec4(aPos, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vColor = aColor;
+    vShadow = uShadowMatrix * world;
+    gl_Position = uViewProj * world;
+}
+)";
+
+// Compiled once per (SHADOWS, LIGHTS) pair: fixed loop counts let llvmpipe unroll them and
+// skip what a frame does not use, which costs it far more than a GPU.
+const char* const kWorldFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec4 vShadow;
+uniform vec4 uColor;
+uniform int uVertexColors;
+uniform int uUnlit;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+#if LIGHTS > 0
+uniform vec3 uLightPos[LIGHTS];
+uniform vec3 uLightDir[LIGHTS];
+uniform vec3 uLightColor[LIGHTS];
+uniform float uLightRange[LIGHTS];
+uniform float uLightCos[LIGHTS];
+#endif
+#if SHADOWS
+uniform sampler2DShadow uShadowMap;
+#endif
+out vec4 fragColor;
+
+float SunVisibility() {
+#if SHADOWS
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+    // One linear-filtered compare: the hardware (or llvmpipe) blends four texels.
+    return texture(uShadowMap, vec3(p.xy, p.z - 0.002));
+#else
+    return 1.0;
+#endif
+}
+
+void main() {
+    vec4 base = uColor;
+    if (uVertexColors != 0) base *= vColor;
+    if (uUnlit != 0) {
+        fragColor = base;
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    vec3 light = uAmbient + uSunColor * max(dot(n, uToSun), 0.0) * SunVisibility();
+#if LIGHTS > 0
+    for (int i = 0; i < LIGHTS; ++i) {
+        vec3 toLight = uLightPos[i] - vWorld;
+        float d = length(toLight);
+        if (d >= uLightRange[i]) continue;
+        vec3 l = toLight / max(d, 1e-4);
+        float fall = clamp(1.0 - d / uLightRange[i], 0.0, 1.0);
+        float att = fall * fall;
+        if (uLightCos[i] > -1.5) {
+            float c = dot(-l, uLightDir[i]);
+            att *= smoothstep(uLightCos[i], mix(uLightCos[i], 1.0, 0.2), c);
+        }
+        light += uLightColor[i] * att * (0.25 + 0.75 * max(dot(n, l), 0.0));
+    }
+#endif
+    vec3 color = base.rgb * light;
+    float dist = length(vWorld - uCameraPos);
+    float fd = uFogDensity * dist;
+    float f = exp(-fd * fd);
+    fragColor = vec4(mix(uFogColor, color, f), base.a);
+}
+)";
+
+const char* const kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+uniform mat4 uModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * uModel * vec4(aPos, 1.0); }
+)";
+
+const char* const kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+// A camera-facing quad per particle or glow: centre, corner (-1..1), size (m), colour.
+const char* const kBillboardVertex = R"(#version 330 core
+layout(location = 0) in vec3 aCenter;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in float aSize;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vCorner = aCorner;
+    vColor = aColor;
+    vec3 p = aCenter + (uRight * aCorner.x + uUp * aCorner.y) * aSize;
+    gl_Position = uViewProj * vec4(p, 1.0);
+}
+)";
+
+// Soft round particles; glows fall off faster toward the rim.
+const char* const kBillboardFragment = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColor;
+uniform int uGlow;
+out vec4 fragColor;
+void main() {
+    float r = length(vCorner);
+    if (r > 1.0) discard;
+    float a = uGlow != 0 ? pow(1.0 - r, 2.0) : smoothstep(1.0, 0.6, r);
+    fragColor = vec4(vColor.rgb, vColor.a * a);
+}
+)";
+
+// Screen overlay in pixels from the bottom-left corner; the texture, when bound, is coverage.
+const char* const kOverlayVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kOverlayFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uTextured;
+out vec4 fragColor;
+void main() {
+    float coverage = uTextured != 0 ? texture(uTexture, vUv).r : 1.0;
+    fragColor = vec4(vColor.rgb, vColor.a * coverage);
+}
+)";
+
+}  // namespace sawari::shaders

@@ -1,0 +1,274 @@
+#include "platform/render/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/render/ScreenOverlay.h"
+#include "platform/render/text/TextTextureCache.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace sawari {
+
+namespace {
+Vector2 Apply(const glm::mat3& m, const Vector2& p) {
+    return Vector2(m * glm::vec3(p, 1.0f));
+}
+
+glm::mat3 Translate(const Vector2& t) {
+    glm::mat3 m(1.0f);
+    m[2] = glm::vec3(t, 1.0f);
+    return m;
+}
+
+// The object's local rotation about the screen's normal and its scale, as a 2-D matrix.
+glm::mat3 RotateScale(const Transform& t) {
+    Vector3 x = t.localRotation() * Vector3(1, 0, 0);
+    float angle = std::atan2(x.y, x.x);  // positive turns counter-clockwise on screen
+    float c = std::cos(angle), s = std::sin(angle);
+    Vector3 scale = t.localScale();
+    glm::mat3 m(1.0f);
+    m[0] = glm::vec3(c * scale.x, s * scale.x, 0);
+    m[1] = glm::vec3(-s * scale.y, c * scale.y, 0);
+    return m;
+}
+
+void Corners(const glm::mat3& m, const Vector2& min, const Vector2& max, Vector2 out[4]) {
+    out[0] = Apply(m, min);
+    out[1] = Apply(m, {max.x, min.y});
+    out[2] = Apply(m, max);
+    out[3] = Apply(m, {min.x, max.y});
+}
+
+bool Shown(const Component* c) {
+    return c && c->isActiveAndEnabled();
+}
+}  // namespace
+
+void UiRenderer::HandleInput(int width, int height) {
+    if (height <= 0) return;
+    scale_ = static_cast<float>(height) / kReferenceHeight;
+    (void)width;
+    Vector2 mouse = Input::mousePosition();
+    if (Input::GetKeyDown("Mouse0")) {
+        focus_.reset();
+        if (const Hit* h = HitAt(mouse)) {
+            if (h->slider && h->slider->interactable) dragging_ = h->slider;
+            if (h->button) h->button->Click();
+        }
+    }
+    if (!Input::GetKey("Mouse0")) dragging_.reset();
+    if (Slider* s = dragging_.get()) {
+        for (const Hit& h : hits_) {
+            if (h.slider != s) continue;
+            Vector2 local = Apply(h.toLocal, mouse);
+            float t =
+                std::clamp((local.x - h.min.x) / std::max(h.max.x - h.min.x, 1e-3f), 0.f, 1.f);
+            s->SetValue(s->minValue + t * (s->maxValue - s->minValue));
+            break;
+        }
+    }
+    bool back = Input::GetKey("LeftShift") || Input::GetKey("RightShift");
+    if (Input::GetKeyDown("Tab")) MoveFocus(back ? -1 : 1);
+    if (Input::GetButtonDown("DPadDown") || Input::GetButtonDown("DPadRight")) MoveFocus(1);
+    if (Input::GetButtonDown("DPadUp") || Input::GetButtonDown("DPadLeft")) MoveFocus(-1);
+    if (Button* b = focus_.get()) {
+        if (Input::GetKeyDown("Return") || Input::GetButtonDown("A")) b->Click();
+    }
+}
+
+void UiRenderer::MoveFocus(int step) {
+    if (focusable_.empty()) return;
+    int n = static_cast<int>(focusable_.size());
+    int at = -1;
+    for (int i = 0; i < n; ++i) {
+        if (focusable_[i] == focus_) at = i;
+    }
+    at = at < 0 ? (step > 0 ? 0 : n - 1) : ((at + step) % n + n) % n;
+    focus_ = focusable_[at];
+}
+
+const UiRenderer::Hit* UiRenderer::HitAt(const Vector2& screen) const {
+    // Last drawn is on top.
+    for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
+        Vector2 p = Apply(it->toLocal, screen);
+        if (p.x >= it->min.x && p.x <= it->max.x && p.y >= it->min.y && p.y <= it->max.y) {
+            if (it->button || it->slider) return &*it;
+            return nullptr;  // a plain graphic on top swallows the click
+        }
+    }
+    return nullptr;
+}
+
+void UiRenderer::Draw(ScreenOverlay& overlay, TextTextureCache& text, uint64_t frame) {
+    if (overlay.height() <= 0) return;
+    scale_ = static_cast<float>(overlay.height()) / kReferenceHeight;
+    nextHits_.clear();
+    nextFocusable_.clear();
+    focusDrawn_ = false;
+    std::vector<Canvas*> canvases = scene_.FindObjectsOfType<Canvas>();
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* c : canvases) {
+        if (!c->isActiveAndEnabled()) continue;
+        // A canvas inside another canvas is drawn with its parent.
+        Transform* up = c->transform().parent();
+        if (up && up->gameObject().GetComponentInParent<Canvas>()) continue;
+        Frame2D root;
+        root.toScreen = glm::mat3(1.0f);
+        root.toScreen[0][0] = root.toScreen[1][1] = scale_;
+        root.min = {0, 0};
+        root.max = {static_cast<float>(overlay.width()) / scale_, kReferenceHeight};
+        DrawObject(c->gameObject(), root, overlay, text, frame);
+    }
+    if (focusDrawn_) {
+        // A thin frame around the focused button.
+        const Frame2D& f = focusFrame_;
+        float w = 3.0f / scale_;
+        const Color ring{1.0f, 0.85f, 0.1f, 1};
+        Vector2 c[4];
+        Corners(f.toScreen, f.min - w, {f.max.x + w, f.min.y}, c);
+        overlay.Quad(c, ring);
+        Corners(f.toScreen, {f.min.x - w, f.max.y}, f.max + w, c);
+        overlay.Quad(c, ring);
+        Corners(f.toScreen, f.min - w, {f.min.x, f.max.y + w}, c);
+        overlay.Quad(c, ring);
+        Corners(f.toScreen, {f.max.x, f.min.y - w}, f.max + w, c);
+        overlay.Quad(c, ring);
+    }
+    std::swap(hits_, nextHits_);
+    std::swap(focusable_, nextFocusable_);
+    if (focus_ && std::find(focusable_.begin(), focusable_.end(), focus_) == focusable_.end()) {
+        focus_.reset();
+    }
+}
+
+void UiRenderer::DrawObject(GameObject& g, const Frame2D& parent, ScreenOverlay& overlay,
+                            TextTextureCache& text, uint64_t frame) {
+    if (!g.activeInHierarchy()) return;
+    if (Canvas* c = g.GetComponent<Canvas>(); c && !c->enabled()) return;
+    Frame2D f = parent;
+    if (RectTransform* rt = g.GetComponent<RectTransform>()) {
+        Vector2 size = parent.max - parent.min;
+        Vector2 a0 = parent.min + size * rt->anchorMin;
+        Vector2 a1 = parent.min + size * rt->anchorMax;
+        Vector2 own = (a1 - a0) + rt->sizeDelta;
+        Vector2 pivot = a0 + (a1 - a0) * rt->pivot + rt->anchoredPosition;
+        f.min = pivot - own * rt->pivot;
+        f.max = f.min + own;
+        f.toScreen =
+            parent.toScreen * Translate(pivot) * RotateScale(g.transform()) * Translate(-pivot);
+    }
+    DrawImage(g, f, overlay);
+    Slider* slider = g.GetComponent<Slider>();
+    if (Shown(slider)) DrawSlider(*slider, f, overlay);
+    DrawText(g, f, overlay, text, frame);
+
+    Button* button = g.GetComponent<Button>();
+    Graphic* graphic = g.GetComponent<Graphic>();
+    bool clickable = (Shown(button) && button->interactable) || (Shown(slider));
+    if (clickable || (Shown(graphic) && graphic->raycastTarget)) {
+        nextHits_.push_back(
+            {glm::inverse(f.toScreen), f.min, f.max,
+             Shown(button) && button->interactable ? Ref<Button>(button) : Ref<Button>(),
+             Shown(slider) ? Ref<Slider>(slider) : Ref<Slider>()});
+    }
+    if (Shown(button) && button->interactable) {
+        nextFocusable_.emplace_back(button);
+        if (focus_ == button) {
+            focusFrame_ = f;
+            focusDrawn_ = true;
+        }
+    }
+    for (Transform* child : g.transform().children()) {
+        DrawObject(child->gameObject(), f, overlay, text, frame);
+    }
+}
+
+void UiRenderer::DrawImage(GameObject& g, const Frame2D& f, ScreenOverlay& overlay) {
+    Image* img = g.GetComponent<Image>();
+    if (!Shown(img) || img->color.a <= 0) return;
+    Vector2 min = f.min, max = f.max;
+    float fill = std::clamp(img->fillAmount, 0.0f, 1.0f);
+    if (img->type == Image::Type::Filled && fill < 1) {
+        if (fill <= 0) return;
+        if (img->fillMethod == Image::FillMethod::Horizontal) {
+            max.x = min.x + (max.x - min.x) * fill;
+        } else if (img->fillMethod == Image::FillMethod::Vertical) {
+            max.y = min.y + (max.y - min.y) * fill;
+        } else {
+            // Radial: a fan from the centre, starting at the bottom, cut by the rectangle.
+            Vector2 centre = (min + max) * 0.5f;
+            Vector2 half = (max - min) * 0.5f;
+            auto edge = [&](float angle) {
+                Vector2 d(std::sin(angle), -std::cos(angle));
+                float tx = std::fabs(d.x) > 1e-6f ? half.x / std::fabs(d.x) : 1e9f;
+                float ty = std::fabs(d.y) > 1e-6f ? half.y / std::fabs(d.y) : 1e9f;
+                return centre + d * std::min(tx, ty);
+            };
+            const int steps = std::max(2, static_cast<int>(std::ceil(fill * 120)));
+            float sweep = fill * 2.0f * Mathf::PI * (img->fillClockwise ? -1.0f : 1.0f);
+            // Clockwise on screen runs toward −x from the bottom.
+            Vector2 prev = Apply(f.toScreen, edge(0));
+            Vector2 c = Apply(f.toScreen, centre);
+            for (int i = 1; i <= steps; ++i) {
+                Vector2 next = Apply(f.toScreen, edge(sweep * static_cast<float>(i) / steps));
+                overlay.Triangle(c, prev, next, img->color);
+                prev = next;
+            }
+            return;
+        }
+    }
+    Vector2 corners[4];
+    Corners(f.toScreen, min, max, corners);
+    overlay.Quad(corners, img->color);
+}
+
+void UiRenderer::DrawSlider(Slider& s, const Frame2D& f, ScreenOverlay& overlay) {
+    Vector2 corners[4];
+    float t = s.normalizedValue();
+    float midY = (f.min.y + f.max.y) * 0.5f;
+    float half = std::max(2.0f, (f.max.y - f.min.y) * 0.25f);
+    Corners(f.toScreen, {f.min.x, midY - half}, {f.max.x, midY + half}, corners);
+    overlay.Quad(corners, {0.15f, 0.15f, 0.15f, 0.85f});
+    float x = f.min.x + (f.max.x - f.min.x) * t;
+    if (t > 0) {
+        Corners(f.toScreen, {f.min.x, midY - half}, {x, midY + half}, corners);
+        overlay.Quad(corners, {0.95f, 0.75f, 0.2f, 1});
+    }
+    float knob = half * 1.8f;
+    Corners(f.toScreen, {x - knob * 0.5f, midY - knob}, {x + knob * 0.5f, midY + knob}, corners);
+    overlay.Quad(corners, s.interactable ? Color::White() : Color{0.6f, 0.6f, 0.6f, 1});
+}
+
+void UiRenderer::DrawText(GameObject& g, const Frame2D& f, ScreenOverlay& overlay,
+                          TextTextureCache& text, uint64_t frame) {
+    Text* t = g.GetComponent<Text>();
+    if (!Shown(t) || t->text.empty() || t->color.a <= 0) return;
+    int column = static_cast<int>(t->alignment) % 3;  // left, centre, right
+    int row = static_cast<int>(t->alignment) / 3;     // upper, middle, lower
+    TextAlign align = column == 0   ? TextAlign::Left
+                      : column == 1 ? TextAlign::Center
+                                    : TextAlign::Right;
+    int pixels = std::max(1, static_cast<int>(std::lround(t->fontSize * scale_)));
+    TextTexture tex = text.Get(t->text, pixels, align, frame);
+    if (!tex.texture) return;
+    Vector2 size(static_cast<float>(tex.width) / scale_, static_cast<float>(tex.height) / scale_);
+    Vector2 at;
+    at.x = column == 0   ? f.min.x
+           : column == 1 ? (f.min.x + f.max.x - size.x) * 0.5f
+                         : f.max.x - size.x;
+    at.y = row == 0 ? f.max.y - size.y : row == 1 ? (f.min.y + f.max.y - size.y) * 0.5f : f.min.y;
+    Vector2 corners[4];
+    Corners(f.toScreen, at, at + size, corners);
+    overlay.Quad(corners, t->color, tex.texture);
+}
+
+}  // namespace sawari

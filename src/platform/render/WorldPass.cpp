@@ -1,0 +1,312 @@
+#include "platform/render/WorldPass.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <string>
+
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Shaders.h"
+
+namespace sawari {
+
+namespace {
+// The six planes of a view-projection matrix (Gribb and Hartmann), each a·x + d ≥ 0 inside.
+struct Frustum {
+    Vector4 planes[6];
+    explicit Frustum(const Matrix4x4& m) {
+        Matrix4x4 t = glm::transpose(m);
+        planes[0] = t[3] + t[0];
+        planes[1] = t[3] - t[0];
+        planes[2] = t[3] + t[1];
+        planes[3] = t[3] - t[1];
+        planes[4] = t[3] + t[2];
+        planes[5] = t[3] - t[2];
+        for (Vector4& p : planes) p /= glm::length(Vector3(p));
+    }
+    // The mesh's bounding sphere under the model matrix is at least partly inside.
+    bool Sees(const Mesh& mesh, const Matrix4x4& model) const {
+        const Bounds& b = mesh.bounds();
+        Vector3 centre(model * Vector4(b.center, 1.0f));
+        float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
+                                glm::length(Vector3(model[2]))});
+        float radius = glm::length(b.extents) * scale;
+        for (const Vector4& p : planes) {
+            if (glm::dot(Vector3(p), centre) + p.w < -radius) return false;
+        }
+        return true;
+    }
+};
+
+void SetColor(int location, const Color& c) {
+    glUniform4f(location, c.r, c.g, c.b, c.a);
+}
+void SetVec3(int location, const Vector3& v) {
+    glUniform3f(location, v.x, v.y, v.z);
+}
+}  // namespace
+
+WorldPass::~WorldPass() {
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+    if (billboardVao_) glDeleteVertexArrays(1, &billboardVao_);
+    if (billboardVbo_) glDeleteBuffers(1, &billboardVbo_);
+}
+
+bool WorldPass::Init() {
+    if (ready_ || failed_) return ready_;
+    failed_ =
+        !WorldProgram(false, 0) ||
+        !depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
+        !billboard_.Build("billboard", shaders::kBillboardVertex, shaders::kBillboardFragment);
+    if (failed_) return false;
+    glGenVertexArrays(1, &billboardVao_);
+    glGenBuffers(1, &billboardVbo_);
+    glBindVertexArray(billboardVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, billboardVbo_);
+    const GLsizei stride = 10 * sizeof(float);
+    const int offsets[4] = {0, 3, 5, 6};
+    const int sizes[4] = {3, 2, 1, 4};
+    for (int a = 0; a < 4; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsets[a] * sizeof(float)));
+    }
+    glBindVertexArray(0);
+    ready_ = true;
+    return true;
+}
+
+GlProgram* WorldPass::WorldProgram(bool shadows, int lights) {
+    lights = std::clamp(lights, 0, shaders::kMaxLights);
+    std::unique_ptr<GlProgram>& slot = world_[shadows ? 1 : 0][lights];
+    if (!slot) {
+        std::string fragment = "#version 330 core\n#define SHADOWS " +
+                               std::to_string(shadows ? 1 : 0) + "\n#define LIGHTS " +
+                               std::to_string(lights) + "\n" + shaders::kWorldFragment;
+        slot = std::make_unique<GlProgram>();
+        if (!slot->Build("world", shaders::kWorldVertex, fragment.c_str())) {
+            failed_ = true;
+            return nullptr;
+        }
+    }
+    return slot.get();
+}
+
+Matrix4x4 WorldPass::ShadowPass(const WorldFrame& f, const Matrix4x4& /*viewProj*/) {
+    if (shadowSize_ != f.shadowMapSize) {
+        if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
+        if (!shadowTexture_) glGenTextures(1, &shadowTexture_);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, f.shadowMapSize, f.shadowMapSize, 0,
+                     GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_,
+                               0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        shadowSize_ = f.shadowMapSize;
+    }
+    // An orthographic box from the sun around the ground just ahead of the camera; its
+    // centre snaps to whole texels so shadow edges do not crawl as the camera moves.
+    const Transform& cam = f.camera->transform();
+    float r = f.shadowDistance * 0.5f;
+    Vector3 center = cam.position() + cam.forward() * (r * 0.8f);
+    Vector3 up = std::fabs(f.toSun.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+    Matrix4x4 view = glm::lookAt(center + f.toSun * (3 * r), center, up);
+    float texel = 2 * r / static_cast<float>(f.shadowMapSize);
+    Vector4 origin = view * Vector4(0, 0, 0, 1);
+    Vector3 snap(std::fmod(origin.x, texel), std::fmod(origin.y, texel), 0);
+    view = glm::translate(Matrix4x4(1), -snap) * view;
+    Matrix4x4 lightViewProj = glm::ortho(-r, r, -r, r, 0.1f, 6 * r) * view;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, f.shadowMapSize, f.shadowMapSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    depth_.Use();
+    int modelLoc = depth_.Uniform("uModel");
+    glUniformMatrix4fv(depth_.Uniform("uLightViewProj"), 1, GL_FALSE,
+                       glm::value_ptr(lightViewProj));
+    for (const DrawItem& item : f.items) {
+        if (!item.castShadows || item.material.transparent) continue;
+        const GpuMesh* gpu = meshes_.Get(*item.mesh, f.frame);
+        if (!gpu) continue;
+        glUniformMatrix4fv(modelLoc, 1, GL_FALSE, glm::value_ptr(item.model));
+        glBindVertexArray(gpu->vao);
+        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return lightViewProj;
+}
+
+int WorldPass::Draw(const WorldFrame& f) {
+    if (!f.camera || !Init()) return 0;
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    float aspect = f.height > 0 ? static_cast<float>(f.width) / static_cast<float>(f.height) : 1;
+    Matrix4x4 viewProj = f.camera->Projection(aspect) * f.camera->WorldToCamera();
+
+    bool shadows = f.shadows && f.hasSun;
+    Matrix4x4 shadowMatrix(1.0f);
+    if (shadows) shadowMatrix = ShadowPass(f, viewProj);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(target));
+    glViewport(0, 0, f.width, f.height);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Front faces wind clockwise in the left-handed world; the Z flip keeps the picture, so
+    // they stay clockwise on screen.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+
+    int count = std::min<int>(static_cast<int>(f.lights.size()), shaders::kMaxLights);
+    GlProgram* program = WorldProgram(shadows, count);
+    if (!program) return 0;
+    GlProgram& world = *program;
+    world.Use();
+    glUniformMatrix4fv(world.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(world.Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+    SetVec3(world.Uniform("uToSun"), f.toSun);
+    SetVec3(world.Uniform("uSunColor"), f.hasSun ? f.sunColor : Vector3(0));
+    SetVec3(world.Uniform("uAmbient"), {f.ambient.r, f.ambient.g, f.ambient.b});
+    SetVec3(world.Uniform("uCameraPos"), f.camera->transform().position());
+    SetVec3(world.Uniform("uFogColor"), {f.fogColor.r, f.fogColor.g, f.fogColor.b});
+    glUniform1f(world.Uniform("uFogDensity"), f.fog ? f.fogDensity : 0.0f);
+    glUniform1i(world.Uniform("uShadowMap"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture_ : 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    for (int i = 0; i < count; ++i) {
+        const PointLightData& l = f.lights[i];
+        char name[32];
+        std::snprintf(name, sizeof name, "uLightPos[%d]", i);
+        SetVec3(world.Uniform(name), l.position);
+        std::snprintf(name, sizeof name, "uLightDir[%d]", i);
+        SetVec3(world.Uniform(name), l.direction);
+        std::snprintf(name, sizeof name, "uLightColor[%d]", i);
+        SetVec3(world.Uniform(name), l.color);
+        std::snprintf(name, sizeof name, "uLightRange[%d]", i);
+        glUniform1f(world.Uniform(name), std::max(l.range, 1e-3f));
+        std::snprintf(name, sizeof name, "uLightCos[%d]", i);
+        glUniform1f(world.Uniform(name), l.cosHalfAngle);
+    }
+
+    const int modelLoc = world.Uniform("uModel");
+    const int normalLoc = world.Uniform("uNormalMatrix");
+    const int colorLoc = world.Uniform("uColor");
+    const int vertexColorsLoc = world.Uniform("uVertexColors");
+    const int unlitLoc = world.Uniform("uUnlit");
+    int drawn = 0;
+    auto drawItem = [&](const DrawItem& item) {
+        const GpuMesh* gpu = meshes_.Get(*item.mesh, f.frame);
+        if (!gpu) return;
+        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        glUniformMatrix4fv(modelLoc, 1, GL_FALSE, glm::value_ptr(item.model));
+        glUniformMatrix3fv(normalLoc, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        SetColor(colorLoc, item.material.color);
+        glUniform1i(vertexColorsLoc, item.material.vertexColors ? 1 : 0);
+        glUniform1i(unlitLoc, item.material.unlit ? 1 : 0);
+        // A mirrored object (odd number of negative scales) turns its winding around.
+        bool mirrored = glm::determinant(glm::mat3(item.model)) < 0;
+        glFrontFace(mirrored ? GL_CCW : GL_CW);
+        glBindVertexArray(gpu->vao);
+        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++drawn;
+    };
+    // Opaque near to far, so the depth test spares the shading of hidden pixels.
+    const Vector3 eyePos = f.camera->transform().position();
+    transparentScratch_.clear();
+    opaqueScratch_.clear();
+    const Frustum frustum(viewProj);
+    for (size_t i = 0; i < f.items.size(); ++i) {
+        const DrawItem& item = f.items[i];
+        if (!*item.mesh || !frustum.Sees(**item.mesh, item.model)) continue;
+        if (item.material.transparent) {
+            transparentScratch_.push_back(static_cast<int>(i));
+        } else {
+            Vector3 at(f.items[i].model[3]);
+            opaqueScratch_.emplace_back(glm::length(at - eyePos), static_cast<int>(i));
+        }
+    }
+    std::sort(opaqueScratch_.begin(), opaqueScratch_.end());
+    for (const auto& [distance, i] : opaqueScratch_) drawItem(f.items[i]);
+    if (!transparentScratch_.empty()) {
+        // Far to near, so nearer see-through surfaces blend over farther ones.
+        Vector3 eye = f.camera->transform().position();
+        std::sort(transparentScratch_.begin(), transparentScratch_.end(), [&](int a, int b) {
+            Vector3 pa(f.items[a].model[3]), pb(f.items[b].model[3]);
+            return glm::length(pa - eye) > glm::length(pb - eye);
+        });
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (int i : transparentScratch_) drawItem(f.items[i]);
+        glDepthMask(GL_TRUE);
+    }
+    glFrontFace(GL_CW);
+    glBindVertexArray(0);
+
+    DrawBillboards(f.particles, f, viewProj, false);
+    DrawBillboards(f.glows, f, viewProj, true);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    return drawn;
+}
+
+void WorldPass::DrawBillboards(const std::vector<Billboard>& list, const WorldFrame& f,
+                               const Matrix4x4& viewProj, bool glow) {
+    if (list.empty()) return;
+    billboardScratch_.clear();
+    const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+    for (const Billboard& b : list) {
+        for (const auto& c : corners) {
+            const float v[10] = {b.center.x, b.center.y, b.center.z, c[0],      c[1],
+                                 b.size,     b.color.r,  b.color.g,  b.color.b, b.color.a};
+            billboardScratch_.insert(billboardScratch_.end(), v, v + 10);
+        }
+    }
+    glEnable(GL_BLEND);
+    if (glow) {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);  // glows add light
+    } else {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    billboard_.Use();
+    const Transform& cam = f.camera->transform();
+    glUniformMatrix4fv(billboard_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    SetVec3(billboard_.Uniform("uRight"), cam.right());
+    SetVec3(billboard_.Uniform("uUp"), cam.up());
+    glUniform1i(billboard_.Uniform("uGlow"), glow ? 1 : 0);
+    glBindVertexArray(billboardVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, billboardVbo_);
+    size_t bytes = billboardScratch_.size() * sizeof(float);
+    if (bytes > billboardCapacity_) {
+        glBufferData(GL_ARRAY_BUFFER, bytes, billboardScratch_.data(), GL_STREAM_DRAW);
+        billboardCapacity_ = bytes;
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, billboardScratch_.data());
+    }
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<int>(list.size() * 6));
+    glBindVertexArray(0);
+    glEnable(GL_CULL_FACE);
+}
+
+}  // namespace sawari

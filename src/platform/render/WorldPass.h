@@ -1,0 +1,84 @@
+#pragma once
+// The GL side of drawing the world: the sun's shadow map, lit meshes, billboards.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/math/Math.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/GpuMeshCache.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace sawari {
+
+class Camera;
+
+struct PointLightData {
+    Vector3 position;
+    Vector3 direction;  // spot lights
+    Vector3 color;      // colour × intensity
+    float range;
+    float cosHalfAngle;  // −2 for a point light
+};
+
+struct Billboard {
+    Vector3 center;
+    float size;  // m, half width
+    Color color;
+};
+
+struct WorldFrame {
+    const Camera* camera = nullptr;
+    int width = 0, height = 0;
+    uint64_t frame = 0;
+    Color ambient;
+    bool fog = true;
+    Color fogColor;
+    float fogDensity = 0;
+    bool hasSun = false;
+    Vector3 toSun{0, 1, 0};
+    Vector3 sunColor{1, 1, 1};
+    bool shadows = false;
+    float shadowDistance = 60;
+    int shadowMapSize = 2048;
+    std::vector<PointLightData> lights;
+    std::vector<DrawItem> items;
+    std::vector<Billboard> particles;
+    std::vector<Billboard> glows;
+};
+
+class WorldPass {
+public:
+    WorldPass() = default;
+    ~WorldPass();
+    WorldPass(const WorldPass&) = delete;
+    WorldPass& operator=(const WorldPass&) = delete;
+
+    // Draws into the bound framebuffer; returns the number of meshes drawn.
+    int Draw(const WorldFrame& frame);
+    void Collect(uint64_t frame) { meshes_.Collect(frame); }
+
+private:
+    bool Init();
+    Matrix4x4 ShadowPass(const WorldFrame& frame, const Matrix4x4& viewProj);
+    void DrawBillboards(const std::vector<Billboard>& list, const WorldFrame& frame,
+                        const Matrix4x4& viewProj, bool glow);
+
+    // The lit program for this many lights, with or without the sun's shadow map.
+    GlProgram* WorldProgram(bool shadows, int lights);
+
+    std::array<std::array<std::unique_ptr<GlProgram>, 9>, 2> world_;
+    GlProgram depth_, billboard_;
+    GpuMeshCache meshes_;
+    unsigned shadowFbo_ = 0, shadowTexture_ = 0;
+    int shadowSize_ = 0;
+    unsigned billboardVao_ = 0, billboardVbo_ = 0;
+    size_t billboardCapacity_ = 0;
+    std::vector<float> billboardScratch_;
+    std::vector<int> transparentScratch_;
+    std::vector<std::pair<float, int>> opaqueScratch_;
+    bool ready_ = false, failed_ = false;
+};
+
+}  // namespace sawari

@@ -1,0 +1,44 @@
+#pragma once
+// Laid-out lines as GL coverage textures, kept while they are drawn; a line seen again costs a
+// lookup, no shaping and no upload.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/input/Input.h"
+#include "platform/render/text/TextLayout.h"
+
+namespace sawari {
+
+struct TextTexture {
+    unsigned texture = 0;  // 0 for text that draws nothing
+    int width = 0, height = 0;
+    int pixelSize = 0;
+    TextAlign align = TextAlign::Left;
+    uint64_t lastUsedFrame = 0;
+};
+
+class TextTextureCache {
+public:
+    // Frames a text may go undrawn before its texture is freed.
+    uint64_t keepFrames = 120;
+
+    explicit TextTextureCache(FontSet& fonts) : fonts_(fonts) {}
+    ~TextTextureCache();
+    TextTextureCache(const TextTextureCache&) = delete;
+    TextTextureCache& operator=(const TextTextureCache&) = delete;
+
+    TextTexture Get(std::string_view text, int pixelSize, TextAlign align, uint64_t frame);
+    void Collect(uint64_t frame);
+    size_t size() const;
+
+private:
+    using Map =
+        std::unordered_map<std::string, std::vector<TextTexture>, StringHash, std::equal_to<>>;
+    FontSet& fonts_;
+    Map entries_;
+};
+
+}  // namespace sawari

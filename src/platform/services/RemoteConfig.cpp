@@ -1,0 +1,149 @@
+#include "platform/services/RemoteConfig.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+#include "platform/core/Log.h"
+
+namespace sawari {
+
+namespace {
+struct Defaults {
+    std::string address;
+    float timeoutSeconds = 10.0f;
+    RemoteFetcher fetcher;
+};
+Defaults& G() {
+    static Defaults d;
+    return d;
+}
+constexpr size_t kMaxBody = 1 << 20;  // bytes: a settings document, not a download
+
+size_t Collect(char* data, size_t size, size_t count, void* user) {
+    auto* body = static_cast<std::string*>(user);
+    size_t n = size * count;
+    if (body->size() + n > kMaxBody) return 0;  // aborts the transfer
+    body->append(data, n);
+    return n;
+}
+}  // namespace
+
+RemoteConfig::RemoteConfig(Scene&) {}
+
+RemoteConfig::~RemoteConfig() {
+    // A running fetch ends within its time limit.
+    if (worker_.joinable()) worker_.join();
+}
+
+void RemoteConfig::Configure(std::string address, float timeoutSeconds) {
+    G().address = std::move(address);
+    G().timeoutSeconds = timeoutSeconds > 0 ? timeoutSeconds : 10.0f;
+}
+
+void RemoteConfig::SetFetcher(RemoteFetcher fetcher) {
+    G().fetcher = std::move(fetcher);
+}
+
+void RemoteConfig::FetchConfigs() {
+    if (job_) return;
+    job_ = std::make_shared<Job>();
+    const std::string address = G().address;
+    if (address.empty() || address.rfind("https://", 0) != 0) {
+        // Failed before it began; still reported from the frame, never from inside this call.
+        job_->reply.error = address.empty() ? "no remote configuration address is configured"
+                                            : "remote configuration needs an https:// address";
+        job_->done.store(true, std::memory_order_release);
+        return;
+    }
+    RemoteFetcher fetcher = G().fetcher ? G().fetcher : RemoteFetcher(&RemoteConfig::CurlFetch);
+    if (!G().fetcher) {
+        static std::once_flag once;
+        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    }
+    if (worker_.joinable()) worker_.join();
+    worker_ = std::thread([job = job_, fetcher, address, timeout = G().timeoutSeconds] {
+        job->reply = fetcher(address, timeout);
+        job->done.store(true, std::memory_order_release);
+    });
+}
+
+void RemoteConfig::WaitForFetch() {
+    if (worker_.joinable()) worker_.join();
+}
+
+void RemoteConfig::Poll() {
+    if (!job_ || !job_->done.load(std::memory_order_acquire)) return;
+    if (worker_.joinable()) worker_.join();
+    std::shared_ptr<Job> job = std::move(job_);
+    Deliver(job->reply);
+}
+
+void RemoteConfig::Deliver(const HttpReply& reply) {
+    RemoteFetchResult result;
+    if (!reply.ok) {
+        result.error = reply.error.empty() ? "fetch failed" : reply.error;
+    } else {
+        nlohmann::json doc = nlohmann::json::parse(reply.body, nullptr, false);
+        if (doc.is_discarded() || !doc.is_object()) {
+            result.error = "the remote configuration is not a JSON object";
+        } else {
+            config_ = std::move(doc);
+            result.ok = true;
+        }
+    }
+    if (!result.ok) Debug::LogWarning("Remote configuration: ", result.error);
+    fetchCompleted.Invoke(result);
+}
+
+float RemoteConfig::GetFloat(std::string_view key, float defaultValue) const {
+    auto it = config_.find(std::string(key));
+    return it != config_.end() && it->is_number() ? it->get<float>() : defaultValue;
+}
+
+int RemoteConfig::GetInt(std::string_view key, int defaultValue) const {
+    auto it = config_.find(std::string(key));
+    return it != config_.end() && it->is_number_integer() ? it->get<int>() : defaultValue;
+}
+
+std::string RemoteConfig::GetString(std::string_view key, std::string_view defaultValue) const {
+    auto it = config_.find(std::string(key));
+    return it != config_.end() && it->is_string() ? it->get<std::string>()
+                                                  : std::string(defaultValue);
+}
+
+bool RemoteConfig::HasKey(std::string_view key) const {
+    return config_.contains(std::string(key));
+}
+
+HttpReply RemoteConfig::CurlFetch(const std::string& address, float timeoutSeconds) {
+    HttpReply reply;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        reply.error = "libcurl could not start";
+        return reply;
+    }
+    char message[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000.0f));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // timeouts without signals: we are a thread
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply.body);
+    CURLcode code = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    if (code == CURLE_OK) {
+        reply.ok = true;
+    } else {
+        reply.error = message[0] ? message : curl_easy_strerror(code);
+        reply.body.clear();
+    }
+    return reply;
+}
+
+}  // namespace sawari

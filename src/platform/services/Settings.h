@@ -1,0 +1,49 @@
+#pragma once
+// Stored settings: int, float and string values by key in one JSON file. Writes go to a
+// temporary file that is then renamed over the old one, so a crash never leaves half a file. A
+// file that cannot be read or parsed is reported, moved aside as FILE.damaged-N and replaced.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace sawari {
+
+class Settings {
+public:
+    // An in-memory store; Save() does nothing until a file is chosen.
+    Settings() = default;
+    explicit Settings(std::string path) { Open(std::move(path)); }
+
+    // Loads the file (a missing file is an empty store). Returns false when the file was
+    // damaged or unreadable and had to be set aside.
+    bool Open(std::string path);
+    const std::string& path() const { return path_; }
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes the file when something changed since the last save. False (and logged) when the
+    // file could not be written; the values stay in memory.
+    bool Save();
+    bool dirty() const { return dirty_; }
+
+    // $XDG_DATA_HOME/sawari/settings.json, else ~/.local/share/sawari/settings.json.
+    static std::string DefaultPath();
+
+private:
+    void SetAside(const std::string& why);
+    bool Write();
+
+    std::string path_;
+    nlohmann::json values_ = nlohmann::json::object();
+    bool dirty_ = false;
+};
+
+}  // namespace sawari

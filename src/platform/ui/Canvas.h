@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace sawari {
+
+// The root of a screen-space UI; switching it off hides everything under it.
+class Canvas : public Behaviour {
+public:
+    int sortingOrder = 0;  // higher draws on top
+};
+
+}  // namespace sawari

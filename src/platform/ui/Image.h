@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/ui/Graphic.h"
+
+namespace sawari {
+
+// A filled rectangle or sprite; fillAmount cuts it for bars and dials.
+class Image : public Graphic {
+public:
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+    enum class Type { Simple, Filled };
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    bool fillClockwise = true;
+    float fillAmount = 1;  // 0..1, used when type is Filled
+    int sprite = -1;       // content sprite id; -1 = plain colour
+};
+
+}  // namespace sawari

@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/packages/character/CharacterLayer.h"
+#include "riding/common/qvHealthController.h"
+
+namespace sawari {
+
+class qvCharacter : public CharacterLayer<qvHealthController> {};
+
+}  // namespace sawari

@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/ParticleSystem.h"
+#include "riding/common/qvRidingBehaviour.h"
+
+namespace sawari {
+
+// A particle system's emission as authored, kept so effects can scale it later.
+struct Emission {
+    struct Burst {
+        float burstConstant = 0;
+        float burstConstantMin = 0;
+        float burstConstantMax = 0;
+    };
+    float rateOverTimeMultiplier = 0;
+    float rateOverDistanceMultiplier = 0;
+    std::vector<Burst> bursts;
+};
+
+// Base of the vehicle effects: drives every particle system below it, absolutely (Emit) or
+// relative to the authored emission (EmitMultiply), with an optional one-shot sound.
+class qvParticleEmitter : public qvRidingBehaviour {
+public:
+    // Tunables.
+    float randomPitchRange = 0;  // one-shot pitch is drawn from 1 - range .. 1 + range
+    std::vector<std::shared_ptr<const AudioClip>> audioClipList;
+    Ref<AudioSource> audioSource;
+
+    // Hooks. Each enable collects the systems and stores their emission, then switches it off.
+    void OnEnable() override;
+
+    // Operations.
+    // value 0 switches emission off; otherwise rate = value, or `value` particles per constant
+    // burst. Then the one-shot sound.
+    virtual void Emit(float value);
+    // multiplier 0 switches emission off; otherwise the authored rates or bursts × multiplier.
+    virtual void EmitMultiply(float multiplier);
+    virtual void SetStartSpeed(float speed);  // m/s
+    virtual void SetStartSize(float size);    // m
+    virtual void PlayOneShot();
+
+    // State: the systems in this hierarchy and their emission as found on enable. Their main
+    // settings are reached through the systems themselves.
+    std::vector<Ref<ParticleSystem>> particleSystems;
+    std::vector<Emission> emissons;
+
+protected:
+    // Deterministic draws in [lo, hi].
+    float RandomRange(float lo, float hi);
+
+private:
+    uint32_t random_ = 0x9E3779B9u;
+};
+
+}  // namespace sawari

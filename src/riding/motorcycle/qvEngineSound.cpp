@@ -1,0 +1,105 @@
+#include "riding/motorcycle/qvEngineSound.h"
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/math/Math.h"
+
+namespace sawari {
+
+AudioSource* qvEngineSound::Required(const Ref<AudioSource>& source, const char* field) {
+    if (AudioSource* s = source.get()) return s;
+    Debug::LogErrorOnce(
+        this, std::string("qvEngineSound on '") + gameObject().name() + "' has no " + field);
+    return nullptr;
+}
+
+void qvEngineSound::UpdateSound(float rpm, bool inside) {
+    const float a = Mathf::Clamp01(rpm);
+    volumeLevel = 0.5f + 0.7f * a;
+    pitchLevel = 0.8f + 0.7f * a;
+    // Below half load the unclamped rpm shapes the low and mid weights, so a negative rpm
+    // silences them rather than reading as idle.
+    float low, mid;
+    if (rpm < 0.5f) {
+        low = Mathf::Clamp01(0.5f * rpm);
+        mid = 1.5f * low - 0.5f;
+    } else {
+        low = 1.0f - 0.75f * a;
+        mid = 1.0f - 0.5f * a;
+    }
+    const float high = 2.0f * a - 1.0f;
+    const float v = inside ? inSidevolume : outSidevolume;
+    lowRPM = Mathf::Clamp01(low) * v;
+    midRPM = Mathf::Clamp01(mid) * v;
+    highRPM = Mathf::Clamp01(high) * v;
+
+    struct Loop {
+        const Ref<AudioSource>& source;
+        const char* field;
+        float volume;
+    } loops[] = {
+        {idleAudioSource, "idleAudioSource", v * (1.0f - a)},
+        {lowAudioSource, "lowAudioSource", lowRPM * volumeLevel},
+        {midAudioSource, "midAudioSource", volumeLevel * midRPM},
+        {highAudioSource, "highAudioSource", volumeLevel * highRPM},
+    };
+    for (const Loop& l : loops) {
+        if (AudioSource* s = Required(l.source, l.field)) {
+            s->volume = l.volume;
+            s->pitch = pitchLevel;
+        }
+    }
+}
+
+void qvEngineSound::PlaySound(AudioSourceType type, bool play) {
+    if (type != AudioSourceType::ReverseSound) return;
+    AudioSource* s = Required(reverseAudioSource, "reverseAudioSource");
+    if (!s) return;
+    if (play && !s->isPlaying()) s->Play();
+    if (!play && s->isPlaying()) s->Stop();
+}
+
+void qvEngineSound::StartEngineSound() {
+    for (auto [source, field] : {std::pair{&idleAudioSource, "idleAudioSource"},
+                                 std::pair{&lowAudioSource, "lowAudioSource"},
+                                 std::pair{&midAudioSource, "midAudioSource"},
+                                 std::pair{&highAudioSource, "highAudioSource"}}) {
+        AudioSource* s = Required(*source, field);
+        if (s && !s->isPlaying()) s->Play();
+    }
+}
+
+void qvEngineSound::StopEngineSound() {
+    for (auto [source, field] : {std::pair{&idleAudioSource, "idleAudioSource"},
+                                 std::pair{&lowAudioSource, "lowAudioSource"},
+                                 std::pair{&midAudioSource, "midAudioSource"},
+                                 std::pair{&highAudioSource, "highAudioSource"}}) {
+        if (AudioSource* s = Required(*source, field)) s->Stop();
+    }
+}
+
+void qvEngineSound::PlayOneShot(AudioSourceType type) {
+    const std::shared_ptr<const AudioClip>* clip = nullptr;
+    switch (type) {
+        case AudioSourceType::EngineStart:
+            clip = &acEngineStart;
+            break;
+        case AudioSourceType::EngineStop:
+            clip = &acEngineStop;
+            break;
+        case AudioSourceType::Brake:
+            clip = &acBrake;
+            break;
+        case AudioSourceType::GearShifting:
+            clip = &acGearShift;
+            break;
+        default:
+            return;
+    }
+    if (!*clip) return;
+    if (AudioSource* s = Required(nonSpatialSource, "nonSpatialSource")) s->PlayOneShot(*clip);
+}
+
+}  // namespace sawari

@@ -1,0 +1,297 @@
+#include "riding/motorcycle/qvMotorcycle.h"
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
+#include "riding/common/TarnMath.h"
+#include "riding/motorcycle/qvEngineSound.h"
+#include "riding/motorcycle/qvMotorcycleRules.h"
+#include "riding/motorcycle/qvMotorcycleWheel.h"
+#include "riding/motorcycle/qvSpeedometer.h"
+#include "riding/rider/qvMotorcycleRider.h"
+
+namespace sawari {
+
+namespace {
+constexpr float kKmhPerMs = 3.6f;
+
+Vector3 AxisVector(Axis axis) {
+    switch (axis) {
+        case Axis::X: return Vec3::right;
+        case Axis::Y: return Vec3::up;
+        case Axis::Z: return Vec3::forward;
+    }
+    return Vec3::zero;
+}
+}  // namespace
+
+qvMotorcycle::qvMotorcycle() {
+    RegisterCall("EngineOn", [this] { EngineOn(); });
+    RegisterCall("EngineOff", [this] { EngineOff(); });
+}
+
+void qvMotorcycle::Awake() {
+    qvMotorcycleBase::Awake();
+    wheelieAngle.current = 0;
+    allWheelCount = static_cast<int>(wheelList.size());
+}
+
+void qvMotorcycle::Start() {
+    qvMotorcycleBase::Start();
+    if (!useSpeedometer) return;
+    speedometer = GetComponentInChildren<qvSpeedometer>(true);
+    if (!speedometer) {
+        Debug::LogErrorOnce(this, "qvMotorcycle: useSpeedometer is set but no qvSpeedometer "
+                                  "is among the children");
+        return;
+    }
+    speedometer->InitilaizeMaxHealth(static_cast<float>(maxHealth));
+    speedometer->InitilaizeMaxStamina(maxStamina.origin);
+    speedometer->engineRPM.min = engineRPM.min;
+    speedometer->engineRPM.max = engineRPM.max;
+    speedometer->ResetRPMNeedle();
+    onChangeMaxHealth.RemoveListener(speedometer.get(), &qvSpeedometer::OnChangeMaxHealth);
+    onChangeMaxHealth.AddListener(speedometer.get(), &qvSpeedometer::OnChangeMaxHealth);
+    onChangeHealth.RemoveListener(speedometer.get(), &qvSpeedometer::OnChangedHealth);
+    onChangeHealth.AddListener(speedometer.get(), &qvSpeedometer::OnChangedHealth);
+    onChangeMaxStamina.RemoveListener(speedometer.get(), &qvSpeedometer::OnChangeMaxStamina);
+    onChangeMaxStamina.AddListener(speedometer.get(), &qvSpeedometer::OnChangeMaxStamina);
+    onChangeStamina.RemoveListener(speedometer.get(), &qvSpeedometer::OnChangeStamina);
+    onChangeStamina.AddListener(speedometer.get(), &qvSpeedometer::OnChangeStamina);
+}
+
+void qvMotorcycle::UpdateMotor(float deltaTime) {
+    if (!IsAvailable()) return;
+    CheckOverturned();
+    if (!isEngineOn) return;
+    CheckHealth();
+    UpdateBoostStamina(deltaTime);
+    UpdateEngine(deltaTime);
+    for (auto& wheel : wheelList) {
+        if (wheel) wheel->UpdateWheelCollider(deltaTime);
+    }
+    UpdateWheel(deltaTime);
+    CheckGround();
+    CheckESP();
+    UpdateDownForce();
+    UpdateAirControl(deltaTime);
+    StaminaRecovery(deltaTime);
+}
+
+void qvMotorcycle::UpdateEngine(float deltaTime) {
+    if (!rb) return;
+    Vector3 velocity = rb->velocity();
+    velocityMagnitude = Vec3::Magnitude(velocity);
+    maxSpeed.current = velocityMagnitude * kKmhPerMs;
+    localVelocityZ = transform().InverseTransformDirection(velocity).z;
+    speedProportion = qvMotorcycleRules::SpeedProportion(maxSpeed.current, localVelocityZ,
+                                                         maxSpeed.min, maxSpeed.max);
+    powerWheelCount = 0;
+    wheelRPM = 0;
+    for (auto& wheel : wheelList) {
+        if (!wheel || !wheel->hasPower || !wheel->wheelCollider) continue;
+        wheelRPM += wheel->wheelCollider->rpm();
+        ++powerWheelCount;
+    }
+    qvEngineRPM e = isEngineOn ? qvMotorcycleRules::EngineOnRPM(throttleInputSmooth, gear,
+                                                              engineRPM.min, engineRPM.max)
+                               : qvMotorcycleRules::EngineOffRPM(engineRPM.current, engineRPM.max,
+                                                               engineRPMInertia, deltaTime);
+    engineRPM.current = e.rpm;
+    rpmProportion = e.proportion;
+}
+
+void qvMotorcycle::UpdateWheel(float deltaTime) {
+    float leanTarget = speedProportion * -steeringAngle.current;
+    leaningAngle = TarnMath::LerpAngle(leaningAngle, leanTarget,
+                                       Mathf::Clamp01(leaningSpeed * deltaTime));
+    if (Dead()) return;
+
+    float roll = transform().eulerAngles().z;
+    leaningRotate = roll > 90 && roll < 270 ? 180.0f : 0.0f;
+    wheelieAngle.current = Mathf::Clamp(wheelieAngle.current, 0.0f, wheelieAngle.origin);
+
+    float localRoll = transform().localEulerAngles().z;
+    leaningRotateRigidbody = Quat::AngleAxis(leaningRotate - localRoll, Vec3::forward);
+    if (rb) rb->MoveRotation(transform().rotation() * leaningRotateRigidbody);
+
+    leaningRotateBody =
+        Quat::Euler(-wheelieAngle.current, 0, leaningAngle + leaningRotate - localRoll);
+    if (bodyTransform) bodyTransform->SetLocalRotation(leaningRotateBody);
+
+    for (auto& ref : wheelList) {
+        qvMotorcycleWheel* wheel = ref.get();
+        if (!wheel) continue;
+        wheel->SetWheelColliderEnable(true);
+        if (wheel->hasSteer) {
+            wheel->ApplySteering(input.x, steeringAngle.current, false);
+        } else {
+            wheel->ApplySteering(0, 0, false);
+        }
+        wheel->UpdateWheelAlignment(deltaTime);
+        ApplyDriveAndBrake(*wheel, deltaTime);
+    }
+    PlaceCenterOfMass();
+}
+
+void qvMotorcycle::CheckGround() {
+    if (Dead() || isDisabledCheckGround) {
+        isGrounded = true;
+        heightReached = transform().position().y;
+        return;
+    }
+    bool all = true;
+    for (auto& wheel : wheelList) {
+        if (wheel && wheel->wheelCollider && !wheel->wheelCollider->isGrounded()) all = false;
+    }
+    isGrounded = all;
+}
+
+void qvMotorcycle::CheckESP() {
+    if (wheelList.size() < 2 || !wheelList[0] || !wheelList[1]) {
+        Debug::LogErrorOnce(this, "qvMotorcycle: the slip flags need a front and a rear wheel");
+        return;
+    }
+    frontSlip = wheelList[0]->wheelHit.sidewaysSlip;
+    rearSlip = wheelList[1]->wheelHit.sidewaysSlip;
+    isUnderSteering = std::abs(frontSlip) >= ESPThreshold;
+    isOverSteering = std::abs(rearSlip) >= ESPThreshold;
+    isESPWorking = isUnderSteering || isOverSteering;
+}
+
+void qvMotorcycle::CheckOverturned() {
+    double upY = transform().up().y;
+    bool overturned = upY < -static_cast<double>(overturnedAngle) * 0.01;
+    if (overturned && !isOverturned && rider) {
+        // The rider's exit clears `rider` through ExitActionState; keep it for both calls.
+        Ref<qvMotorcycleRider> leaving = rider;
+        leaving->ExitEntry(true);
+        if (leaving) leaving->ExitActionState(true);
+    }
+    isOverturned = overturned;
+}
+
+void qvMotorcycle::AutoRecoverOverturned() {
+    Vector3 e = transform().localEulerAngles();
+    transform().SetLocalEulerAngles({0, e.y, 0});
+}
+
+void qvMotorcycle::UpdateInput(const Vector3& value, float deltaTime) {
+    if (!IsAvailable() || Dead()) return;
+    input = value;
+    throttleInputAbs = std::abs(value.z);
+    throttleInputSmooth +=
+        (value.z - throttleInputSmooth) * Mathf::Clamp01(throttleSmoothDamp * deltaTime);
+    steerInputAbs = std::abs(value.x);
+    brakeInput = qvMotorcycleRules::BrakeAmount(value.z, localVelocityZ, brakeInput);
+    moveDirection = value.x * transform().right() + value.z * transform().forward();
+    UpdateSteeringWheel(deltaTime);
+    UpdateGear(deltaTime);
+    UpdateUI(deltaTime);
+    if (isEngineOn && engineSound) {
+        if (gear < 0) {
+            engineSound->PlaySound(AudioSourceType::ReverseSound, true);
+        } else {
+            engineSound->UpdateSound(rpmProportion, false);
+            engineSound->PlaySound(AudioSourceType::ReverseSound, false);
+        }
+    }
+}
+
+void qvMotorcycle::UpdateSteeringWheel(float /*deltaTime*/) {
+    float target = input.x * steeringAngle.origin;
+    float f = handBrakeInput ? steeringSmoothDamp.max : steeringSmoothDamp.min;
+    steeringAngle.current = TarnMath::LerpAngle(steeringAngle.current, target, Mathf::Clamp01(f));
+    if (!steeringWheel) return;
+    Vector3 axis = AxisVector(steeringWheelAxis);
+    if (axis == Vec3::zero) return;
+    steeringWheel->SetLocalRotation(orginSteeringWheelRotation *
+                                    Quat::AngleAxis(steeringAngle.current, axis));
+}
+
+void qvMotorcycle::UpdateUI(float /*deltaTime*/) {
+    if (!useSpeedometer || !isEngineOn || !speedometer) return;
+    speedometer->SetSpeed(static_cast<int>(maxSpeed.current), engineRPM.current, gear);
+}
+
+void qvMotorcycle::CheckHealth() {
+    if (!Dead()) return;
+    if (rb) {
+        rb->constraints = RigidbodyConstraints::None;
+        rb->SetCenterOfMass(Vec3::zero);
+    }
+    SetGear(0);
+    EngineOff();
+    OnActiveRagdoll(nullptr);
+}
+
+void qvMotorcycle::GetOn() {}
+void qvMotorcycle::GetOff() {}
+
+void qvMotorcycle::ShowSpeedometer(bool show) {
+    if (!useSpeedometer || !speedometer) return;
+    if (GameObject* bg = speedometer->speedometerBG.get()) bg->SetActive(show);
+}
+
+void qvMotorcycle::EngineOn() {
+    if (isEngineOn) return;
+    isEngineOn = true;
+    if (engineSound) engineSound->StartEngineSound();
+    ShowSpeedometer(true);
+}
+
+void qvMotorcycle::EngineOff() {
+    if (!isEngineOn) return;
+    isEngineOn = false;
+    if (engineSound) engineSound->StopEngineSound();
+    ShowSpeedometer(false);
+}
+
+void qvMotorcycle::EnterActionState(qvMotorcycleRider* who) {
+    triggerActionState = true;
+    OnStartAction.Invoke(who ? &who->gameObject() : nullptr);
+    isOnAction = true;
+    rider = who;
+    if (stabilizerCoroutine) {
+        StopCoroutine(stabilizerCoroutine);
+        stabilizerCoroutine = {};
+    }
+    if (rb) rb->isKinematic = false;
+    // A stop from a quick earlier get-off must not switch the engine off under this rider.
+    CancelInvoke("EngineOff");
+    if (engineSound && engineSound->acEngineStart) {
+        engineSound->PlayOneShot(AudioSourceType::EngineStart);
+        Invoke("EngineOn", engineSound->acEngineStart->length());
+    } else {
+        EngineOn();
+    }
+    if (vehicleGlassPanel) vehicleGlassPanel->SetActive(true);
+}
+
+void qvMotorcycle::ExitActionState(bool /*byRagdoll*/) {
+    if (!triggerActionState) return;
+    triggerActionState = false;
+    qvMotorcycleRider* leaving = rider.get();
+    OnFinishAction.Invoke(leaving ? &leaving->gameObject() : nullptr);
+    isOnAction = false;
+    rider = nullptr;
+    if (!stabilizerCoroutine) {
+        stabilizerCoroutine = StartCoroutine(VehicleStabilizer([this] {
+            if (rb) rb->isKinematic = true;
+        }));
+    }
+    // A start still pending from a quick get-on would switch the engine on with nobody riding.
+    CancelInvoke("EngineOn");
+    if (engineSound && engineSound->acEngineStop) {
+        engineSound->PlayOneShot(AudioSourceType::EngineStop);
+        Invoke("EngineOff", engineSound->acEngineStop->length());
+    } else {
+        EngineOff();
+    }
+    if (vehicleGlassPanel) vehicleGlassPanel->SetActive(false);
+}
+
+}  // namespace sawari

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "support/TestWorld.h"
+
+namespace sawari {
+namespace {
+
+void ExpectVec(const Vector3& a, const Vector3& b, float tol = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
+    EXPECT_NEAR(a.z, b.z, tol);
+}
+
+class Transforms : public ::testing::Test {
+protected:
+    test::TestWorld world;
+    // A parent at (10, 0, 0), turned 90° right, scaled 2: local +Z points along world +X.
+    Transform& parent = [this]() -> Transform& {
+        Transform& t = world.Create("parent").transform();
+        t.SetPosition({10, 0, 0});
+        t.SetRotation(Quat::Euler(0, 90, 0));
+        t.SetLocalScale({2, 2, 2});
+        return t;
+    }();
+};
+
+TEST_F(Transforms, ParentingKeepsWorldPoseOrLocalValues) {
+    Transform& keep = world.Create("keep").transform();
+    keep.SetPosition({10, 0, 4});
+    keep.SetRotation(Quat::Euler(0, 90, 0));
+    keep.SetParent(&parent, true);
+    ExpectVec(keep.position(), {10, 0, 4});
+    ExpectVec(keep.localPosition(), {-2, 0, 0});  // 4 m to world +Z is 2 units to local −X
+    ExpectVec(keep.localEulerAngles(), {0, 0, 0});
+    ExpectVec(keep.localScale(), {0.5f, 0.5f, 0.5f});
+    ExpectVec(keep.lossyScale(), {1, 1, 1});
+
+    Transform& local = world.Create("local").transform();
+    local.SetLocalPosition({0, 0, 1});
+    local.SetParent(&parent, false);
+    ExpectVec(local.localPosition(), {0, 0, 1});
+    ExpectVec(local.position(), {12, 0, 0});  // 1 unit along local +Z, scaled 2
+    ExpectVec(local.forward(), Vec3::right);
+
+    // Unparenting with the world pose kept.
+    local.SetParent(nullptr, true);
+    ExpectVec(local.position(), {12, 0, 0});
+    ExpectVec(local.lossyScale(), {2, 2, 2});
+    EXPECT_EQ(parent.childCount(), 1);
+}
+
+TEST_F(Transforms, PointDirectionAndVectorConversions) {
+    ExpectVec(parent.TransformPoint({0, 0, 1}), {12, 0, 0});
+    ExpectVec(parent.InverseTransformPoint({12, 0, 0}), {0, 0, 1});
+    ExpectVec(parent.TransformDirection({0, 0, 1}), {1, 0, 0});  // no scale
+    ExpectVec(parent.TransformVector({0, 0, 1}), {2, 0, 0});     // with scale
+    ExpectVec(parent.InverseTransformDirection({1, 0, 0}), {0, 0, 1});
+    ExpectVec(parent.InverseTransformVector({2, 0, 0}), {0, 0, 1});
+    ExpectVec(parent.right(), {0, 0, -1});
+    ExpectVec(parent.up(), {0, 1, 0});
+}
+
+TEST_F(Transforms, LossyScaleMultipliesDownTheHierarchy) {
+    Transform& child = world.Create("child", &parent).transform();
+    child.SetLocalScale({1, 3, 0.5f});
+    Transform& grandchild = world.Create("grandchild", &child).transform();
+    grandchild.SetLocalScale({-1, 1, 1});  // mirrored
+    ExpectVec(child.lossyScale(), {2, 6, 1});
+    ExpectVec(grandchild.lossyScale(), {-2, 6, 1});
+}
+
+TEST_F(Transforms, ChildrenFollowAndVersionsSeeMoves) {
+    Transform& child = world.Create("child", &parent).transform();
+    child.SetLocalPosition({0, 1, 0});
+    uint64_t before = child.version();
+    parent.SetPosition({0, 0, 0});
+    EXPECT_GT(child.version(), before);  // a parent move is a move of the child
+    ExpectVec(child.position(), {0, 2, 0});
+    // No cycles: a parent cannot become its child's child.
+    parent.SetParent(&child);
+    EXPECT_EQ(parent.parent(), nullptr);
+    // Rotating in world space about a world axis.
+    parent.Rotate(Vec3::up, -90, Space::World);
+    ExpectVec(parent.forward(), Vec3::forward);
+    parent.LookAt({0, 0, -5});
+    ExpectVec(parent.forward(), Vec3::back);
+}
+
+}  // namespace
+}  // namespace sawari

@@ -1,0 +1,127 @@
+// The SDL back-end: events and a virtual game controller in, named keys and axes out. No
+// window or X server: SDL's event and joystick parts run without video.
+#include "platform/input/SdlInput.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace sawari {
+namespace {
+
+SDL_Event Key(SDL_Scancode code, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.scancode = code;
+    return e;
+}
+
+class SdlInputTest : public ::testing::Test {
+protected:
+    InputState Poll() {
+        state.Advance();
+        input.Poll(state);
+        return state;
+    }
+    SdlInput input;
+    InputState state;
+};
+
+TEST_F(SdlInputTest, KeysReadByNameAndMoveTheMovementAxes) {
+    struct Case {
+        std::vector<SDL_Scancode> held;
+        float horizontal, vertical;
+    } cases[] = {
+        {{SDL_SCANCODE_W}, 0, 1},                      // forward
+        {{SDL_SCANCODE_DOWN}, 0, -1},                  // arrows count too
+        {{SDL_SCANCODE_A, SDL_SCANCODE_D}, 0, 0},      // opposite keys cancel
+        {{SDL_SCANCODE_LEFT, SDL_SCANCODE_A}, -1, 0},  // the same way twice stays at full
+        {{}, 0, 0},                                    // released
+    };
+    for (const Case& c : cases) {
+        for (SDL_Scancode s : c.held) input.HandleEvent(Key(s, true));
+        Poll();
+        EXPECT_FLOAT_EQ(state.Axis("Horizontal"), c.horizontal);
+        EXPECT_FLOAT_EQ(state.Axis("Vertical"), c.vertical);
+        for (SDL_Scancode s : c.held) input.HandleEvent(Key(s, false));
+    }
+    input.HandleEvent(Key(SDL_SCANCODE_LSHIFT, true));
+    input.HandleEvent(Key(SDL_SCANCODE_E, true));
+    Poll();
+    EXPECT_TRUE(state.Key("LeftShift"));
+    EXPECT_TRUE(state.Key("E"));
+    EXPECT_FALSE(state.Key("E", true));  // pressed this frame
+    EXPECT_FALSE(state.Key("Q"));
+    input.HandleEvent(Key(SDL_SCANCODE_E, false));
+    Poll();
+    EXPECT_FALSE(state.Key("E"));
+    EXPECT_TRUE(state.Key("E", true));  // released this frame
+}
+
+TEST_F(SdlInputTest, MouseMotionAndWheelAreDeltasOfOneFrame) {
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.xrel = 6;
+    move.motion.yrel = -4;  // SDL counts down; up reads positive
+    input.HandleEvent(move);
+    input.HandleEvent(move);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -2;
+    input.HandleEvent(wheel);
+    Poll();
+    EXPECT_FLOAT_EQ(state.Axis("Mouse X"), 1.2f);  // 12 px × 0.1
+    EXPECT_FLOAT_EQ(state.Axis("Mouse Y"), 0.8f);
+    EXPECT_FLOAT_EQ(state.Axis("Mouse ScrollWheel"), -0.2f);
+    Poll();
+    EXPECT_FLOAT_EQ(state.Axis("Mouse X"), 0);
+    EXPECT_FLOAT_EQ(state.Axis("Mouse ScrollWheel"), 0);
+}
+
+TEST_F(SdlInputTest, TiltKeysLeanTheDeviceAwayFromFlat) {
+    Poll();
+    EXPECT_EQ(state.acceleration, Vector3(0, -1, 0));
+    input.HandleEvent(Key(SDL_SCANCODE_I, true));  // forward
+    input.HandleEvent(Key(SDL_SCANCODE_L, true));  // right
+    Poll();
+    EXPECT_FLOAT_EQ(state.acceleration.x, input.tiltRange);
+    EXPECT_FLOAT_EQ(state.acceleration.y, -1 - input.tiltRange);
+}
+
+TEST_F(SdlInputTest, VirtualGameControllerMovesTheNamedAxesAndButtons) {
+    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                          SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* stick = SDL_JoystickOpen(index);
+    ASSERT_NE(stick, nullptr);
+    // Virtual controllers map axis i to controller axis i and button i to button i.
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, -32768);  // pushed up
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_RIGHTX, -16384);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_RIGHTY, 1000);  // inside dead zone
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+    Poll();
+    ASSERT_EQ(input.controllerCount(), 1);
+    EXPECT_NEAR(state.Axis("LeftAnalogHorizontal"), 1, 1e-3);
+    EXPECT_NEAR(state.Axis("LeftAnalogVertical"), 1, 1e-3);
+    EXPECT_NEAR(state.Axis("RightAnalogHorizontal"), -0.5f, 1e-3);
+    EXPECT_EQ(state.Axis("RightAnalogVertical"), 0);
+    // The stick drives the movement axes when the keys are idle.
+    EXPECT_NEAR(state.Axis("Horizontal"), 1, 1e-3);
+    EXPECT_NEAR(state.Axis("Vertical"), 1, 1e-3);
+    EXPECT_TRUE(state.Button("A"));
+    EXPECT_FALSE(state.Button("B"));
+    // The right stick tilts the device too.
+    EXPECT_NEAR(state.acceleration.x, -0.5f * input.tiltRange, 1e-3);
+
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 0);
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 0);
+    Poll();
+    EXPECT_EQ(state.Axis("LeftAnalogHorizontal"), 0);
+    EXPECT_FALSE(state.Button("A"));
+    EXPECT_TRUE(state.Button("A", true));
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(index);
+}
+
+}  // namespace
+}  // namespace sawari

@@ -1,0 +1,186 @@
+// Draws small scenes offscreen (EGL surfaceless, no X server) and reads the pixels back.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/OffscreenSurface.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/ScreenOverlay.h"
+#include "platform/render/text/TextTextureCache.h"
+
+namespace sawari {
+namespace {
+
+struct Pixel {
+    int r, g, b;
+};
+
+class OffscreenRender : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 160, kHeight = 120;
+
+    void SetUp() override {
+        surface = OffscreenSurface::Create(kWidth, kHeight);
+        if (!surface) GTEST_SKIP() << "no surfaceless EGL here";
+        scene = std::make_unique<Scene>();
+        scene->rendering = true;
+        scene->System<RenderSystem>().SetSurface(surface.get());
+    }
+    void TearDown() override {
+        scene.reset();
+        surface.reset();
+    }
+
+    Camera& AddCamera(const char* name, const Vector3& at, const Vector3& lookAt, float depth = 0) {
+        GameObject& g = scene->CreateObject(name);
+        g.transform().SetPosition(at);
+        g.transform().LookAt(lookAt);
+        Camera& c = g.AddComponent<Camera>();
+        c.depth = depth;
+        c.backgroundColor = {0, 0, 1, 1};
+        return c;
+    }
+    GameObject& AddBox(const char* name, const Vector3& at, const Color& color, bool unlit) {
+        GameObject& g = scene->CreateObject(name);
+        g.transform().SetPosition(at);
+        g.AddComponent<MeshFilter>(Meshes::Box());
+        MeshRenderer& r = g.AddComponent<MeshRenderer>();
+        r.material.color = color;
+        r.material.unlit = unlit;
+        return g;
+    }
+    std::vector<uint8_t> Frame() {
+        scene->Step(1);
+        return ReadPixels(*surface);
+    }
+    static Pixel At(const std::vector<uint8_t>& px, int x, int y) {
+        const uint8_t* p = &px[(static_cast<size_t>(y) * kWidth + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    static Pixel Centre(const std::vector<uint8_t>& px) { return At(px, kWidth / 2, kHeight / 2); }
+
+    std::unique_ptr<OffscreenSurface> surface;
+    std::unique_ptr<Scene> scene;
+};
+
+TEST_F(OffscreenRender, CentrePixelShowsTheBoxColour) {
+    AddCamera("Eye", {0, 0, -4}, {0, 0, 0});
+    AddBox("Box", {0, 0, 0}, {1, 0.5f, 0, 1}, true);
+    Pixel p = Centre(Frame());
+    EXPECT_NEAR(p.r, 255, 2);
+    EXPECT_NEAR(p.g, 128, 2);
+    EXPECT_NEAR(p.b, 0, 2);
+    // The corner is background.
+    Pixel corner = At(ReadPixels(*surface), 2, 2);
+    EXPECT_EQ(corner.b, 255);
+    EXPECT_EQ(corner.r, 0);
+}
+
+TEST_F(OffscreenRender, SunLightsTheFaceTowardItAndLeavesTheOtherInShade) {
+    // Looking along +Z at a white box; the sun shines from the camera's left (−X).
+    AddCamera("Eye", {0, 0, -4}, {0, 0, 0});
+    AddBox("Box", {0, 0, 0}, Color::White(), false);
+    GameObject& sun = scene->CreateObject("Sun");
+    sun.transform().LookAt({1, 0, 0});  // light travels toward +X
+    Light& l = sun.AddComponent<Light>();
+    l.type = LightType::Directional;
+    scene->System<RenderSystem>().fog = false;
+    // Turned 45 degrees about Y, the box shows its −X face on the left half of the screen.
+    scene->Find("Box")->transform().SetEulerAngles({0, 45, 0});
+    auto px = Frame();
+    Pixel left = At(px, kWidth / 2 - 10, kHeight / 2);
+    Pixel right = At(px, kWidth / 2 + 10, kHeight / 2);
+    EXPECT_GT(left.r, right.r + 60);
+    EXPECT_GT(right.r, 0);  // ambient still shows the shaded face
+}
+
+TEST_F(OffscreenRender, HiddenObjectsDisabledRenderersAndCulledLayersAreNotDrawn) {
+    Camera& cam = AddCamera("Eye", {0, 0, -4}, {0, 0, 0});
+    GameObject& box = AddBox("Box", {0, 0, 0}, Color::Red(), true);
+    ASSERT_EQ(Centre(Frame()).r, 255);
+
+    box.SetActive(false);  // hidden object
+    EXPECT_EQ(Centre(Frame()).b, 255);
+    box.SetActive(true);
+    box.GetComponent<MeshRenderer>()->SetEnabled(false);  // renderer switched off
+    EXPECT_EQ(Centre(Frame()).b, 255);
+    box.GetComponent<MeshRenderer>()->SetEnabled(true);
+    box.SetLayer(5);
+    cam.cullingMask = ~(1u << 5);  // the camera skips layer 5
+    EXPECT_EQ(Centre(Frame()).b, 255);
+    cam.cullingMask = ~0u;
+    EXPECT_EQ(Centre(Frame()).r, 255);
+    EXPECT_EQ(scene->System<RenderSystem>().drawnObjects(), 1);
+    // Behind the camera and off to the side: outside the view, skipped before drawing.
+    AddBox("Behind", {0, 0, -10}, Color::Green(), true);
+    AddBox("Aside", {40, 0, 0}, Color::Green(), true);
+    Frame();
+    EXPECT_EQ(scene->System<RenderSystem>().drawnObjects(), 1);
+}
+
+TEST_F(OffscreenRender, HighestDepthEnabledCameraIsShownAndSwitchingChangesThePicture) {
+    AddBox("Red", {0, 0, 0}, Color::Red(), true);
+    AddBox("Green", {10, 0, 0}, Color::Green(), true);
+    Camera& onRed = AddCamera("OnRed", {0, 0, -4}, {0, 0, 0}, 1);
+    Camera& onGreen = AddCamera("OnGreen", {10, 0, -4}, {10, 0, 0}, 0);
+    onGreen.gameObject().SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), &onGreen);
+    EXPECT_EQ(Centre(Frame()).r, 255);  // depth 1 wins
+    onGreen.depth = 2;
+    EXPECT_EQ(Centre(Frame()).g, 255);
+    onGreen.SetEnabled(false);  // a disabled camera is never the active one
+    EXPECT_EQ(Centre(Frame()).r, 255);
+    EXPECT_EQ(Camera::main(), nullptr);
+    onRed.gameObject().SetActive(false);
+    onGreen.SetEnabled(true);
+    EXPECT_EQ(Centre(Frame()).g, 255);
+}
+
+TEST_F(OffscreenRender, SurfacesShowOnlyTheirFrontFace) {
+    // A plane faces +Y: seen from above it is drawn, from below it is culled.
+    GameObject& plane = scene->CreateObject("Plane");
+    plane.AddComponent<MeshFilter>(Meshes::Plane(4, 4));
+    plane.AddComponent<MeshRenderer>().material.unlit = true;
+    Camera& cam = AddCamera("Eye", {0, 3, -0.01f}, {0, 0, 0});
+    EXPECT_EQ(Centre(Frame()).r, 255);
+    cam.transform().SetPosition({0, -3, -0.01f});
+    cam.transform().LookAt(Vector3(0, 0, 0));
+    EXPECT_EQ(Centre(Frame()).r, 0);
+    // Mirrored by a negative scale, the plane now faces down.
+    plane.transform().SetLocalScale({1, -1, 1});
+    EXPECT_EQ(Centre(Frame()).r, 255);
+}
+
+TEST_F(OffscreenRender, TextOverlayInksItsRegionOnly) {
+    AddCamera("Eye", {0, 0, -4}, {0, 0, 0});
+    scene->System<RenderSystem>().AddOverlay(
+        [](ScreenOverlay& o, TextTextureCache& text, uint64_t frame) {
+            TextTexture t = text.Get("घर Home", 24, TextAlign::Left, frame);
+            const Vector2 c[4] = {{10, 10},
+                                  {10.0f + t.width, 10},
+                                  {10.0f + t.width, 10.0f + t.height},
+                                  {10, 10.0f + t.height}};
+            o.Quad(c, Color::White(), t.texture);
+        });
+    auto px = Frame();
+    int inkInText = 0, inkAbove = 0;
+    // The overlay counts from the bottom-left; the pixel rows from the top.
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            bool ink = At(px, x, y).r > 128;
+            if (kHeight - 1 - y < 45)
+                inkInText += ink;
+            else
+                inkAbove += ink;
+        }
+    }
+    EXPECT_GT(inkInText, 30);
+    EXPECT_EQ(inkAbove, 0);
+}
+
+}  // namespace
+}  // namespace sawari

@@ -1,0 +1,220 @@
+#include "platform/render/ParticleSystem.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Transform.h"
+#include "support/TestWorld.h"
+
+namespace sawari {
+namespace {
+
+// A system that waits for the test: no play on wake, no emission by rate, long-lived particles.
+ParticleSystem& Quiet(test::TestWorld& world, const std::string& name = "smoke",
+                      Transform* parent = nullptr) {
+    GameObject& g = world.Create(name, parent);
+    Scene::BuildScope build(world.scene());
+    auto& ps = g.AddComponent<ParticleSystem>();
+    ps.main.playOnAwake = false;
+    ps.main.startLifetime = 100.0f;
+    ps.emission.rateOverTimeMultiplier = 0;
+    return ps;
+}
+
+TEST(ParticleSystem, RateOverTimeAndOverDistance) {
+    struct Case {
+        const char* what;
+        float perSecond, perMetre, metresPerFrame;
+        int frames, expected;
+    } cases[] = {
+        {"10 per second for 1 s", 10, 0, 0, 60, 10},
+        {"10 per second for half a second", 10, 0, 0, 30, 5},
+        {"5 per metre over 10 m", 0, 5, 1, 10, 50},
+        {"0.5 per metre over 3 m: one owed half carries", 0, 0.5f, 0.5f, 6, 1},
+        {"both add up", 60, 2, 1, 30, 30 + 60},
+        {"standing still emits nothing by distance", 0, 5, 0, 60, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestWorld world;
+        auto& ps = Quiet(world);
+        ps.emission.rateOverTimeMultiplier = c.perSecond;
+        ps.emission.rateOverDistanceMultiplier = c.perMetre;
+        ps.Play();
+        for (int f = 0; f < c.frames; ++f) {
+            ps.transform().SetPosition(ps.transform().position() + Vector3(c.metresPerFrame, 0, 0));
+            world.Step();
+        }
+        EXPECT_EQ(ps.particleCount(), c.expected);
+    }
+}
+
+TEST(ParticleSystem, BurstsByKindOfCount) {
+    struct Case {
+        const char* what;
+        ParticleSystem::Burst burst;
+        float seconds;
+        int lo, hi;  // count range expected
+    } cases[] = {
+        {"constant", {0, MinMaxCurve(30.0f), 1, 0.01f, 1}, 0.5f, 30, 30},
+        {"two constants", {0, MinMaxCurve(5.0f, 15.0f), 1, 0.01f, 1}, 0.5f, 5, 15},
+        // 8 at half the cycle (duration 2 s, burst at 1 s), × 2
+        {"curve over the cycle",
+         {1, MinMaxCurve(2.0f, AnimationCurve::Linear(0, 0, 1, 16)), 1, 0.01f, 1},
+         1.5f,
+         16,
+         16},
+        {"three repeats 0.1 s apart", {0, MinMaxCurve(4.0f), 3, 0.1f, 1}, 0.5f, 12, 12},
+        {"never by probability", {0, MinMaxCurve(4.0f), 1, 0.01f, 0}, 0.5f, 0, 0},
+        {"later than we wait", {1.9f, MinMaxCurve(4.0f), 1, 0.01f, 1}, 0.5f, 0, 0},
+        // cycles start at 0, 2, 4 s
+        {"once per cycle when looping", {0, MinMaxCurve(10.0f), 1, 0.01f, 1}, 4.5f, 30, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestWorld world;
+        auto& ps = Quiet(world);
+        ps.main.duration = 2;
+        ps.emission.bursts = {c.burst};
+        ps.Play();
+        world.Simulate(c.seconds);
+        EXPECT_GE(ps.particleCount(), c.lo);
+        EXPECT_LE(ps.particleCount(), c.hi);
+    }
+}
+
+TEST(ParticleSystem, NonLoopingCycleEndsEmissionAndParticlesPlayOut) {
+    test::TestWorld world;
+    auto& ps = Quiet(world);
+    ps.main.duration = 1;
+    ps.main.looping = false;
+    ps.main.startLifetime = 0.5f;
+    ps.emission.rateOverTimeMultiplier = 20;
+    ps.Play();
+    world.Simulate(1.0f);
+    EXPECT_FALSE(ps.isEmitting());
+    EXPECT_TRUE(ps.IsAlive());
+    const int left = ps.particleCount();
+    EXPECT_GT(left, 0);
+    EXPECT_LE(left, 11);  // only the last half second's are still alive
+    world.Simulate(0.55f);
+    EXPECT_EQ(ps.particleCount(), 0);
+    EXPECT_FALSE(ps.IsAlive());
+    EXPECT_FALSE(ps.isPlaying());
+}
+
+TEST(ParticleSystem, StopEmitsNoMoreButEmitStillWorks) {
+    test::TestWorld world;
+    auto& ps = Quiet(world);
+    ps.main.maxParticles = 25;
+    ps.emission.rateOverTimeMultiplier = 60;
+    ps.Play();
+    world.Step(10);
+    EXPECT_EQ(ps.particleCount(), 10);
+    ps.Stop();
+    world.Step(10);
+    EXPECT_EQ(ps.particleCount(), 10);
+    EXPECT_TRUE(ps.IsAlive());  // particles remain
+    ps.Emit(30);                // capped by maxParticles
+    EXPECT_EQ(ps.particleCount(), 25);
+    ps.emission.enabled = false;
+    ps.Play();
+    world.Step(10);  // emission off: no rate, no bursts
+    EXPECT_EQ(ps.particleCount(), 25);
+    ps.StopAndClear();
+    EXPECT_FALSE(ps.IsAlive());
+}
+
+TEST(ParticleSystem, ParticlesFlyFromTheShapeAndFall) {
+    test::TestWorld world;
+    auto& ps = Quiet(world);
+    ps.shape.type = ParticleSystem::ShapeType::None;
+    ps.main.startSpeed = 2.0f;
+    ps.main.gravityModifier = 1;
+    ps.main.simulationSpace = ParticleSystem::SimulationSpace::World;
+    ps.transform().SetPosition({0, 10, 0});
+    ps.transform().SetRotation(Quat::AngleAxis(90, Vec3::up));  // +Z turns into +X
+    ps.Emit(1);
+    world.Simulate(1.0f);  // 60 steps of 1/60 s
+    const auto& p = ps.particles().at(0);
+    EXPECT_NEAR(p.position.x, 2.0f, 1e-4f);
+    // Semi-implicit Euler: y = 10 - g h² n(n+1)/2 with h = 1/60, n = 60.
+    EXPECT_NEAR(p.position.y, 10 - 9.81f * 61.0f / 120.0f, 1e-3f);
+    EXPECT_NEAR(p.velocity.y, -9.81f, 1e-3f);
+}
+
+TEST(ParticleSystem, ConeKeepsDirectionsWithinItsAngle) {
+    test::TestWorld world;
+    auto& ps = Quiet(world);
+    ps.shape.angle = 20;
+    ps.Emit(300);
+    float widest = 0;
+    for (const auto& p : ps.particles()) {
+        widest = std::max(widest, Vec3::Angle(p.velocity, Vec3::forward));
+        EXPECT_NEAR(Vec3::Magnitude(p.velocity), 5, 1e-4f);  // default start speed
+        EXPECT_LE(Vec3::Magnitude(p.position), 1 + 1e-5f);   // on the unit base disc
+    }
+    EXPECT_LE(widest, 20.01f);
+    EXPECT_GT(widest, 15);  // actually spreads
+}
+
+TEST(ParticleSystem, SameSeedSameParticles) {
+    test::TestWorld a, b;
+    auto& pa = Quiet(a);
+    auto& pb = Quiet(b);
+    pa.Emit(20);
+    pb.Emit(20);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(pa.particles()[i].velocity, pb.particles()[i].velocity);
+}
+
+TEST(ParticleSystem, ChildSystemsFollowPlayStopAndAlive) {
+    test::TestWorld world;
+    auto& parent = Quiet(world, "exhaust");
+    auto& child = Quiet(world, "sparks", &parent.transform());
+    child.emission.rateOverTimeMultiplier = 60;
+    child.main.startLifetime = 0.1f;
+    parent.Play();
+    EXPECT_TRUE(child.isEmitting());
+    world.Step(5);
+    EXPECT_GT(child.particleCount(), 0);
+    parent.Stop();
+    EXPECT_FALSE(child.isEmitting());
+    EXPECT_TRUE(parent.IsAlive());        // through the child's particles
+    EXPECT_FALSE(parent.IsAlive(false));  // none of its own
+    world.Step(10);
+    EXPECT_FALSE(parent.IsAlive());
+}
+
+TEST(ParticleSystem, PlayOnAwakeStartsAndLifetimeFades) {
+    test::TestWorld world;
+    GameObject& g = world.Create("dust");
+    ParticleSystem* ps;
+    {
+        Scene::BuildScope build(world.scene());
+        ps = &g.AddComponent<ParticleSystem>();
+        ps->main.startLifetime = 1.0f;
+        ps->main.startSize = 2.0f;
+        ps->overLifetime.enabled = true;
+        ps->overLifetime.endSizeMultiplier = 3;
+        ps->overLifetime.endColorMultiplier = Color(1, 1, 1, 0);
+        ps->emission.rateOverTimeMultiplier = 0;
+        ps->emission.bursts = {{0, MinMaxCurve(1.0f), 1, 0.01f, 1}};
+    }
+    EXPECT_TRUE(ps->isPlaying());
+    world.Simulate(0.5f);  // the burst particle is half a second old
+    ASSERT_EQ(ps->particleCount(), 1);
+    const auto& p = ps->particles()[0];
+    const float u = p.age / p.lifetime;
+    EXPECT_NEAR(u, 0.5f, 0.02f);
+    EXPECT_NEAR(p.size, 2 * (1 + 2 * u), 1e-4f);
+    EXPECT_NEAR(p.color.a, 1 - u, 1e-4f);
+    // Switched off it shows nothing; switched on again it plays afresh.
+    g.SetActive(false);
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_FALSE(ps->IsAlive());
+    g.SetActive(true);
+    EXPECT_TRUE(ps->isEmitting());
+    EXPECT_EQ(ps->time(), 0);
+}
+
+}  // namespace
+}  // namespace sawari

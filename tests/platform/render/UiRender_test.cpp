@@ -1,0 +1,229 @@
+// Canvases drawn offscreen: fills and rotation land on the right pixels, and buttons answer
+// the mouse, the keyboard and the pad.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/render/OffscreenSurface.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/UiRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace sawari {
+namespace {
+
+// 720 pixels high, so one canvas unit is one pixel.
+constexpr int kWidth = 400, kHeight = 720;
+
+class UiRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        surface = OffscreenSurface::Create(kWidth, kHeight);
+        if (!surface) GTEST_SKIP() << "no surfaceless EGL here";
+        Input::Reset();
+        scene = std::make_unique<Scene>();
+        scene->rendering = true;
+        scene->System<RenderSystem>().SetSurface(surface.get());
+        canvas = &scene->CreateObject("Canvas");
+        canvas->AddComponent<Canvas>();
+    }
+    void TearDown() override {
+        scene.reset();
+        surface.reset();
+        Input::Reset();
+    }
+    // An element anchored at the canvas's bottom-left corner, placed by its own bottom-left.
+    GameObject& Element(const char* name, Vector2 at, Vector2 size, Transform* parent = nullptr) {
+        GameObject& g = scene->CreateObject(name);
+        g.transform().SetParent(parent ? parent : &canvas->transform(), false);
+        RectTransform& rt = g.AddComponent<RectTransform>();
+        rt.anchorMin = rt.anchorMax = {0, 0};
+        rt.pivot = {0, 0};
+        rt.anchoredPosition = at;
+        rt.sizeDelta = size;
+        return g;
+    }
+    std::vector<uint8_t> Frame() {
+        scene->Step(1);
+        return ReadPixels(*surface);
+    }
+    // Red channel at canvas point (x, y) counted from the bottom-left.
+    static int Red(const std::vector<uint8_t>& px, int x, int y) {
+        return px[(static_cast<size_t>(kHeight - 1 - y) * kWidth + x) * 4];
+    }
+
+    std::unique_ptr<OffscreenSurface> surface;
+    std::unique_ptr<Scene> scene;
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(UiRender, ImagesFillHorizontallyRadiallyAndHideWithTheirCanvas) {
+    Image& bar = Element("Bar", {0, 0}, {200, 20}).AddComponent<Image>();
+    bar.color = Color::Red();
+    bar.type = Image::Type::Filled;
+    bar.fillAmount = 0.25f;
+    Image& dial = Element("Dial", {0, 100}, {100, 100}).AddComponent<Image>();
+    dial.color = Color::Red();
+    dial.type = Image::Type::Filled;
+    dial.fillMethod = Image::FillMethod::Radial360;
+    dial.fillAmount = 0.25f;  // a quarter from the bottom, clockwise: the lower-left quarter
+    auto px = Frame();
+    EXPECT_EQ(Red(px, 10, 10), 255);
+    EXPECT_EQ(Red(px, 45, 10), 255);
+    EXPECT_EQ(Red(px, 55, 10), 0);     // past a quarter of the bar
+    EXPECT_EQ(Red(px, 20, 120), 255);  // lower left of the dial
+    EXPECT_EQ(Red(px, 80, 120), 0);    // lower right
+    EXPECT_EQ(Red(px, 20, 180), 0);    // upper left
+    dial.fillClockwise = false;
+    px = Frame();
+    EXPECT_EQ(Red(px, 20, 120), 0);
+    EXPECT_EQ(Red(px, 80, 120), 255);
+
+    canvas->GetComponent<Canvas>()->SetEnabled(false);
+    px = Frame();
+    EXPECT_EQ(Red(px, 10, 10), 0);
+}
+
+TEST_F(UiRender, RotatedElementTurnsAboutItsPivot) {
+    // A needle 10 wide and 100 long pointing up from (200, 300); turned 90 degrees it points
+    // left (positive angles turn counter-clockwise).
+    GameObject& needle = Element("Needle", {195, 300}, {10, 100});
+    needle.GetComponent<RectTransform>()->pivot = {0.5f, 0};
+    needle.GetComponent<RectTransform>()->anchoredPosition = {200, 300};
+    needle.AddComponent<Image>().color = Color::Red();
+    auto px = Frame();
+    EXPECT_EQ(Red(px, 200, 380), 255);
+    EXPECT_EQ(Red(px, 140, 300), 0);
+    needle.transform().SetLocalEulerAngles({0, 0, 90});
+    px = Frame();
+    EXPECT_EQ(Red(px, 200, 380), 0);
+    EXPECT_EQ(Red(px, 140, 300), 255);
+    EXPECT_EQ(Red(px, 260, 300), 0);
+}
+
+TEST_F(UiRender, MouseClickPressesTheTopButtonUnderThePointer) {
+    GameObject& go = Element("Button", {50, 50}, {100, 40});
+    go.AddComponent<Image>();
+    Button& button = go.AddComponent<Button>();
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    Frame();  // drawn once, so the click knows where it is
+
+    struct Case {
+        Vector2 at;
+        bool interactable;
+        int clicks;
+    } cases[] = {
+        {{100, 70}, true, 1},   // inside
+        {{160, 70}, true, 0},   // right of it
+        {{100, 70}, false, 0},  // inside, but not interactable
+    };
+    for (const Case& c : cases) {
+        clicks = 0;
+        button.interactable = c.interactable;
+        Frame();
+        Input::Script().SetMousePosition(c.at);
+        Input::Script().TapKey("Mouse0");
+        Frame();
+        Frame();
+        EXPECT_EQ(clicks, c.clicks) << c.at.x;
+    }
+    // A plain image drawn over the button takes the click instead.
+    button.interactable = true;
+    clicks = 0;
+    Element("Cover", {40, 40}, {200, 60}).AddComponent<Image>().color = {0, 0, 0, 0.5f};
+    Frame();
+    Input::Script().SetMousePosition({100, 70});
+    Input::Script().TapKey("Mouse0");
+    Frame();
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiRender, KeyboardAndPadMoveTheFocusAndPressTheFocusedButton) {
+    int pressed[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        GameObject& go = Element(i == 0 ? "First" : "Second", {10, 10 + 60.0f * i}, {100, 40});
+        go.AddComponent<Image>();
+        go.AddComponent<Button>().onClick.AddListener([&pressed, i] { ++pressed[i]; });
+    }
+    UiRenderer& ui = scene->System<RenderSystem>().ui();
+    Frame();
+    Input::Script().TapKey("Return");  // nothing focused yet: nothing pressed
+    Frame();
+    EXPECT_EQ(pressed[0] + pressed[1], 0);
+
+    Input::Script().TapKey("Tab");
+    Frame();
+    ASSERT_NE(ui.focused(), nullptr);
+    EXPECT_EQ(ui.focused()->gameObject().name(), "First");
+    Input::Script().TapButton("DPadDown");
+    Frame();
+    EXPECT_EQ(ui.focused()->gameObject().name(), "Second");
+    Input::Script().TapButton("A");
+    Frame();
+    EXPECT_EQ(pressed[1], 1);
+    Input::Script().TapKey("Tab");  // wraps around
+    Frame();
+    Input::Script().TapKey("Return");
+    Frame();
+    EXPECT_EQ(pressed[0], 1);
+    // A hidden button loses the focus.
+    ui.focused()->gameObject().SetActive(false);
+    Frame();
+    EXPECT_EQ(ui.focused(), nullptr);
+}
+
+TEST_F(UiRender, DraggingASliderSetsItsValueFromThePointer) {
+    GameObject& go = Element("Slider", {100, 100}, {200, 20});
+    Slider& slider = go.AddComponent<Slider>();
+    slider.minValue = 0;
+    slider.maxValue = 10;
+    Frame();
+    Input::Script().SetMousePosition({150, 110});  // a quarter along
+    Input::Script().SetKey("Mouse0", true);
+    Frame();
+    EXPECT_NEAR(slider.value(), 2.5f, 0.01f);
+    Input::Script().SetMousePosition({400, 110});  // past the end
+    Frame();
+    EXPECT_NEAR(slider.value(), 10, 0.01f);
+    Input::Script().SetKey("Mouse0", false);
+    Frame();
+    Input::Script().SetMousePosition({100, 110});
+    Frame();
+    EXPECT_NEAR(slider.value(), 10, 0.01f);  // released: no longer follows
+}
+
+TEST_F(UiRender, TextIsPlacedByItsAlignmentInsideItsRect) {
+    GameObject& box = Element("Label", {0, 300}, {400, 100});
+    Text& t = box.AddComponent<Text>();
+    t.text = "घर Home";
+    t.fontSize = 30;
+    t.color = Color::Red();
+    auto inkLeftRight = [&](int& left, int& right) {
+        auto px = Frame();
+        left = right = 0;
+        for (int y = 300; y < 400; ++y) {
+            for (int x = 0; x < 200; ++x) left += Red(px, x, y) > 128;
+            for (int x = 200; x < 400; ++x) right += Red(px, x, y) > 128;
+        }
+    };
+    int left, right;
+    t.alignment = TextAnchor::UpperLeft;
+    inkLeftRight(left, right);
+    EXPECT_GT(left, 50);
+    EXPECT_EQ(right, 0);
+    t.alignment = TextAnchor::MiddleRight;
+    inkLeftRight(left, right);
+    EXPECT_EQ(left, 0);
+    EXPECT_GT(right, 50);
+}
+
+}  // namespace
+}  // namespace sawari

@@ -1,0 +1,160 @@
+// The template motorcycle ridden on flat ground through MoveInput, as a rider drives it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "riding/motorcycle/MachineFixture.h"
+#include "support/TestWorld.h"
+#include "game/MotorcycleTemplate.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
+#include "riding/effects/qvSkidmark.h"
+#include "riding/effects/qvSkidmarkManager.h"
+#include "riding/motorcycle/qvMotorcycle.h"
+#include "riding/motorcycle/qvMotorcycleInput.h"
+#include "riding/motorcycle/qvMotorcycleWheel.h"
+#include "riding/rider/qvMotorcycleRider.h"
+
+namespace sawari::test {
+namespace {
+
+// Passes its stick to the machine every physics step, like the riding rider.
+class StickRider final : public qvMotorcycleRider {
+public:
+    Ref<qvMotorcycleInput> bike;
+    Vector3 stick{0, 0, 0};
+    void FixedUpdate() override {
+        if (bike && riderState == kRidingState) bike->MoveInput(stick);
+    }
+    void ExitEntry(bool) override { riderState = 0; }
+    void ExitActionState(bool) override {}
+};
+
+class MotorcycleRide : public ::testing::Test {
+protected:
+    void SetUp() override {
+        grounds = MakeMotorcycleGrounds();
+        {
+            Scene::BuildScope build(world.scene());
+            CreateGroundPatch(world.scene(), "Asphalt", grounds.asphalt, {0, -0.5f, 0},
+                              {600, 1, 600});
+            GameObject& root = world.scene().Instantiate(MotorcycleTemplate(grounds.data),
+                                                         {0, 0.02f, 0}, Quat::identity);
+            input = root.GetComponent<qvMotorcycleInput>();
+            vc = root.GetComponent<qvMotorcycle>();
+            rider = &world.Spawn<StickRider>("Rider");
+            rider->bike = input;
+        }
+        world.Step();
+        rider->riderState = qvMotorcycleRider::kRidingState;
+        vc->EnterActionState(rider);
+        world.Simulate(2.0f);  // the start clip plays, the machine settles on its wheels
+        ASSERT_TRUE(vc->isEngineOn);
+    }
+    // Rides with `stick` for `seconds`, returning the highest speed seen in km/h.
+    float Ride(Vector3 stick, float seconds) {
+        rider->stick = stick;
+        float top = 0;
+        world.Simulate(seconds, [&] { top = std::max(top, vc->maxSpeed.current); });
+        return top;
+    }
+    qvMotorcycleWheel& Rear() { return *vc->wheelList[1]; }
+
+    TestWorld world;
+    MotorcycleGrounds grounds;
+    qvMotorcycleInput* input = nullptr;
+    qvMotorcycle* vc = nullptr;
+    StickRider* rider = nullptr;
+};
+
+TEST_F(MotorcycleRide, FullThrottleLevelsOffAtThirty) {
+    Ride({0, 0, 1}, 10);
+    float top = Ride({0, 0, 1}, 5);
+    EXPECT_GT(vc->maxSpeed.current, 27);
+    EXPECT_LT(top, 31.5f);
+    EXPECT_EQ(vc->gear, 1);
+    EXPECT_NEAR(vc->engineRPM.current, 8000, 10) << "the RPM follows the throttle, not the wheel";
+}
+
+TEST_F(MotorcycleRide, BoostReachesFifty) {
+    world.input().SetKey("LeftShift", true);
+    float top = Ride({0, 0, 1}, 12);
+    EXPECT_GT(top, 46);
+    EXPECT_LT(top, 52);
+    EXPECT_LT(vc->CurrentStamina(), 500 - 12 * 15 + 30) << "boost drains 15 per second";
+}
+
+TEST_F(MotorcycleRide, ReverseCapsAtFive) {
+    float top = Ride({0, 0, -1}, 6);
+    EXPECT_EQ(vc->gear, -1);
+    EXPECT_LT(vc->localVelocityZ, -0.5f);
+    EXPECT_LT(top, 5.5f);
+    EXPECT_GT(vc->maxSpeed.current, 4);
+}
+
+TEST_F(MotorcycleRide, PullingBackBrakesThenWalksToReverse) {
+    Ride({0, 0, 1}, 4);
+    ASSERT_GT(vc->localVelocityZ, 3);
+    rider->stick = {0, 0, -1};
+    StepPhysics(world);
+    EXPECT_FLOAT_EQ(vc->brakeInput, 1);
+    EXPECT_EQ(vc->gear, 0) << "drive -> neutral first";
+    StepPhysics(world);
+    EXPECT_EQ(vc->gear, -1) << "then neutral -> reverse";
+    EXPECT_FLOAT_EQ(Rear().wheelCollider->motorTorque, 0) << "a braking wheel gets no drive";
+    EXPECT_GT(Rear().wheelCollider->brakeTorque, 4999);
+    Ride({0, 0, -1}, 6);
+    EXPECT_FLOAT_EQ(vc->brakeInput, 0);
+    EXPECT_LT(vc->localVelocityZ, -0.5f) << "stopped, then backing up";
+}
+
+TEST_F(MotorcycleRide, ReleasingAfterBrakingKeepsTheBrakes) {
+    Ride({0, 0, 1}, 4);
+    rider->stick = {0, 0, -0.8f};
+    world.Step(3);
+    Ride({0, 0, 0}, 4);
+    EXPECT_FLOAT_EQ(vc->brakeInput, 0.8f);
+    EXPECT_LT(vc->maxSpeed.current, 0.5f);
+}
+
+TEST_F(MotorcycleRide, FullSteeringAtTheCapLeansOppositeTheSteer) {
+    Ride({0, 0, 1}, 10);
+    rider->stick = {1, 0, 1};
+    world.Simulate(0.4f);
+    // The lean follows speed share × -30 degrees at 5 per second.
+    EXPECT_LT(vc->leaningAngle, -0.8f * 30 * vc->speedProportion);
+    EXPECT_GT(vc->leaningAngle, -30.5f);
+    float bodyRoll = Mathf::DeltaAngle(0, vc->bodyTransform->localEulerAngles().z);
+    float rootRoll = Mathf::DeltaAngle(0, vc->transform().eulerAngles().z);
+    EXPECT_NEAR(bodyRoll, vc->leaningAngle - rootRoll, 0.5f);
+    EXPECT_NEAR(rootRoll, 0, 1.0f) << "the physics body stays upright";
+}
+
+TEST_F(MotorcycleRide, JumpButtonAndStamina) {
+    world.input().TapKey("LeftControl");
+    world.Step(3);
+    EXPECT_TRUE(vc->isJumping);
+    EXPECT_FLOAT_EQ(vc->CurrentStamina(), 480);
+    world.Simulate(0.2f);
+    EXPECT_GT(vc->transform().position().y, 0.3f) << "lifted off";
+    world.Simulate(4.0f);
+    EXPECT_TRUE(vc->isGrounded);
+    EXPECT_GT(vc->CurrentStamina(), 480) << "recovering after the 2 s delay";
+}
+
+TEST_F(MotorcycleRide, HardBrakingMarksTheAsphaltAndGrassStartsItsOwnStrip) {
+    {
+        Scene::BuildScope build(world.scene());
+        CreateGroundPatch(world.scene(), "Grass", grounds.grass, {0, -0.499f, 60}, {40, 1, 40});
+    }
+    Ride({0, 0, 1}, 4);
+    rider->stick = {0, 0, -1};
+    world.input().SetKey("Space", true);  // the hand brake locks the rear wheel
+    world.Simulate(1.0f);
+    qvSkidmarkManager& marks = *Rear().skidmarkManager;
+    EXPECT_GT(marks.skidmarks[0]->numMarks, 1) << "asphalt";
+    EXPECT_EQ(marks.skidmarks[1]->numMarks, 0) << "grass";
+}
+
+}  // namespace
+}  // namespace sawari::test

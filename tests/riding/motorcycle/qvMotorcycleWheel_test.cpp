@@ -1,0 +1,103 @@
+// The template's wheels on real wheel colliders.
+#include <gtest/gtest.h>
+
+#include "riding/motorcycle/MachineFixture.h"
+#include "support/TestWorld.h"
+#include "game/MotorcycleTemplate.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
+#include "riding/motorcycle/qvEngineSound.h"
+#include "riding/motorcycle/qvMotorcycle.h"
+#include "riding/motorcycle/qvMotorcycleInput.h"
+#include "riding/motorcycle/qvMotorcycleWheel.h"
+#include "riding/rider/qvMotorcycleRider.h"
+
+namespace sawari::test {
+namespace {
+
+class IdleRider final : public qvMotorcycleRider {
+public:
+    void ExitEntry(bool) override {}
+    void ExitActionState(bool) override {}
+};
+
+class MotorcycleWheelTest : public ::testing::Test {
+protected:
+    // The machine at `height` m, engine running, ridden.
+    void Build(float height) {
+        grounds = MakeMotorcycleGrounds();
+        {
+            Scene::BuildScope build(world.scene());
+            CreateGroundPatch(world.scene(), "Asphalt", grounds.asphalt, {0, -0.5f, 0},
+                              {100, 1, 100});
+            GameObject& root = world.scene().Instantiate(MotorcycleTemplate(grounds.data),
+                                                         {0, height, 0}, Quat::identity);
+            vc = root.GetComponent<qvMotorcycle>();
+            rb = root.GetComponent<Rigidbody>();
+        }
+        world.Step();
+        auto& rider = world.Spawn<IdleRider>("Rider");
+        rider.riderState = qvMotorcycleRider::kRidingState;
+        vc->engineSound->acEngineStart = nullptr;  // the engine runs at once
+        vc->EnterActionState(&rider);
+    }
+    qvMotorcycleWheel& Front() { return *vc->wheelList[0]; }
+    qvMotorcycleWheel& Rear() { return *vc->wheelList[1]; }
+
+    TestWorld world;
+    MotorcycleGrounds grounds;
+    qvMotorcycle* vc = nullptr;
+    Rigidbody* rb = nullptr;
+};
+
+TEST_F(MotorcycleWheelTest, TyreInTheAirDecaysItsSlipAndLetsTheSuspensionReturn) {
+    Build(10);
+    rb->useGravity = false;
+    world.Step(3);
+    qvMotorcycleWheel& wheel = Rear();
+    ASSERT_FALSE(wheel.isGrounded);
+    Transform& part = *wheel.suspension;
+    Vector3 rest = wheel.suspensionLocalPosition;
+    wheel.totalSlip = 0.8f;
+    part.SetLocalPosition(rest + Vector3{0, 0.1f, 0});
+    StepPhysics(world);
+    EXPECT_EQ(wheel.groundIndex, 0);
+    EXPECT_FLOAT_EQ(wheel.wheelSlipAmountForward, 0);
+    EXPECT_FLOAT_EQ(wheel.wheelSlipAmountSideways, 0);
+    EXPECT_NEAR(wheel.totalSlip, 0.8f * (1 - 5 * 0.02f), 1e-5);
+    EXPECT_NEAR(part.localPosition().y - rest.y, 0.1f * (1 - 2 * 0.02f), 1e-5);
+    EXPECT_EQ(wheel.lastSkidmark, -1);
+}
+
+TEST_F(MotorcycleWheelTest, HandBrakeHalvesTheRearStiffnessOnly) {
+    Build(0.02f);
+    world.Simulate(1.0f);
+    ASSERT_TRUE(Rear().isGrounded);
+    world.input().SetKey("Space", true);
+    world.Step(3);
+    EXPECT_FLOAT_EQ(Rear().wheelCollider->forwardFriction.stiffness, 0.5f);
+    EXPECT_FLOAT_EQ(Rear().wheelCollider->sidewaysFriction.stiffness, 0.5f);
+    EXPECT_FLOAT_EQ(Front().wheelCollider->forwardFriction.stiffness, 1);
+    EXPECT_FLOAT_EQ(Front().wheelCollider->sidewaysFriction.stiffness, 1);
+    EXPECT_FALSE(Front().hasHandbrake);
+    world.input().SetKey("Space", false);
+    world.Step(3);
+    EXPECT_FLOAT_EQ(Rear().wheelCollider->forwardFriction.stiffness, 1);
+}
+
+TEST_F(MotorcycleWheelTest, SteeringFollowsTheStickAndZeroStickMeansStraight) {
+    Build(0.02f);
+    auto* input = vc->GetComponent<qvMotorcycleInput>();
+    world.Step(2);
+    input->MoveInput({0.5f, 0, 0});
+    world.Step(2);
+    EXPECT_NEAR(Front().wheelCollider->steerAngle, 15, 0.01f);
+    EXPECT_FLOAT_EQ(Rear().wheelCollider->steerAngle, 0);
+    input->MoveInput({0, 0, 0});
+    vc->steeringAngle.current = 12;  // still on its way back
+    vc->UpdateWheel(0.02f);
+    EXPECT_FLOAT_EQ(Front().wheelCollider->steerAngle, 0);
+}
+
+}  // namespace
+}  // namespace sawari::test

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "riding/motorcycle/MachineFixture.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/core/Time.h"
+
+namespace sawari::test {
+namespace {
+
+class MotorcycleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m = MakeMachine(world);
+        rider = &world.Spawn<RecordingRider>("Rider");
+        world.Step();
+    }
+    qvMotorcycle& vc() { return *m.vc; }
+    void Ride() {
+        rider->riderState = qvMotorcycleRider::kRidingState;
+        vc().EnterActionState(rider);
+    }
+    void SetRoll(float degrees) { m.root->transform().SetRotation(Quat::Euler(0, 0, degrees)); }
+
+    TestWorld world;
+    Machine m;
+    RecordingRider* rider = nullptr;
+};
+
+TEST_F(MotorcycleTest, OverturnedWithoutRiderOnlySetsTheFlag) {
+    struct Row {
+        float roll;
+        bool overturned;
+    } rows[] = {
+        {120, false},  // up.y = -0.5: leaning hard, not over
+        {125, true},   // up.y = -0.574, beyond -0.55
+        {180, true},   // upside down
+        {235, true},   // the other way round
+        {30, false},
+    };
+    for (const Row& r : rows) {
+        SetRoll(r.roll);
+        world.Step(2);
+        EXPECT_EQ(vc().isOverturned, r.overturned) << r.roll << " degrees of roll";
+    }
+    EXPECT_TRUE(rider->calls.empty());
+}
+
+TEST_F(MotorcycleTest, TurningOverThrowsTheRiderOnce) {
+    Ride();
+    world.Step(2);
+    m.rb->isKinematic = true;  // hold the pose the test sets
+    SetRoll(180);
+    world.Step(6);
+    EXPECT_EQ(rider->calls,
+              (std::vector<std::string>{"ExitEntry(true)", "ExitActionState(true)"}));
+}
+
+TEST_F(MotorcycleTest, DeathSwitchesTheEngineOffAndThrowsTheRider) {
+    Ride();
+    world.Step(2);
+    ASSERT_TRUE(vc().isEngineOn);
+    vc().gear = 1;
+    m.rb->constraints = RigidbodyConstraints::FreezeRotation;
+    vc().SetCurrentHealth(0);
+    ASSERT_TRUE(vc().isDead());
+    world.Step(2);
+    EXPECT_FALSE(vc().isEngineOn);
+    EXPECT_EQ(vc().gear, 0);
+    EXPECT_EQ(m.rb->constraints, RigidbodyConstraints::None);
+    EXPECT_EQ(rider->calls, (std::vector<std::string>{"ExitByForce(true)"}));
+    EXPECT_FALSE(vc().IsAvailableGetOn(rider));
+}
+
+TEST_F(MotorcycleTest, EngineStartsAfterTheStartClip) {
+    m.sound->acEngineStart = AudioClips::Shared().engineStart;  // 1.2 s
+    Ride();
+    world.Simulate(1.1f);
+    EXPECT_FALSE(vc().isEngineOn);
+    world.Simulate(0.2f);
+    EXPECT_TRUE(vc().isEngineOn);
+}
+
+// Getting off while the start clip still plays must not leave the engine running alone.
+TEST_F(MotorcycleTest, QuickGetOffCancelsThePendingEngineStart) {
+    m.sound->acEngineStart = AudioClips::Shared().engineStart;  // 1.2 s
+    m.sound->acEngineStop = AudioClips::Shared().engineStop;    // 0.8 s
+    Ride();
+    world.Simulate(0.3f);
+    vc().ExitActionState(false);  // stop pending at 1.1 s, the start would come at 1.2 s
+    world.Simulate(2.0f);
+    EXPECT_FALSE(vc().isEngineOn);
+}
+
+TEST_F(MotorcycleTest, TimeScaleZeroFreezesBothDrivers) {
+    int frames = 0;
+    m.input->onUpdate.AddListener([&](float) { ++frames; });
+    world.Step(2);
+    ASSERT_GT(frames, 0);
+    frames = 0;
+    Time::SetTimeScale(0);
+    SetRoll(180);
+    world.Step(10);
+    Time::SetTimeScale(1);
+    EXPECT_EQ(frames, 0);
+    EXPECT_FALSE(vc().isOverturned) << "no physics-step drive while paused";
+}
+
+TEST_F(MotorcycleTest, ButtonsAreReadOnlyWhileRidden) {
+    world.input().SetKey("LeftShift", true);
+    world.input().SetKey("Space", true);
+    world.Step(2);
+    EXPECT_FALSE(vc().boostInput);
+    EXPECT_FALSE(vc().handBrakeInput);
+    Ride();
+    world.Step(2);
+    EXPECT_TRUE(vc().boostInput);
+    EXPECT_TRUE(vc().handBrakeInput);
+
+    m.input->boostInput.useInput = false;
+    world.Step();
+    EXPECT_FALSE(vc().boostInput) << "a binding not in use reads as released";
+
+    m.input->lockInput = true;
+    world.input().SetKey("Space", false);
+    world.Step();
+    EXPECT_TRUE(vc().handBrakeInput) << "locked input keeps the last value";
+}
+
+TEST_F(MotorcycleTest, MoveInputUsesTheLastStoredStepLength) {
+    Ride();
+    world.Step(3);
+    // A frame stores the frame time: 1/60 s. The throttle smoothing moves 2 × dt of the gap.
+    m.input->Update();
+    vc().throttleInputSmooth = 0;
+    m.input->MoveInput({0, 0, 1});
+    EXPECT_NEAR(vc().throttleInputSmooth, 2.0f / 60.0f, 1e-5);
+    // A physics step stores the fixed step: 0.02 s.
+    m.input->FixedUpdate();
+    vc().throttleInputSmooth = 0;
+    m.input->MoveInput({0, 0, 1});
+    EXPECT_NEAR(vc().throttleInputSmooth, 0.04f, 1e-5);
+
+    m.input->SetLockAllInput(true);
+    m.input->MoveInput({1, 0, -1});
+    EXPECT_EQ(vc().input, (Vector3{0, 0, 1})) << "locked: the last stick stays";
+}
+
+TEST_F(MotorcycleTest, RollLockHoldsUprightOrUpsideDown) {
+    struct Row {
+        float roll, expected;
+    } rows[] = {
+        {20, 0},     // leaning: brought back to upright
+        {100, 180},  // past the vertical: held upside down
+        {90, 0},     // exactly 90 counts as upright
+        {270, 0},
+    };
+    for (const Row& r : rows) {
+        Ride();
+        SetRoll(r.roll);
+        world.Step(3);
+        float roll = m.root->transform().eulerAngles().z;
+        EXPECT_NEAR(Mathf::DeltaAngle(roll, r.expected), 0, 0.5f) << r.roll;
+        vc().ExitActionState(false);
+    }
+}
+
+TEST_F(MotorcycleTest, StandingStillFullSteeringGivesNoLean) {
+    Ride();
+    vc().leaningAngle = 20;
+    for (int i = 0; i < 120; ++i) {
+        m.input->MoveInput({1, 0, 0});
+        world.Step();
+    }
+    EXPECT_FLOAT_EQ(vc().steeringAngle.current, 30);
+    EXPECT_NEAR(vc().leaningAngle, 0, 0.1f);
+}
+
+}  // namespace
+}  // namespace sawari::test
