@@ -42,8 +42,8 @@ std::unique_ptr<Track> MakeTrack(int count) {
         CreateGroundPatch(scene, "Asphalt", grounds.asphalt, {0, -0.5f, 0}, {2000, 1, 2000});
         for (int i = 0; i < count; ++i) {
             Vector3 at{static_cast<float>(i % 10) * 6.0f, 0.02f, static_cast<float>(i / 10) * 8.0f};
-            GameObject& root = scene.Instantiate(MotorcycleTemplate(grounds.data), at,
-                                                 Quat::identity);
+            GameObject& root =
+                scene.Instantiate(MotorcycleTemplate(grounds.data), at, Quat::identity);
             auto& rider = scene.CreateObject("Rider").AddComponent<BenchRider>();
             rider.bike = root.GetComponent<qvMotorcycleInput>();
             rider.riderState = qvMotorcycleRider::kRidingState;
@@ -70,7 +70,8 @@ void BM_RiddenMotorcycles(benchmark::State& state) {
         allocations += AllocationCount() - before;
         ++steps;
     }
-    state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
+    state.counters["allocs_per_step"] =
+        static_cast<double>(allocations) / static_cast<double>(steps);
     state.counters["bikes"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_RiddenMotorcycles)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);

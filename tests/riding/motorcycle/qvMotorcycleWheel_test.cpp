@@ -1,16 +1,16 @@
 // The template's wheels on real wheel colliders.
 #include <gtest/gtest.h>
 
-#include "riding/motorcycle/MachineFixture.h"
-#include "support/TestWorld.h"
 #include "game/MotorcycleTemplate.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "riding/motorcycle/MachineFixture.h"
 #include "riding/motorcycle/qvEngineSound.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleInput.h"
 #include "riding/motorcycle/qvMotorcycleWheel.h"
 #include "riding/rider/qvMotorcycleRider.h"
+#include "support/TestWorld.h"
 
 namespace sawari::test {
 namespace {
