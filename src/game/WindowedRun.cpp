@@ -60,7 +60,9 @@ bool RunWindowed(const Options& options, const Sandbox& sandbox, int& exitCode) 
                 if (e.type == SDL_QUIT) running = false;
                 if (!HandleWindowKeys(e, *window, render)) input->HandleEvent(e);
             }
-            input->SetWindowSize(window->width(), window->height());
+            int unitsW = 0, unitsH = 0;
+            SDL_GetWindowSize(window->handle(), &unitsW, &unitsH);
+            input->SetWindowSize(unitsW, unitsH, window->width(), window->height());
             Uint64 now = SDL_GetPerformanceCounter();
             scene.Frame(static_cast<float>(static_cast<double>(now - last) * tick));
             last = now;

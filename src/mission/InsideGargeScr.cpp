@@ -2,6 +2,7 @@
 
 #include "mission/SceneRefs.h"
 #include "platform/core/Log.h"
+#include "platform/physics/Collider.h"
 #include "platform/services/PlayerPrefs.h"
 
 namespace sawari {
@@ -31,6 +32,10 @@ Routine InsideGargeScr::CamOff() {
     SetShown(SecondaryCamObj, false, *this, "SecondaryCamObj");
     SetShown(MainCameraObj, true, *this, "MainCameraObj");
     SetShown(DrivoUI, true, *this, "DrivoUI");
+}
+
+void InsideGargeScr::OnTriggerEnter(Collider& other) {
+    Entered(other.gameObject());
 }
 
 }  // namespace sawari

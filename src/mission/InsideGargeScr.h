@@ -18,6 +18,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnTriggerEnter(Collider& other) override;
     void Entered(GameObject& other);
     Routine CamOff();
 };

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/packages/fade/ScreenFade.h"
+#include "platform/physics/Collider.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
@@ -227,6 +228,14 @@ Routine MyPlayerScr::DelayAnim() {
     co_await WaitForSeconds{0.85f};
     PlayState(Tree, "Treehit", *this, "Tree");
     if (Image* bar = Need(g, *this, "g")) bar->fillAmount = TreeHealth;
+}
+
+void MyPlayerScr::OnTriggerEnter(Collider& other) {
+    Entered(other.gameObject());
+}
+
+void MyPlayerScr::OnTriggerExit(Collider& other) {
+    Left(other.gameObject());
 }
 
 }  // namespace sawari

@@ -68,6 +68,8 @@ public:
     void Awake() override;
     void Update() override;
 
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
     // The player walked into or out of the volume carried by `volume`.
     void Entered(GameObject& volume);
     void Left(GameObject& volume);

@@ -1,6 +1,7 @@
 #include "mission/NewBehaviourScript.h"
 
 #include "mission/SceneRefs.h"
+#include "platform/physics/Collider.h"
 
 namespace sawari {
 
@@ -10,6 +11,14 @@ void NewBehaviourScript::Entered(GameObject& other) {
 
 void NewBehaviourScript::Left(GameObject& other) {
     if (other.CompareTag("CarDoor")) mission::SetShown(CarButton, false, *this, "CarButton");
+}
+
+void NewBehaviourScript::OnTriggerEnter(Collider& other) {
+    Entered(other.gameObject());
+}
+
+void NewBehaviourScript::OnTriggerExit(Collider& other) {
+    Left(other.gameObject());
 }
 
 }  // namespace sawari

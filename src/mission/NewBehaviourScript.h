@@ -9,6 +9,8 @@ class NewBehaviourScript : public Behaviour {
 public:
     Ref<GameObject> CarButton;
 
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
     void Entered(GameObject& other);
     void Left(GameObject& other);
 };

@@ -3,6 +3,7 @@
 #include "mission/MissionAccess.h"
 #include "mission/MissionText.h"
 #include "mission/logscr.h"
+#include "platform/physics/Collider.h"
 
 namespace sawari {
 
@@ -19,6 +20,10 @@ void WoodCart::Entered(GameObject& other) {
     SetStage(*this, 2.5f);
     SetShown(MakeGarageSet, true, *this, "MakeGarageSet");
     if (MyPlayerScr* p = ThePlayer(*this)) SetObjectShown(p->JungleIcon, false, *p, "JungleIcon");
+}
+
+void WoodCart::OnTriggerEnter(Collider& other) {
+    Entered(other.gameObject());
 }
 
 }  // namespace sawari

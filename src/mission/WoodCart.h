@@ -11,6 +11,7 @@ public:
     Ref<GameObject> CartTrigger;
     Ref<GameObject> MakeGarageSet;
 
+    void OnTriggerEnter(Collider& other) override;
     void Entered(GameObject& other);
 };
 

@@ -1,6 +1,7 @@
 #include "mission/bikesit.h"
 
 #include "mission/SceneRefs.h"
+#include "platform/physics/Collider.h"
 
 namespace sawari {
 
@@ -11,6 +12,14 @@ void bikesit::Stayed(GameObject& other) {
 
 void bikesit::Left(GameObject& other) {
     if (other.CompareTag("BikeDoor")) mission::SetShown(BikeButton, false, *this, "BikeButton");
+}
+
+void bikesit::OnTriggerStay(Collider& other) {
+    Stayed(other.gameObject());
+}
+
+void bikesit::OnTriggerExit(Collider& other) {
+    Left(other.gameObject());
 }
 
 }  // namespace sawari

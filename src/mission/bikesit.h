@@ -9,6 +9,8 @@ class bikesit : public Behaviour {
 public:
     Ref<GameObject> BikeButton;
 
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
     // A collider on `other` stayed in or left the volume.
     void Stayed(GameObject& other);
     void Left(GameObject& other);

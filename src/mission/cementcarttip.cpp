@@ -2,6 +2,7 @@
 
 #include "mission/MissionAccess.h"
 #include "mission/MissionText.h"
+#include "platform/physics/Collider.h"
 
 namespace sawari {
 
@@ -14,6 +15,10 @@ void cementcarttip::Entered(GameObject& other) {
     ShowMessage(*this, MissionText::kNowGoToJungleForWoods);
     SetStage(*this, 2);
     if (MyPlayerScr* p = ThePlayer(*this)) PlayState(p->JungleIcon, "O", *p, "JungleIcon");
+}
+
+void cementcarttip::OnTriggerEnter(Collider& other) {
+    Entered(other.gameObject());
 }
 
 }  // namespace sawari

@@ -10,6 +10,7 @@ public:
     Ref<GameObject> CarCart;
     Ref<GameObject> OldCart;
 
+    void OnTriggerEnter(Collider& other) override;
     void Entered(GameObject& other);
 };
 

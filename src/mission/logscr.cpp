@@ -2,6 +2,7 @@
 
 #include "mission/MissionAccess.h"
 #include "mission/MissionText.h"
+#include "platform/physics/Collider.h"
 
 namespace sawari {
 
@@ -15,6 +16,10 @@ void logscr::Entered(GameObject&) {
     mission::SetShown(WoodLog, false, *this, "WoodLog");
     mission::SetShown(HeadLog, true, *this, "HeadLog");
     mission::ShowMessage(*this, MissionText::kPutItInsideCart);
+}
+
+void logscr::OnTriggerEnter(Collider& other) {
+    Entered(other.gameObject());
 }
 
 }  // namespace sawari

@@ -12,6 +12,7 @@ public:
     static Ref<logscr> inss;  // the one log, set before its first frame
 
     void Start() override;
+    void OnTriggerEnter(Collider& other) override;
     void Entered(GameObject& other);
 };
 

@@ -3,6 +3,7 @@
 #include "mission/MissionAccess.h"
 #include "mission/MissionText.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
 
 namespace sawari {
 
@@ -29,6 +30,10 @@ void mission005pass::Entered(GameObject&) {
         ShowMessage(*this, MissionText::kGetBackToHome);
     }
     scene().Destroy(gameObject());
+}
+
+void mission005pass::OnTriggerEnter(Collider& other) {
+    Entered(other.gameObject());
 }
 
 }  // namespace sawari

@@ -11,6 +11,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnTriggerEnter(Collider& other) override;
     void Entered(GameObject& other);
 };
 

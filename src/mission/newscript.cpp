@@ -3,6 +3,7 @@
 #include "mission/SceneRefs.h"
 #include "mission/SceneSwitches.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
 
 namespace sawari {
 
@@ -12,6 +13,10 @@ void newscript::Entered(GameObject&) {
     // Later entries find the delivery camera gone; that is the normal case, not an error.
     if (GameObject* cam = DeleveryCam.get()) scene().Destroy(*cam);
     if (GameObject* drive = Need(DrivoCam, *this, "DrivoCam")) SetCameraEnabled(*drive, true);
+}
+
+void newscript::OnTriggerEnter(Collider& other) {
+    Entered(other.gameObject());
 }
 
 }  // namespace sawari

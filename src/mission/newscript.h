@@ -10,6 +10,7 @@ public:
     Ref<GameObject> DeleveryCam;
     Ref<GameObject> DrivoCam;  // carries the driving camera
 
+    void OnTriggerEnter(Collider& other) override;
     void Entered(GameObject& other);
 };
 

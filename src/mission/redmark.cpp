@@ -3,6 +3,7 @@
 #include "mission/MissionAccess.h"
 #include "mission/MissionText.h"
 #include "mission/SceneSwitches.h"
+#include "platform/physics/Collider.h"
 
 namespace sawari {
 
@@ -56,6 +57,10 @@ Routine redmark::DelayBuild() {
     co_await WaitForSeconds{kBarDelay};
     BuildHealth += kWorkPerPress;
     if (Image* bar = Need(I, *this, "I")) bar->fillAmount = BuildHealth;
+}
+
+void redmark::OnTriggerEnter(Collider& other) {
+    Entered(other.gameObject());
 }
 
 }  // namespace sawari

@@ -30,6 +30,7 @@ public:
     static constexpr float kSecondStageLow = 0.3f, kSecondStageHigh = 0.35f;
     static constexpr float kBarDelay = 0.85f;  // s
 
+    void OnTriggerEnter(Collider& other) override;
     void Entered(GameObject& other);
     // One stroke of building.
     void BuildGarage();

@@ -2,6 +2,7 @@
 
 #include "mission/MissionAccess.h"
 #include "mission/MissionText.h"
+#include "platform/physics/Collider.h"
 
 namespace sawari {
 
@@ -13,6 +14,10 @@ void tempark::Entered(GameObject& other) {
     SetShown(TempPark, false, *this, "TempPark");
     SetShown(RedMark, true, *this, "RedMark");
     ShowMessage(*this, MissionText::kGoToRedMark);
+}
+
+void tempark::OnTriggerEnter(Collider& other) {
+    Entered(other.gameObject());
 }
 
 }  // namespace sawari

@@ -11,6 +11,7 @@ public:
     Ref<GameObject> TempPark;
     Ref<GameObject> RedMark;
 
+    void OnTriggerEnter(Collider& other) override;
     void Entered(GameObject& other);
 };
 

@@ -137,6 +137,12 @@ void SdlInput::OpenControllers() {
     }
 }
 
+void SdlInput::SetWindowSize(int width, int height, int pixelWidth, int pixelHeight) {
+    windowHeight_ = height;
+    pixelsPerUnitX_ = width > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(width) : 1;
+    pixelsPerUnitY_ = height > 0 ? static_cast<float>(pixelHeight) / static_cast<float>(height) : 1;
+}
+
 void SdlInput::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
@@ -234,7 +240,8 @@ void SdlInput::Poll(InputState& state) {
     state.SetAxis("Mouse Y", mouseDy_ * mouseSensitivity);
     state.SetAxis("Mouse ScrollWheel", wheel_ * wheelPerNotch);
     mouseDx_ = mouseDy_ = wheel_ = 0;
-    state.mousePosition = {mouseX_, static_cast<float>(windowHeight_) - mouseY_};
+    state.mousePosition = {mouseX_ * pixelsPerUnitX_,
+                           (static_cast<float>(windowHeight_) - mouseY_) * pixelsPerUnitY_};
 
     // Common virtual buttons, from keys and the pad.
     state.SetButton("Submit",

@@ -31,8 +31,9 @@ public:
     void HandleEvent(const SDL_Event& event);
     void Poll(InputState& state) override;
 
-    // Window size in pixels, so the pointer can be reported from the bottom-left corner.
-    void SetWindowSize(int width, int height) { windowHeight_ = height, windowWidth_ = width; }
+    // Window size in SDL's window units and in drawable pixels, so the pointer can be reported
+    // in pixels from the bottom-left corner (they differ on high-density displays).
+    void SetWindowSize(int width, int height, int pixelWidth, int pixelHeight);
     int controllerCount() const { return static_cast<int>(controllers_.size()); }
 
 private:
@@ -44,7 +45,8 @@ private:
     std::array<bool, 8> mouseButtons_{};
     float mouseDx_ = 0, mouseDy_ = 0, wheel_ = 0;
     float mouseX_ = 0, mouseY_ = 0;
-    int windowWidth_ = 0, windowHeight_ = 0;
+    int windowHeight_ = 0;
+    float pixelsPerUnitX_ = 1, pixelsPerUnitY_ = 1;
     std::vector<_SDL_GameController*> controllers_;
     int knownJoysticks_ = -1;
     bool sdl_ = false;

@@ -3,7 +3,7 @@
 
 namespace sawari {
 
-// An axis-aligned box in world space: centre and half sizes. Shared by meshes and colliders.
+// An axis-aligned box in world or mesh space.
 struct Bounds {
     Vector3 center{0, 0, 0};
     Vector3 extents{0, 0, 0};  // half size

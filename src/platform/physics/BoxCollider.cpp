@@ -20,9 +20,4 @@ std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(const Vector3& scale) 
     return box;
 }
 
-bool BoxCollider::ContainsLocal(const Vector3& p, const Vector3& scale) const {
-    Vector3 half = glm::abs(size * scale) * 0.5f;
-    return std::fabs(p.x) < half.x && std::fabs(p.y) < half.y && std::fabs(p.z) < half.z;
-}
-
 }  // namespace sawari

@@ -33,13 +33,4 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const Vector3& sca
     }
 }
 
-bool CapsuleCollider::ContainsLocal(const Vector3& p, const Vector3& scale) const {
-    float r = 0, half = 0;
-    ScaledDimensions(scale, r, half);
-    int axis = direction < 0 || direction > 2 ? 1 : direction;
-    Vector3 q = p;
-    q[axis] -= std::clamp(p[axis], -half, half);
-    return glm::dot(q, q) < r * r;
-}
-
 }  // namespace sawari

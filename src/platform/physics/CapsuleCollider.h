@@ -13,7 +13,6 @@ public:
     ShapeParams shapeParams() const override;
     Vector3 localCenter() const override { return center; }
     std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override;
-    bool ContainsLocal(const Vector3& p, const Vector3& scale) const override;
 
     // Radius and half the straight part after scaling.
     void ScaledDimensions(const Vector3& scale, float& r, float& halfSegment) const;

@@ -38,9 +38,6 @@ public:
     virtual Vector3 localCenter() const = 0;
     // Bullet shape with the object's world scale applied. Physics-internal.
     virtual std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const = 0;
-    // Whether a point in the shape's own frame (centre at the origin, scaled) lies inside; rays
-    // starting inside a solid do not hit it. Meshes have no inside.
-    virtual bool ContainsLocal(const Vector3& p, const Vector3& scale) const = 0;
 
     ColliderLink* link() const { return link_.get(); }
 

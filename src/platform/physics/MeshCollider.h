@@ -18,7 +18,6 @@ public:
     ShapeParams shapeParams() const override;
     Vector3 localCenter() const override { return Vec3::zero; }
     std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override;
-    bool ContainsLocal(const Vector3&, const Vector3&) const override { return false; }
 
 private:
     uint32_t meshVersion_ = 0;

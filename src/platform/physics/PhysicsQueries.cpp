@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/BroadphaseWalk.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RayShapes.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WorldImpl.h"
 
@@ -17,20 +19,10 @@ namespace {
 
 constexpr float kLongest = 1e5f;  // m: "infinite" queries stop here
 
-struct Filter {
-    int32_t mask;
-    bool triggers;
-    bool Accepts(const Collider* c) const {
-        if (!c || !c->link()->placed) return false;
-        if (((static_cast<uint32_t>(mask) >> c->gameObject().layer()) & 1u) == 0) return false;
-        return triggers || !c->isTrigger;
-    }
-};
-
-Filter MakeFilter(const PhysicsWorld& w, int32_t mask, QueryTriggerInteraction qti) {
+QueryFilter MakeFilter(const PhysicsWorld& w, int32_t mask, QueryTriggerInteraction qti) {
     bool triggers = qti == QueryTriggerInteraction::Collide ||
                     (qti == QueryTriggerInteraction::UseGlobal && w.queriesHitTriggers);
-    return Filter{mask, triggers};
+    return QueryFilter{mask, triggers};
 }
 
 RaycastHit MakeHit(Collider& c, const Vector3& point, const Vector3& normal, float distance) {
@@ -84,58 +76,6 @@ public:
     btVector3 point, normal;
 };
 
-// One collider as a query sees it: its shape and where it is.
-struct Candidate {
-    Collider* collider;
-    const btCollisionShape* shape;
-    btTransform pose;
-    const btCollisionObject* object;
-    int index;
-};
-
-// Calls f(candidate) for every accepted collider whose box meets [lo, hi].
-template <class F>
-void ForEachCandidate(WorldImpl& w, const Filter& filter, const btVector3& lo, const btVector3& hi,
-                      F&& f) {
-    struct Policy : btDbvt::ICollide {
-        const Filter* filter;
-        btVector3 lo, hi;
-        F* f;
-        void Process(const btDbvtNode* leaf) override {
-            auto* proxy = static_cast<btBroadphaseProxy*>(leaf->data);
-            auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            PhysicsEntry* e = PhysicsEntry::Of(object);
-            if (!e) return;
-            if (e->single) {
-                if (filter->Accepts(e->single)) {
-                    (*f)(Candidate{e->single, object->getCollisionShape(),
-                                   object->getWorldTransform(), object, -1});
-                }
-                return;
-            }
-            auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
-            for (int i = 0; i < compound->getNumChildShapes(); ++i) {
-                Collider* c = e->ColliderAt(i);
-                if (!filter->Accepts(c)) continue;
-                btTransform pose = object->getWorldTransform() * compound->getChildTransform(i);
-                const btCollisionShape* shape = compound->getChildShape(i);
-                btVector3 clo, chi;
-                shape->getAabb(pose, clo, chi);
-                if (!TestAabbAgainstAabb2(clo, chi, lo, hi)) continue;
-                (*f)(Candidate{c, shape, pose, object, i});
-            }
-        }
-    } policy;
-    policy.filter = &filter;
-    policy.lo = lo;
-    policy.hi = hi;
-    policy.f = &f;
-    btDbvtVolume volume = btDbvtVolume::FromMM(lo, hi);
-    for (btDbvt& tree : w.broadphase.m_sets) {
-        if (tree.m_root) tree.collideTVNoStackAlloc(tree.m_root, volume, w.nodeStack, policy);
-    }
-}
-
 bool Overlaps(WorldImpl& w, const btConvexShape& query, const btTransform& at, const Candidate& c) {
     btCollisionObject probe;
     probe.setCollisionShape(const_cast<btConvexShape*>(&query));
@@ -154,7 +94,8 @@ bool Overlaps(WorldImpl& w, const btConvexShape& query, const btTransform& at, c
 
 // Sweeps `shape` from `from` along `dir` (unit) for `length` metres into `out`, nearest first.
 int Sweep(WorldImpl& w, const btConvexShape& shape, const btTransform& from, const btVector3& dir,
-          float length, const Filter& filter, bool reportStartInside, std::span<RaycastHit> out) {
+          float length, const QueryFilter& filter, bool reportStartInside,
+          std::span<RaycastHit> out) {
     w.EnsureStructure();
     btTransform to = from;
     to.setOrigin(from.getOrigin() + dir * length);
@@ -164,8 +105,13 @@ int Sweep(WorldImpl& w, const btConvexShape& shape, const btTransform& from, con
     lo0.setMin(lo1);
     hi0.setMax(hi1);
     int count = 0;
+    btVector3 startLo, startHi;
+    shape.getAabb(from, startLo, startHi);
     ForEachCandidate(w, filter, lo0, hi0, [&](const Candidate& c) {
-        if (Overlaps(w, shape, from, c)) {
+        btVector3 clo, chi;
+        c.shape->getAabb(c.pose, clo, chi);
+        // Only a collider whose box meets the start shape's box can hold the start.
+        if (TestAabbAgainstAabb2(startLo, startHi, clo, chi) && Overlaps(w, shape, from, c)) {
             if (reportStartInside) {
                 InsertHit(out, count, MakeHit(*c.collider, Vec3::zero, -FromBt(dir), 0));
             }
@@ -190,59 +136,6 @@ bool Direction(const Vector3& direction, float maxDistance, btVector3& dir, floa
     return true;
 }
 
-class RayCollector final : public btCollisionWorld::RayResultCallback {
-public:
-    RayCollector(WorldImpl& w, const Filter& f, const btVector3& from, float length,
-                 std::span<RaycastHit> out)
-        : world_(w), filter_(f), from_(from), length_(length), out_(out) {}
-
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        PhysicsEntry* e = PhysicsEntry::Of(r.m_collisionObject);
-        if (!e) return m_closestHitFraction;
-        int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = e->ColliderAt(index);
-        if (!filter_.Accepts(c)) return m_closestHitFraction;
-        // A ray from inside a solid does not see it.
-        btVector3 local = world_.ColliderPose(*c).invXform(from_);
-        if (c->ContainsLocal(FromBt(local), glm::abs(c->transform().lossyScale()))) {
-            return m_closestHitFraction;
-        }
-        btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                    : r.m_collisionObject->getWorldTransform().getBasis() *
-                                          r.m_hitNormalLocal;
-        float distance = r.m_hitFraction * length_;
-        btVector3 point = from_ + (to - from_) * r.m_hitFraction;
-        RaycastHit hit = MakeHit(*c, FromBt(point), Vec3::Normalize(FromBt(n)), distance);
-        // One hit per collider: a mesh reports each triangle it crosses.
-        for (int i = 0; i < count; ++i) {
-            RaycastHit& old = out_[static_cast<size_t>(i)];
-            if (old.collider != c) continue;
-            if (old.distance <= distance) return m_closestHitFraction;
-            for (int j = i; j + 1 < count; ++j) {
-                out_[static_cast<size_t>(j)] = out_[static_cast<size_t>(j + 1)];
-            }
-            --count;
-            break;
-        }
-        InsertHit(out_, count, hit);
-        m_collisionObject = r.m_collisionObject;
-        // With one slot, only nearer hits matter from here on.
-        if (out_.size() == 1) m_closestHitFraction = r.m_hitFraction;
-        return m_closestHitFraction;
-    }
-
-    btVector3 to;
-    int count = 0;
-
-private:
-    WorldImpl& world_;
-    Filter filter_;
-    btVector3 from_;
-    float length_;
-    std::span<RaycastHit> out_;
-};
-
 }  // namespace
 
 int PhysicsWorld::RaycastNonAlloc(const Vector3& origin, const Vector3& direction,
@@ -253,11 +146,16 @@ int PhysicsWorld::RaycastNonAlloc(const Vector3& origin, const Vector3& directio
     if (results.empty() || !Direction(direction, maxDistance, dir, length)) return 0;
     WorldImpl& w = impl();
     w.EnsureStructure();
-    btVector3 from = ToBt(origin);
-    RayCollector collector(w, MakeFilter(*this, layerMask, qti), from, length, results);
-    collector.to = from + dir * length;
-    w.world.rayTest(from, collector.to, collector);
-    return collector.count;
+    btVector3 from = ToBt(origin), to = from + dir * length;
+    int count = 0;
+    ForEachRayCandidate(w, MakeFilter(*this, layerMask, qti), from, to, [&](const Candidate& c) {
+        btScalar fraction;
+        btVector3 normal;
+        if (!RayCastShape(*c.shape, c.pose, from, to, fraction, normal)) return;
+        Vector3 point = FromBt(from + (to - from) * fraction);
+        InsertHit(results, count, MakeHit(*c.collider, point, FromBt(normal), fraction * length));
+    });
+    return count;
 }
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,

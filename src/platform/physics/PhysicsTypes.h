@@ -55,6 +55,7 @@ struct RaycastHit {
     Transform* transform = nullptr;
 };
 
+// An axis-aligned box in world space.
 // Layer masks are 32-bit ints: bit n stands for layer n.
 namespace LayerMask {
 constexpr int32_t Of(int layer) {

@@ -1,6 +1,8 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -14,6 +16,15 @@ namespace sawari {
 namespace {
 
 constexpr float kDefaultFriction = 0.6f;
+
+std::atomic<long long> g_bulletAllocations{0};
+void* CountedAlloc(size_t size) {
+    g_bulletAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size);
+}
+void CountedFree(void* p) {
+    std::free(p);
+}
 
 uint64_t PairKey(const Collider& a, const Collider& b) {
     uint64_t x = a.link()->id, y = b.link()->id;
@@ -474,7 +485,23 @@ void WorldImpl::CollectTriggers() {
 
 // ---- PhysicsWorld ----
 
-PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<WorldImpl>(scene, *this)) {}
+namespace {
+// Bullet's own blocks come from malloc, which operator new counters do not see.
+bool InstallCountingAllocator() {
+    btAlignedAllocSetCustom(CountedAlloc, CountedFree);
+    return true;
+}
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Scene& scene) {
+    static bool installed = InstallCountingAllocator();
+    (void)installed;
+    impl_ = std::make_unique<WorldImpl>(scene, *this);
+}
+
+long long PhysicsWorld::BulletAllocations() {
+    return g_bulletAllocations.load(std::memory_order_relaxed);
+}
 PhysicsWorld::~PhysicsWorld() = default;
 
 Vector3 PhysicsWorld::gravity() const {
@@ -619,8 +646,9 @@ void PhysicsWorld::Remove(Rigidbody& b) {
     for (Collider* c : attached) c->link()->shape.reset();
     auto& list = w.bodies;
     list.erase(std::remove(list.begin(), list.end(), &b), list.end());
-    for (WheelCollider* wheel : L.wheels) wheel->DetachFromBody();
-    L.wheels.clear();
+    std::vector<WheelCollider*> wheels;
+    wheels.swap(L.wheels);
+    for (WheelCollider* wheel : wheels) wheel->DetachFromBody();
     w.structureDirty = true;
 }
 

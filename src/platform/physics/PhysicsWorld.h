@@ -72,6 +72,10 @@ public:
     void Add(WheelCollider& w);
     void Remove(WheelCollider& w);
 
+    // Heap blocks Bullet has taken since the first world was made (benchmarks check that the
+    // per-step paths take none).
+    static long long BulletAllocations();
+
     WorldImpl& impl() { return *impl_; }
 
 private:

@@ -21,9 +21,4 @@ std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(const Vector3& scal
     return std::make_unique<btSphereShape>(std::max(ScaledRadius(radius, scale), 1e-4f));
 }
 
-bool SphereCollider::ContainsLocal(const Vector3& p, const Vector3& scale) const {
-    float r = ScaledRadius(radius, scale);
-    return glm::dot(p, p) < r * r;
-}
-
 }  // namespace sawari

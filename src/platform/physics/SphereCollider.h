@@ -11,7 +11,6 @@ public:
     ShapeParams shapeParams() const override;
     Vector3 localCenter() const override { return center; }
     std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override;
-    bool ContainsLocal(const Vector3& p, const Vector3& scale) const override;
 };
 
 }  // namespace sawari

@@ -6,7 +6,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/BroadphaseWalk.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RayShapes.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WorldImpl.h"
 
@@ -18,38 +20,6 @@ constexpr float kMinSlipSpeed = 1.0f;    // m/s: slip ratios divide by at least 
 constexpr float kGripBlendStart = 0.5f;  // m/s: below, a tyre holds with its peak grip
 constexpr float kGripBlendEnd = 3.0f;    // m/s: above, the slip curves alone set the force
 constexpr int kMaxWheelsPerBody = 32;
-
-// Nearest solid hit below the wheel that is not its own body.
-class WheelRay final : public btCollisionWorld::RayResultCallback {
-public:
-    WheelRay(const WorldImpl& w, const Rigidbody* own, int layer)
-        : world_(w), own_(own), layer_(layer) {}
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        PhysicsEntry* e = PhysicsEntry::Of(r.m_collisionObject);
-        if (!e || e->trigger || (own_ && e->body == own_)) return m_closestHitFraction;
-        int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = e->ColliderAt(index);
-        if (!c || c->isTrigger || !world_.LayersCollide(layer_, c->gameObject().layer())) {
-            return m_closestHitFraction;
-        }
-        if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-        m_closestHitFraction = r.m_hitFraction;
-        m_collisionObject = r.m_collisionObject;
-        collider = c;
-        normal = normalInWorld
-                     ? r.m_hitNormalLocal
-                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        return r.m_hitFraction;
-    }
-    Collider* collider = nullptr;
-    btVector3 normal{0, 1, 0};
-
-private:
-    const WorldImpl& world_;
-    const Rigidbody* own_;
-    int layer_;
-};
 
 // kg: how heavy the body feels at `arm` from its centre of mass when pushed along `dir`.
 float EffectiveMass(const btRigidBody& rb, const btVector3& arm, const btVector3& dir) {
@@ -214,7 +184,15 @@ void WheelCollider::SimulateAll(WorldImpl& world, float dt) {
         for (int i = 0; i < n; ++i) grounded += L.wheels[static_cast<size_t>(i)]->grounded_ ? 1 : 0;
         for (int i = 0; i < n; ++i) {
             WheelCollider* w = L.wheels[static_cast<size_t>(i)];
-            if (w->isActiveAndEnabled()) w->Solve(world, dt, std::max(grounded, 1));
+            if (w->isActiveAndEnabled()) w->Spring(world);
+        }
+        // Everything pushing the body so far (its game forces, gravity and the springs), taken
+        // before any tyre adds its own.
+        Vector3 external =
+            FromBt(L.rb->getTotalForce() + world.world.getGravity() * L.rb->getMass());
+        for (int i = 0; i < n; ++i) {
+            WheelCollider* w = L.wheels[static_cast<size_t>(i)];
+            if (w->isActiveAndEnabled()) w->Solve(dt, std::max(grounded, 1), external);
         }
     }
 }
@@ -226,24 +204,60 @@ void WheelCollider::Probe(WorldImpl& world) {
     Vector3 up = r * Vec3::up;
     Vector3 top = t.position() + r * center;
     float reach = std::max(suspensionDistance, 0.0f) + std::max(radius, 0.0f);
-    WheelRay ray(world, &body, gameObject().layer());
     btVector3 from = ToBt(top), to = ToBt(top - up * reach);
-    world.world.rayTest(from, to, ray);
+    QueryFilter filter{world.owner.CollisionMask(gameObject().layer()), false, &body};
+    btScalar nearest = 2;
+    btVector3 normal(0, 1, 0);
+    Collider* ground = nullptr;
+    ForEachRayCandidate(world, filter, from, to, [&](const Candidate& c) {
+        btScalar f;
+        btVector3 n;
+        if (RayCastShape(*c.shape, c.pose, from, to, f, n) && f < nearest) {
+            nearest = f;
+            normal = n;
+            ground = c.collider;
+        }
+    });
     hit_ = WheelHit{};
-    grounded_ = ray.collider != nullptr && reach > 0;
+    grounded_ = ground != nullptr && reach > 0;
     if (!grounded_) {
         travel_ = std::max(suspensionDistance, 0.0f);
         return;
     }
-    float distance = ray.m_closestHitFraction * reach;
+    float distance = nearest * reach;
     travel_ = std::clamp(distance - radius, 0.0f, std::max(suspensionDistance, 0.0f));
-    hit_.point = FromBt(from + (to - from) * ray.m_closestHitFraction);
-    hit_.normal = Vec3::Normalize(FromBt(ray.normal));
-    hit_.collider = ray.collider;
+    hit_.point = FromBt(from + (to - from) * nearest);
+    hit_.normal = Vec3::Normalize(FromBt(normal));
+    hit_.collider = ground;
     compression_ = std::max(suspensionDistance, 0.0f) - (distance - radius);
 }
 
-void WheelCollider::Solve(WorldImpl& world, float dt, int groundedWheels) {
+void WheelCollider::Spring(WorldImpl& world) {
+    springForce_ = 0;
+    Rigidbody& body = *body_;
+    if (!grounded_ || body.isKinematic) return;
+    btRigidBody& rb = *body.link()->rb;
+    Vector3 up = transform().rotation() * Vec3::up;
+    btVector3 com = rb.getCenterOfMassPosition();
+    Vector3 contactVelocity = FromBt(rb.getVelocityInLocalPoint(ToBt(hit_.point) - com));
+    Rigidbody* ground = hit_.collider ? hit_.collider->link()->body : nullptr;
+    if (ground && ground != &body) contactVelocity -= ground->GetPointVelocity(hit_.point);
+    // Weight share along the axis, plus spring about the target, plus damper: at rest under
+    // its share the spring term is zero, so the wheel sits exactly at the target.
+    Vector3 gravity = FromBt(world.world.getGravity());
+    float target =
+        Mathf::Clamp01(suspensionSpring.targetPosition) * std::max(suspensionDistance, 0.0f);
+    float compressionRate = -glm::dot(contactVelocity, up);
+    float weightShare = sprungMass_ * std::max(0.0f, -glm::dot(gravity, up));
+    springForce_ = std::max(0.0f, weightShare + suspensionSpring.spring * (compression_ - target) +
+                                      suspensionSpring.damper * compressionRate);
+    Vector3 force = up * springForce_;
+    Vector3 at = hit_.point + up * forceAppPointDistance;
+    rb.applyForce(ToBt(force), ToBt(at) - com);
+    if (ground && ground != &body && !ground->isKinematic) ground->AddForceAtPosition(-force, at);
+}
+
+void WheelCollider::Solve(float dt, int groundedWheels, const Vector3& bodyForce) {
     Rigidbody& body = *body_;
     btRigidBody& rb = *body.link()->rb;
     float inertia = std::max(0.5f * mass * radius * radius, 1e-4f);  // kg·m²
@@ -264,7 +278,7 @@ void WheelCollider::Solve(WorldImpl& world, float dt, int groundedWheels) {
     };
 
     if (!grounded_ || body.isKinematic) {
-        if (!body.isKinematic || !grounded_) spinFreely(dt);
+        spinFreely(dt);
         spinAngle_ = Mathf::Repeat(spinAngle_ + angularVelocity_ * dt * Mathf::Rad2Deg, 360.0f);
         return;
     }
@@ -273,21 +287,15 @@ void WheelCollider::Solve(WorldImpl& world, float dt, int groundedWheels) {
     Quaternion rot = t.rotation();
     Vector3 up = rot * Vec3::up;
     Vector3 n = hit_.normal;
-    Vector3 gravity = FromBt(world.world.getGravity());
     btVector3 com = rb.getCenterOfMassPosition();
     btVector3 arm = ToBt(hit_.point) - com;
     Vector3 contactVelocity = FromBt(rb.getVelocityInLocalPoint(arm));
     Rigidbody* ground = hit_.collider ? hit_.collider->link()->body : nullptr;
     if (ground && ground != &body) contactVelocity -= ground->GetPointVelocity(hit_.point);
 
-    // Suspension: weight share along the axis, plus spring about the target, plus damper.
-    float target =
-        Mathf::Clamp01(suspensionSpring.targetPosition) * std::max(suspensionDistance, 0.0f);
-    float compressionRate = -glm::dot(contactVelocity, up);
-    float weightShare = sprungMass_ * std::max(0.0f, -glm::dot(gravity, up));
-    float springForce = weightShare + suspensionSpring.spring * (compression_ - target) +
-                        suspensionSpring.damper * compressionRate;
-    springForce = std::max(springForce, 0.0f);
+    // This wheel's share of every force on the body along the ground, the springs included:
+    // what a held tyre must answer for the body not to creep.
+    Vector3 external = bodyForce * (sprungMass_ / std::max(body.mass, 1e-7f));
 
     // Tyre frame on the ground plane.
     Vector3 heading = rot * (Quat::AngleAxis(steerAngle, Vec3::up) * Vec3::forward);
@@ -297,16 +305,14 @@ void WheelCollider::Solve(WorldImpl& world, float dt, int groundedWheels) {
     Vector3 sideways = glm::cross(n, forward);
     float vx = glm::dot(contactVelocity, forward);
     float vy = glm::dot(contactVelocity, sideways);
-    float gx = glm::dot(gravity, forward);
-    float gy = glm::dot(gravity, sideways);
+    float holdX = glm::dot(external, forward);  // N
+    float holdY = glm::dot(external, sideways);
 
-    // Masses the tyre pushes against: the weight share for holding against gravity, and the
-    // body as felt at this contact, split among the wheels that push at the same time.
-    float holdMass = sprungMass_;
+    // The body as felt at this contact, split among the wheels that push at the same time.
     float mx = EffectiveMass(rb, arm, ToBt(forward)) / static_cast<float>(groundedWheels);
     float my = EffectiveMass(rb, arm, ToBt(sideways)) / static_cast<float>(groundedWheels);
 
-    float load = springForce;
+    float load = springForce_;
     float peakX = std::max(forwardFriction.extremumValue, forwardFriction.asymptoteValue) *
                   std::max(forwardFriction.stiffness, 0.0f) * load;
     float peakY = std::max(sidewaysFriction.extremumValue, sidewaysFriction.asymptoteValue) *
@@ -341,10 +347,10 @@ void WheelCollider::Solve(WorldImpl& world, float dt, int groundedWheels) {
         float limitY = Mathf::Lerp(peakY, curveY, grip);
 
         // The force that ends this sub-step with no sliding, then no more than the tyre gives.
-        float fy = std::clamp(-my * vy / h - holdMass * gy, -limitY, limitY);
+        float fy = std::clamp(-my * vy / h - holdY, -limitY, limitY);
         float fx;
         if (locked) {
-            fx = std::clamp(-mx * vx / h - holdMass * gx, -limitX, limitX);
+            fx = std::clamp(-mx * vx / h - holdX, -limitX, limitX);
             fx = std::clamp(fx, -brakeTorque / r, brakeTorque / r);
         } else {
             float coupled = 1.0f / (1.0f / mx + r * r / inertia);
@@ -363,18 +369,18 @@ void WheelCollider::Solve(WorldImpl& world, float dt, int groundedWheels) {
             if (peakY <= 0) fy = 0;
         }
 
-        vy += (fy + holdMass * gy) / my * h;
+        vy += (fy + holdY) / my * h;
         if (locked) {
-            vx += (fx + holdMass * gx) / mx * h;
+            vx += (fx + holdX) / mx * h;
         } else {
-            vx += (fx / mx + gx) * h;
+            vx += (fx + holdX) / mx * h;
             angularVelocity_ -= fx * r * h / inertia;
         }
         impulseX += fx * h;
         impulseY += fy * h;
     }
 
-    Vector3 force = up * springForce + forward * (impulseX / dt) + sideways * (impulseY / dt);
+    Vector3 force = forward * (impulseX / dt) + sideways * (impulseY / dt);
     Vector3 at = hit_.point + up * forceAppPointDistance;
     rb.applyForce(ToBt(force), ToBt(at) - com);
     rb.activate(true);
@@ -382,7 +388,7 @@ void WheelCollider::Solve(WorldImpl& world, float dt, int groundedWheels) {
 
     hit_.forwardDir = forward;
     hit_.sidewaysDir = sideways;
-    hit_.force = springForce;
+    hit_.force = springForce_;
     hit_.forwardSlip = slipX;
     hit_.sidewaysSlip = slipY;
     spinAngle_ = Mathf::Repeat(spinAngle_ + angularVelocity_ * dt * Mathf::Rad2Deg, 360.0f);

@@ -91,8 +91,10 @@ private:
     bool Attach();
     // Finds the ground under the wheel and the suspension travel.
     void Probe(WorldImpl& world);
-    // Suspension, tyre and spin for one physics step; forces go to the body.
-    void Solve(WorldImpl& world, float dt, int groundedWheels);
+    // The suspension force, applied to the body at once.
+    void Spring(WorldImpl& world);
+    // Tyre and spin for one physics step; forces go to the body.
+    void Solve(float dt, int groundedWheels, const Vector3& bodyForce);
 
     float speedThreshold_ = 10.0f;  // m/s
     int stepsBelow_ = 5;
@@ -107,6 +109,7 @@ private:
     float spinAngle_ = 0;        // degrees
     float travel_ = 0;           // m from the top of the travel down to the wheel centre
     float compression_ = 0;      // m the suspension is pushed in from fully out
+    float springForce_ = 0;      // N along the suspension this step
 };
 
 }  // namespace sawari

@@ -29,7 +29,9 @@ void ParticleSystem::OnEnable() {
     if (main.playOnAwake) Play(false);
 }
 
-void ParticleSystem::OnDisable() { StopAndClear(false); }
+void ParticleSystem::OnDisable() {
+    StopAndClear(false);
+}
 
 std::vector<ParticleSystem*> ParticleSystem::ChildSystems() const {
     std::vector<ParticleSystem*> all = GetComponentsInChildren<ParticleSystem>(true);

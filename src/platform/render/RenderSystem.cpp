@@ -10,6 +10,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PoseInterpolation.h"
 #include "platform/render/RenderSurface.h"
 #include "platform/render/ScreenOverlay.h"
 #include "platform/render/UiRenderer.h"
@@ -38,6 +39,13 @@ void RenderSystem::Register(Renderer& renderer) {
 }
 void RenderSystem::Register(Light& light) {
     lights_.emplace_back(light);
+}
+void RenderSystem::Register(PoseInterpolation& pose) {
+    poses_.emplace_back(pose);
+}
+void RenderSystem::AfterPhysicsStep() {
+    Prune(poses_);
+    for (const Ref<PoseInterpolation>& p : poses_) p->CapturePhysicsPose();
 }
 void RenderSystem::Register(LensFlare& flare) {
     flares_.emplace_back(flare);
@@ -144,8 +152,18 @@ void RenderSystem::Render() {
                       return glm::length(a.position - eye) < glm::length(b.position - eye);
                   });
         Prune(renderers_);
+        const float alpha = Time::fixedInterpolation();
         for (const Ref<Renderer>& r : renderers_) {
-            if (Drawn(*r, mask)) r->AppendDraws(f.items);
+            if (!Drawn(*r, mask)) continue;
+            size_t first = f.items.size();
+            r->AppendDraws(f.items);
+            if (poses_.empty()) continue;
+            if (PoseInterpolation* pose = r->GetComponentInParent<PoseInterpolation>()) {
+                Matrix4x4 correction = pose->Correction(alpha);
+                for (size_t i = first; i < f.items.size(); ++i) {
+                    f.items[i].model = correction * f.items[i].model;
+                }
+            }
         }
         Prune(flares_);
         for (const Ref<LensFlare>& ref : flares_) {

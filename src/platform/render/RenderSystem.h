@@ -23,6 +23,7 @@ class TextTextureCache;
 class ScreenOverlay;
 class WorldPass;
 class UiRenderer;
+class PoseInterpolation;
 struct Billboard;
 struct WorldFrame;
 
@@ -60,6 +61,8 @@ public:
     void Register(Renderer& renderer);
     void Register(Light& light);
     void Register(LensFlare& flare);
+    void Register(PoseInterpolation& pose);
+    void AfterPhysicsStep() override;
     // Alive ones, in creation order (the list is reused: valid until the next call).
     const std::vector<Camera*>& cameras();
 
@@ -86,6 +89,7 @@ private:
     std::vector<Ref<Renderer>> renderers_;
     std::vector<Ref<Light>> lights_;
     std::vector<Ref<LensFlare>> flares_;
+    std::vector<Ref<PoseInterpolation>> poses_;
     std::vector<Camera*> cameraScratch_;
     std::vector<OverlayDrawer> overlays_;
     std::vector<ParticleDrawer> particleDrawers_;

@@ -14,6 +14,33 @@
 namespace sawari {
 
 namespace {
+// The six planes of a view-projection matrix (Gribb and Hartmann), each a·x + d ≥ 0 inside.
+struct Frustum {
+    Vector4 planes[6];
+    explicit Frustum(const Matrix4x4& m) {
+        Matrix4x4 t = glm::transpose(m);
+        planes[0] = t[3] + t[0];
+        planes[1] = t[3] - t[0];
+        planes[2] = t[3] + t[1];
+        planes[3] = t[3] - t[1];
+        planes[4] = t[3] + t[2];
+        planes[5] = t[3] - t[2];
+        for (Vector4& p : planes) p /= glm::length(Vector3(p));
+    }
+    // The mesh's bounding sphere under the model matrix is at least partly inside.
+    bool Sees(const Mesh& mesh, const Matrix4x4& model) const {
+        const Bounds& b = mesh.bounds();
+        Vector3 centre(model * Vector4(b.center, 1.0f));
+        float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
+                                glm::length(Vector3(model[2]))});
+        float radius = glm::length(b.extents) * scale;
+        for (const Vector4& p : planes) {
+            if (glm::dot(Vector3(p), centre) + p.w < -radius) return false;
+        }
+        return true;
+    }
+};
+
 void SetColor(int location, const Color& c) {
     glUniform4f(location, c.r, c.g, c.b, c.a);
 }
@@ -206,8 +233,11 @@ int WorldPass::Draw(const WorldFrame& f) {
     const Vector3 eyePos = f.camera->transform().position();
     transparentScratch_.clear();
     opaqueScratch_.clear();
+    const Frustum frustum(viewProj);
     for (size_t i = 0; i < f.items.size(); ++i) {
-        if (f.items[i].material.transparent) {
+        const DrawItem& item = f.items[i];
+        if (!*item.mesh || !frustum.Sees(**item.mesh, item.model)) continue;
+        if (item.material.transparent) {
             transparentScratch_.push_back(static_cast<int>(i));
         } else {
             Vector3 at(f.items[i].model[3]);

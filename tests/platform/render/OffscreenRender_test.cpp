@@ -115,6 +115,11 @@ TEST_F(OffscreenRender, HiddenObjectsDisabledRenderersAndCulledLayersAreNotDrawn
     cam.cullingMask = ~0u;
     EXPECT_EQ(Centre(Frame()).r, 255);
     EXPECT_EQ(scene->System<RenderSystem>().drawnObjects(), 1);
+    // Behind the camera and off to the side: outside the view, skipped before drawing.
+    AddBox("Behind", {0, 0, -10}, Color::Green(), true);
+    AddBox("Aside", {40, 0, 0}, Color::Green(), true);
+    Frame();
+    EXPECT_EQ(scene->System<RenderSystem>().drawnObjects(), 1);
 }
 
 TEST_F(OffscreenRender, HighestDepthEnabledCameraIsShownAndSwitchingChangesThePicture) {

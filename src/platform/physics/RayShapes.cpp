@@ -1,0 +1,165 @@
+#include "platform/physics/RayShapes.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include <cmath>
+
+namespace sawari {
+
+namespace {
+
+bool RayBox(const btVector3& half, const btVector3& o, const btVector3& d, btScalar& t,
+            btVector3& n) {
+    btScalar enter = -BT_LARGE_FLOAT, exit = BT_LARGE_FLOAT;
+    int axis = -1;
+    btScalar sign = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(d[i]) < 1e-12f) {
+            if (o[i] < -half[i] || o[i] > half[i]) return false;
+            continue;
+        }
+        btScalar t0 = (-half[i] - o[i]) / d[i];
+        btScalar t1 = (half[i] - o[i]) / d[i];
+        btScalar s = -1;  // entering through the low face: normal points down that axis
+        if (t0 > t1) {
+            std::swap(t0, t1);
+            s = 1;
+        }
+        if (t0 > enter) {
+            enter = t0;
+            axis = i;
+            sign = s;
+        }
+        exit = std::min(exit, t1);
+        if (enter > exit) return false;
+    }
+    // Entering behind the start means the ray starts inside (or the box is behind it).
+    if (axis < 0 || enter < 0 || enter > 1) return false;
+    t = enter;
+    n.setValue(0, 0, 0);
+    n[axis] = sign;
+    return true;
+}
+
+bool RaySphere(const btVector3& c, btScalar r, const btVector3& o, const btVector3& d, btScalar& t,
+               btVector3& n) {
+    btVector3 m = o - c;
+    btScalar cc = m.dot(m) - r * r;
+    if (cc <= 0) return false;  // inside
+    btScalar a = d.dot(d);
+    btScalar b = m.dot(d);
+    if (b >= 0 || a <= 0) return false;
+    btScalar disc = b * b - a * cc;
+    if (disc < 0) return false;
+    btScalar hit = (-b - std::sqrt(disc)) / a;
+    if (hit < 0 || hit > 1) return false;
+    t = hit;
+    n = (m + d * hit).normalized();
+    return true;
+}
+
+bool RayCapsule(int axis, btScalar halfSegment, btScalar r, const btVector3& o, const btVector3& d,
+                btScalar& t, btVector3& n) {
+    // Inside test: distance to the segment.
+    btVector3 q = o;
+    q[axis] -= std::max(-halfSegment, std::min(halfSegment, o[axis]));
+    if (q.length2() <= r * r) return false;
+    bool found = false;
+    btScalar best = 2;
+    btVector3 bestN;
+    // The side: the cylinder of the other two axes.
+    int a1 = (axis + 1) % 3, a2 = (axis + 2) % 3;
+    btScalar A = d[a1] * d[a1] + d[a2] * d[a2];
+    btScalar B = o[a1] * d[a1] + o[a2] * d[a2];
+    btScalar C = o[a1] * o[a1] + o[a2] * o[a2] - r * r;
+    if (A > 1e-12f) {
+        btScalar disc = B * B - A * C;
+        if (disc >= 0) {
+            btScalar hit = (-B - std::sqrt(disc)) / A;
+            btScalar along = o[axis] + d[axis] * hit;
+            if (hit >= 0 && hit <= 1 && along >= -halfSegment && along <= halfSegment) {
+                best = hit;
+                bestN = o + d * hit;
+                bestN[axis] = 0;
+                found = true;
+            }
+        }
+    }
+    for (btScalar end : {-halfSegment, halfSegment}) {
+        btVector3 c(0, 0, 0);
+        c[axis] = end;
+        btScalar hit;
+        btVector3 hn;
+        if (RaySphere(c, r, o, d, hit, hn) && hit < best) {
+            best = hit;
+            bestN = hn;
+            found = true;
+        }
+    }
+    if (!found) return false;
+    t = best;
+    n = bestN.normalized();
+    return true;
+}
+
+class NearestTriangle final : public btTriangleRaycastCallback {
+public:
+    NearestTriangle(const btVector3& from, const btVector3& to)
+        : btTriangleRaycastCallback(from, to, kF_KeepUnflippedNormal) {}
+    btScalar reportHit(const btVector3& normal, btScalar f, int, int) override {
+        if (f < m_hitFraction) {
+            m_hitFraction = f;
+            hitNormal = normal;
+            hit = true;
+        }
+        return m_hitFraction;
+    }
+    bool hit = false;
+    btVector3 hitNormal;
+};
+
+}  // namespace
+
+bool RayCastShape(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
+                  const btVector3& to, btScalar& fraction, btVector3& normal) {
+    btTransform inv = pose.inverse();
+    btVector3 o = inv * from;
+    btVector3 d = inv.getBasis() * (to - from);
+    btScalar t = 0;
+    btVector3 n;
+    bool hit = false;
+    switch (shape.getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE:
+            hit = RayBox(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), o, d, t,
+                         n);
+            break;
+        case SPHERE_SHAPE_PROXYTYPE:
+            hit = RaySphere(btVector3(0, 0, 0),
+                            static_cast<const btSphereShape&>(shape).getRadius(), o, d, t, n);
+            break;
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& c = static_cast<const btCapsuleShape&>(shape);
+            hit = RayCapsule(c.getUpAxis(), c.getHalfHeight(), c.getRadius(), o, d, t, n);
+            break;
+        }
+        case TRIANGLE_MESH_SHAPE_PROXYTYPE: {
+            NearestTriangle cb(o, o + d);
+            const_cast<btBvhTriangleMeshShape&>(static_cast<const btBvhTriangleMeshShape&>(shape))
+                .performRaycast(&cb, o, o + d);
+            hit = cb.hit;
+            t = cb.m_hitFraction;
+            n = cb.hitNormal.normalized();
+            // Face the normal against the ray, whichever side was hit.
+            if (n.dot(d) > 0) n = -n;
+            break;
+        }
+        default:
+            return false;
+    }
+    if (!hit) return false;
+    fraction = t;
+    normal = pose.getBasis() * n;
+    return true;
+}
+
+}  // namespace sawari

@@ -1,0 +1,14 @@
+#pragma once
+// Exact ray tests against single collider shapes. Bullet's general convex ray cast iterates to a
+// tolerance that grows with the shape's size, which on a large ground box is millimetres of
+// noise under a wheel; these solve the box, sphere and capsule in closed form instead.
+#include <btBulletDynamicsCommon.h>
+
+namespace sawari {
+
+// Ray from `from` to `to` (world) against `shape` at `pose`. On a hit, `fraction` in [0, 1]
+// along the ray and the world `normal`. A ray starting inside a solid does not hit it.
+bool RayCastShape(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
+                  const btVector3& to, btScalar& fraction, btVector3& normal);
+
+}  // namespace sawari

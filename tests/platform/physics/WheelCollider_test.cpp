@@ -1,0 +1,217 @@
+#include <cmath>
+#include <vector>
+
+#include "PhysicsFixture.h"
+#include "platform/physics/WheelCollider.h"
+
+namespace sawari::test {
+namespace {
+
+// A 1,000 kg car body: 1.8 × 0.5 × 4 m box, wheels 0.35 m at (±0.8, −0.2, ±1.4), 0.3 m travel.
+// At rest the suspension sits at its target (0.15 m in), so the root rides 0.7 m above ground.
+struct Chassis {
+    Chassis(TestWorld& world, const Vector3& position,
+            const Quaternion& rotation = Quat::identity) {
+        GameObject& root = world.Create("Chassis");
+        root.transform().SetPositionAndRotation(position, rotation);
+        root.AddComponent<BoxCollider>().size = {1.8f, 0.5f, 4.0f};
+        body = &root.AddComponent<Rigidbody>();
+        body->mass = 1000;
+        const Vector3 spots[] = {
+            {-0.8f, -0.2f, 1.4f}, {0.8f, -0.2f, 1.4f}, {-0.8f, -0.2f, -1.4f}, {0.8f, -0.2f, -1.4f}};
+        for (const Vector3& spot : spots) {
+            GameObject& g = world.Create("Wheel", &root.transform());
+            g.transform().SetLocalPosition(spot);
+            auto& w = g.AddComponent<WheelCollider>();
+            w.radius = 0.35f;
+            w.suspensionDistance = 0.3f;
+            w.suspensionSpring = JointSpring{35000, 4500, 0.5f};
+            wheels.push_back(&w);
+        }
+    }
+    void Motor(float torque) {
+        wheels[2]->motorTorque = wheels[3]->motorTorque = torque;  // rear drive
+    }
+    void Brake(float torque) {
+        for (WheelCollider* w : wheels) w->brakeTorque = torque;
+    }
+    void Steer(float degrees) { wheels[0]->steerAngle = wheels[1]->steerAngle = degrees; }
+    float Speed() const { return Vec3::Magnitude(body->velocity()); }
+    Transform& transform() const { return body->transform(); }
+
+    Rigidbody* body = nullptr;
+    std::vector<WheelCollider*> wheels;
+};
+
+using WheelTest = PhysicsTest;
+
+TEST_F(WheelTest, ChassisSettlesWithEachSpringAtItsTarget) {
+    auto asphalt = std::make_shared<PhysicMaterial>("Asphalt");
+    world.CreateGround(200, 0, asphalt);
+    Chassis car(world, {0, 1.0f, 0});
+    world.Simulate(4.0f);
+    EXPECT_NEAR(car.transform().position().y, 0.7f, 0.005f);
+    EXPECT_LT(car.Speed(), 0.01f);
+    for (WheelCollider* w : car.wheels) {
+        EXPECT_NEAR(w->sprungMass(), 250.0f, 0.5f);  // symmetric: a quarter each
+        WheelHit hit;
+        ASSERT_TRUE(w->GetGroundHit(hit));
+        EXPECT_NEAR(hit.force, 250.0f * 9.81f, 25.0f);
+        EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+        Vector3 p;
+        Quaternion r;
+        w->GetWorldPose(p, r);
+        EXPECT_NEAR(p.y, 0.35f, 0.005f);  // the wheel centre one radius up
+        EXPECT_EQ(hit.collider->name(), "Ground");
+        EXPECT_EQ(hit.collider->sharedMaterial, asphalt);  // ground types go by identity
+    }
+}
+
+TEST_F(WheelTest, MotorTorqueAcceleratesBrakesStopAndItStaysStopped) {
+    world.CreateGround();
+    Chassis car(world, {0, 0.7f, 0});
+    world.Simulate(1.0f);
+    car.Motor(600);
+    world.Simulate(3.0f);
+    // Two wheels push 600/0.35 N each against the body plus four wheels' spin inertia
+    // (½·20·0.35² / 0.35² = 10 kg each): a = 3428.6 / 1040 = 3.30 m/s², 9.9 m/s after 3 s.
+    EXPECT_NEAR(car.body->velocity().z, 9.9f, 0.5f);
+    EXPECT_NEAR(car.transform().position().x, 0.0f, 0.05f);
+    EXPECT_GT(car.wheels[2]->rpm(), 0.0f);
+    float start = car.transform().position().z;
+    car.Motor(0);
+    car.Brake(3000);
+    world.Simulate(3.0f);
+    float stopped = car.transform().position().z;
+    EXPECT_LT(car.Speed(), 0.02f);
+    // Between full grip (1 g: 5 m) and a locked slide on the asymptote (0.5 g: 10 m).
+    EXPECT_GT(stopped - start, 4.5f);
+    EXPECT_LT(stopped - start, 11.0f);
+    world.Simulate(2.0f);
+    EXPECT_NEAR(car.transform().position().z, stopped, 0.01f);
+}
+
+TEST_F(WheelTest, SteeringRightTurnsTheChassisRight) {
+    world.CreateGround();
+    Chassis car(world, {0, 0.7f, 0});
+    world.Simulate(0.5f);
+    car.body->SetVelocity({0, 0, 5});
+    car.Steer(15);
+    // Keep about 5 m/s with a little drive; a 2.8 m wheelbase at 15° turns on a 10.4 m radius,
+    // 0.48 rad/s: about 55° in two seconds.
+    world.Simulate(2.0f, [&] { car.Motor(car.Speed() < 5 ? 300.0f : 0.0f); });
+    Vector3 heading = car.transform().forward();
+    float yaw = Vec3::SignedAngle(Vec3::forward, heading, Vec3::up);
+    EXPECT_GT(yaw, 40.0f);
+    EXPECT_LT(yaw, 65.0f);
+    EXPECT_GT(car.transform().position().x, 1.0f);
+}
+
+TEST_F(WheelTest, BrakedChassisHoldsOnATenDegreeSlope) {
+    BoxCollider& ground = world.CreateGround();
+    Quaternion tilt = Quat::AngleAxis(10, Vec3::right);  // downhill toward +Z
+    ground.transform().SetRotation(tilt);
+    Chassis car(world, tilt * Vector3(0, 0.7f, 0), tilt);
+    car.Brake(3000);
+    world.Simulate(2.0f);
+    Vector3 settled = car.transform().position();
+    world.Simulate(30.0f);
+    EXPECT_LT(Vec3::Distance(car.transform().position(), settled), 0.01f);
+    EXPECT_LT(car.Speed(), 0.001f);
+}
+
+TEST_F(WheelTest, WheelInTheAirHangsAtFullTravelAndSpinsFromMotor) {
+    Chassis car(world, {0, 5, 0});
+    car.body->isKinematic = true;
+    car.Motor(10);
+    world.Simulate(1.0f);
+    for (WheelCollider* w : car.wheels) {
+        EXPECT_FALSE(w->isGrounded());
+        WheelHit hit;
+        EXPECT_FALSE(w->GetGroundHit(hit));
+        EXPECT_EQ(hit.collider, nullptr);
+        Vector3 p;
+        Quaternion r;
+        w->GetWorldPose(p, r);
+        EXPECT_NEAR(p.y, 5 - 0.2f - 0.3f, 1e-4f);
+    }
+    // 10 N·m on ½·20·0.35² = 1.225 kg·m² with 0.25 N·m·s damping, one second:
+    // ω = (T/c)(1 − e^(−c t / I)) = 40 · (1 − e^(−0.204)) = 7.4 rad/s, 70.6 rpm.
+    EXPECT_NEAR(car.wheels[2]->rpm(), 70.6f, 1.0f);
+    EXPECT_EQ(car.wheels[0]->rpm(), 0.0f);
+}
+
+TEST_F(WheelTest, DisabledWheelLeavesItsShareToTheOthers) {
+    world.CreateGround();
+    Chassis car(world, {0, 0.7f, 0});
+    world.Simulate(1.0f);
+    car.wheels[0]->SetEnabled(false);
+    world.Step();
+    EXPECT_FALSE(car.wheels[0]->isGrounded());
+    float sum = 0;
+    for (int i = 1; i < 4; ++i) sum += car.wheels[static_cast<size_t>(i)]->sprungMass();
+    EXPECT_NEAR(sum, 1000.0f, 0.5f);
+    car.wheels[0]->SetEnabled(true);
+    world.Simulate(2.0f);
+    EXPECT_NEAR(car.transform().position().y, 0.7f, 0.005f);
+}
+
+TEST(WheelFrictionCurve, PassesThroughItsKeyPointsAndIsFlatBeyond) {
+    WheelFrictionCurve c{0.4f, 1.0f, 0.8f, 0.5f, 1.0f};
+    struct Row {
+        float slip, value;
+    };
+    const Row rows[] = {
+        {0.0f, 0.0f},   // no slip, no force
+        {0.2f, 0.75f},  // half-way up the rise: t(2 − t) with t = 0.5
+        {0.4f, 1.0f},   // extremum
+        {-0.4f, 1.0f},  // symmetric in slip
+        {0.6f, 0.75f},  // half-way down: smoothstep 0.5 between 1 and 0.5
+        {0.8f, 0.5f},   // asymptote
+        {5.0f, 0.5f},   // flat beyond
+    };
+    for (const Row& r : rows) EXPECT_NEAR(c.Evaluate(r.slip), r.value, 1e-5f) << r.slip;
+}
+
+// Holds the body upright the way the motorcycle does: a physics move of the rotation each step.
+class RollHolder : public Behaviour {
+public:
+    Rigidbody* body = nullptr;
+    void FixedUpdate() override {
+        Vector3 f = body->rotation() * Vec3::forward;
+        f.y = 0;
+        body->MoveRotation(Quat::LookRotation(Vec3::Normalize(f), Vec3::up));
+    }
+};
+
+TEST_F(WheelTest, TwoWheelerWithRollHeldRidesStraight) {
+    world.CreateGround();
+    GameObject& bike = world.Create("Bike");
+    bike.transform().SetPosition({0, 0.75f, 0});
+    bike.AddComponent<BoxCollider>().size = {0.3f, 0.5f, 1.6f};
+    auto& body = bike.AddComponent<Rigidbody>();
+    body.mass = 200;
+    std::vector<WheelCollider*> wheels;
+    for (float z : {0.7f, -0.7f}) {
+        GameObject& g = world.Create("Wheel", &bike.transform());
+        g.transform().SetLocalPosition({0, -0.15f, z});
+        auto& w = g.AddComponent<WheelCollider>();
+        w.radius = 0.3f;
+        w.suspensionDistance = 0.2f;
+        w.suspensionSpring = JointSpring{20000, 2500, 0.5f};
+        wheels.push_back(&w);
+    }
+    bike.AddComponent<RollHolder>().body = &body;
+    world.Simulate(1.0f);
+    EXPECT_NEAR(wheels[0]->sprungMass(), 100.0f, 0.5f);
+    wheels[1]->motorTorque = 150;
+    world.Simulate(5.0f);
+    EXPECT_GT(body.velocity().z, 5.0f);
+    EXPECT_NEAR(bike.transform().position().x, 0.0f, 0.1f);
+    float yaw = Vec3::SignedAngle(Vec3::forward, bike.transform().forward(), Vec3::up);
+    EXPECT_NEAR(yaw, 0.0f, 1.0f);
+    EXPECT_NEAR(Vec3::Angle(bike.transform().up(), Vec3::up), 0.0f, 1.0f);
+}
+
+}  // namespace
+}  // namespace sawari::test
