@@ -28,8 +28,7 @@ std::string UsageText() {
     return "Usage: sawari [options]\n"
            "  --headless          run without a window; messages are printed\n"
            "  --seconds S         run S simulated seconds in fixed 1/60 s frames, then exit\n"
-           "  --demo NAME         start a sandbox scene instead of the game (see --help)\n"
-           "  --autoplay          a scripted player plays the errand chain\n"
+           "  --demo NAME         start a sandbox scene (listed below)\n"
            "  --settings FILE     stored settings file (default: the user's data folder)\n"
            "  --seed N            fix random draws\n"
            "  --screenshot FILE   write a PNG of the last frame\n"
@@ -55,8 +54,6 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
-        } else if (a == "--autoplay") {
-            o.autoplay = true;
         } else if (a == "--seconds") {
             if (!value(v)) return r;
             if (!ParseFloat(v, o.seconds) || o.seconds < 0) {

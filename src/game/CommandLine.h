@@ -13,7 +13,6 @@ struct Options {
     std::string logFile;
     std::string screenshot;
     std::string demo;
-    bool autoplay = false;
     bool hasSeed = false;
     unsigned seed = 0;
 };

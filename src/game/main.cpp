@@ -4,6 +4,7 @@
 
 #include "game/App.h"
 #include "game/CommandLine.h"
+#include "game/Sandboxes.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -14,6 +15,10 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.help) {
         std::fputs(sawari::UsageText().c_str(), stdout);
+        std::fputs("Sandboxes for --demo:\n", stdout);
+        for (const sawari::Sandbox& s : sawari::Sandboxes()) {
+            std::printf("  %-18s  %s\n", s.name.c_str(), s.description.c_str());
+        }
         return 0;
     }
     return sawari::RunApp(parsed.options);

@@ -1,5 +1,6 @@
 #include "mission/SceneSwitches.h"
 
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -11,6 +12,10 @@ void SetCameraEnabled(GameObject& holder, bool on) {
 
 void SetRendererEnabled(GameObject& holder, bool on) {
     SwitchComponent<Renderer>(holder, on, "Renderer");
+}
+
+void SetBoxColliderEnabled(GameObject& holder, bool on) {
+    SwitchComponent<BoxCollider>(holder, on, "BoxCollider");
 }
 
 }  // namespace sawari::mission

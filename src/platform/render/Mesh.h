@@ -12,7 +12,6 @@
 
 namespace sawari {
 
-// Axis-aligned box: centre and half sizes.
 class Mesh {
 public:
     // Setters replace a whole channel. Channels other than vertices are optional: empty, or one

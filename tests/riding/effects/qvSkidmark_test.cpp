@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Transform.h"
+#include "platform/physics/PhysicMaterial.h"
 #include "riding/effects/qvSkidmarkManager.h"
+#include "riding/motorcycle/qvGroundData.h"
 #include "support/TestWorld.h"
 
 namespace sawari {
@@ -171,6 +173,25 @@ TEST(qvSkidmarkManager, BuildsOneNamedMarkPerGroundAtTheOrigin) {
     away.AddGround(MarkTemplate, "Sand");
     EXPECT_EQ(away.skidmarks[0]->transform().position(), Vec3::zero);
     EXPECT_EQ(away.skidmarks[0]->transform().localPosition(), Vector3(-5, 0, 0));
+}
+
+TEST(qvSkidmarkManager, InitializeBuildsOneMarkPerGroundEntry) {
+    test::TestWorld world;
+    auto& manager = world.Spawn<qvSkidmarkManager>("WheelSkids");
+    qvGroundData grounds;
+    grounds.groundFrictions.resize(3);
+    grounds.groundFrictions[0].physicsMaterial = std::make_shared<PhysicMaterial>("Asphalt");
+    grounds.groundFrictions[1].physicsMaterial = std::make_shared<PhysicMaterial>("Grass");
+    for (auto& g : grounds.groundFrictions) g.skidmark = MarkTemplate;
+    manager.Initialize(grounds);
+    manager.Initialize(grounds);  // a second set-up replaces the first
+    world.Step();
+    ASSERT_EQ(manager.skidmarks.size(), 3u);
+    EXPECT_EQ(manager.skidmarks[0]->name(), "Skidmarks_Asphalt");
+    EXPECT_EQ(manager.skidmarks[1]->name(), "Skidmarks_Grass");
+    EXPECT_EQ(manager.skidmarks[2]->name(), "Skidmarks_None");  // no material
+    EXPECT_EQ(manager.skidmarksIndexes, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(world.scene().FindObjectsOfType<qvSkidmark>().size(), 3u);
 }
 
 TEST(qvSkidmarkManager, GroundChangeDropsOneCallAndWidthReachesTheMark) {
