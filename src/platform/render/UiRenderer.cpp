@@ -113,7 +113,12 @@ void UiRenderer::Draw(ScreenOverlay& overlay, TextTextureCache& text, uint64_t f
     nextHits_.clear();
     nextFocusable_.clear();
     focusDrawn_ = false;
-    std::vector<Canvas*> canvases = scene_.FindObjectsOfType<Canvas>();
+    std::vector<Canvas*>& canvases = canvases_;
+    canvases.clear();
+    for (const auto& object : scene_.objects()) {
+        if (!object->activeInHierarchy()) continue;
+        if (Canvas* c = object->GetComponent<Canvas>()) canvases.push_back(c);
+    }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* c : canvases) {

@@ -19,6 +19,7 @@ class TextTextureCache;
 class GameObject;
 class Button;
 class Slider;
+class Canvas;
 
 class UiRenderer {
 public:
@@ -54,6 +55,7 @@ private:
 
     Scene& scene_;
     float scale_ = 1;  // pixels per canvas unit
+    std::vector<Canvas*> canvases_;
     std::vector<Hit> hits_, nextHits_;
     std::vector<Ref<Button>> focusable_, nextFocusable_;
     Ref<Button> focus_;
