@@ -96,7 +96,7 @@ void RenderSystem::Render() {
     const uint64_t frame = scene_.clock().frameCount;
     const int width = surface_->width(), height = surface_->height();
 
-    ui_->HandleInput(width, height);
+    ui_->HandleInput(height);
 
     glBindFramebuffer(GL_FRAMEBUFFER, surface_->framebuffer());
     glViewport(0, 0, width, height);

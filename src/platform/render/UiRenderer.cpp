@@ -52,10 +52,9 @@ bool Shown(const Component* c) {
 }
 }  // namespace
 
-void UiRenderer::HandleInput(int width, int height) {
+void UiRenderer::HandleInput(int height) {
     if (height <= 0) return;
     scale_ = static_cast<float>(height) / kReferenceHeight;
-    (void)width;
     Vector2 mouse = Input::mousePosition();
     if (Input::GetKeyDown("Mouse0")) {
         focus_.reset();

@@ -28,7 +28,8 @@ public:
     explicit UiRenderer(Scene& scene) : scene_(scene) {}
 
     // Acts on this frame's clicks and focus keys against what was drawn last frame.
-    void HandleInput(int width, int height);
+    // `height`: the picture's height in pixels.
+    void HandleInput(int height);
     void Draw(ScreenOverlay& overlay, TextTextureCache& text, uint64_t frame);
     Button* focused() const { return focus_.get(); }
 
