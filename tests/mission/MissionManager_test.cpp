@@ -16,6 +16,16 @@ TEST_F(Manager, PhoneRingsAtFiftyFourSecondsAndWaitsForever) {
     EXPECT_FALSE(s.phonePanel->activeSelf());
     world.Simulate(0.2f);
     EXPECT_TRUE(s.phonePanel->activeSelf());
+    // The ring holds for the whole 54th second: hidden inside it, the panel comes back;
+    // hidden after it, it stays hidden.
+    s.phonePanel->SetActive(false);
+    world.Step();
+    EXPECT_TRUE(s.phonePanel->activeSelf());
+    world.Simulate(1);
+    s.phonePanel->SetActive(false);
+    world.Step();
+    EXPECT_FALSE(s.phonePanel->activeSelf());
+    s.phonePanel->SetActive(true);
     world.Simulate(120);  // never answered
     EXPECT_TRUE(s.phonePanel->activeSelf());
     EXPECT_EQ(s.stage(), 0.0f);
