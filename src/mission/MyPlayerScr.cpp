@@ -21,10 +21,6 @@ using mission::TheManager;
 
 Ref<MyPlayerScr> MyPlayerScr::Ins;
 
-void MyPlayerScr::Awake() {
-    Ins = this;
-}
-
 void MyPlayerScr::Update() {
     MissionMangerScript* m = TheManager(*this);
     if (m) Debug::Log(m->CurrMissionIndex);

@@ -97,6 +97,24 @@ TEST_F(Manager, ReminderEveryThirtySecondsShowsTheStageOfThatMoment) {
     EXPECT_EQ(s.info->text, MissionText::kPickUpCementBagsFromGodown);
 }
 
+TEST(ManagerRegistration, HiddenManagerIsReachableBeforeItIsFirstShown) {
+    // The opening sequence keeps the manager's object hidden for its first 50 s while the
+    // player's controller already reads the stage every frame.
+    test::TestWorld world;
+    GameObject& hidden = world.Create("MissionManager");
+    hidden.SetActive(false);
+    auto& manager = hidden.AddComponent<MissionMangerScript>();
+    GameObject& player = world.Create("Player");
+    player.SetActive(false);
+    auto& ctl = player.AddComponent<MyPlayerScr>();
+    EXPECT_EQ(MissionMangerScript::instance.get(), &manager);
+    EXPECT_EQ(MyPlayerScr::Ins.get(), &ctl);
+    player.SetActive(true);
+    world.Step(10);
+    EXPECT_FALSE(world.Logged("MissionMangerScript.instance is not set"));
+    EXPECT_EQ(manager.NewT, 0.0f);  // the ring's clock waits for the object to be shown
+}
+
 TEST_F(Manager, LongFramesAreCappedSoNoOneSecondWindowIsSkipped) {
     // Five-second frames reach the timers as 0.1 s each: the ring window is still hit.
     for (int i = 0; i < 541 && !s.phonePanel->activeSelf(); ++i) world.scene().Frame(5);
