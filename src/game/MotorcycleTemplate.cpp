@@ -33,11 +33,14 @@ namespace {
 
 constexpr float kBodyMass = 3000;             // kg
 constexpr float kCenterOfMassHeight = 0.35f;  // m above the root
-constexpr float kWheelRadius = 0.32f;         // m
-constexpr float kWheelbaseHalf = 0.7f;        // m, root to each axle
-constexpr float kTravel = 0.2f;               // m of suspension
-constexpr float kSpring = 133000;             // N/m
-constexpr float kDamper = 16900;              // N·s/m
+// Toward the rear axle, so the driven tyre carries about 80 % of the weight and grips the
+// boosted torque instead of spinning up.
+constexpr float kCenterOfMassBack = -0.4f;  // m along the machine
+constexpr float kWheelRadius = 0.32f;       // m
+constexpr float kWheelbaseHalf = 0.7f;      // m, root to each axle
+constexpr float kTravel = 0.2f;             // m of suspension
+constexpr float kSpring = 133000;           // N/m
+constexpr float kDamper = 16900;            // N·s/m
 // The wheel collider hangs its wheel half the travel below itself at rest.
 constexpr float kWheelColliderHeight = kWheelRadius + kTravel * 0.5f;  // m above the root
 
@@ -262,9 +265,9 @@ Template MotorcycleTemplate(std::shared_ptr<qvGroundData> grounds) {
         auto& vc = root.AddComponent<qvMotorcycle>();
         vc.groundData = grounds;
         vc.wheelFrictionData = std::make_shared<qvWheelFrictionData>();
-        vc.centerOfMass =
-            &Child(scene, "CenterOfMass", root.transform(), {0, kCenterOfMassHeight, 0})
-                 .transform();
+        vc.centerOfMass = &Child(scene, "CenterOfMass", root.transform(),
+                                 {0, kCenterOfMassHeight, kCenterOfMassBack})
+                               .transform();
         Transform& body = Child(scene, "Body", root.transform(), Vec3::zero).transform();
         vc.bodyTransform = &body;
         Transform& bar = Child(scene, "Handlebar", body, {0, 1.0f, 0.55f}).transform();
