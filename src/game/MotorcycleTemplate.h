@@ -23,7 +23,7 @@ MotorcycleGrounds MakeMotorcycleGrounds();
 // A flat static box of ground with the given surface material; `center` and `size` in metres.
 GameObject& CreateGroundPatch(Scene& scene, const std::string& name,
                               std::shared_ptr<PhysicMaterial> material, const Vector3& center,
-                              const Vector3& size);
+                              const Vector3& size, const Color& color = {0.3f, 0.3f, 0.32f, 1});
 
 // Machine data, in SI units:
 //   body 3,000 kg, capsule 1.6 m long with radius 0.28 m;
