@@ -77,9 +77,10 @@ void qvSkidmark::RebuildMesh() {
         return;
     }
     mesh->Clear();
-    const int stored = std::min(numMarks, maxMarks);
+    const int ring = RingSize();
+    const int stored = std::min(numMarks, ring);
     auto drawable = [&](const SkidmarkSection& s) {
-        return s.lastIndex != -1 && s.lastIndex > numMarks - maxMarks;
+        return s.lastIndex != -1 && s.lastIndex > numMarks - ring;
     };
     int n = 0;
     for (int i = 0; i < stored; ++i) n += drawable(skidmarks[size_t(i)]) ? 1 : 0;
