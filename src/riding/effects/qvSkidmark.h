@@ -56,6 +56,12 @@ private:
     SkidmarkSection& Section(int markIndex) {
         return skidmarks[static_cast<size_t>(markIndex % RingSize())];
     }
+
+    std::vector<Vector3> vertices_, normals_;
+    std::vector<Vector4> tangents_;
+    std::vector<Color> colors_;
+    std::vector<Vector2> uvs_;
+    std::vector<int> triangles_;
 };
 
 }  // namespace sawari
