@@ -15,13 +15,15 @@
 namespace sawari {
 namespace {
 
-// Holds full throttle with a gentle weave, so wheels slip now and then and mark the ground.
+// Holds full throttle, weaving by `weave` (steering share) every 1.5 s; a weave makes the tyres
+// slip now and then and mark the ground.
 class BenchRider final : public qvMotorcycleRider {
 public:
     Ref<qvMotorcycleInput> bike;
+    float weave = 0;
     void FixedUpdate() override {
-        float weave = (Time::frameCount() / 90) % 2 == 0 ? 0.3f : -0.3f;
-        if (bike) bike->MoveInput({weave, 0, 1});
+        float steer = (Time::frameCount() / 90) % 2 == 0 ? weave : -weave;
+        if (bike) bike->MoveInput({steer, 0, 1});
     }
     void ExitEntry(bool) override {}
     void ExitActionState(bool) override {}
@@ -32,7 +34,7 @@ struct Track {
     std::vector<qvMotorcycle*> bikes;
 };
 
-std::unique_ptr<Track> MakeTrack(int count) {
+std::unique_ptr<Track> MakeTrack(int count, float weave) {
     auto t = std::make_unique<Track>();
     Scene& scene = t->scene;
     scene.MakeCurrent();
@@ -42,10 +44,11 @@ std::unique_ptr<Track> MakeTrack(int count) {
         CreateGroundPatch(scene, "Asphalt", grounds.asphalt, {0, -0.5f, 0}, {2000, 1, 2000});
         for (int i = 0; i < count; ++i) {
             Vector3 at{static_cast<float>(i % 10) * 6.0f, 0.02f, static_cast<float>(i / 10) * 8.0f};
-            GameObject& root = scene.Instantiate(MotorcycleTemplate(grounds.data), at,
-                                                 Quat::identity);
+            GameObject& root =
+                scene.Instantiate(MotorcycleTemplate(grounds.data), at, Quat::identity);
             auto& rider = scene.CreateObject("Rider").AddComponent<BenchRider>();
             rider.bike = root.GetComponent<qvMotorcycleInput>();
+            rider.weave = weave;
             rider.riderState = qvMotorcycleRider::kRidingState;
             t->bikes.push_back(root.GetComponent<qvMotorcycle>());
         }
@@ -60,8 +63,11 @@ std::unique_ptr<Track> MakeTrack(int count) {
     return t;
 }
 
+// range(0): motorcycles; range(1): weave in percent of full steering (0 rides straight, so
+// no tyre slips and no skid mesh is rebuilt).
 void BM_RiddenMotorcycles(benchmark::State& state) {
-    auto track = MakeTrack(static_cast<int>(state.range(0)));
+    auto track =
+        MakeTrack(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)) / 100.0f);
     long long allocations = 0;
     long long steps = 0;
     for (auto _ : state) {
@@ -70,10 +76,16 @@ void BM_RiddenMotorcycles(benchmark::State& state) {
         allocations += AllocationCount() - before;
         ++steps;
     }
-    state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
+    state.counters["allocs_per_step"] =
+        static_cast<double>(allocations) / static_cast<double>(steps);
     state.counters["bikes"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_RiddenMotorcycles)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RiddenMotorcycles)
+    ->Args({1, 0})
+    ->Args({1, 30})
+    ->Args({50, 0})
+    ->Args({50, 30})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace sawari

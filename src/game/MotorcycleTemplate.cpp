@@ -3,12 +3,12 @@
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "platform/physics/Collider.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/SphereCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
@@ -31,12 +31,13 @@ namespace sawari {
 
 namespace {
 
-constexpr float kBodyMass = 200;         // kg
-constexpr float kWheelRadius = 0.32f;    // m
-constexpr float kWheelbaseHalf = 0.7f;   // m, root to each axle
-constexpr float kTravel = 0.2f;          // m of suspension
-constexpr float kSpring = 20000;         // N/m
-constexpr float kDamper = 2000;          // N·s/m
+constexpr float kBodyMass = 3000;             // kg
+constexpr float kCenterOfMassHeight = 0.35f;  // m above the root
+constexpr float kWheelRadius = 0.32f;         // m
+constexpr float kWheelbaseHalf = 0.7f;        // m, root to each axle
+constexpr float kTravel = 0.2f;               // m of suspension
+constexpr float kSpring = 133000;             // N/m
+constexpr float kDamper = 16900;              // N·s/m
 // The wheel collider hangs its wheel half the travel below itself at rest.
 constexpr float kWheelColliderHeight = kWheelRadius + kTravel * 0.5f;  // m above the root
 
@@ -126,17 +127,17 @@ qvMotorcycleWheel& AddWheel(Scene& scene, GameObject& root, Transform& body,
                             const WheelSetup& setup) {
     std::string name = setup.name;
     // The visible wheel rides on a suspension part under the leaning body.
-    GameObject& suspension =
-        Child(scene, name + "Suspension", body, {0, kWheelRadius, setup.z});
+    GameObject& suspension = Child(scene, name + "Suspension", body, {0, kWheelRadius, setup.z});
     GameObject& model = Child(scene, name + "Model", suspension.transform(), Vec3::zero);
     auto& solid = model.AddComponent<SphereCollider>();
     solid.radius = kWheelRadius;
 
-    GameObject& holder =
-        Child(scene, name, root.transform(), {0, kWheelColliderHeight, setup.z});
+    GameObject& holder = Child(scene, name, root.transform(), {0, kWheelColliderHeight, setup.z});
     auto& collider = holder.AddComponent<WheelCollider>();
     collider.radius = kWheelRadius;
     collider.suspensionDistance = kTravel;
+    // Tyre forces act at the height of the centre of mass: they neither roll nor pitch the body.
+    collider.forceAppPointDistance = kCenterOfMassHeight;
     collider.suspensionSpring.spring = kSpring;
     collider.suspensionSpring.damper = kDamper;
     collider.suspensionSpring.targetPosition = 0.5f;
@@ -163,12 +164,12 @@ qvMotorcycleWheel& AddWheel(Scene& scene, GameObject& root, Transform& body,
 
 void AddRearLinkage(Scene& scene, Transform& body, qvMotorcycleWheel& rear) {
     GameObject& armPivot = Child(scene, "SwingArmPivot", body, {0, 0.45f, -0.1f});
-    auto& axle = Child(scene, "SwingArm", armPivot.transform(), Vec3::zero)
-                     .AddComponent<qvRearAxle>();
+    auto& axle =
+        Child(scene, "SwingArm", armPivot.transform(), Vec3::zero).AddComponent<qvRearAxle>();
     axle.wheelModel = rear.wheelModel;
     GameObject& shockPivot = Child(scene, "ShockPivot", body, {0, 0.75f, -0.25f});
-    auto& shock = Child(scene, "Shock", shockPivot.transform(), Vec3::zero)
-                      .AddComponent<qvShockAbsorber>();
+    auto& shock =
+        Child(scene, "Shock", shockPivot.transform(), Vec3::zero).AddComponent<qvShockAbsorber>();
     shock.wheelModel = rear.wheelModel;
     shock.offset = {0, 0, 0.1f};
     rear.rearAxle = &axle;
@@ -261,7 +262,9 @@ Template MotorcycleTemplate(std::shared_ptr<qvGroundData> grounds) {
         auto& vc = root.AddComponent<qvMotorcycle>();
         vc.groundData = grounds;
         vc.wheelFrictionData = std::make_shared<qvWheelFrictionData>();
-        vc.centerOfMass = &Child(scene, "CenterOfMass", root.transform(), {0, 0.35f, 0}).transform();
+        vc.centerOfMass =
+            &Child(scene, "CenterOfMass", root.transform(), {0, kCenterOfMassHeight, 0})
+                 .transform();
         Transform& body = Child(scene, "Body", root.transform(), Vec3::zero).transform();
         vc.bodyTransform = &body;
         Transform& bar = Child(scene, "Handlebar", body, {0, 1.0f, 0.55f}).transform();
@@ -271,8 +274,10 @@ Template MotorcycleTemplate(std::shared_ptr<qvGroundData> grounds) {
         vc.ikLeftFoot = &Child(scene, "LeftPeg", body, {-0.2f, 0.3f, -0.15f}).transform();
         vc.ikRightFoot = &Child(scene, "RightPeg", body, {0.2f, 0.3f, -0.15f}).transform();
 
-        qvMotorcycleWheel& front = AddWheel(scene, root, body, {"FrontWheel", kWheelbaseHalf, true});
-        qvMotorcycleWheel& rear = AddWheel(scene, root, body, {"RearWheel", -kWheelbaseHalf, false});
+        qvMotorcycleWheel& front =
+            AddWheel(scene, root, body, {"FrontWheel", kWheelbaseHalf, true});
+        qvMotorcycleWheel& rear =
+            AddWheel(scene, root, body, {"RearWheel", -kWheelbaseHalf, false});
         AddRearLinkage(scene, body, rear);
         vc.wheelList = {&front, &rear};
         AddSpeedometer(scene, root);

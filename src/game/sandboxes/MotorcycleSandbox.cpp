@@ -26,8 +26,8 @@ struct RideSegment {
 
 // Accelerate, lean through a bend, boost, brake to a stop, back up, ride off and jump.
 constexpr RideSegment kRide[] = {
-    {5, 0, 1, false, false},   {8, 0.4f, 1, false, false}, {12, 0, 1, true, false},
-    {14.5f, 0, -1, false, false}, {16, 0, -1, false, false}, {18, 0, 1, false, false},
+    {5, 0, 1, false, false},      {8, 0.15f, 1, false, false}, {12, 0, 1, true, false},
+    {14.5f, 0, -1, false, false}, {16, 0, -1, false, false},   {18, 0, 1, false, false},
     {20, 0, 1, false, true},
 };
 
@@ -72,10 +72,12 @@ private:
 void BuildMotorcycleSandbox(Scene& scene) {
     Scene::BuildScope build(scene);
     MotorcycleGrounds grounds = MakeMotorcycleGrounds();
-    CreateGroundPatch(scene, "Asphalt", grounds.asphalt, {0, -0.5f, 0}, {400, 1, 400});
-    CreateGroundPatch(scene, "Grass", grounds.grass, {0, -0.49f, 120}, {60, 1, 40});
-    GameObject& bike = scene.Instantiate(MotorcycleTemplate(grounds.data), {0, 0.05f, 0},
-                                         Quat::identity);
+    // Asphalt with a grass strip across the road 100 m ahead; the tops are level.
+    CreateGroundPatch(scene, "Asphalt", grounds.asphalt, {0, -0.5f, -100}, {400, 1, 400});
+    CreateGroundPatch(scene, "Grass", grounds.grass, {0, -0.5f, 120}, {400, 1, 40});
+    CreateGroundPatch(scene, "Asphalt", grounds.asphalt, {0, -0.5f, 340}, {400, 1, 400});
+    GameObject& bike =
+        scene.Instantiate(MotorcycleTemplate(grounds.data), {0, 0.05f, 0}, Quat::identity);
     auto& rider = scene.CreateObject("Rider").AddComponent<ScriptedRider>();
     rider.bike = bike.GetComponent<qvMotorcycleInput>();
 }
@@ -84,8 +86,8 @@ void ReportMotorcycleSandbox(Scene& scene, int seconds) {
     auto* vc = scene.FindObjectOfType<qvMotorcycle>();
     if (!vc) return;
     const char* gear = vc->gear > 0 ? "D" : vc->gear < 0 ? "R" : "N";
-    std::printf("%2ds  speed %5.1f km/h  gear %s  rpm %5.0f\n", seconds, vc->maxSpeed.current,
-                gear, vc->engineRPM.current);
+    std::printf("%2ds  speed %5.1f km/h  gear %s  rpm %5.0f\n", seconds, vc->maxSpeed.current, gear,
+                vc->engineRPM.current);
     std::fflush(stdout);
 }
 

@@ -175,10 +175,13 @@ void UiRenderer::DrawObject(GameObject& g, const Frame2D& parent, ScreenOverlay&
     Graphic* graphic = g.GetComponent<Graphic>();
     bool clickable = (Shown(button) && button->interactable) || (Shown(slider));
     if (clickable || (Shown(graphic) && graphic->raycastTarget)) {
+        // A click on a button's label or icon goes up to the nearest button or slider above it.
+        Button* owner = g.GetComponentInParent<Button>();
+        Slider* track = g.GetComponentInParent<Slider>();
         nextHits_.push_back(
             {glm::inverse(f.toScreen), f.min, f.max,
-             Shown(button) && button->interactable ? Ref<Button>(button) : Ref<Button>(),
-             Shown(slider) ? Ref<Slider>(slider) : Ref<Slider>()});
+             Shown(owner) && owner->interactable ? Ref<Button>(owner) : Ref<Button>(),
+             Shown(track) ? Ref<Slider>(track) : Ref<Slider>()});
     }
     if (Shown(button) && button->interactable) {
         nextFocusable_.emplace_back(button);

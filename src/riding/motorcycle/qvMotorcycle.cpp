@@ -20,9 +20,12 @@ constexpr float kKmhPerMs = 3.6f;
 
 Vector3 AxisVector(Axis axis) {
     switch (axis) {
-        case Axis::X: return Vec3::right;
-        case Axis::Y: return Vec3::up;
-        case Axis::Z: return Vec3::forward;
+        case Axis::X:
+            return Vec3::right;
+        case Axis::Y:
+            return Vec3::up;
+        case Axis::Z:
+            return Vec3::forward;
     }
     return Vec3::zero;
 }
@@ -44,8 +47,9 @@ void qvMotorcycle::Start() {
     if (!useSpeedometer) return;
     speedometer = GetComponentInChildren<qvSpeedometer>(true);
     if (!speedometer) {
-        Debug::LogErrorOnce(this, "qvMotorcycle: useSpeedometer is set but no qvSpeedometer "
-                                  "is among the children");
+        Debug::LogErrorOnce(this,
+                            "qvMotorcycle: useSpeedometer is set but no qvSpeedometer "
+                            "is among the children");
         return;
     }
     speedometer->InitilaizeMaxHealth(static_cast<float>(maxHealth));
@@ -97,17 +101,17 @@ void qvMotorcycle::UpdateEngine(float deltaTime) {
         ++powerWheelCount;
     }
     qvEngineRPM e = isEngineOn ? qvMotorcycleRules::EngineOnRPM(throttleInputSmooth, gear,
-                                                              engineRPM.min, engineRPM.max)
+                                                                engineRPM.min, engineRPM.max)
                                : qvMotorcycleRules::EngineOffRPM(engineRPM.current, engineRPM.max,
-                                                               engineRPMInertia, deltaTime);
+                                                                 engineRPMInertia, deltaTime);
     engineRPM.current = e.rpm;
     rpmProportion = e.proportion;
 }
 
 void qvMotorcycle::UpdateWheel(float deltaTime) {
     float leanTarget = speedProportion * -steeringAngle.current;
-    leaningAngle = TarnMath::LerpAngle(leaningAngle, leanTarget,
-                                       Mathf::Clamp01(leaningSpeed * deltaTime));
+    leaningAngle =
+        TarnMath::LerpAngle(leaningAngle, leanTarget, Mathf::Clamp01(leaningSpeed * deltaTime));
     if (Dead()) return;
 
     float roll = transform().eulerAngles().z;

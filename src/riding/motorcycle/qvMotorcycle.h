@@ -14,14 +14,14 @@ public:
     qvMotorcycle();
 
     std::vector<Ref<qvMotorcycleWheel>> wheelList;  // 0 front, 1 rear
-    float leaningSpeed = 5;                // per second
-    float leaningAngle = 0;                // degrees, positive rolls about +Z
-    float leaningRotate = 0;               // 0, or 180 while upside down
+    float leaningSpeed = 5;                         // per second
+    float leaningAngle = 0;                         // degrees, positive rolls about +Z
+    float leaningRotate = 0;                        // 0, or 180 while upside down
     Quaternion leaningRotateBody{1, 0, 0, 0};
     Quaternion leaningRotateRigidbody{1, 0, 0, 0};
-    qvFloatOrigin wheelieAngle{30, 0};     // degrees; current kept in [0, origin]
+    qvFloatOrigin wheelieAngle{30, 0};  // degrees; current kept in [0, origin]
     float wheelieSpeed = 10;
-    Ref<GameObject> vehicleGlassPanel;     // optional, shown while ridden
+    Ref<GameObject> vehicleGlassPanel;  // optional, shown while ridden
     bool useSpeedometer = true;
     Ref<qvSpeedometer> speedometer;
 

@@ -4,8 +4,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "platform/physics/Collider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "riding/motorcycle/qvEngineSound.h"
@@ -57,7 +57,9 @@ void qvMotorcycleBase::Init() {
 
 void qvMotorcycleBase::UpdateAnimator(float /*deltaTime*/) {}
 
-bool qvMotorcycleBase::Dead() const { return isDead(); }
+bool qvMotorcycleBase::Dead() const {
+    return isDead();
+}
 
 void qvMotorcycleBase::ReduceStamina(float value, bool accumulative) {
     if (accumulative) value *= Time::fixedDeltaTime();
@@ -182,8 +184,7 @@ void qvMotorcycleBase::OnActiveRagdoll(const Damage* /*damage*/) {
 }
 
 void qvMotorcycleBase::ApplyDriveAndBrake(qvMotorcycleWheel& wheel, float deltaTime) {
-    qvWheelDriveFlags flags{wheel.hasPower, wheel.hasBrake, wheel.hasHandbrake,
-                            wheel.isFrontWheel};
+    qvWheelDriveFlags flags{wheel.hasPower, wheel.hasBrake, wheel.hasHandbrake, wheel.isFrontWheel};
     qvDriveState s;
     s.handBrakeInput = handBrakeInput;
     s.brakeInput = brakeInput;

@@ -6,7 +6,9 @@
 
 namespace sawari {
 
-void qvMotorcycleInput::Awake() { vc = GetComponent<qvMotorcycle>(); }
+void qvMotorcycleInput::Awake() {
+    vc = GetComponent<qvMotorcycle>();
+}
 
 void qvMotorcycleInput::Start() {
     if (vc) vc->Init();

@@ -16,8 +16,8 @@
 namespace sawari {
 
 namespace {
-constexpr float kSlipSmoothing = 5;   // per second: totalSlip follows the tyre's slip
-constexpr float kSkidMinSpeed = 1;    // m/s: slower than this no marks and a silent tyre
+constexpr float kSlipSmoothing = 5;     // per second: totalSlip follows the tyre's slip
+constexpr float kSkidMinSpeed = 1;      // m/s: slower than this no marks and a silent tyre
 constexpr float kSkidPitchDrop = 0.2f;  // pitch at full skid volume is 1 - this
 }  // namespace
 
@@ -36,8 +36,9 @@ void qvMotorcycleWheel::Awake() {
 
 void qvMotorcycleWheel::Start() {
     if (!vc || !wheelCollider) {
-        Debug::LogErrorOnce(this, "qvMotorcycleWheel needs a qvMotorcycleBase above it and a "
-                                  "WheelCollider on its object");
+        Debug::LogErrorOnce(this,
+                            "qvMotorcycleWheel needs a qvMotorcycleBase above it and a "
+                            "WheelCollider on its object");
         return;
     }
     if (vc->rb && vc->allWheelCount > 0) {
@@ -125,9 +126,9 @@ void qvMotorcycleWheel::UpdateWheelCollider(float deltaTime) {
     // A tyre in the air reports an empty contact; clear it so nothing stale is read.
     wheelHit = WheelHit{};
     isGrounded = wheelCollider->GetGroundHit(wheelHit);
-    groundIndex = vc->groundData ? qvWheelExtension::GetGroundIndex(transform(), wheelHit,
-                                                                    *vc->groundData)
-                                 : 0;
+    groundIndex = vc->groundData
+                      ? qvWheelExtension::GetGroundIndex(transform(), wheelHit, *vc->groundData)
+                      : 0;
     if (!Ground()) return;
     UpdateFrictions();
     UpdateSkidMarks(deltaTime);
@@ -231,9 +232,9 @@ void qvMotorcycleWheel::UpdateWheelAlignment(float deltaTime) {
         suspension->SetLocalPosition(
             {suspensionLocalPosition.x, suspensionLocalPosition.y + d, suspensionLocalPosition.z});
     } else {
-        suspension->SetLocalPosition(Vec3::Lerp(suspension->localPosition(),
-                                                suspensionLocalPosition,
-                                                Mathf::Clamp01(suspensionExpensionSpeed * deltaTime)));
+        suspension->SetLocalPosition(
+            Vec3::Lerp(suspension->localPosition(), suspensionLocalPosition,
+                       Mathf::Clamp01(suspensionExpensionSpeed * deltaTime)));
     }
     if (rearAxle) rearAxle->UpdateRotation();
     if (rearShockAbsorber) rearShockAbsorber->UpdateScale();

@@ -34,8 +34,8 @@ public:
     float width = 0.275f;       // m, tyre width for the skid marks
     ConfigureVehicleSubsteps cvs;
     Ref<WheelCollider> wheelCollider;
-    Ref<Collider> wheelModelCollider;  // solid stand-in while the wheel collider is off
-    Ref<Transform> suspension;         // optional fork or swing part carrying the wheel model
+    Ref<Collider> wheelModelCollider;    // solid stand-in while the wheel collider is off
+    Ref<Transform> suspension;           // optional fork or swing part carrying the wheel model
     float suspensionExpensionSpeed = 2;  // per second, return to rest in the air
     bool isFrontWheel = false;
     bool hasSteer = false;
@@ -54,13 +54,13 @@ public:
     float maxSidewaysStiffness = 1;
     Template skidmarkManagerPrefab;  // optional
     Ref<qvSkidmarkManager> skidmarkManager;
-    int lastSkidmark = -1;  // -1: no open strip
+    int lastSkidmark = -1;                                      // -1: no open strip
     std::vector<Ref<qvParticleEmitter>> wheelSmokeEmitterList;  // index = ground index
     Ref<AudioSource> audioSource;
     std::shared_ptr<const AudioClip> audioClip;
     float audioVolume = 0.8f;
-    Ref<qvRearAxle> rearAxle;               // optional
-    Ref<qvShockAbsorber> rearShockAbsorber; // optional
+    Ref<qvRearAxle> rearAxle;                // optional
+    Ref<qvShockAbsorber> rearShockAbsorber;  // optional
     bool debugMode = false;
     float debugMotorTorque = 0, debugBrakeTorque = 0, debugSteer = 0;
 

@@ -10,9 +10,9 @@ class qvMotorcycleInput;
 // Aims the visible swing-arm at its wheel so it follows the suspension.
 class qvRearAxle : public qvRidingBehaviour {
 public:
-    Ref<Transform> wheelModel;     // the wheel to aim at
-    Vector3 offset{0, 0, 0};       // m, added in world axes to the wheel's position
-    bool hasPivotParent = true;    // the parent turns, not this object
+    Ref<Transform> wheelModel;   // the wheel to aim at
+    Vector3 offset{0, 0, 0};     // m, added in world axes to the wheel's position
+    bool hasPivotParent = true;  // the parent turns, not this object
 
     void Awake() override;
     void Start() override;

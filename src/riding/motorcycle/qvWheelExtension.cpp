@@ -54,15 +54,13 @@ qvDriftFriction qvWheelExtension::DriftSideways(bool isFrontWheel, float s, floa
 
 qvDriftFriction qvWheelExtension::GetDriftForwardFriction(const Transform& /*wheel*/,
                                                           bool isFrontWheel, float slip,
-                                                          float minStiffness,
-                                                          float maxStiffness) {
+                                                          float minStiffness, float maxStiffness) {
     return DriftForward(isFrontWheel, slip, minStiffness, maxStiffness);
 }
 
 qvDriftFriction qvWheelExtension::GetDriftSidewaysFriction(const Transform& /*wheel*/,
                                                            bool isFrontWheel, float slip,
-                                                           float minStiffness,
-                                                           float maxStiffness) {
+                                                           float minStiffness, float maxStiffness) {
     return DriftSideways(isFrontWheel, slip, minStiffness, maxStiffness);
 }
 

@@ -29,9 +29,8 @@ public:
     static float GetRelativeSlipVelocity(const Transform& wheel, const Vector3& velocity,
                                          const WheelHit& hit);
     static void UpdateFrictionCurve(const GroundFrictions& ground, bool isFrontWheel,
-                                    bool handBrake, float forwardStiffness,
-                                    float sidewaysStiffness, WheelFrictionCurve& forward,
-                                    WheelFrictionCurve& sideways);
+                                    bool handBrake, float forwardStiffness, float sidewaysStiffness,
+                                    WheelFrictionCurve& forward, WheelFrictionCurve& sideways);
     static qvDriftFriction GetDriftForwardFriction(const Transform& wheel, bool isFrontWheel,
                                                    float slip, float minStiffness,
                                                    float maxStiffness);

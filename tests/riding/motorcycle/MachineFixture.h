@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "support/TestWorld.h"
-#include "platform/physics/Collider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "riding/motorcycle/qvEngineSound.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleInput.h"
 #include "riding/rider/qvMotorcycleRider.h"
+#include "support/TestWorld.h"
 
 namespace sawari::test {
 
@@ -51,9 +51,9 @@ inline Machine MakeMachine(TestWorld& world, bool gravity = false) {
     capsule.height = 1.6f;
     capsule.direction = 2;
     m.sound = &m.root->AddComponent<qvEngineSound>();
-    for (Ref<AudioSource>* slot : {&m.sound->idleAudioSource, &m.sound->lowAudioSource,
-                                   &m.sound->midAudioSource, &m.sound->highAudioSource,
-                                   &m.sound->reverseAudioSource, &m.sound->nonSpatialSource}) {
+    for (Ref<AudioSource>* slot :
+         {&m.sound->idleAudioSource, &m.sound->lowAudioSource, &m.sound->midAudioSource,
+          &m.sound->highAudioSource, &m.sound->reverseAudioSource, &m.sound->nonSpatialSource}) {
         auto& source = world.Create("Sound", &m.root->transform()).AddComponent<AudioSource>();
         source.playOnAwake = false;
         *slot = &source;

@@ -3,17 +3,17 @@
 
 #include <algorithm>
 
-#include "riding/motorcycle/MachineFixture.h"
-#include "support/TestWorld.h"
 #include "game/MotorcycleTemplate.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "riding/effects/qvSkidmark.h"
 #include "riding/effects/qvSkidmarkManager.h"
+#include "riding/motorcycle/MachineFixture.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleInput.h"
 #include "riding/motorcycle/qvMotorcycleWheel.h"
 #include "riding/rider/qvMotorcycleRider.h"
+#include "support/TestWorld.h"
 
 namespace sawari::test {
 namespace {
@@ -32,11 +32,16 @@ public:
 
 class MotorcycleRide : public ::testing::Test {
 protected:
+    static constexpr float kGrassStart = 30;  // m along +Z
+
     void SetUp() override {
         grounds = MakeMotorcycleGrounds();
         {
             Scene::BuildScope build(world.scene());
-            CreateGroundPatch(world.scene(), "Asphalt", grounds.asphalt, {0, -0.5f, 0},
+            // Asphalt up to kGrassStart along +Z, grass beyond, both with their top at y = 0.
+            CreateGroundPatch(world.scene(), "Asphalt", grounds.asphalt,
+                              {0, -0.5f, kGrassStart - 300}, {600, 1, 600});
+            CreateGroundPatch(world.scene(), "Grass", grounds.grass, {0, -0.5f, kGrassStart + 300},
                               {600, 1, 600});
             GameObject& root = world.scene().Instantiate(MotorcycleTemplate(grounds.data),
                                                          {0, 0.02f, 0}, Quat::identity);
@@ -76,12 +81,22 @@ TEST_F(MotorcycleRide, FullThrottleLevelsOffAtThirty) {
     EXPECT_NEAR(vc->engineRPM.current, 8000, 10) << "the RPM follows the throttle, not the wheel";
 }
 
-TEST_F(MotorcycleRide, BoostReachesFifty) {
+TEST_F(MotorcycleRide, BoostReachesFiftyAndHoldsBackAboveIt) {
     world.input().SetKey("LeftShift", true);
-    float top = Ride({0, 0, 1}, 12);
-    EXPECT_GT(top, 46);
-    EXPECT_LT(top, 52);
-    EXPECT_LT(vc->CurrentStamina(), 500 - 12 * 15 + 30) << "boost drains 15 per second";
+    rider->stick = {0, 0, 1};
+    float top = 0;
+    int overCap = 0, heldBack = 0;
+    world.Simulate(12, [&] {
+        top = std::max(top, vc->maxSpeed.current);
+        if (vc->boostInput && vc->maxSpeed.current > 50) {
+            ++overCap;
+            if (Rear().wheelCollider->motorTorque == -10) ++heldBack;
+        }
+    });
+    EXPECT_GT(top, 47);
+    EXPECT_LT(top, 55) << "the spinning tyre may carry it a little past the cap";
+    EXPECT_EQ(heldBack, overCap) << "above 50 km/h the boosted wheel gets -10 N·m";
+    EXPECT_LT(vc->CurrentStamina(), 500 - 10 * 15) << "boost drains 15 per second";
 }
 
 TEST_F(MotorcycleRide, ReverseCapsAtFive) {
@@ -143,17 +158,22 @@ TEST_F(MotorcycleRide, JumpButtonAndStamina) {
 }
 
 TEST_F(MotorcycleRide, HardBrakingMarksTheAsphaltAndGrassStartsItsOwnStrip) {
-    {
-        Scene::BuildScope build(world.scene());
-        CreateGroundPatch(world.scene(), "Grass", grounds.grass, {0, -0.499f, 60}, {40, 1, 40});
-    }
-    Ride({0, 0, 1}, 4);
+    rider->stick = {0, 0, 1};
+    while (Rear().transform().position().z < kGrassStart - 4) world.Step();
     rider->stick = {0, 0, -1};
-    world.input().SetKey("Space", true);  // the hand brake locks the rear wheel
-    world.Simulate(1.0f);
+    world.input().SetKey("Space", true);  // the hand brake holds the rear wheel
+    world.Simulate(0.3f);
     qvSkidmarkManager& marks = *Rear().skidmarkManager;
-    EXPECT_GT(marks.skidmarks[0]->numMarks, 1) << "asphalt";
-    EXPECT_EQ(marks.skidmarks[1]->numMarks, 0) << "grass";
+    qvSkidmark& asphalt = *marks.skidmarks[0];
+    qvSkidmark& grass = *marks.skidmarks[1];
+    EXPECT_GT(asphalt.numMarks, 2);
+    EXPECT_EQ(grass.numMarks, 0);
+    world.Simulate(3.0f);
+    ASSERT_LT(vc->maxSpeed.current, 1) << "stopped";
+    ASSERT_GT(Rear().transform().position().z, kGrassStart + 0.5f) << "slid onto the grass";
+    EXPECT_GT(grass.numMarks, 1);
+    EXPECT_EQ(grass.skidmarks[0].lastIndex, -1) << "the grass strip starts fresh";
+    EXPECT_EQ(marks.lastGroundIndex, 1);
 }
 
 }  // namespace

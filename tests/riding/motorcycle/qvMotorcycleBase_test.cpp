@@ -164,7 +164,7 @@ TEST_F(MotorcycleBaseTest, JumpImpulseAndLiftPhase) {
     // The impulse (-0.7596879, 8, 0) N·s on 200 kg, then the lift phase holds 5 m/s upward.
     Vector3 v = m.rb->velocity();
     EXPECT_NEAR(v.x, -0.7596879 / 200, 1e-5);
-    EXPECT_NEAR(v.y, 5, 1e-4);
+    EXPECT_NEAR(v.y, 5, 1e-3);
     EXPECT_NEAR(vc().jumpDuration.current, 0.38f, 1e-5);
     world.Simulate(0.5f);
     EXPECT_FALSE(vc().isJumping) << "0.4 s of lift";

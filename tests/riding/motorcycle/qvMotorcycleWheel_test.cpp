@@ -1,16 +1,18 @@
 // The template's wheels on real wheel colliders.
 #include <gtest/gtest.h>
 
-#include "riding/motorcycle/MachineFixture.h"
-#include "support/TestWorld.h"
 #include "game/MotorcycleTemplate.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "riding/effects/qvSkidmarkManager.h"
+#include "riding/motorcycle/MachineFixture.h"
 #include "riding/motorcycle/qvEngineSound.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleInput.h"
 #include "riding/motorcycle/qvMotorcycleWheel.h"
 #include "riding/rider/qvMotorcycleRider.h"
+#include "support/TestWorld.h"
 
 namespace sawari::test {
 namespace {
@@ -53,6 +55,7 @@ protected:
 TEST_F(MotorcycleWheelTest, TyreInTheAirDecaysItsSlipAndLetsTheSuspensionReturn) {
     Build(10);
     rb->useGravity = false;
+    rb->SetVelocity({0, 0, 5});  // fast enough to mark, were there ground to mark
     world.Step(3);
     qvMotorcycleWheel& wheel = Rear();
     ASSERT_FALSE(wheel.isGrounded);
@@ -66,7 +69,23 @@ TEST_F(MotorcycleWheelTest, TyreInTheAirDecaysItsSlipAndLetsTheSuspensionReturn)
     EXPECT_FLOAT_EQ(wheel.wheelSlipAmountSideways, 0);
     EXPECT_NEAR(wheel.totalSlip, 0.8f * (1 - 5 * 0.02f), 1e-5);
     EXPECT_NEAR(part.localPosition().y - rest.y, 0.1f * (1 - 2 * 0.02f), 1e-5);
+    EXPECT_EQ(wheel.lastSkidmark, -1) << "no contact, no mark: the strip ends at once";
+    EXPECT_EQ(wheel.skidmarkManager->skidmarks[0]->numMarks, 0);
+}
+
+TEST_F(MotorcycleWheelTest, SlippingAtWalkingPaceLeavesNoMarkAndNoSound) {
+    Build(0.02f);
+    world.Simulate(1.0f);
+    qvMotorcycleWheel& wheel = Rear();
+    ASSERT_TRUE(wheel.isGrounded);
+    ASSERT_LT(vc->velocityMagnitude, 1);
+    wheel.totalSlip = 0.9f;  // well above the asphalt's 0.25
+    StepPhysics(world);
+    EXPECT_GT(wheel.totalSlip, 0.25f);
     EXPECT_EQ(wheel.lastSkidmark, -1);
+    EXPECT_EQ(wheel.skidmarkManager->skidmarks[0]->numMarks, 0);
+    EXPECT_TRUE(wheel.audioSource->isPlaying()) << "the skid clip runs, silenced";
+    EXPECT_FLOAT_EQ(wheel.audioSource->volume, 0);
 }
 
 TEST_F(MotorcycleWheelTest, HandBrakeHalvesTheRearStiffnessOnly) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "riding/motorcycle/MachineFixture.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/core/Time.h"
+#include "riding/motorcycle/MachineFixture.h"
 
 namespace sawari::test {
 namespace {
@@ -51,8 +51,7 @@ TEST_F(MotorcycleTest, TurningOverThrowsTheRiderOnce) {
     m.rb->isKinematic = true;  // hold the pose the test sets
     SetRoll(180);
     world.Step(6);
-    EXPECT_EQ(rider->calls,
-              (std::vector<std::string>{"ExitEntry(true)", "ExitActionState(true)"}));
+    EXPECT_EQ(rider->calls, (std::vector<std::string>{"ExitEntry(true)", "ExitActionState(true)"}));
 }
 
 TEST_F(MotorcycleTest, DeathSwitchesTheEngineOffAndThrowsTheRider) {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TestWorld.h"
-#include "platform/physics/Collider.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/WheelCollider.h"
 #include "riding/motorcycle/qvGroundData.h"
+#include "support/TestWorld.h"
 
 namespace sawari::test {
 namespace {
