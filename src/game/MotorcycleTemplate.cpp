@@ -11,6 +11,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -33,11 +34,14 @@ namespace {
 
 constexpr float kBodyMass = 3000;             // kg
 constexpr float kCenterOfMassHeight = 0.35f;  // m above the root
-constexpr float kWheelRadius = 0.32f;         // m
-constexpr float kWheelbaseHalf = 0.7f;        // m, root to each axle
-constexpr float kTravel = 0.2f;               // m of suspension
-constexpr float kSpring = 133000;             // N/m
-constexpr float kDamper = 16900;              // N·s/m
+// Toward the rear axle, so the driven tyre carries about 80 % of the weight and grips the
+// boosted torque instead of spinning up.
+constexpr float kCenterOfMassBack = -0.4f;  // m along the machine
+constexpr float kWheelRadius = 0.32f;       // m
+constexpr float kWheelbaseHalf = 0.7f;      // m, root to each axle
+constexpr float kTravel = 0.2f;             // m of suspension
+constexpr float kSpring = 133000;           // N/m
+constexpr float kDamper = 16900;            // N·s/m
 // The wheel collider hangs its wheel half the travel below itself at rest.
 constexpr float kWheelColliderHeight = kWheelRadius + kTravel * 0.5f;  // m above the root
 
@@ -47,6 +51,19 @@ GameObject& Child(Scene& scene, const std::string& name, Transform& parent, cons
     g.SetLayer(kVehicleLayer);
     return g;
 }
+
+// A visible part: a built-in mesh in one colour, at a local pose under `parent`.
+void Part(Scene& scene, const std::string& name, Transform& parent, std::shared_ptr<Mesh> mesh,
+          const Vector3& at, const Vector3& euler, const Color& color) {
+    GameObject& g = Child(scene, name, parent, at);
+    g.transform().SetLocalEulerAngles(euler);
+    g.AddComponent<MeshFilter>(std::move(mesh));
+    g.AddComponent<MeshRenderer>().material.color = color;
+}
+
+constexpr Color kTyreColor{0.08f, 0.08f, 0.09f, 1};
+constexpr Color kPaintColor{0.75f, 0.12f, 0.1f, 1};
+constexpr Color kMetalColor{0.6f, 0.6f, 0.62f, 1};
 
 Ref<AudioSource> Loop(Scene& scene, Transform& parent, const std::string& name,
                       std::shared_ptr<const AudioClip> clip) {
@@ -131,6 +148,11 @@ qvMotorcycleWheel& AddWheel(Scene& scene, GameObject& root, Transform& body,
     GameObject& model = Child(scene, name + "Model", suspension.transform(), Vec3::zero);
     auto& solid = model.AddComponent<SphereCollider>();
     solid.radius = kWheelRadius;
+    // The tyre's axis along the model's X, about which the wheel spins.
+    Part(scene, name + "Tyre", model.transform(), Meshes::Cylinder(kWheelRadius, 0.14f), Vec3::zero,
+         {0, 0, 90}, kTyreColor);
+    Part(scene, name + "Hub", model.transform(), Meshes::Box({0.16f, 0.12f, 0.12f}), Vec3::zero,
+         Vec3::zero, kMetalColor);
 
     GameObject& holder = Child(scene, name, root.transform(), {0, kWheelColliderHeight, setup.z});
     auto& collider = holder.AddComponent<WheelCollider>();
@@ -196,6 +218,11 @@ Template SkidmarkMesh() {
     return [](Scene& scene) -> GameObject& {
         GameObject& g = scene.CreateObject("Skidmark");
         g.AddComponent<MeshFilter>();
+        auto& look = g.AddComponent<MeshRenderer>();
+        look.material.color = {0.05f, 0.05f, 0.05f, 1};
+        look.material.vertexColors = true;  // the vertex alpha is the mark's intensity
+        look.material.transparent = true;
+        look.castShadows = false;
         g.AddComponent<qvSkidmark>();
         return g;
     };
@@ -235,9 +262,11 @@ MotorcycleGrounds MakeMotorcycleGrounds() {
 
 GameObject& CreateGroundPatch(Scene& scene, const std::string& name,
                               std::shared_ptr<PhysicMaterial> material, const Vector3& center,
-                              const Vector3& size) {
+                              const Vector3& size, const Color& color) {
     GameObject& g = scene.CreateObject(name);
     g.transform().SetPosition(center);
+    g.AddComponent<MeshFilter>(Meshes::Box(size));
+    g.AddComponent<MeshRenderer>().material.color = color;
     auto& box = g.AddComponent<BoxCollider>();
     box.size = size;
     box.sharedMaterial = std::move(material);
@@ -262,13 +291,21 @@ Template MotorcycleTemplate(std::shared_ptr<qvGroundData> grounds) {
         auto& vc = root.AddComponent<qvMotorcycle>();
         vc.groundData = grounds;
         vc.wheelFrictionData = std::make_shared<qvWheelFrictionData>();
-        vc.centerOfMass =
-            &Child(scene, "CenterOfMass", root.transform(), {0, kCenterOfMassHeight, 0})
-                 .transform();
+        vc.centerOfMass = &Child(scene, "CenterOfMass", root.transform(),
+                                 {0, kCenterOfMassHeight, kCenterOfMassBack})
+                               .transform();
         Transform& body = Child(scene, "Body", root.transform(), Vec3::zero).transform();
         vc.bodyTransform = &body;
+        Part(scene, "Tank", body, Meshes::Box({0.32f, 0.26f, 0.8f}), {0, 0.8f, 0.1f}, Vec3::zero,
+             kPaintColor);
+        Part(scene, "Seat", body, Meshes::Box({0.28f, 0.1f, 0.6f}), {0, 0.82f, -0.45f}, Vec3::zero,
+             kTyreColor);
+        Part(scene, "Engine", body, Meshes::Box({0.3f, 0.3f, 0.45f}), {0, 0.45f, 0.05f}, Vec3::zero,
+             kMetalColor);
         Transform& bar = Child(scene, "Handlebar", body, {0, 1.0f, 0.55f}).transform();
         vc.steeringWheel = &bar;
+        Part(scene, "Bar", bar, Meshes::Box({0.7f, 0.04f, 0.04f}), Vec3::zero, Vec3::zero,
+             kMetalColor);
         vc.ikLeftHand = &Child(scene, "LeftGrip", bar, {-0.32f, 0.04f, -0.05f}).transform();
         vc.ikRightHand = &Child(scene, "RightGrip", bar, {0.32f, 0.04f, -0.05f}).transform();
         vc.ikLeftFoot = &Child(scene, "LeftPeg", body, {-0.2f, 0.3f, -0.15f}).transform();

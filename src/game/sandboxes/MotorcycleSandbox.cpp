@@ -7,6 +7,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleInput.h"
 #include "riding/rider/qvMotorcycleRider.h"
@@ -67,6 +69,25 @@ private:
     const RideSegment* lastJump_ = nullptr;
 };
 
+// Follows the machine from behind and above, turning with it.
+class ChaseCamera final : public Behaviour {
+public:
+    Ref<Transform> target;
+    float distance = 6;   // m behind
+    float height = 2.5f;  // m above
+
+    void LateUpdate() override {
+        if (!target) return;
+        Vector3 back = target->forward();
+        back.y = 0;
+        back = Vec3::Normalize(back);
+        Vector3 eye = target->position() - back * distance + Vector3{0, height, 0};
+        transform().SetPosition(eye);
+        transform().SetRotation(
+            Quat::LookRotation(target->position() + Vector3{0, 0.8f, 0} - eye, Vec3::up));
+    }
+};
+
 }  // namespace
 
 void BuildMotorcycleSandbox(Scene& scene) {
@@ -74,12 +95,23 @@ void BuildMotorcycleSandbox(Scene& scene) {
     MotorcycleGrounds grounds = MakeMotorcycleGrounds();
     // Asphalt with a grass strip across the road 100 m ahead; the tops are level.
     CreateGroundPatch(scene, "Asphalt", grounds.asphalt, {0, -0.5f, -100}, {400, 1, 400});
-    CreateGroundPatch(scene, "Grass", grounds.grass, {0, -0.5f, 120}, {400, 1, 40});
+    CreateGroundPatch(scene, "Grass", grounds.grass, {0, -0.5f, 120}, {400, 1, 40},
+                      {0.25f, 0.55f, 0.2f, 1});
     CreateGroundPatch(scene, "Asphalt", grounds.asphalt, {0, -0.5f, 340}, {400, 1, 400});
     GameObject& bike =
         scene.Instantiate(MotorcycleTemplate(grounds.data), {0, 0.05f, 0}, Quat::identity);
     auto& rider = scene.CreateObject("Rider").AddComponent<ScriptedRider>();
     rider.bike = bike.GetComponent<qvMotorcycleInput>();
+
+    GameObject& sun = scene.CreateObject("Sun");
+    sun.transform().SetEulerAngles({50, -30, 0});
+    Light& light = sun.AddComponent<Light>();
+    light.type = LightType::Directional;
+    light.shadows = true;
+    GameObject& eye = scene.CreateObject("Camera");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<Camera>();
+    eye.AddComponent<ChaseCamera>().target = &bike.transform();
 }
 
 void ReportMotorcycleSandbox(Scene& scene, int seconds) {

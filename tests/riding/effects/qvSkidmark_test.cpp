@@ -144,6 +144,38 @@ TEST(qvSkidmark, RebuildsOncePerFrameOnlyWhenSomethingWasAdded) {
     EXPECT_EQ(mark.mesh->version(), rebuilt);
 }
 
+TEST(qvSkidmark, RingKeepsTheSizeItWasMadeWith) {
+    struct Case {
+        const char* what;
+        int madeWith, setLater;
+        size_t ring;
+        size_t quads;  // of ten marks 1 m apart: those whose predecessor is still in the ring
+    } cases[] = {
+        {"no room: one section, never a quad", 0, 0, 1, 0},
+        {"raised after creation: still four", 4, 8, 4, 2},
+        {"lowered after creation: still four", 4, 2, 4, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestWorld world;
+        qvSkidmark* mark = nullptr;
+        {
+            Scene::BuildScope build(world.scene());
+            GameObject& g = MarkTemplate(world.scene());
+            mark = g.GetComponent<qvSkidmark>();
+            mark->maxMarks = c.madeWith;
+        }
+        mark->maxMarks = c.setLater;
+        ASSERT_EQ(mark->skidmarks.size(), c.ring);
+        int last = -1;
+        for (int i = 0; i < 10; ++i) last = mark->AddSkidMark({0, 0, float(i)}, kUp, 1, last);
+        EXPECT_EQ(last, 9);
+        EXPECT_EQ(mark->skidmarks[9 % c.ring].pos, Vector3(0, 0.02f, 9));
+        world.Step();
+        EXPECT_EQ(mark->mesh->vertices().size(), 4 * c.quads);
+    }
+}
+
 TEST(qvSkidmark, NegativeIndicesOtherThanMinusOneStartAStrip) {
     test::TestWorld world;
     auto& mark = Spawn(world);

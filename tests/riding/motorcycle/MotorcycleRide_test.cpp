@@ -94,7 +94,7 @@ TEST_F(MotorcycleRide, BoostReachesFiftyAndHoldsBackAboveIt) {
         }
     });
     EXPECT_GT(top, 47);
-    EXPECT_LT(top, 55) << "the spinning tyre may carry it a little past the cap";
+    EXPECT_LT(top, 52);
     EXPECT_EQ(heldBack, overCap) << "above 50 km/h the boosted wheel gets -10 N·m";
     EXPECT_LT(vc->CurrentStamina(), 500 - 10 * 15) << "boost drains 15 per second";
 }
