@@ -215,7 +215,8 @@ void RenderSystem::DrawHelp(ScreenOverlay& overlay, TextTextureCache& text, uint
     const float pad = static_cast<float>(size);
     float y = static_cast<float>(overlay.height()) - pad * 2;
     float widest = 0;
-    std::vector<TextTexture> lines;
+    std::vector<TextTexture>& lines = helpTextures_;
+    lines.clear();
     for (const std::string& line : helpLines) {
         lines.push_back(text.Get(line, size, TextAlign::Left, frame));
         widest = std::max(widest, static_cast<float>(lines.back().width));

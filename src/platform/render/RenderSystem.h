@@ -10,6 +10,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Math.h"
+#include "platform/render/text/TextTextureCache.h"
 
 namespace sawari {
 
@@ -19,7 +20,6 @@ class Light;
 class LensFlare;
 class RenderSurface;
 class FontSet;
-class TextTextureCache;
 class ScreenOverlay;
 class WorldPass;
 class UiRenderer;
@@ -93,6 +93,7 @@ private:
     std::vector<Ref<LensFlare>> flares_;
     std::vector<Ref<PoseInterpolation>> poses_;
     std::vector<Camera*> cameraScratch_;
+    std::vector<TextTexture> helpTextures_;
     std::vector<OverlayDrawer> overlays_;
     std::vector<ParticleDrawer> particleDrawers_;
     int drawn_ = 0;
