@@ -164,6 +164,38 @@ TEST_F(WheelTest, DisabledWheelLeavesItsShareToTheOthers) {
     EXPECT_NEAR(car.transform().position().y, 0.7f, 0.005f);
 }
 
+TEST_F(WheelTest, WeightSharesFollowTheLeverRule) {
+    // Two wheels in line at z = ±0.7 under a 200 kg body (kinematic: only the shares matter).
+    struct Row {
+        float comZ;        // m, centre of mass along the body
+        float frontShare;  // kg on the front wheel: M · (com + 0.7) / 1.4, clipped to [0, M]
+    };
+    const Row rows[] = {
+        {0.0f, 100.0f},   // centred: half each
+        {0.35f, 150.0f},  // a quarter of the way forward: three quarters in front
+        {-0.7f, 0.0f},    // over the rear wheel: all behind
+        {1.0f, 200.0f},   // ahead of the front wheel: the rear share would be negative
+    };
+    for (const Row& r : rows) {
+        TestWorld local;
+        local.scene().frameLength = 0.02f;
+        GameObject& bike = local.Create("Bike");
+        auto& body = bike.AddComponent<Rigidbody>();
+        body.mass = 200;
+        body.isKinematic = true;
+        body.SetCenterOfMass({0, 0, r.comZ});
+        WheelCollider* wheels[2];
+        for (int i = 0; i < 2; ++i) {
+            GameObject& g = local.Create("Wheel", &bike.transform());
+            g.transform().SetLocalPosition({0, -0.3f, i == 0 ? 0.7f : -0.7f});
+            wheels[i] = &g.AddComponent<WheelCollider>();
+        }
+        local.Step();
+        EXPECT_NEAR(wheels[0]->sprungMass(), r.frontShare, 0.01f) << r.comZ;
+        EXPECT_NEAR(wheels[1]->sprungMass(), 200 - r.frontShare, 0.01f) << r.comZ;
+    }
+}
+
 TEST(WheelFrictionCurve, PassesThroughItsKeyPointsAndIsFlatBeyond) {
     WheelFrictionCurve c{0.4f, 1.0f, 0.8f, 0.5f, 1.0f};
     struct Row {
