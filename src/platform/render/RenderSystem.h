@@ -23,7 +23,6 @@ class FontSet;
 class ScreenOverlay;
 class WorldPass;
 class UiRenderer;
-class PoseInterpolation;
 class ParticleSystem;
 struct Billboard;
 struct WorldFrame;
@@ -62,8 +61,6 @@ public:
     void Register(Renderer& renderer);
     void Register(Light& light);
     void Register(LensFlare& flare);
-    void Register(PoseInterpolation& pose);
-    void AfterPhysicsStep() override;
     // Alive ones, in creation order (the list is reused: valid until the next call).
     const std::vector<Camera*>& cameras();
 
@@ -91,7 +88,6 @@ private:
     std::vector<Ref<Renderer>> renderers_;
     std::vector<Ref<Light>> lights_;
     std::vector<Ref<LensFlare>> flares_;
-    std::vector<Ref<PoseInterpolation>> poses_;
     std::vector<Camera*> cameraScratch_;
     std::vector<TextTexture> helpTextures_;
     std::vector<OverlayDrawer> overlays_;
