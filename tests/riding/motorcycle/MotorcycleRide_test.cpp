@@ -134,6 +134,7 @@ TEST_F(MotorcycleRide, ReleasingAfterBrakingKeepsTheBrakes) {
 
 TEST_F(MotorcycleRide, FullSteeringAtTheCapLeansOppositeTheSteer) {
     Ride({0, 0, 1}, 10);
+    vc->ESPThreshold = 0.3f;  // rad of sideways slip
     rider->stick = {1, 0, 1};
     world.Simulate(0.4f);
     // The lean follows speed share × -30 degrees at 5 per second.
@@ -143,6 +144,10 @@ TEST_F(MotorcycleRide, FullSteeringAtTheCapLeansOppositeTheSteer) {
     float rootRoll = Mathf::DeltaAngle(0, vc->transform().eulerAngles().z);
     EXPECT_NEAR(bodyRoll, vc->leaningAngle - rootRoll, 0.5f);
     EXPECT_NEAR(rootRoll, 0, 1.0f) << "the physics body stays upright";
+    // The front tyre runs at about 0.44 rad of slip, the rear at a tenth of that.
+    EXPECT_TRUE(vc->IsUnderSteering());
+    EXPECT_FALSE(vc->IsOverSteering());
+    EXPECT_TRUE(vc->IsESPWorking());
 }
 
 TEST_F(MotorcycleRide, JumpButtonAndStamina) {
