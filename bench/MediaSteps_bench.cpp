@@ -8,10 +8,17 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ParticleSystem.h"
+#include "riding/effects/qvParticleEmitter.h"
 #include "riding/effects/qvSkidmark.h"
+#include "riding/motorcycle/qvEngineSound.h"
 
 namespace sawari {
 namespace {
+
+void ReportAllocations(benchmark::State& state, long long before) {
+    state.counters["allocs/iter"] =
+        double(AllocationCount() - before) / double(std::max<int64_t>(state.iterations(), 1));
+}
 
 // Six engine-like looping sources mixed into 1/60 s of 48 kHz stereo.
 void BM_MixSixLoops(benchmark::State& state) {
@@ -32,8 +39,7 @@ void BM_MixSixLoops(benchmark::State& state) {
         audio.Mix(out.data(), 800, 48000, 2);
         benchmark::DoNotOptimize(out.data());
     }
-    state.counters["allocs/iter"] =
-        double(AllocationCount() - before) / double(std::max<int64_t>(state.iterations(), 1));
+    ReportAllocations(state, before);
 }
 BENCHMARK(BM_MixSixLoops);
 
@@ -48,8 +54,7 @@ void BM_ParticleSimulate(benchmark::State& state) {
     const long long before = AllocationCount();
     for (auto _ : state) ps.Simulate(1.0f / 60);
     state.counters["particles"] = ps.particleCount();
-    state.counters["allocs/iter"] =
-        double(AllocationCount() - before) / double(std::max<int64_t>(state.iterations(), 1));
+    ReportAllocations(state, before);
 }
 BENCHMARK(BM_ParticleSimulate);
 
@@ -62,10 +67,62 @@ void BM_AddSkidMark(benchmark::State& state) {
     for (int i = 0; i < 2048; ++i) last = mark.AddSkidMark({0, 0, z += 0.3f}, {0, 1, 0}, 1, last);
     const long long before = AllocationCount();
     for (auto _ : state) last = mark.AddSkidMark({0, 0, z += 0.3f}, {0, 1, 0}, 1, last);
-    state.counters["allocs/iter"] =
-        double(AllocationCount() - before) / double(std::max<int64_t>(state.iterations(), 1));
+    ReportAllocations(state, before);
 }
 BENCHMARK(BM_AddSkidMark);
+
+// One wheel's strip growing every frame in a full ring, with the mesh rebuilt after each point.
+void BM_SkidMarkRebuild(benchmark::State& state) {
+    Scene scene;
+    GameObject& g = scene.CreateObject("marks");
+    g.AddComponent<MeshFilter>();
+    auto& mark = g.AddComponent<qvSkidmark>();
+    int last = -1;
+    float z = 0;
+    for (int i = 0; i < 2048; ++i) last = mark.AddSkidMark({0, 0, z += 0.3f}, {0, 1, 0}, 1, last);
+    mark.RebuildMesh();
+    const long long before = AllocationCount();
+    for (auto _ : state) {
+        last = mark.AddSkidMark({0, 0, z += 0.3f}, {0, 1, 0}, 1, last);
+        mark.RebuildMesh();
+    }
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_SkidMarkRebuild);
+
+// The wheel's slip smoke: rates and a burst scaled every physics step.
+void BM_EmitMultiply(benchmark::State& state) {
+    Scene scene;
+    GameObject& g = scene.CreateObject("smoke");
+    auto& ps = g.AddComponent<ParticleSystem>();
+    ps.emission.rateOverTimeMultiplier = 20;
+    ps.emission.bursts.push_back({});
+    auto& emitter = g.AddComponent<qvParticleEmitter>();
+    emitter.EmitMultiply(1);  // the particle pool is made on first use
+    float m = 0;
+    const long long before = AllocationCount();
+    for (auto _ : state) {
+        emitter.EmitMultiply(m = m < 1 ? m + 0.01f : 0);
+        ps.Simulate(1.0f / 50);
+    }
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_EmitMultiply);
+
+// The engine loops re-mixed from the RPM every physics step.
+void BM_EngineSoundUpdate(benchmark::State& state) {
+    Scene scene;
+    GameObject& bike = scene.CreateObject("bike");
+    auto& sound = bike.AddComponent<qvEngineSound>();
+    for (Ref<AudioSource>* slot : {&sound.idleAudioSource, &sound.lowAudioSource,
+                                   &sound.midAudioSource, &sound.highAudioSource})
+        *slot = &scene.CreateObject("loop").AddComponent<AudioSource>();
+    float rpm = 0;
+    const long long before = AllocationCount();
+    for (auto _ : state) sound.UpdateSound(rpm = rpm < 1 ? rpm + 0.01f : 0, false);
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_EngineSoundUpdate);
 
 }  // namespace
 }  // namespace sawari

@@ -14,10 +14,6 @@ using mission::SetShown;
 
 Ref<MissionMangerScript> MissionMangerScript::instance;
 
-void MissionMangerScript::Awake() {
-    instance = this;
-}
-
 void MissionMangerScript::Update() {
     float dt = Time::deltaTime();
 

@@ -29,8 +29,11 @@ public:
     static constexpr int kCallPanelSecond = 7;
     static constexpr int kReminderSecond = 30;
 
+    // Registers at creation, not on waking: the scene may keep the object hidden for a while
+    // (the opening sequence does), and the other scripts read it from their first frame.
+    MissionMangerScript() { instance = this; }
+
     // Hooks.
-    void Awake() override;
     void Update() override;
 
     // Operations (the scene binds buttons to the public ones).

@@ -21,10 +21,6 @@ using mission::TheManager;
 
 Ref<MyPlayerScr> MyPlayerScr::Ins;
 
-void MyPlayerScr::Awake() {
-    Ins = this;
-}
-
 void MyPlayerScr::Update() {
     MissionMangerScript* m = TheManager(*this);
     if (m) Debug::Log(m->CurrMissionIndex);
@@ -87,18 +83,20 @@ void MyPlayerScr::EnterShowroom() {
 }
 
 void MyPlayerScr::Entered(GameObject& volume) {
-    MissionMangerScript* m = TheManager(*this);
-    if (!m) return;
+    // Only the door and the parking spot need the manager; the other volumes work without it.
+    MissionMangerScript* m = nullptr;
+    if (volume.CompareTag("ShowroomDoor") || volume.CompareTag("Park")) m = TheManager(*this);
     // The showroom timer gives the input back only once, so a second entry of the door would
     // leave the player locked for good: the door acts on the first entry only.
-    if (volume.CompareTag("ShowroomDoor") && m->CurrMissionIndex == 0.5f && !EnteredToShowroom) {
+    if (m && volume.CompareTag("ShowroomDoor") && m->CurrMissionIndex == 0.5f &&
+        !EnteredToShowroom) {
         EnterShowroom();
     }
     if (volume.CompareTag("ParkOuter") && !CallOnce[0]) {
         CallOnce[0] = true;
         MessageSystem(MissionText::kParkYourCarInsidePlot);
     }
-    if (volume.CompareTag("Park") && !CallOnce[1]) {
+    if (m && volume.CompareTag("Park") && !CallOnce[1]) {
         m->CurrMissionIndex = 1.5f;
         MessageSystem(MissionText::kBuildYourGarage);
         StartCoroutine(MessageOffSystem(MissionText::kGoAndTakeCementAndWoods));

@@ -64,8 +64,11 @@ public:
     static constexpr float kStrokeDamage = 0.1f;  // tree health per stroke
     static constexpr float kTreeFallsAt = 0.1f;   // health at or below which the tree falls
 
+    // Registers at creation, not on waking: the scene may keep the object hidden for a while
+    // (the opening sequence does), and the other scripts read it from their first frame.
+    MyPlayerScr() { Ins = this; }
+
     // Hooks.
-    void Awake() override;
     void Update() override;
 
     void OnTriggerEnter(Collider& other) override;

@@ -16,6 +16,16 @@ TEST_F(Manager, PhoneRingsAtFiftyFourSecondsAndWaitsForever) {
     EXPECT_FALSE(s.phonePanel->activeSelf());
     world.Simulate(0.2f);
     EXPECT_TRUE(s.phonePanel->activeSelf());
+    // The ring holds for the whole 54th second: hidden inside it, the panel comes back;
+    // hidden after it, it stays hidden.
+    s.phonePanel->SetActive(false);
+    world.Step();
+    EXPECT_TRUE(s.phonePanel->activeSelf());
+    world.Simulate(1);
+    s.phonePanel->SetActive(false);
+    world.Step();
+    EXPECT_FALSE(s.phonePanel->activeSelf());
+    s.phonePanel->SetActive(true);
     world.Simulate(120);  // never answered
     EXPECT_TRUE(s.phonePanel->activeSelf());
     EXPECT_EQ(s.stage(), 0.0f);
@@ -85,6 +95,24 @@ TEST_F(Manager, ReminderEveryThirtySecondsShowsTheStageOfThatMoment) {
     EXPECT_EQ(s.info->text, MissionText::kPickUpPhoneCall);
     world.Simulate(0.3f);
     EXPECT_EQ(s.info->text, MissionText::kPickUpCementBagsFromGodown);
+}
+
+TEST(ManagerRegistration, HiddenManagerIsReachableBeforeItIsFirstShown) {
+    // The opening sequence keeps the manager's object hidden for its first 50 s while the
+    // player's controller already reads the stage every frame.
+    test::TestWorld world;
+    GameObject& hidden = world.Create("MissionManager");
+    hidden.SetActive(false);
+    auto& manager = hidden.AddComponent<MissionMangerScript>();
+    GameObject& player = world.Create("Player");
+    player.SetActive(false);
+    auto& ctl = player.AddComponent<MyPlayerScr>();
+    EXPECT_EQ(MissionMangerScript::instance.get(), &manager);
+    EXPECT_EQ(MyPlayerScr::Ins.get(), &ctl);
+    player.SetActive(true);
+    world.Step(10);
+    EXPECT_FALSE(world.Logged("MissionMangerScript.instance is not set"));
+    EXPECT_EQ(manager.NewT, 0.0f);  // the ring's clock waits for the object to be shown
 }
 
 TEST_F(Manager, LongFramesAreCappedSoNoOneSecondWindowIsSkipped) {

@@ -61,7 +61,10 @@ TEST_F(Player, ShowroomSceneRunsOnItsTimeline) {
     EXPECT_FALSE(s.input->lockInput);
     EXPECT_NEAR(glm::distance(s.ctl->playerObj->position(), s.nextDoor->position()), 0, 1e-4f);
     EXPECT_TRUE(s.Shown("cam2nd"));
-    world.Simulate(3.0f);  // 11.1 s
+    s.ctl->playerObj->SetPosition({100, 0, 100});
+    world.Step();  // still inside the eighth second: held at the door
+    EXPECT_NEAR(glm::distance(s.ctl->playerObj->position(), s.nextDoor->position()), 0, 1e-4f);
+    world.Simulate(3.0f - 1 / 60.0f);  // 11.1 s
     EXPECT_FALSE(s.Shown("cam2nd"));
     EXPECT_FLOAT_EQ(s.fade->darkness(), 0);
     // The player walks again once the window is over.
@@ -69,6 +72,15 @@ TEST_F(Player, ShowroomSceneRunsOnItsTimeline) {
     world.Simulate(1);
     EXPECT_GT(glm::distance(s.ctl->playerObj->position(), before), 1);
     EXPECT_FALSE(s.input->lockInput);
+
+    // Back through the door while the stage is still 0.5: the timer is long past its window,
+    // so acting again would lock the player for good.
+    Enter("ShowroomDoor");
+    world.Simulate(4);
+    EXPECT_FALSE(s.input->lockInput);
+    EXPECT_TRUE(s.uiCanvas->enabled());
+    EXPECT_FLOAT_EQ(s.fade->darkness(), 0);
+    EXPECT_TRUE(s.Shown("PLCam"));
 }
 
 TEST_F(Player, ParkOuterAndParkAreOnceOnly) {
@@ -129,6 +141,20 @@ TEST_F(Player, CementBagsGoOneAtATimeAndTheFourthOpensTheHitch) {
     }
     EXPECT_TRUE(s.Shown("cementdownmarker"));
     EXPECT_EQ(MessageCount(MissionText::kAttachYourCarWithCart), 1);
+}
+
+TEST(PlayerWithoutManager, VolumesThatNeedNoStageStillWork) {
+    test::TestWorld world;
+    MissionScene s{world};
+    MissionMangerScript::instance = {};
+    s.ctl->Entered(s.Tagged("CementUp"));
+    EXPECT_EQ(s.ctl->BoriCount, 1);
+    EXPECT_TRUE(s.Shown("ShoulderBag"));
+    s.ctl->Entered(s.Tagged("Tree"));
+    EXPECT_TRUE(s.Shown("AxeButton"));
+    s.ctl->Entered(s.Tagged("Park"));  // needs the stage: skipped, and tried again later
+    EXPECT_FALSE(s.ctl->CallOnce[1]);
+    EXPECT_TRUE(world.Logged("MissionMangerScript.instance is not set"));
 }
 
 TEST(PlayerBags, FewerBagsInTheSceneAreReportedNotOverrun) {

@@ -265,9 +265,10 @@ TEST(OpeningSequence, SwitchesCamerasAndShowsTheManagerAtFifty) {
         float until;     // s of the sequence
         const char* on;  // the one camera shown
     } rows[] = {
-        {3.9f, "cam0"},  {4.1f, "cam1"},   {7.9f, "cam1"},  {8.1f, "cam2"},
-        {15.1f, "cam3"}, {25.1f, "cam35"}, {30.1f, "cam4"}, {40.1f, "cam5"},
-        {49.9f, "cam5"}, {50.1f, "cam6"},  {90, "cam6"},  // rows keep applying; nothing comes back
+        {3.9f, "cam0"},   {4.1f, "cam1"},  {7.9f, "cam1"},  {8.1f, "cam2"},
+        {14.9f, "cam2"},  {15.1f, "cam3"}, {24.9f, "cam3"}, {25.1f, "cam35"},
+        {29.9f, "cam35"}, {30.1f, "cam4"}, {39.9f, "cam4"}, {40.1f, "cam5"},
+        {49.9f, "cam5"},  {50.1f, "cam6"}, {90, "cam6"},  // rows keep applying; nothing comes back
     };
     float t = 0;
     for (const Row& r : rows) {

@@ -43,7 +43,8 @@ public:
     }
 };
 
-// Orbits a target: mouse or right stick turn it, the wheel zooms.
+// Orbits a target: the mouse with its right button held, or the right stick, turn it; the
+// wheel zooms.
 class ShowcaseOrbit final : public Behaviour {
 public:
     Ref<Transform> target;
@@ -52,9 +53,10 @@ public:
     float stickDegreesPerSecond = 120;
 
     void LateUpdate() override {
-        yaw += Input::GetAxis("Mouse X") * 3 +
+        float mouse = Input::GetKey("Mouse1") ? 3.0f : 0.0f;  // degrees per axis unit
+        yaw += Input::GetAxis("Mouse X") * mouse +
                Input::GetAxis("RightAnalogHorizontal") * stickDegreesPerSecond * Time::deltaTime();
-        pitch -= Input::GetAxis("Mouse Y") * 3 +
+        pitch -= Input::GetAxis("Mouse Y") * mouse +
                  Input::GetAxis("RightAnalogVertical") * stickDegreesPerSecond * Time::deltaTime();
         pitch = Mathf::Clamp(pitch, 5.0f, 80.0f);
         distance = Mathf::Clamp(distance - Input::GetAxis("Mouse ScrollWheel") * 20, 3.0f, 30.0f);

@@ -149,6 +149,7 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
         case SDL_KEYUP:
             if (e.key.keysym.scancode < static_cast<int>(keys_.size())) {
                 keys_[e.key.keysym.scancode] = e.type == SDL_KEYDOWN;
+                if (e.type == SDL_KEYDOWN) keyTaps_[e.key.keysym.scancode] = true;
             }
             break;
         case SDL_MOUSEMOTION:
@@ -161,6 +162,7 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.button < mouseButtons_.size()) {
                 mouseButtons_[e.button.button] = e.type == SDL_MOUSEBUTTONDOWN;
+                if (e.type == SDL_MOUSEBUTTONDOWN) mouseTaps_[e.button.button] = true;
             }
             mouseX_ = static_cast<float>(e.button.x);
             mouseY_ = static_cast<float>(e.button.y);
@@ -173,7 +175,10 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
             knownJoysticks_ = -1;
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keys_.fill(false);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                keys_.fill(false);
+                mouseButtons_.fill(false);
+            }
             break;
         default:
             break;
@@ -203,6 +208,20 @@ bool SdlInput::ControllerButton(int button) const {
 void SdlInput::Poll(InputState& state) {
     if (sdl_) SDL_GameControllerUpdate();
     OpenControllers();
+    // This poll sees taps as held; the real state comes back next poll.
+    std::array<bool, 512> keys = keys_;
+    std::array<bool, 8> buttons = mouseButtons_;
+    for (size_t i = 0; i < keys.size(); ++i) keys_[i] = keys_[i] || keyTaps_[i];
+    for (size_t i = 0; i < buttons.size(); ++i)
+        mouseButtons_[i] = mouseButtons_[i] || mouseTaps_[i];
+    keyTaps_.fill(false);
+    mouseTaps_.fill(false);
+    PollHeld(state);
+    keys_ = keys;
+    mouseButtons_ = buttons;
+}
+
+void SdlInput::PollHeld(InputState& state) {
     for (const KeyName& k : kKeys) state.SetKey(k.name, keys_[k.code]);
     state.SetKey("Mouse0", mouseButtons_[SDL_BUTTON_LEFT]);
     state.SetKey("Mouse1", mouseButtons_[SDL_BUTTON_RIGHT]);

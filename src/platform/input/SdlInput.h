@@ -38,11 +38,14 @@ public:
 
 private:
     void OpenControllers();
+    void PollHeld(InputState& state);
     float StickAxis(int axis) const;
     bool ControllerButton(int button) const;
 
-    std::array<bool, 512> keys_{};
-    std::array<bool, 8> mouseButtons_{};
+    // Held now, and pressed since the last poll: a tap shorter than a frame still reads as
+    // held for one frame.
+    std::array<bool, 512> keys_{}, keyTaps_{};
+    std::array<bool, 8> mouseButtons_{}, mouseTaps_{};
     float mouseDx_ = 0, mouseDy_ = 0, wheel_ = 0;
     float mouseX_ = 0, mouseY_ = 0;
     int windowHeight_ = 0;

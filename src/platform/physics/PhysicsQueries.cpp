@@ -107,7 +107,23 @@ int Sweep(WorldImpl& w, const btConvexShape& shape, const btTransform& from, con
     int count = 0;
     btVector3 startLo, startHi;
     shape.getAabb(from, startLo, startHi);
+    const bool sphere = shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+    const btScalar sphereRadius = sphere ? static_cast<const btSphereShape&>(shape).getRadius() : 0;
     ForEachCandidate(w, filter, lo0, hi0, [&](const Candidate& c) {
+        SphereSweepResult exact;
+        if (sphere && SphereSweepShape(*c.shape, c.pose, from.getOrigin(), to.getOrigin(),
+                                       sphereRadius, exact)) {
+            if (exact.startsInside) {
+                if (reportStartInside) {
+                    InsertHit(out, count, MakeHit(*c.collider, Vec3::zero, -FromBt(dir), 0));
+                }
+            } else if (exact.hit) {
+                InsertHit(out, count,
+                          MakeHit(*c.collider, FromBt(exact.point), FromBt(exact.normal),
+                                  exact.fraction * length));
+            }
+            return;
+        }
         btVector3 clo, chi;
         c.shape->getAabb(c.pose, clo, chi);
         // Only a collider whose box meets the start shape's box can hold the start.

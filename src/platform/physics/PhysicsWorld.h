@@ -62,7 +62,10 @@ public:
 
     void PhysicsStep(float dt) override;
     void AfterPhysicsStep() override;
+    // Bodies with interpolation show a smoothed pose from the animation phase to the end of
+    // the frame (LateUpdate and drawing see it); fixed and frame updates see the physics pose.
     void Animate(float dt) override;
+    void EndFrame() override;
 
     // Registration, called by the components themselves.
     void Add(Collider& c);

@@ -118,7 +118,123 @@ public:
     btVector3 hitNormal;
 };
 
+// Ray against the Minkowski sum of a box and a sphere: the box grown along each axis in turn,
+// and a capsule along each of its twelve edges.
+bool RayRoundedBox(const btVector3& half, btScalar r, const btVector3& o, const btVector3& d,
+                   btScalar& t) {
+    // Most rays miss the bounding box or enter through a flat face: settle those first.
+    btVector3 bound = half + btVector3(r, r, r);
+    bool insideBound = std::fabs(o.x()) <= bound.x() && std::fabs(o.y()) <= bound.y() &&
+                       std::fabs(o.z()) <= bound.z();
+    if (!insideBound) {
+        btScalar enter;
+        btVector3 n;
+        if (!RayBox(bound, o, d, enter, n)) return false;
+        btVector3 p = o + d * enter;
+        int face = n.x() != 0 ? 0 : (n.y() != 0 ? 1 : 2);
+        int j = (face + 1) % 3, k = (face + 2) % 3;
+        if (std::fabs(p[j]) <= half[j] && std::fabs(p[k]) <= half[k]) {
+            t = enter;
+            return true;
+        }
+    }
+    bool found = false;
+    btScalar best = 2;
+    for (int i = 0; i < 3; ++i) {
+        btVector3 grown = half;
+        grown[i] += r;
+        btScalar hit;
+        btVector3 n;
+        if (RayBox(grown, o, d, hit, n) && hit < best) {
+            best = hit;
+            found = true;
+        }
+        int j = (i + 1) % 3, k = (i + 2) % 3;
+        for (btScalar sj : {-1.0f, 1.0f}) {
+            for (btScalar sk : {-1.0f, 1.0f}) {
+                btVector3 offset(0, 0, 0);
+                offset[j] = sj * half[j];
+                offset[k] = sk * half[k];
+                if (RayCapsule(i, half[i], r, o - offset, d, hit, n) && hit < best) {
+                    best = hit;
+                    found = true;
+                }
+            }
+        }
+    }
+    if (found) t = best;
+    return found;
+}
+
+btVector3 ClosestOnSegment(int axis, btScalar halfSegment, const btVector3& p) {
+    btVector3 q(0, 0, 0);
+    q[axis] = std::max(-halfSegment, std::min(halfSegment, p[axis]));
+    return q;
+}
+
 }  // namespace
+
+bool SphereSweepShape(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
+                      const btVector3& to, btScalar radius, SphereSweepResult& result) {
+    btTransform inv = pose.inverse();
+    btVector3 o = inv * from;
+    btVector3 d = inv.getBasis() * (to - from);
+    result = SphereSweepResult{};
+    btScalar t = 0;
+    btVector3 n;
+    // `closest(p)`: the nearest point of the shape to a local point p.
+    switch (shape.getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE: {
+            btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+            auto closest = [&](const btVector3& p) {
+                btVector3 q = p;
+                q.setMax(-half);
+                q.setMin(half);
+                return q;
+            };
+            if ((o - closest(o)).length2() < radius * radius) {
+                result.startsInside = true;
+                return true;
+            }
+            if (!RayRoundedBox(half, radius, o, d, t)) return true;
+            btVector3 centre = o + d * t;
+            btVector3 q = closest(centre);
+            n = (centre - q).normalized();
+            result.point = pose * q;
+            break;
+        }
+        case SPHERE_SHAPE_PROXYTYPE: {
+            btScalar R = static_cast<const btSphereShape&>(shape).getRadius();
+            if (o.length2() < (R + radius) * (R + radius)) {
+                result.startsInside = true;
+                return true;
+            }
+            if (!RaySphere(btVector3(0, 0, 0), R + radius, o, d, t, n)) return true;
+            result.point = pose * (n * R);
+            break;
+        }
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& c = static_cast<const btCapsuleShape&>(shape);
+            int axis = c.getUpAxis();
+            btScalar R = c.getRadius() + radius;
+            if ((o - ClosestOnSegment(axis, c.getHalfHeight(), o)).length2() < R * R) {
+                result.startsInside = true;
+                return true;
+            }
+            if (!RayCapsule(axis, c.getHalfHeight(), R, o, d, t, n)) return true;
+            btVector3 centre = o + d * t;
+            result.point =
+                pose * (ClosestOnSegment(axis, c.getHalfHeight(), centre) + n * c.getRadius());
+            break;
+        }
+        default:
+            return false;
+    }
+    result.hit = true;
+    result.fraction = t;
+    result.normal = pose.getBasis() * n;
+    return true;
+}
 
 bool RayCastShape(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
                   const btVector3& to, btScalar& fraction, btVector3& normal) {

@@ -10,15 +10,13 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RayShapes.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelTyre.h"
 #include "platform/physics/WorldImpl.h"
 
 namespace sawari {
 
 namespace {
 
-constexpr float kMinSlipSpeed = 1.0f;    // m/s: slip ratios divide by at least this
-constexpr float kGripBlendStart = 0.5f;  // m/s: below, a tyre holds with its peak grip
-constexpr float kGripBlendEnd = 3.0f;    // m/s: above, the slip curves alone set the force
 constexpr int kMaxWheelsPerBody = 32;
 
 // kg: how heavy the body feels at `arm` from its centre of mass when pushed along `dir`.
@@ -259,33 +257,13 @@ void WheelCollider::Spring(WorldImpl& world) {
 
 void WheelCollider::Solve(float dt, int groundedWheels, const Vector3& bodyForce) {
     Rigidbody& body = *body_;
-    btRigidBody& rb = *body.link()->rb;
-    float inertia = std::max(0.5f * mass * radius * radius, 1e-4f);  // kg·m²
-    const float r = std::max(radius, 1e-3f);
-
-    auto spinFreely = [&](float h) {
-        // Motor and damping (implicit, so any damping rate is stable), then the brake, which
-        // can stop the wheel but never turn it backwards.
-        angularVelocity_ = (angularVelocity_ + h * motorTorque / inertia) /
-                           (1 + h * std::max(wheelDampingRate, 0.0f) / inertia);
-        float brakeStep = std::max(brakeTorque, 0.0f) * h / inertia;
-        if (std::fabs(angularVelocity_) <= brakeStep) {
-            angularVelocity_ = 0;
-            return brakeTorque > 0;
-        }
-        angularVelocity_ -= std::copysign(brakeStep, angularVelocity_);
-        return false;
-    };
-
     if (!grounded_ || body.isKinematic) {
-        spinFreely(dt);
+        SpinWheel(*this, angularVelocity_, dt);
         spinAngle_ = Mathf::Repeat(spinAngle_ + angularVelocity_ * dt * Mathf::Rad2Deg, 360.0f);
         return;
     }
-
-    const Transform& t = transform();
-    Quaternion rot = t.rotation();
-    Vector3 up = rot * Vec3::up;
+    btRigidBody& rb = *body.link()->rb;
+    Quaternion rot = transform().rotation();
     Vector3 n = hit_.normal;
     btVector3 com = rb.getCenterOfMassPosition();
     btVector3 arm = ToBt(hit_.point) - com;
@@ -293,95 +271,32 @@ void WheelCollider::Solve(float dt, int groundedWheels, const Vector3& bodyForce
     Rigidbody* ground = hit_.collider ? hit_.collider->link()->body : nullptr;
     if (ground && ground != &body) contactVelocity -= ground->GetPointVelocity(hit_.point);
 
-    // This wheel's share of every force on the body along the ground, the springs included:
-    // what a held tyre must answer for the body not to creep.
-    Vector3 external = bodyForce * (sprungMass_ / std::max(body.mass, 1e-7f));
-
     // Tyre frame on the ground plane.
     Vector3 heading = rot * (Quat::AngleAxis(steerAngle, Vec3::up) * Vec3::forward);
     Vector3 forward = Vec3::Normalize(heading - n * glm::dot(heading, n));
-    if (Vec3::SqrMagnitude(forward) < 0.5f)
+    if (Vec3::SqrMagnitude(forward) < 0.5f) {
         forward = Vec3::Normalize(glm::cross(rot * Vec3::right, n));
-    Vector3 sideways = glm::cross(n, forward);
-    float vx = glm::dot(contactVelocity, forward);
-    float vy = glm::dot(contactVelocity, sideways);
-    float holdX = glm::dot(external, forward);  // N
-    float holdY = glm::dot(external, sideways);
-
-    // The body as felt at this contact, split among the wheels that push at the same time.
-    float mx = EffectiveMass(rb, arm, ToBt(forward)) / static_cast<float>(groundedWheels);
-    float my = EffectiveMass(rb, arm, ToBt(sideways)) / static_cast<float>(groundedWheels);
-
-    float load = springForce_;
-    float peakX = std::max(forwardFriction.extremumValue, forwardFriction.asymptoteValue) *
-                  std::max(forwardFriction.stiffness, 0.0f) * load;
-    float peakY = std::max(sidewaysFriction.extremumValue, sidewaysFriction.asymptoteValue) *
-                  std::max(sidewaysFriction.stiffness, 0.0f) * load;
-    float planarSpeed = std::sqrt(vx * vx + vy * vy);
-    int steps = planarSpeed < speedThreshold_ ? stepsBelow_ : stepsAbove_;
-    float h = dt / static_cast<float>(steps);
-
-    float impulseX = 0, impulseY = 0;
-    float slipX = 0, slipY = 0;
-    for (int s = 0; s < steps; ++s) {
-        bool locked = spinFreely(h);
-        float rolling = angularVelocity_ * r;
-        slipX = (vx - rolling) / std::max({std::fabs(vx), std::fabs(rolling), kMinSlipSpeed});
-        slipY = std::atan(vy / std::max(std::fabs(vx), kMinSlipSpeed));
-
-        // Combined slip: each direction gets its curve at the joint slip, in proportion.
-        float ex = std::max(forwardFriction.extremumSlip, 1e-4f);
-        float ey = std::max(sidewaysFriction.extremumSlip, 1e-4f);
-        float sx = slipX / ex, sy = slipY / ey;
-        float rho = std::sqrt(sx * sx + sy * sy);
-        float curveX = 0, curveY = 0;
-        if (rho > 1e-6f) {
-            curveX = std::fabs(sx / rho) * forwardFriction.Evaluate(rho * ex) *
-                     std::max(forwardFriction.stiffness, 0.0f) * load;
-            curveY = std::fabs(sy / rho) * sidewaysFriction.Evaluate(rho * ey) *
-                     std::max(sidewaysFriction.stiffness, 0.0f) * load;
-        }
-        float grip =
-            Mathf::Clamp01((planarSpeed - kGripBlendStart) / (kGripBlendEnd - kGripBlendStart));
-        float limitX = Mathf::Lerp(peakX, curveX, grip);
-        float limitY = Mathf::Lerp(peakY, curveY, grip);
-
-        // The force that ends this sub-step with no sliding, then no more than the tyre gives.
-        float fy = std::clamp(-my * vy / h - holdY, -limitY, limitY);
-        float fx;
-        if (locked) {
-            fx = std::clamp(-mx * vx / h - holdX, -limitX, limitX);
-            fx = std::clamp(fx, -brakeTorque / r, brakeTorque / r);
-        } else {
-            float coupled = 1.0f / (1.0f / mx + r * r / inertia);
-            fx = std::clamp(-coupled * (vx - rolling) / h, -limitX, limitX);
-        }
-        // Never more than the friction ellipse of the two peaks.
-        if (peakX > 0 && peakY > 0) {
-            float e = (fx / peakX) * (fx / peakX) + (fy / peakY) * (fy / peakY);
-            if (e > 1) {
-                float k = 1.0f / std::sqrt(e);
-                fx *= k;
-                fy *= k;
-            }
-        } else {
-            if (peakX <= 0) fx = 0;
-            if (peakY <= 0) fy = 0;
-        }
-
-        vy += (fy + holdY) / my * h;
-        if (locked) {
-            vx += (fx + holdX) / mx * h;
-        } else {
-            vx += (fx + holdX) / mx * h;
-            angularVelocity_ -= fx * r * h / inertia;
-        }
-        impulseX += fx * h;
-        impulseY += fy * h;
     }
+    Vector3 sideways = glm::cross(n, forward);
 
-    Vector3 force = forward * (impulseX / dt) + sideways * (impulseY / dt);
-    Vector3 at = hit_.point + up * forceAppPointDistance;
+    // This wheel's share of every force on the body along the ground, the springs included:
+    // what a held tyre must answer for the body not to creep.
+    Vector3 external = bodyForce * (sprungMass_ / std::max(body.mass, 1e-7f));
+    TyreContact contact;
+    contact.vx = glm::dot(contactVelocity, forward);
+    contact.vy = glm::dot(contactVelocity, sideways);
+    contact.holdX = glm::dot(external, forward);
+    contact.holdY = glm::dot(external, sideways);
+    // The body as felt at this contact, split among the wheels that push at the same time.
+    contact.massX = EffectiveMass(rb, arm, ToBt(forward)) / static_cast<float>(groundedWheels);
+    contact.massY = EffectiveMass(rb, arm, ToBt(sideways)) / static_cast<float>(groundedWheels);
+    contact.load = springForce_;
+    float speed = std::sqrt(contact.vx * contact.vx + contact.vy * contact.vy);
+    int steps = speed < speedThreshold_ ? stepsBelow_ : stepsAbove_;
+    TyreResult tyre = SolveTyre(*this, contact, angularVelocity_, dt, steps);
+
+    Vector3 force = forward * tyre.forceX + sideways * tyre.forceY;
+    Vector3 at = hit_.point + (rot * Vec3::up) * forceAppPointDistance;
     rb.applyForce(ToBt(force), ToBt(at) - com);
     rb.activate(true);
     if (ground && ground != &body && !ground->isKinematic) ground->AddForceAtPosition(-force, at);
@@ -389,8 +304,8 @@ void WheelCollider::Solve(float dt, int groundedWheels, const Vector3& bodyForce
     hit_.forwardDir = forward;
     hit_.sidewaysDir = sideways;
     hit_.force = springForce_;
-    hit_.forwardSlip = slipX;
-    hit_.sidewaysSlip = slipY;
+    hit_.forwardSlip = tyre.forwardSlip;
+    hit_.sidewaysSlip = tyre.sidewaysSlip;
     spinAngle_ = Mathf::Repeat(spinAngle_ + angularVelocity_ * dt * Mathf::Rad2Deg, 360.0f);
 }
 

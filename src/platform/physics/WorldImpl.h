@@ -48,12 +48,15 @@ struct WorldImpl {
     std::vector<WheelCollider*> wheels;
     std::array<uint32_t, 32> layerMasks;  // bit b of entry a: layers a and b collide
     std::unordered_set<uint64_t> ignoredPairs;
-    uint32_t nextId = 1;
     bool structureDirty = true;
     TriggerTracker triggers;
     btAlignedObjectArray<const btDbvtNode*> nodeStack;  // broadphase walks, kept between calls
     btManifoldArray manifolds;
 
+    static uint64_t PairKey(const Collider& a, const Collider& b) {
+        uint64_t x = a.link()->id, y = b.link()->id;
+        return x < y ? (x << 32) | y : (y << 32) | x;
+    }
     bool LayersCollide(int a, int b) const;
     bool Ignored(const Collider& a, const Collider& b) const;
     // Layers and ignore pairs allow contact between these two.
@@ -71,6 +74,9 @@ struct WorldImpl {
     void ApplySettings(Rigidbody& b);
     void SyncPoses(float dt);
     void WriteBack();
+    // Puts smoothed bodies back at their physics pose before a step.
+    void RestoreSmoothed();
+    void SetSmoothingPose(BodyLink& L, const Vector3& p, const Quaternion& r);
     void CollectTriggers();
 
     btTransform ObjectPose(const Transform& t) const;

@@ -5,29 +5,50 @@
 
 namespace sawari {
 
-void Mesh::SetVertices(std::vector<Vector3> v) {
+void Mesh::SetVertices(std::vector<Vector3>&& v) {
     vertices_ = std::move(v);
     RecalculateBounds();
 }
-void Mesh::SetNormals(std::vector<Vector3> n) {
-    normals_ = std::move(n);
-    ++version_;
+void Mesh::SetVertices(const std::vector<Vector3>& v) {
+    vertices_ = v;
+    RecalculateBounds();
 }
-void Mesh::SetTangents(std::vector<Vector4> t) {
-    tangents_ = std::move(t);
-    ++version_;
+
+// The other channels only bump the version.
+template <typename Channel, typename Value>
+static void Assign(Channel& channel, Value&& value, uint64_t& version) {
+    channel = std::forward<Value>(value);
+    ++version;
 }
-void Mesh::SetColors(std::vector<Color> c) {
-    colors_ = std::move(c);
-    ++version_;
+void Mesh::SetNormals(std::vector<Vector3>&& n) {
+    Assign(normals_, std::move(n), version_);
 }
-void Mesh::SetUV(std::vector<Vector2> uv) {
-    uv_ = std::move(uv);
-    ++version_;
+void Mesh::SetNormals(const std::vector<Vector3>& n) {
+    Assign(normals_, n, version_);
 }
-void Mesh::SetTriangles(std::vector<int> indices) {
-    triangles_ = std::move(indices);
-    ++version_;
+void Mesh::SetTangents(std::vector<Vector4>&& t) {
+    Assign(tangents_, std::move(t), version_);
+}
+void Mesh::SetTangents(const std::vector<Vector4>& t) {
+    Assign(tangents_, t, version_);
+}
+void Mesh::SetColors(std::vector<Color>&& c) {
+    Assign(colors_, std::move(c), version_);
+}
+void Mesh::SetColors(const std::vector<Color>& c) {
+    Assign(colors_, c, version_);
+}
+void Mesh::SetUV(std::vector<Vector2>&& uv) {
+    Assign(uv_, std::move(uv), version_);
+}
+void Mesh::SetUV(const std::vector<Vector2>& uv) {
+    Assign(uv_, uv, version_);
+}
+void Mesh::SetTriangles(std::vector<int>&& indices) {
+    Assign(triangles_, std::move(indices), version_);
+}
+void Mesh::SetTriangles(const std::vector<int>& indices) {
+    Assign(triangles_, indices, version_);
 }
 
 void Mesh::Clear() {

@@ -12,19 +12,25 @@
 
 namespace sawari {
 
-// Axis-aligned box: centre and half sizes.
 class Mesh {
 public:
     // Setters replace a whole channel. Channels other than vertices are optional: empty, or one
-    // entry per vertex.
-    void SetVertices(std::vector<Vector3> v);
-    void SetNormals(std::vector<Vector3> n);
-    void SetTangents(std::vector<Vector4> t);
-    void SetColors(std::vector<Color> c);
-    void SetUV(std::vector<Vector2> uv);
+    // entry per vertex. The copying forms reuse the channel's storage, so a mesh rebuilt every
+    // frame from the caller's own buffers stops allocating once it has reached its size.
+    void SetVertices(std::vector<Vector3>&& v);
+    void SetVertices(const std::vector<Vector3>& v);
+    void SetNormals(std::vector<Vector3>&& n);
+    void SetNormals(const std::vector<Vector3>& n);
+    void SetTangents(std::vector<Vector4>&& t);
+    void SetTangents(const std::vector<Vector4>& t);
+    void SetColors(std::vector<Color>&& c);
+    void SetColors(const std::vector<Color>& c);
+    void SetUV(std::vector<Vector2>&& uv);
+    void SetUV(const std::vector<Vector2>& uv);
     // Three indices per triangle, clockwise seen from the front in our left-handed world, so
     // cross(b - a, c - a) points out of the front face.
-    void SetTriangles(std::vector<int> indices);
+    void SetTriangles(std::vector<int>&& indices);
+    void SetTriangles(const std::vector<int>& indices);
     // Drops every channel.
     void Clear();
     void RecalculateBounds();

@@ -96,7 +96,7 @@ void RenderSystem::Render() {
     const uint64_t frame = scene_.clock().frameCount;
     const int width = surface_->width(), height = surface_->height();
 
-    ui_->HandleInput(width, height);
+    ui_->HandleInput(height);
 
     glBindFramebuffer(GL_FRAMEBUFFER, surface_->framebuffer());
     glViewport(0, 0, width, height);
@@ -191,14 +191,22 @@ void RenderSystem::Render() {
 }
 
 void RenderSystem::AddParticles(std::vector<Billboard>& out, uint32_t mask) {
-    for (ParticleSystem* ps : scene_.FindObjectsOfType<ParticleSystem>()) {
-        if (!Drawn(*ps, mask) || ps->particles().empty()) continue;
-        bool local = ps->main.simulationSpace == ParticleSystem::SimulationSpace::Local;
-        const Matrix4x4& toWorld = ps->transform().localToWorldMatrix();
-        for (const ParticleSystem::Particle& p : ps->particles()) {
-            Vector3 at = local ? Vector3(toWorld * Vector4(p.position, 1.0f)) : p.position;
-            out.push_back({at, p.size * 0.5f, p.color});
+    // Walks the objects rather than collecting a list: nothing allocated per frame.
+    for (const auto& object : scene_.objects()) {
+        if (!object->activeInHierarchy()) continue;
+        for (const auto& component : object->components()) {
+            auto* ps = dynamic_cast<ParticleSystem*>(component.get());
+            if (ps && Drawn(*ps, mask) && !ps->particles().empty()) AddParticles(out, *ps);
         }
+    }
+}
+
+void RenderSystem::AddParticles(std::vector<Billboard>& out, const ParticleSystem& ps) {
+    bool local = ps.main.simulationSpace == ParticleSystem::SimulationSpace::Local;
+    const Matrix4x4& toWorld = ps.transform().localToWorldMatrix();
+    for (const ParticleSystem::Particle& p : ps.particles()) {
+        Vector3 at = local ? Vector3(toWorld * Vector4(p.position, 1.0f)) : p.position;
+        out.push_back({at, p.size * 0.5f, p.color});
     }
 }
 

@@ -24,6 +24,7 @@ class ScreenOverlay;
 class WorldPass;
 class UiRenderer;
 class PoseInterpolation;
+class ParticleSystem;
 struct Billboard;
 struct WorldFrame;
 
@@ -73,6 +74,7 @@ public:
 
 private:
     void AddParticles(std::vector<Billboard>& out, uint32_t mask);
+    static void AddParticles(std::vector<Billboard>& out, const ParticleSystem& system);
     void DrawHelp(ScreenOverlay& overlay, TextTextureCache& text, uint64_t frame);
     template <class T>
     static void Prune(std::vector<Ref<T>>& list);

@@ -7,19 +7,22 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+// Per instance: model matrix, material colour, normal matrix.
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in mat3 iNormalMatrix;
 uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
+uniform int uVertexColors;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec4 vShadow;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
+    vec4 world = iModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vColor = aColor;
+    vNormal = iNormalMatrix * aNormal;
+    vColor = uVertexColors != 0 ? iColor * aColor : iColor;
     vShadow = uShadowMatrix * world;
     gl_Position = uViewProj * world;
 }
@@ -32,8 +35,6 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec4 vShadow;
-uniform vec4 uColor;
-uniform int uVertexColors;
 uniform int uUnlit;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
@@ -65,8 +66,7 @@ float SunVisibility() {
 }
 
 void main() {
-    vec4 base = uColor;
-    if (uVertexColors != 0) base *= vColor;
+    vec4 base = vColor;
     if (uUnlit != 0) {
         fragColor = base;
         return;
@@ -98,9 +98,9 @@ void main() {
 
 const char* const kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
-uniform mat4 uModel;
+layout(location = 4) in mat4 iModel;
 uniform mat4 uLightViewProj;
-void main() { gl_Position = uLightViewProj * uModel * vec4(aPos, 1.0); }
+void main() { gl_Position = uLightViewProj * iModel * vec4(aPos, 1.0); }
 )";
 
 const char* const kDepthFragment = R"(#version 330 core

@@ -52,10 +52,9 @@ bool Shown(const Component* c) {
 }
 }  // namespace
 
-void UiRenderer::HandleInput(int width, int height) {
+void UiRenderer::HandleInput(int height) {
     if (height <= 0) return;
     scale_ = static_cast<float>(height) / kReferenceHeight;
-    (void)width;
     Vector2 mouse = Input::mousePosition();
     if (Input::GetKeyDown("Mouse0")) {
         focus_.reset();
@@ -113,7 +112,12 @@ void UiRenderer::Draw(ScreenOverlay& overlay, TextTextureCache& text, uint64_t f
     nextHits_.clear();
     nextFocusable_.clear();
     focusDrawn_ = false;
-    std::vector<Canvas*> canvases = scene_.FindObjectsOfType<Canvas>();
+    std::vector<Canvas*>& canvases = canvases_;
+    canvases.clear();
+    for (const auto& object : scene_.objects()) {
+        if (!object->activeInHierarchy()) continue;
+        if (Canvas* c = object->GetComponent<Canvas>()) canvases.push_back(c);
+    }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* c : canvases) {
@@ -175,10 +179,13 @@ void UiRenderer::DrawObject(GameObject& g, const Frame2D& parent, ScreenOverlay&
     Graphic* graphic = g.GetComponent<Graphic>();
     bool clickable = (Shown(button) && button->interactable) || (Shown(slider));
     if (clickable || (Shown(graphic) && graphic->raycastTarget)) {
+        // A click on a button's label or icon goes up to the nearest button or slider above it.
+        Button* owner = g.GetComponentInParent<Button>();
+        Slider* track = g.GetComponentInParent<Slider>();
         nextHits_.push_back(
             {glm::inverse(f.toScreen), f.min, f.max,
-             Shown(button) && button->interactable ? Ref<Button>(button) : Ref<Button>(),
-             Shown(slider) ? Ref<Slider>(slider) : Ref<Slider>()});
+             Shown(owner) && owner->interactable ? Ref<Button>(owner) : Ref<Button>(),
+             Shown(track) ? Ref<Slider>(track) : Ref<Slider>()});
     }
     if (Shown(button) && button->interactable) {
         nextFocusable_.emplace_back(button);

@@ -19,6 +19,7 @@ class TextTextureCache;
 class GameObject;
 class Button;
 class Slider;
+class Canvas;
 
 class UiRenderer {
 public:
@@ -27,7 +28,8 @@ public:
     explicit UiRenderer(Scene& scene) : scene_(scene) {}
 
     // Acts on this frame's clicks and focus keys against what was drawn last frame.
-    void HandleInput(int width, int height);
+    // `height`: the picture's height in pixels.
+    void HandleInput(int height);
     void Draw(ScreenOverlay& overlay, TextTextureCache& text, uint64_t frame);
     Button* focused() const { return focus_.get(); }
 
@@ -54,6 +56,7 @@ private:
 
     Scene& scene_;
     float scale_ = 1;  // pixels per canvas unit
+    std::vector<Canvas*> canvases_;
     std::vector<Hit> hits_, nextHits_;
     std::vector<Ref<Button>> focusable_, nextFocusable_;
     Ref<Button> focus_;

@@ -41,9 +41,6 @@ struct Frustum {
     }
 };
 
-void SetColor(int location, const Color& c) {
-    glUniform4f(location, c.r, c.g, c.b, c.a);
-}
 void SetVec3(int location, const Vector3& v) {
     glUniform3f(location, v.x, v.y, v.z);
 }
@@ -54,6 +51,7 @@ WorldPass::~WorldPass() {
     if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
     if (billboardVao_) glDeleteVertexArrays(1, &billboardVao_);
     if (billboardVbo_) glDeleteBuffers(1, &billboardVbo_);
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
 }
 
 bool WorldPass::Init() {
@@ -63,6 +61,7 @@ bool WorldPass::Init() {
         !depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
         !billboard_.Build("billboard", shaders::kBillboardVertex, shaders::kBillboardFragment);
     if (failed_) return false;
+    glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &billboardVao_);
     glGenBuffers(1, &billboardVbo_);
     glBindVertexArray(billboardVao_);
@@ -94,6 +93,122 @@ GlProgram* WorldPass::WorldProgram(bool shadows, int lights) {
         }
     }
     return slot.get();
+}
+
+void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool shadows) {
+    const Vector3 eye = f.camera->transform().position();
+    const Frustum frustum(viewProj);
+    entries_.clear();
+    for (size_t i = 0; i < f.items.size(); ++i) {
+        const DrawItem& item = f.items[i];
+        const GpuMesh* gpu = meshes_.Get(*item.mesh, f.frame);
+        if (!gpu) continue;
+        Entry e;
+        e.gpu = gpu;
+        e.item = static_cast<int>(i);
+        e.visible = frustum.Sees(**item.mesh, item.model);
+        e.distance = glm::length(Vector3(item.model[3]) - eye);
+        // A mirrored object (odd number of negative scales) turns its winding around.
+        e.mirrored = glm::determinant(glm::mat3(item.model)) < 0;
+        entries_.push_back(e);
+    }
+    const auto& items = f.items;
+    auto flags = [&](const Entry& e) {
+        const Material& m = items[e.item].material;
+        return (m.vertexColors ? 1 : 0) | (m.unlit ? 2 : 0) | (e.mirrored ? 4 : 0);
+    };
+    // Opaque: grouped by mesh and material switches, one instanced draw per group.
+    order_.clear();
+    for (size_t k = 0; k < entries_.size(); ++k) {
+        const Entry& e = entries_[k];
+        if (e.visible && !items[e.item].material.transparent) order_.push_back(static_cast<int>(k));
+    }
+    std::sort(order_.begin(), order_.end(), [&](int a, int b) {
+        const Entry &ea = entries_[a], &eb = entries_[b];
+        if (ea.gpu != eb.gpu) return ea.gpu < eb.gpu;
+        return flags(ea) < flags(eb);
+    });
+    instances_.clear();
+    auto build = [&](std::vector<Batch>& batches, bool merge) {
+        batches.clear();
+        for (int k : order_) {
+            const Entry& e = entries_[k];
+            const DrawItem& item = items[e.item];
+            int fl = flags(e);
+            if (!merge || batches.empty() || batches.back().gpu != e.gpu ||
+                batches.back().flags != fl) {
+                batches.push_back(
+                    {e.gpu, static_cast<int>(instances_.size() / kInstanceFloats), 0, fl});
+            }
+            batches.back().count++;
+            glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
+            const float* m = glm::value_ptr(item.model);
+            instances_.insert(instances_.end(), m, m + 16);
+            const Color& c = item.material.color;
+            instances_.insert(instances_.end(), {c.r, c.g, c.b, c.a});
+            const float* n = glm::value_ptr(normal);
+            instances_.insert(instances_.end(), n, n + 9);
+            instances_.insert(instances_.end(), kInstanceFloats - 29, 0.0f);
+        }
+    };
+    build(opaqueBatches_, true);
+    // See-through: far to near, each on its own so nearer ones blend over farther ones.
+    order_.clear();
+    for (size_t k = 0; k < entries_.size(); ++k) {
+        const Entry& e = entries_[k];
+        if (e.visible && items[e.item].material.transparent) order_.push_back(static_cast<int>(k));
+    }
+    std::sort(order_.begin(), order_.end(),
+              [&](int a, int b) { return entries_[a].distance > entries_[b].distance; });
+    build(transparentBatches_, false);
+    // Shadow casters, seen or not: grouped by mesh.
+    order_.clear();
+    if (shadows) {
+        for (size_t k = 0; k < entries_.size(); ++k) {
+            const DrawItem& item = items[entries_[k].item];
+            if (item.castShadows && !item.material.transparent) {
+                order_.push_back(static_cast<int>(k));
+            }
+        }
+        std::sort(order_.begin(), order_.end(),
+                  [&](int a, int b) { return entries_[a].gpu < entries_[b].gpu; });
+    }
+    build(casterBatches_, true);
+    for (Batch& b : casterBatches_) b.flags = 0;  // winding does not matter without culling
+
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    size_t bytes = instances_.size() * sizeof(float);
+    if (bytes > instanceCapacity_) {
+        glBufferData(GL_ARRAY_BUFFER, bytes, instances_.data(), GL_STREAM_DRAW);
+        instanceCapacity_ = bytes;
+    } else if (bytes > 0) {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances_.data());
+    }
+}
+
+int WorldPass::DrawBatches(const std::vector<Batch>& batches, int vertexColorsLoc, int unlitLoc) {
+    int drawn = 0;
+    const GLsizei stride = kInstanceFloats * sizeof(float);
+    for (const Batch& b : batches) {
+        if (vertexColorsLoc >= 0) glUniform1i(vertexColorsLoc, (b.flags & 1) ? 1 : 0);
+        if (unlitLoc >= 0) glUniform1i(unlitLoc, (b.flags & 2) ? 1 : 0);
+        glFrontFace((b.flags & 4) ? GL_CCW : GL_CW);
+        glBindVertexArray(b.gpu->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        // Instance attributes: model columns 4..7, colour 8, normal matrix columns 9..11.
+        const size_t base = static_cast<size_t>(b.first) * stride;
+        const int sizes[8] = {4, 4, 4, 4, 4, 3, 3, 3};
+        const int offsets[8] = {0, 4, 8, 12, 16, 20, 23, 26};
+        for (int a = 0; a < 8; ++a) {
+            glEnableVertexAttribArray(4 + a);
+            glVertexAttribPointer(4 + a, sizes[a], GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(base + offsets[a] * sizeof(float)));
+            glVertexAttribDivisor(4 + a, 1);
+        }
+        glDrawElementsInstanced(GL_TRIANGLES, b.gpu->indexCount, GL_UNSIGNED_INT, nullptr, b.count);
+        drawn += b.count;
+    }
+    return drawn;
 }
 
 Matrix4x4 WorldPass::ShadowPass(const WorldFrame& f, const Matrix4x4& /*viewProj*/) {
@@ -137,17 +252,9 @@ Matrix4x4 WorldPass::ShadowPass(const WorldFrame& f, const Matrix4x4& /*viewProj
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     depth_.Use();
-    int modelLoc = depth_.Uniform("uModel");
     glUniformMatrix4fv(depth_.Uniform("uLightViewProj"), 1, GL_FALSE,
                        glm::value_ptr(lightViewProj));
-    for (const DrawItem& item : f.items) {
-        if (!item.castShadows || item.material.transparent) continue;
-        const GpuMesh* gpu = meshes_.Get(*item.mesh, f.frame);
-        if (!gpu) continue;
-        glUniformMatrix4fv(modelLoc, 1, GL_FALSE, glm::value_ptr(item.model));
-        glBindVertexArray(gpu->vao);
-        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-    }
+    DrawBatches(casterBatches_, -1, -1);
     glDisable(GL_POLYGON_OFFSET_FILL);
     return lightViewProj;
 }
@@ -160,6 +267,7 @@ int WorldPass::Draw(const WorldFrame& f) {
     Matrix4x4 viewProj = f.camera->Projection(aspect) * f.camera->WorldToCamera();
 
     bool shadows = f.shadows && f.hasSun;
+    Prepare(f, viewProj, shadows);
     Matrix4x4 shadowMatrix(1.0f);
     if (shadows) shadowMatrix = ShadowPass(f, viewProj);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(target));
@@ -207,56 +315,14 @@ int WorldPass::Draw(const WorldFrame& f) {
         glUniform1f(world.Uniform(name), l.cosHalfAngle);
     }
 
-    const int modelLoc = world.Uniform("uModel");
-    const int normalLoc = world.Uniform("uNormalMatrix");
-    const int colorLoc = world.Uniform("uColor");
     const int vertexColorsLoc = world.Uniform("uVertexColors");
     const int unlitLoc = world.Uniform("uUnlit");
-    int drawn = 0;
-    auto drawItem = [&](const DrawItem& item) {
-        const GpuMesh* gpu = meshes_.Get(*item.mesh, f.frame);
-        if (!gpu) return;
-        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-        glUniformMatrix4fv(modelLoc, 1, GL_FALSE, glm::value_ptr(item.model));
-        glUniformMatrix3fv(normalLoc, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        SetColor(colorLoc, item.material.color);
-        glUniform1i(vertexColorsLoc, item.material.vertexColors ? 1 : 0);
-        glUniform1i(unlitLoc, item.material.unlit ? 1 : 0);
-        // A mirrored object (odd number of negative scales) turns its winding around.
-        bool mirrored = glm::determinant(glm::mat3(item.model)) < 0;
-        glFrontFace(mirrored ? GL_CCW : GL_CW);
-        glBindVertexArray(gpu->vao);
-        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-        ++drawn;
-    };
-    // Opaque near to far, so the depth test spares the shading of hidden pixels.
-    const Vector3 eyePos = f.camera->transform().position();
-    transparentScratch_.clear();
-    opaqueScratch_.clear();
-    const Frustum frustum(viewProj);
-    for (size_t i = 0; i < f.items.size(); ++i) {
-        const DrawItem& item = f.items[i];
-        if (!*item.mesh || !frustum.Sees(**item.mesh, item.model)) continue;
-        if (item.material.transparent) {
-            transparentScratch_.push_back(static_cast<int>(i));
-        } else {
-            Vector3 at(f.items[i].model[3]);
-            opaqueScratch_.emplace_back(glm::length(at - eyePos), static_cast<int>(i));
-        }
-    }
-    std::sort(opaqueScratch_.begin(), opaqueScratch_.end());
-    for (const auto& [distance, i] : opaqueScratch_) drawItem(f.items[i]);
-    if (!transparentScratch_.empty()) {
-        // Far to near, so nearer see-through surfaces blend over farther ones.
-        Vector3 eye = f.camera->transform().position();
-        std::sort(transparentScratch_.begin(), transparentScratch_.end(), [&](int a, int b) {
-            Vector3 pa(f.items[a].model[3]), pb(f.items[b].model[3]);
-            return glm::length(pa - eye) > glm::length(pb - eye);
-        });
+    int drawn = DrawBatches(opaqueBatches_, vertexColorsLoc, unlitLoc);
+    if (!transparentBatches_.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (int i : transparentScratch_) drawItem(f.items[i]);
+        drawn += DrawBatches(transparentBatches_, vertexColorsLoc, unlitLoc);
         glDepthMask(GL_TRUE);
     }
     glFrontFace(GL_CW);

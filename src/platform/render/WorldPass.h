@@ -76,8 +76,30 @@ private:
     unsigned billboardVao_ = 0, billboardVbo_ = 0;
     size_t billboardCapacity_ = 0;
     std::vector<float> billboardScratch_;
-    std::vector<int> transparentScratch_;
-    std::vector<std::pair<float, int>> opaqueScratch_;
+    // One instanced draw: `count` instances of a mesh from instance `first` on.
+    struct Batch {
+        const GpuMesh* gpu;
+        int first, count;
+        int flags;  // 1 vertex colours, 2 unlit, 4 mirrored
+    };
+    struct Entry {
+        const GpuMesh* gpu;
+        int item;
+        bool visible, mirrored;
+        float distance;
+    };
+    static constexpr int kInstanceFloats = 32;  // model 16, colour 4, normal matrix 9, padding
+
+    // Uploads the meshes and this frame's instance data and groups the draws.
+    void Prepare(const WorldFrame& frame, const Matrix4x4& viewProj, bool shadows);
+    int DrawBatches(const std::vector<Batch>& batches, int vertexColorsLoc, int unlitLoc);
+
+    std::vector<Entry> entries_;
+    std::vector<int> order_;
+    std::vector<float> instances_;
+    std::vector<Batch> opaqueBatches_, transparentBatches_, casterBatches_;
+    unsigned instanceVbo_ = 0;
+    size_t instanceCapacity_ = 0;
     bool ready_ = false, failed_ = false;
 };
 

@@ -21,15 +21,17 @@ void qvParticleEmitter::OnEnable() {
     }
 }
 
+ParticleSystem* qvParticleEmitter::SwitchEmission(size_t i, bool on) {
+    ParticleSystem* ps = particleSystems[i].get();
+    if (!ps) return nullptr;
+    ps->emission.enabled = on;
+    return on ? ps : nullptr;
+}
+
 void qvParticleEmitter::Emit(float value) {
     for (size_t i = 0; i < particleSystems.size() && i < emissons.size(); ++i) {
-        ParticleSystem* ps = particleSystems[i].get();
+        ParticleSystem* ps = SwitchEmission(i, value != 0);
         if (!ps) continue;
-        if (value == 0) {
-            ps->emission.enabled = false;
-            continue;
-        }
-        ps->emission.enabled = true;
         if (emissons[i].bursts.empty()) {
             ps->emission.rateOverTimeMultiplier = value;
             continue;
@@ -44,13 +46,8 @@ void qvParticleEmitter::Emit(float value) {
 
 void qvParticleEmitter::EmitMultiply(float multiplier) {
     for (size_t i = 0; i < particleSystems.size() && i < emissons.size(); ++i) {
-        ParticleSystem* ps = particleSystems[i].get();
+        ParticleSystem* ps = SwitchEmission(i, multiplier != 0);
         if (!ps) continue;
-        if (multiplier == 0) {
-            ps->emission.enabled = false;
-            continue;
-        }
-        ps->emission.enabled = true;
         const Emission& stored = emissons[i];
         if (stored.bursts.empty()) {
             ps->emission.rateOverTimeMultiplier = stored.rateOverTimeMultiplier * multiplier;

@@ -54,6 +54,9 @@ protected:
     float RandomRange(float lo, float hi);
 
 private:
+    // Switches system `i` on or off; returns it when it is there and on, to be fed.
+    ParticleSystem* SwitchEmission(size_t i, bool on);
+
     uint32_t random_ = 0x9E3779B9u;
 };
 

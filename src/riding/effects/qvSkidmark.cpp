@@ -77,54 +77,57 @@ void qvSkidmark::RebuildMesh() {
         return;
     }
     mesh->Clear();
-    const int stored = std::min(numMarks, maxMarks);
+    const int ring = RingSize();
+    const int stored = std::min(numMarks, ring);
     auto drawable = [&](const SkidmarkSection& s) {
-        return s.lastIndex != -1 && s.lastIndex > numMarks - maxMarks;
+        return s.lastIndex != -1 && s.lastIndex > numMarks - ring;
     };
     int n = 0;
     for (int i = 0; i < stored; ++i) n += drawable(skidmarks[size_t(i)]) ? 1 : 0;
 
-    std::vector<Vector3> vertices(size_t(4 * n)), normals(size_t(4 * n));
-    std::vector<Vector4> tangents(size_t(4 * n));
-    std::vector<Color> colors(size_t(4 * n));
-    std::vector<Vector2> uvs(size_t(4 * n));
-    std::vector<int> triangles(size_t(6 * n));
+    // The buffers live on between rebuilds so a steady strip allocates nothing.
+    vertices_.resize(size_t(4 * n));
+    normals_.resize(size_t(4 * n));
+    tangents_.resize(size_t(4 * n));
+    colors_.resize(size_t(4 * n));
+    uvs_.resize(size_t(4 * n));
+    triangles_.resize(size_t(6 * n));
     int b = 0;
     for (int i = 0; i < stored; ++i) {
         const SkidmarkSection& cur = skidmarks[size_t(i)];
         if (!drawable(cur)) continue;
         const SkidmarkSection& prev = Section(cur.lastIndex);
         const size_t e = size_t(4 * b);
-        vertices[e] = prev.posl;
-        vertices[e + 1] = prev.posr;
-        vertices[e + 2] = cur.posl;
-        vertices[e + 3] = cur.posr;
-        normals[e] = normals[e + 1] = prev.normal;
-        normals[e + 2] = normals[e + 3] = cur.normal;
-        tangents[e] = tangents[e + 1] = prev.tangent;
-        tangents[e + 2] = tangents[e + 3] = cur.tangent;
-        colors[e] = colors[e + 1] = Color(0, 0, 0, prev.intensity);
-        colors[e + 2] = colors[e + 3] = Color(0, 0, 0, cur.intensity);
-        uvs[e] = {0, 0};
-        uvs[e + 1] = {1, 0};
-        uvs[e + 2] = {0, 1};
-        uvs[e + 3] = {1, 1};
+        vertices_[e] = prev.posl;
+        vertices_[e + 1] = prev.posr;
+        vertices_[e + 2] = cur.posl;
+        vertices_[e + 3] = cur.posr;
+        normals_[e] = normals_[e + 1] = prev.normal;
+        normals_[e + 2] = normals_[e + 3] = cur.normal;
+        tangents_[e] = tangents_[e + 1] = prev.tangent;
+        tangents_[e + 2] = tangents_[e + 3] = cur.tangent;
+        colors_[e] = colors_[e + 1] = Color(0, 0, 0, prev.intensity);
+        colors_[e + 2] = colors_[e + 3] = Color(0, 0, 0, cur.intensity);
+        uvs_[e] = {0, 0};
+        uvs_[e + 1] = {1, 0};
+        uvs_[e + 2] = {0, 1};
+        uvs_[e + 3] = {1, 1};
         const int v = int(e);
         const size_t t = size_t(6 * b);
-        triangles[t] = v;
-        triangles[t + 1] = v + 2;
-        triangles[t + 2] = v + 1;
-        triangles[t + 3] = v + 2;
-        triangles[t + 4] = v + 3;
-        triangles[t + 5] = v + 1;
+        triangles_[t] = v;
+        triangles_[t + 1] = v + 2;
+        triangles_[t + 2] = v + 1;
+        triangles_[t + 3] = v + 2;
+        triangles_[t + 4] = v + 3;
+        triangles_[t + 5] = v + 1;
         ++b;
     }
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetNormals(std::move(normals));
-    mesh->SetTangents(std::move(tangents));
-    mesh->SetTriangles(std::move(triangles));
-    mesh->SetColors(std::move(colors));
-    mesh->SetUV(std::move(uvs));
+    mesh->SetVertices(vertices_);
+    mesh->SetNormals(normals_);
+    mesh->SetTangents(tangents_);
+    mesh->SetTriangles(triangles_);
+    mesh->SetColors(colors_);
+    mesh->SetUV(uvs_);
 }
 
 }  // namespace sawari

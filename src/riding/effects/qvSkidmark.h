@@ -24,7 +24,7 @@ struct SkidmarkSection {
 class qvSkidmark : public qvRidingBehaviour {
 public:
     // Tunables.
-    int maxMarks = 1024;         // ring size, sections
+    int maxMarks = 1024;         // ring size, sections; read when the ring is made
     float markWidth = 0.325f;    // m: full width (the manager sets it per call)
     float groundOffset = 0.02f;  // m: lift along the normal against z-fighting
     float minDistance = 0.05f;   // m²: squared spacing below which a point is not added
@@ -51,9 +51,17 @@ public:
     std::shared_ptr<Mesh> mesh;
 
 private:
+    // The ring keeps the size it was made with, whatever maxMarks says later.
+    int RingSize() const { return static_cast<int>(skidmarks.size()); }
     SkidmarkSection& Section(int markIndex) {
-        return skidmarks[static_cast<size_t>(markIndex % maxMarks)];
+        return skidmarks[static_cast<size_t>(markIndex % RingSize())];
     }
+
+    std::vector<Vector3> vertices_, normals_;
+    std::vector<Vector4> tangents_;
+    std::vector<Color> colors_;
+    std::vector<Vector2> uvs_;
+    std::vector<int> triangles_;
 };
 
 }  // namespace sawari

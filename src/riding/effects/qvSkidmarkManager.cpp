@@ -5,8 +5,19 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/PhysicMaterial.h"
+#include "riding/motorcycle/qvGroundData.h"
 
 namespace sawari {
+
+void qvSkidmarkManager::Initialize(const qvGroundData& groundData) {
+    for (const Ref<qvSkidmark>& mark : skidmarks)
+        if (mark) scene().Destroy(mark->gameObject());
+    skidmarks.clear();
+    skidmarksIndexes.clear();
+    for (const GroundFrictions& ground : groundData.groundFrictions)
+        AddGround(ground.skidmark, ground.physicsMaterial ? ground.physicsMaterial->name : "None");
+}
 
 void qvSkidmarkManager::AddGround(const Template& skidmarkTemplate, std::string_view groundName) {
     qvSkidmark* mark = nullptr;

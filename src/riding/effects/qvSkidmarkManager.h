@@ -8,10 +8,15 @@
 
 namespace sawari {
 
+class qvGroundData;
+
 // One wheel's tyre marks: a skid mark object per ground type, and the forwarding of each new
 // point to the mark of the ground under the tyre.
 class qvSkidmarkManager : public qvRidingBehaviour {
 public:
+    // One mark object per ground entry, in order, named after the entry's physics material.
+    // Marks of an earlier set-up are removed.
+    void Initialize(const qvGroundData& groundData);
     // Builds one mark object for a ground type, after those already built: a copy of
     // `skidmarkTemplate` at the world origin named "<name>_<groundName>", parented here.
     void AddGround(const Template& skidmarkTemplate, std::string_view groundName);

@@ -1,5 +1,6 @@
 #include "riding/motorcycle/qvEngineSound.h"
 
+#include <array>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -13,6 +14,13 @@ AudioSource* qvEngineSound::Required(const Ref<AudioSource>& source, const char*
     Debug::LogErrorOnce(
         this, std::string("qvEngineSound on '") + gameObject().name() + "' has no " + field);
     return nullptr;
+}
+
+std::array<qvEngineSound::Loop, 4> qvEngineSound::Loops() const {
+    return {{{idleAudioSource, "idleAudioSource"},
+             {lowAudioSource, "lowAudioSource"},
+             {midAudioSource, "midAudioSource"},
+             {highAudioSource, "highAudioSource"}}};
 }
 
 void qvEngineSound::UpdateSound(float rpm, bool inside) {
@@ -35,19 +43,12 @@ void qvEngineSound::UpdateSound(float rpm, bool inside) {
     midRPM = Mathf::Clamp01(mid) * v;
     highRPM = Mathf::Clamp01(high) * v;
 
-    struct Loop {
-        const Ref<AudioSource>& source;
-        const char* field;
-        float volume;
-    } loops[] = {
-        {idleAudioSource, "idleAudioSource", v * (1.0f - a)},
-        {lowAudioSource, "lowAudioSource", lowRPM * volumeLevel},
-        {midAudioSource, "midAudioSource", volumeLevel * midRPM},
-        {highAudioSource, "highAudioSource", volumeLevel * highRPM},
-    };
-    for (const Loop& l : loops) {
-        if (AudioSource* s = Required(l.source, l.field)) {
-            s->volume = l.volume;
+    const float volumes[] = {v * (1.0f - a), lowRPM * volumeLevel, volumeLevel * midRPM,
+                             volumeLevel * highRPM};
+    const std::array<Loop, 4> loops = Loops();
+    for (size_t i = 0; i < loops.size(); ++i) {
+        if (AudioSource* s = Required(loops[i].source, loops[i].field)) {
+            s->volume = volumes[i];
             s->pitch = pitchLevel;
         }
     }
@@ -62,22 +63,15 @@ void qvEngineSound::PlaySound(AudioSourceType type, bool play) {
 }
 
 void qvEngineSound::StartEngineSound() {
-    for (auto [source, field] : {std::pair{&idleAudioSource, "idleAudioSource"},
-                                 std::pair{&lowAudioSource, "lowAudioSource"},
-                                 std::pair{&midAudioSource, "midAudioSource"},
-                                 std::pair{&highAudioSource, "highAudioSource"}}) {
-        AudioSource* s = Required(*source, field);
+    for (const Loop& l : Loops()) {
+        AudioSource* s = Required(l.source, l.field);
         if (s && !s->isPlaying()) s->Play();
     }
 }
 
 void qvEngineSound::StopEngineSound() {
-    for (auto [source, field] : {std::pair{&idleAudioSource, "idleAudioSource"},
-                                 std::pair{&lowAudioSource, "lowAudioSource"},
-                                 std::pair{&midAudioSource, "midAudioSource"},
-                                 std::pair{&highAudioSource, "highAudioSource"}}) {
-        if (AudioSource* s = Required(*source, field)) s->Stop();
-    }
+    for (const Loop& l : Loops())
+        if (AudioSource* s = Required(l.source, l.field)) s->Stop();
 }
 
 void qvEngineSound::PlayOneShot(AudioSourceType type) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
@@ -47,6 +48,12 @@ public:
     float highRPM = 0;
 
 private:
+    // The four engine loops, idle to high, with their field names for the log.
+    struct Loop {
+        const Ref<AudioSource>& source;
+        const char* field;
+    };
+    std::array<Loop, 4> Loops() const;
     // The source, or none after logging once that the scene left it empty.
     AudioSource* Required(const Ref<AudioSource>& source, const char* field);
 };

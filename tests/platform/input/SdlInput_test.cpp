@@ -57,6 +57,23 @@ TEST_F(SdlInputTest, KeysReadByNameAndMoveTheMovementAxes) {
     EXPECT_TRUE(state.Key("E", true));  // released this frame
 }
 
+TEST_F(SdlInputTest, ATapShorterThanAFrameStillReadsAsOneHeldFrame) {
+    input.HandleEvent(Key(SDL_SCANCODE_E, true));
+    input.HandleEvent(Key(SDL_SCANCODE_E, false));
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    input.HandleEvent(click);
+    click.type = SDL_MOUSEBUTTONUP;
+    input.HandleEvent(click);
+    Poll();
+    EXPECT_TRUE(state.Key("E"));
+    EXPECT_TRUE(state.Key("Mouse0"));
+    Poll();
+    EXPECT_FALSE(state.Key("E"));
+    EXPECT_FALSE(state.Key("Mouse0"));
+}
+
 TEST_F(SdlInputTest, MouseMotionAndWheelAreDeltasOfOneFrame) {
     SDL_Event move{};
     move.type = SDL_MOUSEMOTION;

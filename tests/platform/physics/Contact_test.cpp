@@ -34,6 +34,28 @@ TEST_F(ContactTest, IgnoredPairsAndLayersFallThrough) {
     }
 }
 
+TEST_F(ContactTest, LayersApplyPerColliderInsideABody) {
+    BoxCollider& floor = world.CreateGround();
+    floor.gameObject().SetLayer(9);
+    Physics::IgnoreLayerCollision(8, 9);
+    GameObject& root = world.Create("Cart");
+    root.transform().SetPosition({0, 3, 0});
+    root.AddComponent<Rigidbody>();
+    // A low skid on layer 8 passes through the floor; the higher deck on layer 0 lands.
+    GameObject& skid = world.Create("Skid", &root.transform());
+    skid.SetLayer(8);
+    skid.transform().SetLocalPosition({0, -1, 0});
+    skid.AddComponent<BoxCollider>().size = {1, 0.2f, 1};
+    GameObject& deck = world.Create("Deck", &root.transform());
+    deck.transform().SetLocalPosition({0, 0, 0});
+    deck.AddComponent<BoxCollider>().size = {2, 0.2f, 2};
+    world.Simulate(3.0f);
+    EXPECT_NEAR(root.transform().position().y, 0.1f, 0.02f);
+    Bounds b = deck.GetComponent<BoxCollider>()->bounds();
+    EXPECT_NEAR(b.min().y, 0.0f, 0.02f);
+    EXPECT_NEAR(b.size().x, 2.0f, 0.01f);
+}
+
 TEST_F(ContactTest, IgnoringAfterRestingLetsItDrop) {
     BoxCollider& floor = world.CreateGround();
     Rigidbody& crate = DynamicBox("Crate", {0, 0.5f, 0});

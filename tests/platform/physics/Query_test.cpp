@@ -1,4 +1,5 @@
 #include <array>
+#include <string>
 
 #include "PhysicsFixture.h"
 #include "platform/physics/MeshCollider.h"
@@ -166,6 +167,46 @@ TEST_F(SweepTest, SweepSeesTriggersOnlyWhenAsked) {
                                           Physics::AllLayers, QueryTriggerInteraction::Collide),
               4);
     EXPECT_EQ(hits[0].collider->name(), "Zone");
+}
+
+TEST_F(QueryTest, SphereSweepMeetsEdgesSpheresAndCapsulesWhereGeometrySays) {
+    // Sphere of radius 0.5 swept along +Z; every target is centred at z = 5.
+    struct Row {
+        const char* what;
+        float startX;
+        float distance;  // of the centre's travel, worked out by hand
+        Vector3 point, normal;
+    };
+    const Row rows[] = {
+        // Box 2 m wide, passing 0.3 m beside its face: touches the vertical edge x = 1, z = 4
+        // when the centre is 0.5 from it: dz = √(0.25 − 0.09) = 0.4, centre z = 3.6.
+        {"Box", 1.3f, 3.6f, {1, 0, 4}, {0.6f, 0, -0.8f}},
+        // Ball of radius 1: centres 1.5 apart at contact.
+        {"Ball", 0.0f, 3.5f, {0, 0, 4}, {0, 0, -1}},
+        // Capsule lying along X (radius 0.5): the side is met at z = 5 − 1.
+        {"Pipe", 1.2f, 4.0f, {1.2f, 0, 4.5f}, {0, 0, -1}},
+    };
+    for (const Row& r : rows) {
+        TestWorld local;
+        GameObject& g = local.Create(r.what);
+        g.transform().SetPosition({0, 0, 5});
+        if (std::string(r.what) == "Box") g.AddComponent<BoxCollider>().size = {2, 2, 2};
+        if (std::string(r.what) == "Ball") g.AddComponent<SphereCollider>().radius = 1;
+        if (std::string(r.what) == "Pipe") {
+            auto& c = g.AddComponent<CapsuleCollider>();
+            c.direction = 0;
+            c.height = 4;
+            c.radius = 0.5f;
+        }
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::SphereCast({r.startX, 0, 0}, 0.5f, Vec3::forward, hit, 100)) << r.what;
+        EXPECT_NEAR(hit.distance, r.distance, 1e-4f) << r.what;
+        EXPECT_NEAR(Vec3::Distance(hit.point, r.point), 0, 1e-4f) << r.what;
+        EXPECT_NEAR(Vec3::Distance(hit.normal, r.normal), 0, 1e-4f) << r.what;
+        // Well to the side it passes by.
+        EXPECT_FALSE(Physics::SphereCast({r.startX + 2.5f, 0, 0}, 0.5f, Vec3::forward, hit, 100))
+            << r.what;
+    }
 }
 
 }  // namespace

@@ -167,6 +167,22 @@ TEST_F(RigidbodyTest, ChildCollidersJoinTheParentBody) {
     EXPECT_EQ(hit.collider->attachedRigidbody(), &body);
 }
 
+TEST_F(RigidbodyTest, ColliderParentedUnderABodyJoinsIt) {
+    GameObject& crate = StaticBox("Crate", {5, 2, 0}, {1, 1, 1});
+    Rigidbody& carrier = DynamicSphere("Carrier", {0, 2, 0});
+    carrier.useGravity = false;
+    world.Step();
+    crate.transform().SetParent(&carrier.transform());
+    world.Step();
+    EXPECT_EQ(crate.GetComponent<BoxCollider>()->attachedRigidbody(), &carrier);
+    carrier.SetVelocity({0, 0, 1});
+    world.Step(50);
+    EXPECT_NEAR(crate.transform().position().z, 1.0f, 0.02f);
+    crate.transform().SetParent(nullptr);
+    world.Step();
+    EXPECT_EQ(crate.GetComponent<BoxCollider>()->attachedRigidbody(), nullptr);
+}
+
 TEST_F(RigidbodyTest, CentreOfMassSetByHandMovesTheBodyFrameOnly) {
     Rigidbody& body = DynamicBox("Box", {0, 5, 0}, {1, 1, 1});
     body.useGravity = false;
@@ -178,6 +194,55 @@ TEST_F(RigidbodyTest, CentreOfMassSetByHandMovesTheBodyFrameOnly) {
     // A push at the new centre does not turn it.
     body.AddForceAtPosition({1, 0, 0}, body.worldCenterOfMass(), ForceMode::Impulse);
     EXPECT_NEAR(Vec3::Magnitude(body.angularVelocity()), 0, 1e-5f);
+}
+
+// Notes where its object is drawn from: the pose LateUpdate sees.
+class LatePose : public Behaviour {
+public:
+    float x = 0;
+    void LateUpdate() override { x = transform().position().x; }
+};
+
+TEST(RigidbodyInterpolation, DrawnPoseTrailsByOneStepAndLogicSeesThePhysicsPose) {
+    struct Row {
+        RigidbodyInterpolation mode;
+        float lateX;  // at 1 m/s after 10 frames of 1/60 s, t = 1/6 s, 8 steps of 0.02 s taken
+    };
+    const Row rows[] = {
+        {RigidbodyInterpolation::None, 8 * 0.02f},                   // the last step's pose
+        {RigidbodyInterpolation::Interpolate, 1.0f / 6.0f - 0.02f},  // one step behind the clock
+    };
+    for (const Row& r : rows) {
+        TestWorld world;
+        GameObject& g = world.Create("Ball");
+        g.AddComponent<SphereCollider>();
+        auto& body = g.AddComponent<Rigidbody>();
+        auto& late = g.AddComponent<LatePose>();
+        body.useGravity = false;
+        body.interpolation = r.mode;
+        body.SetVelocity({1, 0, 0});
+        world.Step(10);
+        EXPECT_NEAR(late.x, r.lateX, 1e-4f);
+        // Between frames (and so in the next fixed and frame updates) it is where physics has it.
+        EXPECT_NEAR(g.transform().position().x, 8 * 0.02f, 1e-4f);
+        EXPECT_NEAR(body.position().x, 8 * 0.02f, 1e-4f);
+    }
+}
+
+TEST(RigidbodyInterpolation, WritingTheTransformStillTeleports) {
+    TestWorld world;
+    GameObject& g = world.Create("Ball");
+    g.AddComponent<SphereCollider>();
+    auto& body = g.AddComponent<Rigidbody>();
+    body.useGravity = false;
+    body.interpolation = RigidbodyInterpolation::Interpolate;
+    body.SetVelocity({1, 0, 0});
+    world.Step(60);
+    EXPECT_NEAR(body.position().x, 1.0f, 1e-3f);
+    g.transform().SetPosition({10, 0, 0});
+    world.Step(3);  // two or three steps on from 10
+    EXPECT_GT(body.position().x, 10.02f);
+    EXPECT_LT(body.position().x, 10.07f);
 }
 
 TEST_F(RigidbodyTest, RemovingTheBodyLeavesItsCollidersStatic) {

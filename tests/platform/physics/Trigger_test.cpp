@@ -93,6 +93,19 @@ TEST(TriggerLeave, ReportedOnceWhenThePairEndsForAnyReason) {
     }
 }
 
+TEST_F(TriggerTest, BodyAsleepInsideKeepsStaying) {
+    world.CreateGround();
+    GameObject& zone = StaticBox("Zone", {0, 1, 0}, {4, 2, 4}, true);
+    TriggerLog& log = world.LogTriggers(zone);
+    Rigidbody& crate = DynamicBox("Crate", {0, 0.5f, 0});
+    world.Simulate(5.0f);  // long enough for Bullet to put the crate to sleep
+    EXPECT_TRUE(crate.IsSleeping());
+    log.Clear();
+    world.Step(10);
+    EXPECT_EQ(log.Count("Stay Crate"), 10);
+    EXPECT_EQ(log.Count("Exit Crate"), 0);
+}
+
 TEST_F(TriggerTest, StaticAgainstStaticReportsNothing) {
     GameObject& zone = StaticBox("Zone", {0, 0, 0}, {2, 2, 2}, true);
     TriggerLog& log = world.LogTriggers(zone);

@@ -81,7 +81,15 @@ TEST_F(WheelTest, MotorTorqueAcceleratesBrakesStopAndItStaysStopped) {
     float start = car.transform().position().z;
     car.Motor(0);
     car.Brake(3000);
-    world.Simulate(3.0f);
+    world.Simulate(0.3f);
+    // 3000 N·m locks a wheel at once: it slides, and the slip says so (braking is positive).
+    WheelHit skid;
+    ASSERT_TRUE(car.wheels[0]->GetGroundHit(skid));
+    EXPECT_EQ(car.wheels[0]->rpm(), 0.0f);
+    EXPECT_NEAR(skid.forwardSlip, 1.0f, 0.01f);
+    EXPECT_NEAR(Vec3::Distance(skid.forwardDir, Vec3::forward), 0, 0.01f);
+    EXPECT_NEAR(Vec3::Distance(skid.sidewaysDir, Vec3::right), 0, 0.01f);
+    world.Simulate(2.7f);
     float stopped = car.transform().position().z;
     EXPECT_LT(car.Speed(), 0.02f);
     // Between full grip (1 g: 5 m) and a locked slide on the asymptote (0.5 g: 10 m).

@@ -8,6 +8,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OffscreenSurface.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/ScreenOverlay.h"
 #include "platform/render/text/TextTextureCache.h"
@@ -153,6 +154,55 @@ TEST_F(OffscreenRender, SurfacesShowOnlyTheirFrontFace) {
     // Mirrored by a negative scale, the plane now faces down.
     plane.transform().SetLocalScale({1, -1, 1});
     EXPECT_EQ(Centre(Frame()).r, 255);
+}
+
+TEST_F(OffscreenRender, DynamicMeshWithVertexAlphaBlendsAndRedrawsWhenRebuilt) {
+    // A quad facing the camera (clockwise seen from −Z), white with vertex alpha 0.5, over
+    // the blue background: half white, half blue.
+    AddCamera("Eye", {0, 0, -4}, {0, 0, 0});
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+    mesh->SetColors(std::vector<Color>(4, Color{1, 1, 1, 0.5f}));
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    GameObject& g = scene->CreateObject("Mark");
+    g.AddComponent<MeshFilter>(mesh);
+    MeshRenderer& r = g.AddComponent<MeshRenderer>();
+    r.material = {Color::White(), true, true, true};  // vertex colours, unlit, transparent
+    Pixel p = Centre(Frame());
+    EXPECT_NEAR(p.r, 128, 3);
+    EXPECT_NEAR(p.b, 255, 1);
+    // Rebuilt with opaque red vertices: the next frame shows them.
+    mesh->SetColors(std::vector<Color>(4, Color::Red()));
+    p = Centre(Frame());
+    EXPECT_EQ(p.r, 255);
+    EXPECT_EQ(p.b, 0);
+    // An invalid rebuild (an index past the end) draws nothing rather than crashing.
+    mesh->SetTriangles({0, 1, 7});
+    EXPECT_EQ(Centre(Frame()).b, 255);
+}
+
+TEST_F(OffscreenRender, ParticlesAndFlaresShowAsCameraFacingGlows) {
+    AddCamera("Eye", {0, 0, -4}, {0, 0, 0});
+    GameObject& g = scene->CreateObject("Puff");
+    ParticleSystem& ps = g.AddComponent<ParticleSystem>();
+    ps.main.startSpeed = MinMaxCurve(0.0f);
+    ps.main.startSize = MinMaxCurve(2.0f);
+    ps.main.startColor = Color::Red();
+    ps.shape.type = ParticleSystem::ShapeType::None;
+    ps.emission.enabled = false;
+    ps.Emit(1);
+    Pixel p = Centre(Frame());
+    EXPECT_GT(p.r, 200);
+    EXPECT_LT(p.b, 60);
+    ps.Clear();
+    EXPECT_EQ(Centre(Frame()).b, 255);
+    // A green flare adds light over the background; at brightness 0 it is gone.
+    LensFlare& flare = scene->CreateObject("Flare").AddComponent<LensFlare>();
+    flare.color = Color::Green();
+    p = Centre(Frame());
+    EXPECT_GT(p.g, 200);
+    flare.brightness = 0;
+    EXPECT_EQ(Centre(Frame()).g, 0);
 }
 
 TEST_F(OffscreenRender, TextOverlayInksItsRegionOnly) {

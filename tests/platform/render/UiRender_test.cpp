@@ -112,6 +112,8 @@ TEST_F(UiRender, MouseClickPressesTheTopButtonUnderThePointer) {
     GameObject& go = Element("Button", {50, 50}, {100, 40});
     go.AddComponent<Image>();
     Button& button = go.AddComponent<Button>();
+    // Its label covers the left half; a click there belongs to the button.
+    Element("Label", {0, 0}, {50, 40}, &go.transform()).AddComponent<Text>().text = "OK";
     int clicks = 0;
     button.onClick.AddListener([&] { ++clicks; });
     Frame();  // drawn once, so the click knows where it is
@@ -122,6 +124,7 @@ TEST_F(UiRender, MouseClickPressesTheTopButtonUnderThePointer) {
         int clicks;
     } cases[] = {
         {{100, 70}, true, 1},   // inside
+        {{60, 70}, true, 1},    // on the label
         {{160, 70}, true, 0},   // right of it
         {{100, 70}, false, 0},  // inside, but not interactable
     };

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Transform.h"
+#include "platform/physics/PhysicMaterial.h"
 #include "riding/effects/qvSkidmarkManager.h"
+#include "riding/motorcycle/qvGroundData.h"
 #include "support/TestWorld.h"
 
 namespace sawari {
@@ -142,6 +144,38 @@ TEST(qvSkidmark, RebuildsOncePerFrameOnlyWhenSomethingWasAdded) {
     EXPECT_EQ(mark.mesh->version(), rebuilt);
 }
 
+TEST(qvSkidmark, RingKeepsTheSizeItWasMadeWith) {
+    struct Case {
+        const char* what;
+        int madeWith, setLater;
+        size_t ring;
+        size_t quads;  // of ten marks 1 m apart: those whose predecessor is still in the ring
+    } cases[] = {
+        {"no room: one section, never a quad", 0, 0, 1, 0},
+        {"raised after creation: still four", 4, 8, 4, 2},
+        {"lowered after creation: still four", 4, 2, 4, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestWorld world;
+        qvSkidmark* mark = nullptr;
+        {
+            Scene::BuildScope build(world.scene());
+            GameObject& g = MarkTemplate(world.scene());
+            mark = g.GetComponent<qvSkidmark>();
+            mark->maxMarks = c.madeWith;
+        }
+        mark->maxMarks = c.setLater;
+        ASSERT_EQ(mark->skidmarks.size(), c.ring);
+        int last = -1;
+        for (int i = 0; i < 10; ++i) last = mark->AddSkidMark({0, 0, float(i)}, kUp, 1, last);
+        EXPECT_EQ(last, 9);
+        EXPECT_EQ(mark->skidmarks[9 % c.ring].pos, Vector3(0, 0.02f, 9));
+        world.Step();
+        EXPECT_EQ(mark->mesh->vertices().size(), 4 * c.quads);
+    }
+}
+
 TEST(qvSkidmark, NegativeIndicesOtherThanMinusOneStartAStrip) {
     test::TestWorld world;
     auto& mark = Spawn(world);
@@ -171,6 +205,25 @@ TEST(qvSkidmarkManager, BuildsOneNamedMarkPerGroundAtTheOrigin) {
     away.AddGround(MarkTemplate, "Sand");
     EXPECT_EQ(away.skidmarks[0]->transform().position(), Vec3::zero);
     EXPECT_EQ(away.skidmarks[0]->transform().localPosition(), Vector3(-5, 0, 0));
+}
+
+TEST(qvSkidmarkManager, InitializeBuildsOneMarkPerGroundEntry) {
+    test::TestWorld world;
+    auto& manager = world.Spawn<qvSkidmarkManager>("WheelSkids");
+    qvGroundData grounds;
+    grounds.groundFrictions.resize(3);
+    grounds.groundFrictions[0].physicsMaterial = std::make_shared<PhysicMaterial>("Asphalt");
+    grounds.groundFrictions[1].physicsMaterial = std::make_shared<PhysicMaterial>("Grass");
+    for (auto& g : grounds.groundFrictions) g.skidmark = MarkTemplate;
+    manager.Initialize(grounds);
+    manager.Initialize(grounds);  // a second set-up replaces the first
+    world.Step();
+    ASSERT_EQ(manager.skidmarks.size(), 3u);
+    EXPECT_EQ(manager.skidmarks[0]->name(), "Skidmarks_Asphalt");
+    EXPECT_EQ(manager.skidmarks[1]->name(), "Skidmarks_Grass");
+    EXPECT_EQ(manager.skidmarks[2]->name(), "Skidmarks_None");  // no material
+    EXPECT_EQ(manager.skidmarksIndexes, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(world.scene().FindObjectsOfType<qvSkidmark>().size(), 3u);
 }
 
 TEST(qvSkidmarkManager, GroundChangeDropsOneCallAndWidthReachesTheMark) {

@@ -1,0 +1,488 @@
+// The Bullet side of PhysicsWorld: keeping Bullet's objects in step with the scene's
+// components, contact filtering and trigger collection.
+#include "platform/physics/WorldImpl.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace sawari {
+
+namespace {
+
+constexpr float kDefaultFriction = 0.6f;
+
+const PhysicMaterial* MaterialOf(const Collider* c) {
+    return c ? c->sharedMaterial.get() : nullptr;
+}
+
+// Surfaces meet with the average of their friction and bounciness.
+bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                      const btCollisionObjectWrapper* w1, int, int index1) {
+    PhysicsEntry* e0 = PhysicsEntry::Of(w0->getCollisionObject());
+    PhysicsEntry* e1 = PhysicsEntry::Of(w1->getCollisionObject());
+    if (!e0 || !e1) return true;
+    const PhysicMaterial* m0 = MaterialOf(e0->ColliderAt(index0));
+    const PhysicMaterial* m1 = MaterialOf(e1->ColliderAt(index1));
+    bool resting = cp.m_lifeTime > 1;
+    auto friction = [&](const PhysicMaterial* m) {
+        if (!m) return kDefaultFriction;
+        return resting ? m->staticFriction : m->dynamicFriction;
+    };
+    cp.m_combinedFriction = 0.5f * (friction(m0) + friction(m1));
+    cp.m_combinedRestitution = 0.5f * ((m0 ? m0->bounciness : 0.0f) + (m1 ? m1->bounciness : 0.0f));
+    return true;
+}
+
+// Layers and ignore pairs are checked here, per step, rather than in the broadphase: they may
+// change at any time, and a body's compound holds colliders of several layers.
+void FilteredNearCallback(btBroadphasePair& pair, btCollisionDispatcher& d,
+                          const btDispatcherInfo& info) {
+    WorldImpl& w = static_cast<Dispatcher&>(d).world;
+    auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    PhysicsEntry* e0 = PhysicsEntry::Of(o0);
+    PhysicsEntry* e1 = PhysicsEntry::Of(o1);
+    if (e0 && e1 && e0->single && e1->single && !w.PairAllowed(*e0->single, *e1->single)) {
+        // Drop what an earlier step may have left, so nothing stale is solved.
+        if (pair.m_algorithm) {
+            w.manifolds.resize(0);
+            pair.m_algorithm->getAllContactManifolds(w.manifolds);
+            for (int m = 0; m < w.manifolds.size(); ++m) w.manifolds[m]->clearManifold();
+        }
+        return;
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, d, info);
+    if (!pair.m_algorithm || !e0 || !e1 || (e0->single && e1->single)) return;
+    w.manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(w.manifolds);
+    for (int m = 0; m < w.manifolds.size(); ++m) {
+        btPersistentManifold* man = w.manifolds[m];
+        PhysicsEntry* a = PhysicsEntry::Of(man->getBody0());
+        PhysicsEntry* b = PhysicsEntry::Of(man->getBody1());
+        for (int i = man->getNumContacts() - 1; i >= 0; --i) {
+            const btManifoldPoint& p = man->getContactPoint(i);
+            Collider* ca = a->ColliderAt(p.m_index0);
+            Collider* cb = b->ColliderAt(p.m_index1);
+            if (!ca || !cb || !w.PairAllowed(*ca, *cb)) man->removeContactPoint(i);
+        }
+    }
+}
+
+}  // namespace
+
+bool CollisionFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+    PhysicsEntry* e0 = PhysicsEntry::Of(static_cast<btCollisionObject*>(p0->m_clientObject));
+    PhysicsEntry* e1 = PhysicsEntry::Of(static_cast<btCollisionObject*>(p1->m_clientObject));
+    if (!e0 || !e1) return true;
+    if (!e0->body && !e1->body) return false;  // static against static reports nothing
+    return e0->body != e1->body;               // a body's own colliders and triggers
+}
+
+// ---- the world ----
+
+WorldImpl::WorldImpl(Scene& s, PhysicsWorld& o)
+    : scene(s),
+      owner(o),
+      dispatcher(&config, *this),
+      world(&dispatcher, &broadphase, &solver, &config),
+      filter(*this) {
+    layerMasks.fill(~0u);
+    world.setGravity(btVector3(0, -9.81f, 0));
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+    dispatcher.setNearCallback(FilteredNearCallback);
+    gContactAddedCallback = CombineMaterials;
+    // One fixed step is one Bullet step: nothing is smoothed or split inside Bullet.
+    world.getSolverInfo().m_numIterations = 10;
+    nodeStack.reserve(128);
+    manifolds.reserve(16);
+}
+
+WorldImpl::~WorldImpl() {
+    // Components normally leave first; anything left is taken out before Bullet goes.
+    for (Collider* c : colliders) {
+        Unplace(*c);
+        c->link()->registered = false;
+    }
+    for (Rigidbody* b : bodies) {
+        BodyLink& L = *b->link();
+        if (L.rb) world.removeRigidBody(L.rb.get());
+        L.registered = false;
+    }
+}
+
+bool WorldImpl::LayersCollide(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return true;
+    return (layerMasks[static_cast<size_t>(a)] >> b) & 1u;
+}
+
+bool WorldImpl::Ignored(const Collider& a, const Collider& b) const {
+    return !ignoredPairs.empty() && ignoredPairs.count(PairKey(a, b)) > 0;
+}
+
+bool WorldImpl::PairAllowed(const Collider& a, const Collider& b) const {
+    return LayersCollide(a.gameObject().layer(), b.gameObject().layer()) && !Ignored(a, b);
+}
+
+btTransform WorldImpl::ObjectPose(const Transform& t) const {
+    return ToBt(t.position(), t.rotation());
+}
+
+btTransform WorldImpl::ColliderPose(const Collider& c) const {
+    const Transform& t = c.transform();
+    Quaternion r = t.rotation();
+    return ToBt(t.position() + r * (c.localCenter() * t.lossyScale()), r);
+}
+
+btTransform WorldImpl::BodyFrame(const Rigidbody& b) const {
+    btTransform frame = ObjectPose(b.transform());
+    frame.setOrigin(frame * ToBt(b.link()->com));
+    return frame;
+}
+
+Rigidbody* WorldImpl::ResolveBody(const Collider& c) const {
+    for (Transform* t = &c.transform(); t; t = t->parent()) {
+        Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>();
+        if (rb && rb->link()->registered) return rb;
+    }
+    return nullptr;
+}
+
+void WorldImpl::Place(Collider& c, Rigidbody* body) {
+    ColliderLink& L = *c.link();
+    L.scale = c.transform().lossyScale();
+    L.shape = c.BuildShape(glm::abs(L.scale));
+    L.params = c.shapeParams();
+    L.trigger = c.isTrigger;
+    L.parent = c.transform().parent();
+    L.body = body;
+    L.version = c.transform().version();
+    L.entry = PhysicsEntry{};
+    L.entry.body = body;
+    L.entry.trigger = c.isTrigger;
+    if (c.isTrigger || !body) {
+        L.object = std::make_unique<btCollisionObject>();
+        btCollisionObject& o = *L.object;
+        o.setCollisionShape(L.shape.get());
+        int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+        if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        flags |=
+            body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+        o.setCollisionFlags(flags);
+        if (body || c.isTrigger) o.setActivationState(DISABLE_DEACTIVATION);
+        const PhysicMaterial* m = c.sharedMaterial.get();
+        o.setFriction(m ? m->dynamicFriction : kDefaultFriction);
+        o.setRestitution(m ? m->bounciness : 0.0f);
+        o.setWorldTransform(ColliderPose(c));
+        L.entry.object = &o;
+        L.entry.single = &c;
+        o.setUserPointer(&L.entry);
+        world.addCollisionObject(&o);
+    } else {
+        BodyLink& B = *body->link();
+        B.colliders.push_back(&c);
+        B.compoundDirty = true;
+        structureDirty = true;
+    }
+    L.placed = true;
+}
+
+void WorldImpl::Unplace(Collider& c) {
+    ColliderLink& L = *c.link();
+    if (!L.placed) return;
+    L.placed = false;
+    if (L.object) {
+        world.removeCollisionObject(L.object.get());
+        L.object.reset();
+    } else if (L.body) {
+        BodyLink& B = *L.body->link();
+        B.colliders.erase(std::remove(B.colliders.begin(), B.colliders.end(), &c),
+                          B.colliders.end());
+        // The compound still points at this shape: rebuild it before the shape goes.
+        RebuildBody(*L.body);
+    }
+    L.shape.reset();
+    L.body = nullptr;
+    L.needsResolve = true;
+    structureDirty = true;
+}
+
+void WorldImpl::SyncStructure() {
+    structureDirty = false;
+    for (Collider* c : colliders) {
+        ColliderLink& L = *c->link();
+        if (!L.needsResolve && L.placed) {
+            bool moved = c->transform().version() != L.version;
+            if (c->transform().parent() != L.parent || c->isTrigger != L.trigger ||
+                c->shapeParams() != L.params || (moved && c->transform().lossyScale() != L.scale)) {
+                L.needsResolve = true;
+            }
+        }
+        if (!L.needsResolve) continue;
+        L.needsResolve = false;
+        Rigidbody* body = ResolveBody(*c);
+        if (L.placed && body == L.body && c->isTrigger == L.trigger &&
+            c->shapeParams() == L.params && c->transform().lossyScale() == L.scale) {
+            L.parent = c->transform().parent();
+            continue;
+        }
+        Unplace(*c);
+        L.needsResolve = false;
+        Place(*c, body);
+    }
+    for (Rigidbody* b : bodies) {
+        if (b->link()->compoundDirty) RebuildBody(*b);
+    }
+    structureDirty = false;
+}
+
+void WorldImpl::RebuildBody(Rigidbody& b) {
+    BodyLink& L = *b.link();
+    L.compoundDirty = false;
+    btTransform object = ObjectPose(b.transform());
+    btTransform toLocal = object.inverse();
+    if (L.comAuto) {
+        // Volume-weighted middle of the colliders.
+        btVector3 sum(0, 0, 0);
+        btScalar weight = 0;
+        for (Collider* c : L.colliders) {
+            btVector3 lo, hi;
+            c->link()->shape->getAabb(btTransform::getIdentity(), lo, hi);
+            btVector3 size = hi - lo;
+            btScalar w = std::max(size.x() * size.y() * size.z(), btScalar(1e-6));
+            sum += (toLocal * ColliderPose(*c).getOrigin()) * w;
+            weight += w;
+        }
+        L.com = weight > 0 ? FromBt(sum / weight) : Vector3(0);
+    }
+    btTransform frame = BodyFrame(b);
+    btTransform toFrame = frame.inverse();
+    auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(L.colliders.size()));
+    for (Collider* c : L.colliders) {
+        compound->addChildShape(toFrame * ColliderPose(*c), c->link()->shape.get());
+    }
+    btVector3 v(L.velocity.x, L.velocity.y, L.velocity.z), w(0, 0, 0);
+    if (L.rb) {
+        // Keep the motion of the material points while the frame moves to the new centre.
+        w = L.rb->getAngularVelocity();
+        v = L.rb->getVelocityInLocalPoint(frame.getOrigin() - L.rb->getCenterOfMassPosition());
+        if (L.registered && L.rb->isInWorld()) world.removeRigidBody(L.rb.get());
+        L.rb->setCollisionShape(compound.get());
+    } else {
+        btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, compound.get());
+        L.rb = std::make_unique<btRigidBody>(info);
+        L.rb->setUserPointer(&L.entry);
+        w = ToBt(L.angularVelocity);
+        L.entry = PhysicsEntry{};
+        L.entry.object = L.rb.get();
+        L.entry.body = &b;
+        L.entry.children = &L.colliders;
+        L.rb->setSleepingThresholds(0.05f, 0.05f);
+        L.rb->setDamping(0, 0);
+    }
+    L.compound = std::move(compound);
+    L.rb->setCollisionFlags(L.rb->getCollisionFlags() |
+                            btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    L.mass = -1;  // forces the mass properties to be set again
+    ApplySettings(b);
+    L.rb->setCenterOfMassTransform(frame);
+    L.rb->setLinearVelocity(v);
+    L.rb->setAngularVelocity(w);
+    if (L.registered) world.addRigidBody(L.rb.get());
+    SetSmoothingPose(L, b.transform().position(), b.transform().rotation());
+    L.rb->setGravity(L.useGravity ? world.getGravity() : btVector3(0, 0, 0));
+    RecordVersions(b);
+}
+
+void WorldImpl::ApplySettings(Rigidbody& b) {
+    BodyLink& L = *b.link();
+    if (!L.rb) return;
+    btRigidBody& rb = *L.rb;
+    float mass = std::max(b.mass, 1e-7f);
+    if (mass != L.mass || b.isKinematic != L.kinematic) {
+        L.mass = mass;
+        L.kinematic = b.isKinematic;
+        btVector3 inertia(0, 0, 0);
+        if (L.compound && L.compound->getNumChildShapes() > 0) {
+            L.compound->calculateLocalInertia(mass, inertia);
+        } else {
+            inertia.setValue(0.1f * mass, 0.1f * mass, 0.1f * mass);  // a 0.5 m ball
+        }
+        int flags = rb.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+        if (b.isKinematic) {
+            rb.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+            rb.setMassProps(0, btVector3(0, 0, 0));
+            // Bullet marks a massless body static; a kinematic one must stay in the moving set.
+            rb.setCollisionFlags(rb.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT);
+            rb.setLinearVelocity(btVector3(0, 0, 0));
+            rb.setAngularVelocity(btVector3(0, 0, 0));
+            rb.forceActivationState(DISABLE_DEACTIVATION);
+        } else {
+            rb.setCollisionFlags(flags);
+            rb.setMassProps(mass, inertia);
+            rb.forceActivationState(L.wheels.empty() ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+            rb.activate(true);
+        }
+        rb.updateInertiaTensor();
+    }
+    if (b.useGravity != L.useGravity) {
+        L.useGravity = b.useGravity;
+        rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        rb.setGravity(L.useGravity ? world.getGravity() : btVector3(0, 0, 0));
+    }
+    if (b.constraints != L.constraints) {
+        L.constraints = b.constraints;
+        using RC = RigidbodyConstraints;
+        auto keep = [&](RC f) { return HasFlag(b.constraints, f) ? 0.0f : 1.0f; };
+        rb.setLinearFactor(btVector3(keep(RC::FreezePositionX), keep(RC::FreezePositionY),
+                                     keep(RC::FreezePositionZ)));
+        rb.setAngularFactor(btVector3(keep(RC::FreezeRotationX), keep(RC::FreezeRotationY),
+                                      keep(RC::FreezeRotationZ)));
+    }
+}
+
+void WorldImpl::RecordVersions(Rigidbody& b) {
+    BodyLink& L = *b.link();
+    L.version = b.transform().version();
+    for (Collider* c : L.colliders) c->link()->version = c->transform().version();
+}
+
+void WorldImpl::SyncPoses(float dt) {
+    for (Rigidbody* b : bodies) {
+        BodyLink& L = *b->link();
+        if (!L.rb) continue;
+        ApplySettings(*b);
+        btRigidBody& rb = *L.rb;
+        uint64_t version = b->transform().version();
+        if (version != L.version) {
+            // Written from outside: teleport, keeping the velocity.
+            bool childrenMoved = false;
+            for (Collider* c : L.colliders) {
+                if (c->transform().version() != c->link()->version) childrenMoved = true;
+            }
+            rb.setCenterOfMassTransform(BodyFrame(*b));
+            if (childrenMoved) {
+                btTransform toFrame = BodyFrame(*b).inverse();
+                for (size_t i = 0; i < L.colliders.size(); ++i) {
+                    L.compound->updateChildTransform(
+                        static_cast<int>(i), toFrame * ColliderPose(*L.colliders[i]), false);
+                }
+                L.compound->recalculateLocalAabb();
+            }
+            rb.activate(true);
+            RecordVersions(*b);
+            SetSmoothingPose(L, b->transform().position(), b->transform().rotation());
+        } else {
+            bool childMoved = false;
+            btTransform toFrame = rb.getCenterOfMassTransform().inverse();
+            for (size_t i = 0; i < L.colliders.size(); ++i) {
+                Collider* c = L.colliders[i];
+                if (c->transform().version() == c->link()->version) continue;
+                L.compound->updateChildTransform(static_cast<int>(i), toFrame * ColliderPose(*c),
+                                                 false);
+                c->link()->version = c->transform().version();
+                childMoved = true;
+            }
+            if (childMoved) L.compound->recalculateLocalAabb();
+        }
+        if (L.movePosition || L.moveRotation) {
+            btTransform current = rb.getCenterOfMassTransform();
+            Quaternion r = L.moveRotation ? L.moveRotationTarget : FromBt(current.getRotation());
+            Vector3 comWorld = FromBt(current.getOrigin());
+            Vector3 p = L.movePosition ? L.movePositionTarget
+                                       : comWorld - FromBt(current.getRotation()) * L.com;
+            btTransform target = ToBt(p + r * L.com, r);
+            if (b->isKinematic) {
+                // Bullet derives the kinematic velocity from the last pose to this one.
+                rb.setWorldTransform(target);
+            } else {
+                btVector3 v = rb.getLinearVelocity(), w = rb.getAngularVelocity();
+                rb.setCenterOfMassTransform(target);
+                rb.setLinearVelocity(v);
+                rb.setAngularVelocity(w);
+            }
+            rb.activate(true);
+        }
+        if (!b->isKinematic) {
+            if (b->drag > 0) rb.setLinearVelocity(rb.getLinearVelocity() / (1 + b->drag * dt));
+            if (b->angularDrag > 0) {
+                rb.setAngularVelocity(rb.getAngularVelocity() / (1 + b->angularDrag * dt));
+            }
+        }
+    }
+    for (Collider* c : colliders) {
+        ColliderLink& L = *c->link();
+        if (!L.object || c->transform().version() == L.version) continue;
+        L.object->setWorldTransform(ColliderPose(*c));
+        world.updateSingleAabb(L.object.get());
+        L.version = c->transform().version();
+    }
+}
+
+void WorldImpl::RestoreSmoothed() {
+    for (Rigidbody* b : bodies) {
+        BodyLink& L = *b->link();
+        if (!L.rb || b->transform().version() != L.smoothedVersion) continue;
+        b->transform().SetPositionAndRotation(L.currentPosition, L.currentRotation);
+        RecordVersions(*b);
+        L.smoothedVersion = ~0ull;
+    }
+}
+
+void WorldImpl::SetSmoothingPose(BodyLink& L, const Vector3& p, const Quaternion& r) {
+    L.previousPosition = L.currentPosition = p;
+    L.previousRotation = L.currentRotation = r;
+}
+
+void WorldImpl::WriteBack() {
+    for (Rigidbody* b : bodies) {
+        BodyLink& L = *b->link();
+        if (!L.rb) continue;
+        btRigidBody& rb = *L.rb;
+        bool moved = L.movePosition || L.moveRotation;
+        L.movePosition = L.moveRotation = false;
+        if (b->isKinematic ? !moved : !rb.isActive()) {
+            L.previousPosition = L.currentPosition;
+            L.previousRotation = L.currentRotation;
+            continue;
+        }
+        if (!b->isKinematic) {
+            btVector3 w = rb.getAngularVelocity();
+            btScalar limit = std::max(b->maxAngularVelocity, 0.0f);
+            if (w.length2() > limit * limit) rb.setAngularVelocity(w * (limit / w.length()));
+        }
+        const btTransform& frame = rb.getCenterOfMassTransform();
+        Quaternion r = FromBt(frame.getRotation());
+        Vector3 p = FromBt(frame.getOrigin()) - r * L.com;
+        L.previousPosition = L.currentPosition;
+        L.previousRotation = L.currentRotation;
+        L.currentPosition = p;
+        L.currentRotation = r;
+        b->transform().SetPositionAndRotation(p, r);
+        RecordVersions(*b);
+    }
+}
+
+void WorldImpl::CollectTriggers() {
+    triggers.BeginStep();
+    int n = dispatcher.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        PhysicsEntry* e0 = PhysicsEntry::Of(m->getBody0());
+        PhysicsEntry* e1 = PhysicsEntry::Of(m->getBody1());
+        if (!e0 || !e1 || !(e0->trigger || e1->trigger)) continue;
+        for (int k = 0; k < m->getNumContacts(); ++k) {
+            const btManifoldPoint& p = m->getContactPoint(k);
+            if (p.getDistance() > 0) continue;
+            Collider* a = e0->ColliderAt(p.m_index0);
+            Collider* b = e1->ColliderAt(p.m_index1);
+            if (a && b && PairAllowed(*a, *b)) triggers.Touch(*a, *b);
+        }
+    }
+    triggers.EndStep();
+}
+
+}  // namespace sawari
