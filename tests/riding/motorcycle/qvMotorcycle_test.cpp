@@ -73,7 +73,11 @@ TEST_F(MotorcycleTest, DeathSwitchesTheEngineOffAndThrowsTheRider) {
 TEST_F(MotorcycleTest, EngineStartsAfterTheStartClip) {
     m.sound->acEngineStart = AudioClips::Shared().engineStart;  // 1.2 s
     Ride();
-    world.Simulate(1.1f);
+    world.Simulate(0.5f);
+    world.input().TapKey("LeftControl");
+    world.Step(2);
+    EXPECT_FALSE(vc().isJumping) << "no jump while the engine is still starting";
+    world.Simulate(0.5f);
     EXPECT_FALSE(vc().isEngineOn);
     world.Simulate(0.2f);
     EXPECT_TRUE(vc().isEngineOn);
