@@ -81,12 +81,12 @@ void TriggerTracker::Deliver() {
 }
 
 void TriggerTracker::DropPending(std::vector<Event>& events, size_t from, const Collider& c,
-                                 std::vector<uint64_t>& unheard) {
+                                 std::vector<Event>& exits, std::vector<uint64_t>& unheard) {
     for (size_t i = from; i < events.size(); ++i) {
         Event& e = events[i];
         if (e.a.get() != &c && e.b.get() != &c) continue;
         if (e.a && e.b) {
-            if (e.kind == Kind::Exit) exits_.push_back(e);
+            if (e.kind == Kind::Exit) exits.push_back(e);
             if (e.kind == Kind::Enter) unheard.push_back(KeyOf(*e.a, *e.b));
         }
         e.a.reset();
@@ -95,9 +95,10 @@ void TriggerTracker::DropPending(std::vector<Event>& events, size_t from, const 
 }
 
 void TriggerTracker::Forget(const Collider& c) {
+    std::vector<Event> exits;
     std::vector<uint64_t> unheard;  // pairs whose enter nobody heard need no exit
-    DropPending(queued_, 0, c, unheard);
-    DropPending(delivering_, next_, c, unheard);
+    DropPending(queued_, 0, c, exits, unheard);
+    DropPending(delivering_, next_, c, exits, unheard);
     for (size_t i = 0; i < previous_.size();) {
         const Pair p = previous_[i];
         if (p.a != &c && p.b != &c) {
@@ -106,22 +107,25 @@ void TriggerTracker::Forget(const Collider& c) {
         }
         previous_.erase(previous_.begin() + static_cast<long>(i));
         if (std::find(unheard.begin(), unheard.end(), p.key) == unheard.end()) {
-            exits_.push_back(Event{Kind::Exit, p.a, p.b});
+            exits.push_back(Event{Kind::Exit, p.a, p.b});
         }
     }
-    // Inside a delivery the notification under way reaches everyone first.
-    if (next_ == 0) SendExits();
+    // Inside a delivery the notification under way reaches everyone first, unless the
+    // collider is going for good: then it is now or never.
+    if (next_ == 0 || c.gameObject().destroying()) {
+        for (const Event& e : exits) Send(e);
+    } else {
+        exits_.insert(exits_.end(), exits.begin(), exits.end());
+    }
 }
 
 void TriggerTracker::SendExits() {
-    if (sendingExits_) return;  // the outer call picks up exits added by handlers
-    sendingExits_ = true;
+    // By index: handlers may switch more colliders off and add to the list.
     for (size_t i = 0; i < exits_.size(); ++i) {
         Event e = exits_[i];
         Send(e);
     }
     exits_.clear();
-    sendingExits_ = false;
 }
 
 void TriggerTracker::Send(const Event& e) {

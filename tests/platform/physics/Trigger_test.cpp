@@ -273,5 +273,33 @@ TEST(TriggerLeave, SwitchingACollidersOffFromAHandlerStillEndsEveryStoryOnce) {
     }
 }
 
+// Destroys the body of whatever enters it, at once, from inside the notification.
+class Crusher : public Behaviour {
+public:
+    void OnTriggerEnter(Collider& other) override {
+        if (Rigidbody* rb = other.attachedRigidbody()) scene().DestroyImmediate(rb->gameObject());
+    }
+};
+
+TEST(TriggerLeave, BodyDestroyedAtOnceFromAHandlerLeavesWhileItStillExists) {
+    TestWorld world;
+    world.scene().frameLength = 0.02f;
+    GameObject& zone = world.Create("Zone");
+    zone.AddComponent<BoxCollider>().isTrigger = true;
+    TriggerLog& log = world.LogTriggers(zone);  // hears the enter before the crusher acts
+    zone.AddComponent<Crusher>();
+    GameObject& car = world.Create("Car");
+    car.transform().SetPosition({0, 0, -3});
+    car.AddComponent<BoxCollider>();
+    car.AddComponent<Rigidbody>().useGravity = false;
+    car.GetComponent<Rigidbody>()->SetVelocity({0, 0, 5});
+    // A trigger of its own on a child, whose enter comes later in the same delivery.
+    GameObject& door = world.Create("Door", &car.transform());
+    door.AddComponent<BoxCollider>().isTrigger = true;
+    world.Step(40);
+    EXPECT_EQ(world.scene().Find("Car"), nullptr);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"Enter Car", "Exit Car"}));
+}
+
 }  // namespace
 }  // namespace sawari::test
