@@ -279,6 +279,39 @@ TEST_F(WheelTest, FreeRollingWheelTurnsAtSpeedOverRadius) {
     EXPECT_LT(car.wheels[0]->rpm(), -150.0f);  // rolling backwards turns it the other way
 }
 
+// A held chassis probes the ground without pushing it: what its wheels take for ground.
+TEST(WheelGround, LayersAndTriggersDecideWhatAWheelStandsOn) {
+    struct Case {
+        const char* why;
+        bool ignoreLayers, groundIsTrigger;
+        bool grounded;
+    };
+    const Case cases[] = {
+        {"plain ground", false, false, true},
+        {"wheel layer does not collide with the ground's", true, false, false},
+        {"a trigger is no ground", false, true, false},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        world.scene().frameLength = 0.02f;
+        BoxCollider& ground = world.CreateGround();
+        ground.gameObject().SetLayer(9);
+        ground.isTrigger = c.groundIsTrigger;
+        Chassis car(world, {0, 0.7f, 0});
+        car.body->isKinematic = true;
+        for (WheelCollider* w : car.wheels) w->gameObject().SetLayer(8);
+        Physics::IgnoreLayerCollision(8, 9, c.ignoreLayers);
+        world.Step(2);
+        for (WheelCollider* w : car.wheels) {
+            EXPECT_EQ(w->isGrounded(), c.grounded) << c.why;
+            WheelHit hit;
+            EXPECT_EQ(w->GetGroundHit(hit), c.grounded) << c.why;
+            EXPECT_EQ(hit.collider, c.grounded ? &ground : nullptr) << c.why;
+        }
+        Physics::IgnoreLayerCollision(8, 9, false);
+    }
+}
+
 // Everything a run leaves behind, to compare two runs number by number.
 std::vector<float> RunDrivingScene() {
     TestWorld world;
