@@ -36,7 +36,8 @@ public:
     virtual ShapeParams shapeParams() const = 0;
     // Centre in the object's local frame, before scale.
     virtual Vector3 localCenter() const = 0;
-    // Bullet shape with the object's world scale applied. Physics-internal.
+    // Bullet shape with the object's world scale (signed: a mesh mirrors) applied.
+    // Physics-internal.
     virtual std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const = 0;
 
     ColliderLink* link() const { return link_.get(); }

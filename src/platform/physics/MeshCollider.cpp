@@ -1,5 +1,7 @@
 #include "platform/physics/MeshCollider.h"
 
+#include <utility>
+
 #include "platform/physics/PhysicsInternal.h"
 
 namespace sawari {
@@ -30,8 +32,11 @@ Collider::ShapeParams MeshCollider::shapeParams() const {
 std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const Vector3& scale) const {
     auto mesh = std::make_unique<btTriangleMesh>();
     size_t triangles = indices.size() / 3;
+    // A mirrored mesh turns its faces inside out: swapping two corners turns them back.
+    const bool mirrored = scale.x * scale.y * scale.z < 0;
     for (size_t t = 0; t < triangles; ++t) {
         uint32_t i0 = indices[3 * t], i1 = indices[3 * t + 1], i2 = indices[3 * t + 2];
+        if (mirrored) std::swap(i1, i2);
         if (i0 >= vertices.size() || i1 >= vertices.size() || i2 >= vertices.size()) continue;
         mesh->addTriangle(ToBt(vertices[i0] * scale), ToBt(vertices[i1] * scale),
                           ToBt(vertices[i2] * scale), false);

@@ -153,7 +153,7 @@ Rigidbody* WorldImpl::ResolveBody(const Collider& c) const {
 void WorldImpl::Place(Collider& c, Rigidbody* body) {
     ColliderLink& L = *c.link();
     L.scale = c.transform().lossyScale();
-    L.shape = c.BuildShape(glm::abs(L.scale));
+    L.shape = c.BuildShape(L.scale);  // signed: a mesh may be mirrored
     L.params = c.shapeParams();
     L.trigger = c.isTrigger;
     L.parent = c.transform().parent();

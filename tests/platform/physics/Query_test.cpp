@@ -73,6 +73,23 @@ TEST_F(QueryTest, RaycastHitsATriangleMeshFromAbove) {
     EXPECT_EQ(hit.collider, &mesh);
 }
 
+TEST_F(QueryTest, MirroredMeshLiesWhereItsScaleSays) {
+    // A 2 m square slab from x = 1 to 3, mirrored by a scale of −1 along X to x = −3 .. −1.
+    GameObject& g = world.Create("Slab");
+    g.transform().SetLocalScale({-1, 1, 1});
+    auto& mesh = g.AddComponent<MeshCollider>();
+    mesh.vertices = {{1, 0, -1}, {1, 0, 1}, {3, 0, 1}, {3, 0, -1}};
+    mesh.indices = {0, 1, 2, 0, 2, 3};
+    mesh.MarkMeshChanged();
+    world.Step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-2, 5, 0}, Vec3::down, hit));
+    EXPECT_EQ(hit.collider, &mesh);
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+    EXPECT_FALSE(Physics::Raycast({2, 5, 0}, Vec3::down, 10));
+}
+
 TEST_F(QueryTest, OverlapSphereFillsTheBufferUpToItsSize) {
     for (int i = 0; i < 5; ++i) {
         GameObject& g = StaticBox("Box", {static_cast<float>(i), 0, 0}, {0.5f, 0.5f, 0.5f});
