@@ -195,10 +195,21 @@ void Scene::DestroyComponentNow(Component& c) {
 
 void Scene::DestroyNow(GameObject& g) {
     if (!g.LivenessCell() || !*g.LivenessCell()) return;
-    // Children first, newest first.
-    while (!g.transform().children().empty())
-        DestroyNow(g.transform().children().back()->gameObject());
-    for (size_t i = g.components_.size(); i-- > 0;) DestroyComponentNow(*g.components_[i]);
+    // Children first, newest first. Destroy hooks may hang new children on the dying object:
+    // they go too, or they would keep a pointer to a freed parent.
+    auto destroyChildren = [&] {
+        while (!g.transform().children().empty()) {
+            GameObject& child = g.transform().children().back()->gameObject();
+            if (!child.destroying_) MarkDestroying(child);
+            DestroyNow(child);
+        }
+    };
+    destroyChildren();
+    const size_t count = g.components_.size();
+    for (size_t i = count; i-- > 0;) DestroyComponentNow(*g.components_[i]);
+    // Added by those hooks: never woken, but they must leave the frame lists.
+    for (size_t i = count; i < g.components_.size(); ++i) DestroyComponentNow(*g.components_[i]);
+    destroyChildren();
     g.transform().SetParent(nullptr, true);
     g.MarkDead();
     auto it = std::find_if(objects_.begin(), objects_.end(),

@@ -213,3 +213,48 @@ TEST(WeakRef, QueuedDestroyThenDestroyImmediate) {
 
 }  // namespace
 }  // namespace sawari
+
+namespace sawari {
+namespace {
+
+// Builds more on its own object from its destroyed hook, the way a wreck might leave debris.
+class LeavesSomethingBehind : public Behaviour {
+public:
+    bool asChild = false;
+    std::string* record = nullptr;
+    void OnDestroy() override {
+        if (asChild) {
+            Hooks& h = scene().CreateObject("debris", &transform()).AddComponent<Hooks>();
+            h.out = record;
+        } else {
+            gameObject().AddComponent<Hooks>().out = record;
+        }
+    }
+};
+
+TEST(WeakRef, WhatDestroyHooksAddGoesWithTheObject) {
+    struct Case {
+        const char* what;
+        bool asChild;
+        const char* hooks;  // of what the hook added, from just after it was added
+    } cases[] = {
+        {"a component on the dying object never wakes", false, ""},
+        {"a child under the dying object goes with it", true, "DX"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestWorld world;
+        std::string record;
+        LeavesSomethingBehind& l = world.Spawn<LeavesSomethingBehind>("wreck");
+        l.asChild = c.asChild;
+        l.record = &record;
+        world.scene().Destroy(l.gameObject());
+        world.Step(3);  // the next frames must not visit anything of the freed object
+        EXPECT_EQ(record, c.hooks);
+        EXPECT_TRUE(world.scene().objects().empty());
+        EXPECT_TRUE(world.scene().FindObjectsOfType<Hooks>(true).empty());
+    }
+}
+
+}  // namespace
+}  // namespace sawari
