@@ -145,6 +145,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     for (uint64_t r : running_) selfStop = selfStop || r == id;
     entries_[i].destroyLater = selfStop;
     needsCompact_ = true;
+    depth_++;  // indices must hold while the nested ones are stopped
     // Nested routines go with the one that awaited them.
     for (size_t j = 0; j < entries_.size(); ++j) {
         if (!entries_[j].dead && entries_[j].parent == id) Stop(RoutineHandle{entries_[j].id});
@@ -157,10 +158,13 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
         p.wait = WaitKind::NextFrame;
         p.suspendFrame = frame;
     }
+    depth_--;
     if (depth_ == 0) Compact();
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
+    // Held above zero so that no Stop compacts the list under these loops.
+    depth_++;
     for (size_t j = 0; j < entries_.size(); ++j) {
         if (!entries_[j].dead && entries_[j].owner == owner && entries_[j].parent == 0) {
             Stop(RoutineHandle{entries_[j].id});
@@ -169,6 +173,8 @@ void RoutineScheduler::StopAll(const Component* owner) {
     for (size_t j = 0; j < entries_.size(); ++j) {
         if (!entries_[j].dead && entries_[j].owner == owner) Stop(RoutineHandle{entries_[j].id});
     }
+    depth_--;
+    if (depth_ == 0 && needsCompact_) Compact();
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {

@@ -131,6 +131,15 @@ TEST_F(Routines, StoppedRoutinesNeverResumeAndFreeTheirState) {
     EXPECT_EQ(world.scene().routines().Count(), 0u);
 }
 
+TEST_F(Routines, HidingStopsEveryRoutineOfTheOwner) {
+    for (int i = 0; i < 6; ++i) runner.StartCoroutine(runner.Frames(1, "ran"));
+    runner.gameObject().SetActive(false);
+    world.Step(2);
+    EXPECT_TRUE(runner.log.empty());
+    EXPECT_EQ(runner.alive, 0);
+    EXPECT_EQ(world.scene().routines().Count(), 0u);
+}
+
 TEST_F(Routines, OwnerDestroyedOrHiddenMidWait) {
     struct Case {
         const char* what;
