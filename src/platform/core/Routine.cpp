@@ -39,8 +39,14 @@ void WaitUntil::await_suspend(Routine::Handle h) {
 bool Routine::ChildAwaiter::await_suspend(Handle parent) {
     RoutineScheduler* s = parent.promise().scheduler;
     long pi = s->Find(parent.promise().id);
-    const Component* owner = pi >= 0 ? s->entries_[pi].owner : nullptr;
     Suspend(parent, WaitKind::Child);
+    if (pi < 0) {
+        // The parent was stopped from inside itself: it ends at this suspension, and a child
+        // started now would run on with no owner.
+        child.destroy();
+        return true;
+    }
+    const Component* owner = s->entries_[pi].owner;
     s->Add(owner, child, parent.promise().id);
     // Entries only grow while routines run, so the index stays good.
     const size_t ci = s->entries_.size() - 1;

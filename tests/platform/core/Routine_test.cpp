@@ -53,6 +53,12 @@ public:
         co_await NextFrame{};
         log.push_back("still running");
     }
+    Routine StopsItselfThenNests() {
+        Alive a(aliveCounter);
+        co_await NextFrame{};
+        StopCoroutine(self);
+        co_await Frames(3, "nested after stopping");
+    }
     void LateUpdate() override {
         if (recordLateUpdate) log.push_back("LateUpdate");
     }
@@ -127,6 +133,14 @@ TEST_F(Routines, StoppedRoutinesNeverResumeAndFreeTheirState) {
     EXPECT_EQ(std::count(runner.log.begin(), runner.log.end(), "child done"), 0);
     EXPECT_EQ(std::count(runner.log.begin(), runner.log.end(), "stopping myself"), 1);
     EXPECT_EQ(std::count(runner.log.begin(), runner.log.end(), "still running"), 0);
+    EXPECT_EQ(runner.alive, 0);
+    EXPECT_EQ(world.scene().routines().Count(), 0u);
+}
+
+TEST_F(Routines, StoppedFromInsideStartsNoNestedRoutine) {
+    runner.self = runner.StartCoroutine(runner.StopsItselfThenNests());
+    world.Step(6);
+    EXPECT_EQ(std::count(runner.log.begin(), runner.log.end(), "nested after stopping"), 0);
     EXPECT_EQ(runner.alive, 0);
     EXPECT_EQ(world.scene().routines().Count(), 0u);
 }
