@@ -324,7 +324,9 @@ void Scene::RunDelayedCalls() {
         } else {
             calls_[i].dead = true;
         }
-        c->calls_[index].second();
+        // Held here: the call may re-register names or destroy its own object.
+        std::shared_ptr<std::function<void()>> call = c->calls_[index].second;
+        if (*call) (*call)();
     }
     calls_.erase(std::remove_if(calls_.begin(), calls_.end(),
                                 [](const PendingCall& p) { return p.dead || !p.target; }),
