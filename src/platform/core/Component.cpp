@@ -32,7 +32,7 @@ void Component::SetEnabled(bool on) {
     enabled_ = on;
     if (!gameObject_ || !gameObject_->activeInHierarchy() || pendingDestroy_) return;
     if (on) {
-        scene().Activate(*this);
+        scene().WakeOrDefer(*this);  // inside a build scope it waits like the rest
     } else if (enabledHookRan_) {
         enabledHookRan_ = false;
         OnDisable();

@@ -137,6 +137,8 @@ TEST(ShowHide, BuildScopeDefersWakingUntilConfigured) {
     {
         Scene::BuildScope build(world.scene());
         c = &world.Spawn<Configured>();
+        c->SetEnabled(false);  // switching it back on must not wake it early either
+        c->SetEnabled(true);
         c->speed = 7;
         EXPECT_EQ(c->speedAtAwake, -1);
     }
