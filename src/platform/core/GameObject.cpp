@@ -27,6 +27,9 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnParentChanged() {
+    // Marked with a doomed parent and then moved away: it still goes at the end of the phase,
+    // now on its own account.
+    if (destroying_) scene_->destroyQueue_.push_back(Ref<GameObject>(this));
     RefreshActive();
 }
 

@@ -258,5 +258,22 @@ TEST(WeakRef, WhatDestroyHooksAddGoesWithTheObject) {
     }
 }
 
+TEST(WeakRef, ChildTakenOffADoomedParentStillGoes) {
+    // Destroy marks the whole hierarchy at the call; moving a child out before the phase ends
+    // must not leave it half destroyed (never updated, never freed).
+    test::TestWorld world;
+    GameObject& parent = world.Create("truck");
+    GameObject& child = world.Create("smoke", &parent.transform());
+    std::string record;
+    child.AddComponent<Hooks>().out = &record;
+    Ref<GameObject> childRef(child);
+    world.scene().Destroy(parent);
+    child.transform().SetParent(nullptr);
+    world.Step();
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(record, "DX");
+    EXPECT_TRUE(world.scene().objects().empty());
+}
+
 }  // namespace
 }  // namespace sawari
