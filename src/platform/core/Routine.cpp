@@ -183,6 +183,17 @@ void RoutineScheduler::StopAll(const Component* owner) {
     if (depth_ == 0 && needsCompact_) Compact();
 }
 
+void RoutineScheduler::StopBodiesOf(const Component* body) {
+    depth_++;
+    for (size_t j = 0; j < entries_.size(); ++j) {
+        if (!entries_[j].dead && entries_[j].handle.promise().body == body) {
+            Stop(RoutineHandle{entries_[j].id});
+        }
+    }
+    depth_--;
+    if (depth_ == 0 && needsCompact_) Compact();
+}
+
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
     return handle.id != 0 && Find(handle.id) >= 0;
 }

@@ -185,6 +185,7 @@ void Scene::DestroyComponentNow(Component& c) {
     }
     if (c.awoken_ && c.HasHook(Component::kOnDestroy)) c.OnDestroy();
     routines_.StopAll(&c);
+    routines_.StopBodiesOf(&c);  // its members awaited or started by other components
     c.MarkDead();
     auto it = std::find(order_.begin(), order_.end(), &c);
     if (it != order_.end()) *it = nullptr;

@@ -198,6 +198,43 @@ TEST_F(Routines, OwnerDestroyedOrHiddenMidWait) {
     }
 }
 
+TEST_F(Routines, ARoutineOfAnotherComponentEndsWithIt) {
+    struct Case {
+        const char* what;
+        bool nested;  // awaited from runner's own routine, or started directly on runner
+    } cases[] = {
+        {"awaited by a routine of another component", true},
+        {"started through another component", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Runner& other = world.Spawn<Runner>("other");
+        int alive = 0;
+        other.aliveCounter = &alive;
+        struct Caller {
+            static Routine AwaitOther(Runner& self, Runner& o) {
+                co_await o.Frames(10, "other finished");
+                self.log.push_back("caller carried on");
+            }
+        };
+        runner.log.clear();
+        if (c.nested) {
+            runner.StartCoroutine(Caller::AwaitOther(runner, other));
+        } else {
+            runner.StartCoroutine(other.Frames(10, "other finished"));
+        }
+        world.Step(2);
+        EXPECT_EQ(alive, 1);
+        world.scene().Destroy(other);
+        world.Step(12);  // the body must not run on with its component freed
+        EXPECT_EQ(alive, 0);
+        EXPECT_EQ(world.scene().routines().Count(), 0u);
+        if (c.nested) {
+            EXPECT_EQ(runner.log, (std::vector<std::string>{"caller carried on"}));
+        }
+    }
+}
+
 TEST_F(Routines, WaitUntilChecksEveryFrame) {
     bool flag = false;
     runner.StartCoroutine(runner.Until(&flag));
