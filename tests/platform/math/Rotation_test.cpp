@@ -55,6 +55,27 @@ TEST(Rotation, EulerAnglesRoundTrip) {
     ExpectSameRotation(Quat::Euler(Quat::EulerAngles(locked)), locked, 1e-4f);
 }
 
+TEST(Rotation, EulerAnglesJustShortOfGimbalLock) {
+    // Steep pitches with yaw and roll that must both survive; the rotated axes are compared
+    // because a tenth of a degree barely moves a quaternion's dot product.
+    const Vector3 cases[] = {
+        {89.5f, 30, 40},    // well inside the general case
+        {89.8f, 30, 40},    // close to straight down
+        {89.99f, 30, 40},   // a hundredth of a degree from the lock
+        {270.2f, 200, 10},  // close to straight up
+    };
+    for (const Vector3& e : cases) {
+        SCOPED_TRACE(e.x);
+        Quaternion q = Quat::Euler(e);
+        Vector3 back = Quat::EulerAngles(q);
+        EXPECT_NEAR(back.x, e.x, 0.01f);
+        Quaternion again = Quat::Euler(back);
+        for (const Vector3& axis : {Vec3::forward, Vec3::up, Vec3::right}) {
+            ExpectVec(again * axis, q * axis, 2e-4f);
+        }
+    }
+}
+
 TEST(Rotation, LookRotationAgainstHandComputedValues) {
     const float s = std::sqrt(0.5f);
     const float c225 = std::cos(22.5f * Mathf::Deg2Rad), s225 = std::sin(22.5f * Mathf::Deg2Rad);
