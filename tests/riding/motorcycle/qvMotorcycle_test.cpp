@@ -94,6 +94,25 @@ TEST_F(MotorcycleTest, QuickGetOffCancelsThePendingEngineStart) {
     EXPECT_FALSE(vc().isEngineOn);
 }
 
+TEST_F(MotorcycleTest, LeavingTwiceClosesTheActionStateOnce) {
+    int finished = 0;
+    GameObject* leaver = nullptr;
+    vc().OnFinishAction.AddListener([&](GameObject* who) {
+        ++finished;
+        leaver = who;
+    });
+    vc().ExitActionState(false);
+    EXPECT_EQ(finished, 0) << "nobody was on";
+    EXPECT_FALSE(vc().stabilizerCoroutine);
+    Ride();
+    vc().ExitActionState(true);
+    vc().ExitActionState(true);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(leaver, &rider->gameObject());
+    EXPECT_FALSE(vc().rider);
+    EXPECT_FALSE(vc().IsOnAction());
+}
+
 TEST_F(MotorcycleTest, TimeScaleZeroFreezesBothDrivers) {
     int frames = 0;
     m.input->onUpdate.AddListener([&](float) { ++frames; });
