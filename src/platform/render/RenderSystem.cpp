@@ -174,8 +174,7 @@ void RenderSystem::Render() {
     if (const ScreenFade* fade = ScreenFade::Find()) {
         Color cover = fade->overlay();
         if (cover.a > 0) {
-            overlay_->Rect({0, 0}, {static_cast<float>(width), static_cast<float>(height)},
-                           cover);
+            overlay_->Rect({0, 0}, {static_cast<float>(width), static_cast<float>(height)}, cover);
         }
     }
     if (showHelp) DrawHelp(*overlay_, *text_, frame);
