@@ -15,15 +15,23 @@
 namespace sawari {
 namespace {
 
-// Holds full throttle, weaving by `weave` (steering share) every 1.5 s; a weave makes the tyres
-// slip now and then and mark the ground.
+enum class Ride { Straight, Weave, Skid };
+
+// Full throttle; Weave swings the steering ±30 % every 1.5 s; Skid pulls the brake with the
+// rear wheel held for half of every 1.5 s, so the tyres mark the ground and the skid meshes
+// are rebuilt.
 class BenchRider final : public qvMotorcycleRider {
 public:
     Ref<qvMotorcycleInput> bike;
-    float weave = 0;
+    Ride ride = Ride::Straight;
     void FixedUpdate() override {
-        float steer = (Time::frameCount() / 90) % 2 == 0 ? weave : -weave;
-        if (bike) bike->MoveInput({steer, 0, 1});
+        if (!bike) return;
+        bool firstHalf = (Time::frameCount() / 90) % 2 == 0;
+        Vector3 stick{0, 0, 1};
+        if (ride == Ride::Weave) stick.x = firstHalf ? 0.3f : -0.3f;
+        if (ride == Ride::Skid && !firstHalf) stick.z = -1;
+        bike->MoveInput(stick);
+        bike->ExternalHandBrakeInput(ride == Ride::Skid && !firstHalf);
     }
     void ExitEntry(bool) override {}
     void ExitActionState(bool) override {}
@@ -34,7 +42,7 @@ struct Track {
     std::vector<qvMotorcycle*> bikes;
 };
 
-std::unique_ptr<Track> MakeTrack(int count, float weave) {
+std::unique_ptr<Track> MakeTrack(int count, Ride ride) {
     auto t = std::make_unique<Track>();
     Scene& scene = t->scene;
     scene.MakeCurrent();
@@ -48,7 +56,7 @@ std::unique_ptr<Track> MakeTrack(int count, float weave) {
                 scene.Instantiate(MotorcycleTemplate(grounds.data), at, Quat::identity);
             auto& rider = scene.CreateObject("Rider").AddComponent<BenchRider>();
             rider.bike = root.GetComponent<qvMotorcycleInput>();
-            rider.weave = weave;
+            rider.ride = ride;
             rider.riderState = qvMotorcycleRider::kRidingState;
             t->bikes.push_back(root.GetComponent<qvMotorcycle>());
         }
@@ -59,15 +67,14 @@ std::unique_ptr<Track> MakeTrack(int count, float weave) {
         auto* rider = scene.FindObjectsOfType<BenchRider>()[static_cast<size_t>(i)];
         t->bikes[static_cast<size_t>(i)]->EnterActionState(rider);
     }
-    scene.Simulate(4.0f);  // engines started, up to speed, skid rings in use
+    scene.Simulate(4.0f);  // engines started and up to speed
     return t;
 }
 
-// range(0): motorcycles; range(1): weave in percent of full steering (0 rides straight, so
-// no tyre slips and no skid mesh is rebuilt).
+// range(0): motorcycles; range(1): the ride (0 straight, 1 weave, 2 skid). Only the skid ride
+// rebuilds skid meshes, the one per-frame allocation the machine makes.
 void BM_RiddenMotorcycles(benchmark::State& state) {
-    auto track =
-        MakeTrack(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)) / 100.0f);
+    auto track = MakeTrack(static_cast<int>(state.range(0)), static_cast<Ride>(state.range(1)));
     long long allocations = 0;
     long long steps = 0;
     for (auto _ : state) {
@@ -82,9 +89,11 @@ void BM_RiddenMotorcycles(benchmark::State& state) {
 }
 BENCHMARK(BM_RiddenMotorcycles)
     ->Args({1, 0})
-    ->Args({1, 30})
+    ->Args({1, 1})
+    ->Args({1, 2})
     ->Args({50, 0})
-    ->Args({50, 30})
+    ->Args({50, 1})
+    ->Args({50, 2})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "game/App.h"
 
+#include "game/Layers.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "game/Layers.h"
 #include "game/Sandboxes.h"
 #include "game/WindowedRun.h"
 #include "platform/core/Log.h"
@@ -63,6 +66,7 @@ int RunHeadless(const Options& options, const Sandbox& sandbox) {
 }  // namespace
 
 int RunApp(const Options& options) {
+    RegisterGameLayers();
     if (!options.logFile.empty() && !Debug::SetLogFile(options.logFile)) {
         std::fprintf(stderr, "sawari: cannot open log file '%s'\n", options.logFile.c_str());
         return 2;

@@ -48,7 +48,7 @@ constexpr float kWheelColliderHeight = kWheelRadius + kTravel * 0.5f;  // m abov
 GameObject& Child(Scene& scene, const std::string& name, Transform& parent, const Vector3& at) {
     GameObject& g = scene.CreateObject(name, &parent);
     g.transform().SetLocalPosition(at);
-    g.SetLayer(kVehicleLayer);
+    g.SetLayer(GameLayer::Vehicle);
     return g;
 }
 
@@ -277,7 +277,7 @@ Template MotorcycleTemplate(std::shared_ptr<qvGroundData> grounds) {
     return [grounds](Scene& scene) -> GameObject& {
         Scene::BuildScope build(scene);
         GameObject& root = scene.CreateObject("Motorcycle");
-        root.SetLayer(kVehicleLayer);
+        root.SetLayer(GameLayer::Vehicle);
         auto& rb = root.AddComponent<Rigidbody>();
         rb.mass = kBodyMass;
         rb.interpolation = RigidbodyInterpolation::Interpolate;

@@ -3,15 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "game/Layers.h"
 #include "platform/core/Scene.h"
 #include "riding/motorcycle/qvGroundData.h"
 
 namespace sawari {
 
 class PhysicMaterial;
-
-// The physics layer motorcycles sit on.
-inline constexpr int kVehicleLayer = 8;
 
 struct MotorcycleGrounds {
     std::shared_ptr<PhysicMaterial> asphalt;

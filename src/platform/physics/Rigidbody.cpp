@@ -1,5 +1,7 @@
 #include "platform/physics/Rigidbody.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/PhysicsInternal.h"
@@ -15,6 +17,28 @@ btRigidBody* Live(const Rigidbody& b) {
     if (!L.registered || !L.rb) return nullptr;
     L.world->impl().ApplySettings(const_cast<Rigidbody&>(b));
     return L.rb.get();
+}
+
+// A force mode as Bullet takes it: a force or an impulse, scaled by the mass where the mode
+// leaves it out.
+struct Push {
+    btVector3 amount;
+    bool impulse;
+};
+Push ToPush(const Vector3& force, ForceMode mode, float mass) {
+    btVector3 f = ToBt(force);
+    btScalar m = std::max(mass, 1e-7f);
+    switch (mode) {
+        case ForceMode::Acceleration:
+            return {f * m, false};
+        case ForceMode::Impulse:
+            return {f, true};
+        case ForceMode::VelocityChange:
+            return {f * m, true};
+        case ForceMode::Force:
+            break;
+    }
+    return {f, false};
 }
 }  // namespace
 
@@ -116,21 +140,11 @@ Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     btRigidBody* rb = Live(*this);
     if (!rb || isKinematic) return;
-    btVector3 f = ToBt(force);
-    btScalar m = std::max(mass, 1e-7f);
-    switch (mode) {
-        case ForceMode::Force:
-            rb->applyCentralForce(f);
-            break;
-        case ForceMode::Acceleration:
-            rb->applyCentralForce(f * m);
-            break;
-        case ForceMode::Impulse:
-            rb->applyCentralImpulse(f);
-            break;
-        case ForceMode::VelocityChange:
-            rb->applyCentralImpulse(f * m);
-            break;
+    Push p = ToPush(force, mode, mass);
+    if (p.impulse) {
+        rb->applyCentralImpulse(p.amount);
+    } else {
+        rb->applyCentralForce(p.amount);
     }
     rb->activate(true);
 }
@@ -143,22 +157,12 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoi
                                    ForceMode mode) {
     btRigidBody* rb = Live(*this);
     if (!rb || isKinematic) return;
-    btVector3 f = ToBt(force);
+    Push p = ToPush(force, mode, mass);
     btVector3 arm = ToBt(worldPoint) - rb->getCenterOfMassPosition();
-    btScalar m = std::max(mass, 1e-7f);
-    switch (mode) {
-        case ForceMode::Force:
-            rb->applyForce(f, arm);
-            break;
-        case ForceMode::Acceleration:
-            rb->applyForce(f * m, arm);
-            break;
-        case ForceMode::Impulse:
-            rb->applyImpulse(f, arm);
-            break;
-        case ForceMode::VelocityChange:
-            rb->applyImpulse(f * m, arm);
-            break;
+    if (p.impulse) {
+        rb->applyImpulse(p.amount, arm);
+    } else {
+        rb->applyForce(p.amount, arm);
     }
     rb->activate(true);
 }

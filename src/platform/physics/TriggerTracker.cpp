@@ -70,26 +70,62 @@ void TriggerTracker::EndStep() {
 
 void TriggerTracker::Deliver() {
     delivering_.swap(queued_);
-    for (const Event& e : delivering_) Send(e);
+    // By index: a handler that switches a collider off marks later events dead in place.
+    for (next_ = 0; next_ < delivering_.size();) {
+        Event e = delivering_[next_++];
+        Send(e);
+        SendExits();
+    }
     delivering_.clear();
+    next_ = 0;
+}
+
+void TriggerTracker::DropPending(std::vector<Event>& events, size_t from, const Collider& c,
+                                 std::vector<Event>& exits, std::vector<uint64_t>& unheard) {
+    for (size_t i = from; i < events.size(); ++i) {
+        Event& e = events[i];
+        if (e.a.get() != &c && e.b.get() != &c) continue;
+        if (e.a && e.b) {
+            if (e.kind == Kind::Exit) exits.push_back(e);
+            if (e.kind == Kind::Enter) unheard.push_back(KeyOf(*e.a, *e.b));
+        }
+        e.a.reset();
+        e.b.reset();
+    }
 }
 
 void TriggerTracker::Forget(const Collider& c) {
     std::vector<Event> exits;
+    std::vector<uint64_t> unheard;  // pairs whose enter nobody heard need no exit
+    DropPending(queued_, 0, c, exits, unheard);
+    DropPending(delivering_, next_, c, exits, unheard);
     for (size_t i = 0; i < previous_.size();) {
-        if (previous_[i].a == &c || previous_[i].b == &c) {
-            exits.push_back(Event{Kind::Exit, previous_[i].a, previous_[i].b});
-            previous_.erase(previous_.begin() + static_cast<long>(i));
-        } else {
+        const Pair p = previous_[i];
+        if (p.a != &c && p.b != &c) {
             ++i;
+            continue;
+        }
+        previous_.erase(previous_.begin() + static_cast<long>(i));
+        if (std::find(unheard.begin(), unheard.end(), p.key) == unheard.end()) {
+            exits.push_back(Event{Kind::Exit, p.a, p.b});
         }
     }
-    // Nothing queued may name a collider that is about to go.
-    queued_.erase(
-        std::remove_if(queued_.begin(), queued_.end(),
-                       [&](const Event& e) { return e.a.get() == &c || e.b.get() == &c; }),
-        queued_.end());
-    for (const Event& e : exits) Send(e);
+    // Inside a delivery the notification under way reaches everyone first, unless the
+    // collider is going for good: then it is now or never.
+    if (next_ == 0 || c.gameObject().destroying()) {
+        for (const Event& e : exits) Send(e);
+    } else {
+        exits_.insert(exits_.end(), exits.begin(), exits.end());
+    }
+}
+
+void TriggerTracker::SendExits() {
+    // By index: handlers may switch more colliders off and add to the list.
+    for (size_t i = 0; i < exits_.size(); ++i) {
+        Event e = exits_[i];
+        Send(e);
+    }
+    exits_.clear();
 }
 
 void TriggerTracker::Send(const Event& e) {

@@ -23,7 +23,10 @@ public:
     // Delivers what EndStep queued.
     void Deliver();
     // A collider leaves the world (disabled, deactivated or destroyed): its pairs report exit
-    // now, while it is still alive.
+    // now, while it is still alive. From inside a notification (unless it is being destroyed)
+    // the exits follow as soon as that notification has reached everyone; what was still to
+    // come for the collider is dropped, and a pair whose enter was never delivered reports
+    // nothing.
     void Forget(const Collider& c);
 
     // Sends one notification to the components of `self`'s object and of its body's object.
@@ -40,9 +43,15 @@ private:
         Ref<Collider> a, b;
     };
     static void Send(const Event& e);
+    // Takes undelivered events naming `c` out of `events`: exits move to `exits`, the keys of
+    // dropped enters go to `unheard`.
+    static void DropPending(std::vector<Event>& events, size_t from, const Collider& c,
+                            std::vector<Event>& exits, std::vector<uint64_t>& unheard);
+    void SendExits();
 
     std::vector<Pair> previous_, current_;
-    std::vector<Event> queued_, delivering_;
+    std::vector<Event> queued_, delivering_, exits_;
+    size_t next_ = 0;  // first event of delivering_ not yet begun; 0 outside a delivery
 };
 
 }  // namespace sawari

@@ -182,12 +182,12 @@ void WheelCollider::SimulateAll(WorldImpl& world, float dt) {
         for (int i = 0; i < n; ++i) grounded += L.wheels[static_cast<size_t>(i)]->grounded_ ? 1 : 0;
         for (int i = 0; i < n; ++i) {
             WheelCollider* w = L.wheels[static_cast<size_t>(i)];
-            if (w->isActiveAndEnabled()) w->Spring(world);
+            if (w->isActiveAndEnabled()) w->Spring();
         }
         // Everything pushing the body so far (its game forces, gravity and the springs), taken
         // before any tyre adds its own.
-        Vector3 external =
-            FromBt(L.rb->getTotalForce() + world.world.getGravity() * L.rb->getMass());
+        // Gravity is the body's own: none when it does not use it.
+        Vector3 external = FromBt(L.rb->getTotalForce() + L.rb->getGravity() * L.rb->getMass());
         for (int i = 0; i < n; ++i) {
             WheelCollider* w = L.wheels[static_cast<size_t>(i)];
             if (w->isActiveAndEnabled()) w->Solve(dt, std::max(grounded, 1), external);
@@ -230,7 +230,7 @@ void WheelCollider::Probe(WorldImpl& world) {
     compression_ = std::max(suspensionDistance, 0.0f) - (distance - radius);
 }
 
-void WheelCollider::Spring(WorldImpl& world) {
+void WheelCollider::Spring() {
     springForce_ = 0;
     Rigidbody& body = *body_;
     if (!grounded_ || body.isKinematic) return;
@@ -242,7 +242,7 @@ void WheelCollider::Spring(WorldImpl& world) {
     if (ground && ground != &body) contactVelocity -= ground->GetPointVelocity(hit_.point);
     // Weight share along the axis, plus spring about the target, plus damper: at rest under
     // its share the spring term is zero, so the wheel sits exactly at the target.
-    Vector3 gravity = FromBt(world.world.getGravity());
+    Vector3 gravity = FromBt(rb.getGravity());  // the body's: zero when it ignores gravity
     float target =
         Mathf::Clamp01(suspensionSpring.targetPosition) * std::max(suspensionDistance, 0.0f);
     float compressionRate = -glm::dot(contactVelocity, up);

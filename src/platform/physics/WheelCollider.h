@@ -92,7 +92,7 @@ private:
     // Finds the ground under the wheel and the suspension travel.
     void Probe(WorldImpl& world);
     // The suspension force, applied to the body at once.
-    void Spring(WorldImpl& world);
+    void Spring();
     // Tyre and spin for one physics step; forces go to the body.
     void Solve(float dt, int groundedWheels, const Vector3& bodyForce);
 

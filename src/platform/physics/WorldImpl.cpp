@@ -19,7 +19,8 @@ const PhysicMaterial* MaterialOf(const Collider* c) {
     return c ? c->sharedMaterial.get() : nullptr;
 }
 
-// Surfaces meet with the average of their friction and bounciness.
+// Surfaces meet with the average of their friction and bounciness. Bullet has one friction
+// coefficient per contact: the dynamic one is used.
 bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                       const btCollisionObjectWrapper* w1, int, int index1) {
     PhysicsEntry* e0 = PhysicsEntry::Of(w0->getCollisionObject());
@@ -27,10 +28,8 @@ bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
     if (!e0 || !e1) return true;
     const PhysicMaterial* m0 = MaterialOf(e0->ColliderAt(index0));
     const PhysicMaterial* m1 = MaterialOf(e1->ColliderAt(index1));
-    bool resting = cp.m_lifeTime > 1;
-    auto friction = [&](const PhysicMaterial* m) {
-        if (!m) return kDefaultFriction;
-        return resting ? m->staticFriction : m->dynamicFriction;
+    auto friction = [](const PhysicMaterial* m) {
+        return m ? m->dynamicFriction : kDefaultFriction;
     };
     cp.m_combinedFriction = 0.5f * (friction(m0) + friction(m1));
     cp.m_combinedRestitution = 0.5f * ((m0 ? m0->bounciness : 0.0f) + (m1 ? m1->bounciness : 0.0f));
@@ -242,6 +241,7 @@ void WorldImpl::SyncStructure() {
 void WorldImpl::RebuildBody(Rigidbody& b) {
     BodyLink& L = *b.link();
     L.compoundDirty = false;
+    RestoreSmoothed(b);  // the body is rebuilt where physics has it, not where it is drawn
     btTransform object = ObjectPose(b.transform());
     btTransform toLocal = object.inverse();
     if (L.comAuto) {
@@ -423,13 +423,15 @@ void WorldImpl::SyncPoses(float dt) {
 }
 
 void WorldImpl::RestoreSmoothed() {
-    for (Rigidbody* b : bodies) {
-        BodyLink& L = *b->link();
-        if (!L.rb || b->transform().version() != L.smoothedVersion) continue;
-        b->transform().SetPositionAndRotation(L.currentPosition, L.currentRotation);
-        RecordVersions(*b);
-        L.smoothedVersion = ~0ull;
-    }
+    for (Rigidbody* b : bodies) RestoreSmoothed(*b);
+}
+
+void WorldImpl::RestoreSmoothed(Rigidbody& b) {
+    BodyLink& L = *b.link();
+    if (!L.rb || b.transform().version() != L.smoothedVersion) return;
+    b.transform().SetPositionAndRotation(L.currentPosition, L.currentRotation);
+    RecordVersions(b);
+    L.smoothedVersion = ~0ull;
 }
 
 void WorldImpl::SetSmoothingPose(BodyLink& L, const Vector3& p, const Quaternion& r) {

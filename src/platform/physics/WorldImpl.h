@@ -76,6 +76,7 @@ struct WorldImpl {
     void WriteBack();
     // Puts smoothed bodies back at their physics pose before a step.
     void RestoreSmoothed();
+    void RestoreSmoothed(Rigidbody& b);
     void SetSmoothingPose(BodyLink& L, const Vector3& p, const Quaternion& r);
     void CollectTriggers();
 

@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/packages/fade/ScreenFade.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/PoseInterpolation.h"
 #include "platform/render/RenderSurface.h"
 #include "platform/render/ScreenOverlay.h"
 #include "platform/render/UiRenderer.h"
@@ -39,13 +39,6 @@ void RenderSystem::Register(Renderer& renderer) {
 }
 void RenderSystem::Register(Light& light) {
     lights_.emplace_back(light);
-}
-void RenderSystem::Register(PoseInterpolation& pose) {
-    poses_.emplace_back(pose);
-}
-void RenderSystem::AfterPhysicsStep() {
-    Prune(poses_);
-    for (const Ref<PoseInterpolation>& p : poses_) p->CapturePhysicsPose();
 }
 void RenderSystem::Register(LensFlare& flare) {
     flares_.emplace_back(flare);
@@ -152,18 +145,9 @@ void RenderSystem::Render() {
                       return glm::length(a.position - eye) < glm::length(b.position - eye);
                   });
         Prune(renderers_);
-        const float alpha = Time::fixedInterpolation();
         for (const Ref<Renderer>& r : renderers_) {
             if (!Drawn(*r, mask)) continue;
-            size_t first = f.items.size();
             r->AppendDraws(f.items);
-            if (poses_.empty()) continue;
-            if (PoseInterpolation* pose = r->GetComponentInParent<PoseInterpolation>()) {
-                Matrix4x4 correction = pose->Correction(alpha);
-                for (size_t i = first; i < f.items.size(); ++i) {
-                    f.items[i].model = correction * f.items[i].model;
-                }
-            }
         }
         Prune(flares_);
         for (const Ref<LensFlare>& ref : flares_) {
@@ -186,6 +170,13 @@ void RenderSystem::Render() {
     overlay_->Begin(width, height);
     ui_->Draw(*overlay_, *text_, frame);
     for (const OverlayDrawer& draw : overlays_) draw(*overlay_, *text_, frame);
+    // The full-screen fade covers the world and the HUD; the help panel stays readable.
+    if (const ScreenFade* fade = ScreenFade::Find()) {
+        Color cover = fade->overlay();
+        if (cover.a > 0) {
+            overlay_->Rect({0, 0}, {static_cast<float>(width), static_cast<float>(height)}, cover);
+        }
+    }
     if (showHelp) DrawHelp(*overlay_, *text_, frame);
     overlay_->End();
 }
@@ -215,7 +206,8 @@ void RenderSystem::DrawHelp(ScreenOverlay& overlay, TextTextureCache& text, uint
     const float pad = static_cast<float>(size);
     float y = static_cast<float>(overlay.height()) - pad * 2;
     float widest = 0;
-    std::vector<TextTexture> lines;
+    std::vector<TextTexture>& lines = helpTextures_;
+    lines.clear();
     for (const std::string& line : helpLines) {
         lines.push_back(text.Get(line, size, TextAlign::Left, frame));
         widest = std::max(widest, static_cast<float>(lines.back().width));

@@ -10,6 +10,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Math.h"
+#include "platform/render/text/TextTextureCache.h"
 
 namespace sawari {
 
@@ -19,11 +20,9 @@ class Light;
 class LensFlare;
 class RenderSurface;
 class FontSet;
-class TextTextureCache;
 class ScreenOverlay;
 class WorldPass;
 class UiRenderer;
-class PoseInterpolation;
 class ParticleSystem;
 struct Billboard;
 struct WorldFrame;
@@ -62,8 +61,6 @@ public:
     void Register(Renderer& renderer);
     void Register(Light& light);
     void Register(LensFlare& flare);
-    void Register(PoseInterpolation& pose);
-    void AfterPhysicsStep() override;
     // Alive ones, in creation order (the list is reused: valid until the next call).
     const std::vector<Camera*>& cameras();
 
@@ -91,8 +88,8 @@ private:
     std::vector<Ref<Renderer>> renderers_;
     std::vector<Ref<Light>> lights_;
     std::vector<Ref<LensFlare>> flares_;
-    std::vector<Ref<PoseInterpolation>> poses_;
     std::vector<Camera*> cameraScratch_;
+    std::vector<TextTexture> helpTextures_;
     std::vector<OverlayDrawer> overlays_;
     std::vector<ParticleDrawer> particleDrawers_;
     int drawn_ = 0;

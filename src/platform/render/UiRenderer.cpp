@@ -118,8 +118,14 @@ void UiRenderer::Draw(ScreenOverlay& overlay, TextTextureCache& text, uint64_t f
         if (!object->activeInHierarchy()) continue;
         if (Canvas* c = object->GetComponent<Canvas>()) canvases.push_back(c);
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Stable by sorting order; an insertion sort because std::stable_sort allocates and there
+    // are only a few canvases.
+    for (size_t k = 1; k < canvases.size(); ++k) {
+        for (size_t m = k; m > 0 && canvases[m - 1]->sortingOrder > canvases[m]->sortingOrder;
+             --m) {
+            std::swap(canvases[m - 1], canvases[m]);
+        }
+    }
     for (Canvas* c : canvases) {
         if (!c->isActiveAndEnabled()) continue;
         // A canvas inside another canvas is drawn with its parent.

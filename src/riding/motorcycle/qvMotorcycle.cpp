@@ -120,6 +120,7 @@ void qvMotorcycle::UpdateWheel(float deltaTime) {
 
     float localRoll = transform().localEulerAngles().z;
     leaningRotateRigidbody = Quat::AngleAxis(leaningRotate - localRoll, Vec3::forward);
+    // The transform, not the body: the correction is measured from the transform's roll.
     if (rb) rb->MoveRotation(transform().rotation() * leaningRotateRigidbody);
 
     leaningRotateBody =

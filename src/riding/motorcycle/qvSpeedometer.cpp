@@ -75,16 +75,10 @@ void qvSpeedometer::SetSpeed(int speed, float rpm, int gear) {
         Debug::LogErrorOnce(this, "qvSpeedometer '" + name() + "' has no gearText");
         return;
     }
-    if (gear == 0) {
-        gearText->text = "N";
-        gearText->color = neutralColor;
-    } else if (gear < 0) {
-        gearText->text = "R";
-        gearText->color = negativeColor;
-    } else {
-        gearText->text = "D";
-        gearText->color = positiveColor;
-    }
+    // One letter, assigned as a character: GCC 12 warns wrongly on one-letter literals here.
+    char letter = gear == 0 ? 'N' : (gear < 0 ? 'R' : 'D');
+    gearText->text.assign(1, letter);
+    gearText->color = gear == 0 ? neutralColor : (gear < 0 ? negativeColor : positiveColor);
 }
 
 void qvSpeedometer::OnChangeMaxHealth(float change) {

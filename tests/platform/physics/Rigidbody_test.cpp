@@ -261,5 +261,37 @@ TEST_F(RigidbodyTest, RemovingTheBodyLeavesItsCollidersStatic) {
     EXPECT_NEAR(hit.point.y, y + 0.5f, 1e-3f);
 }
 
+TEST_F(RigidbodyTest, BodyAndChildColliderSwitchedOffAndOnAgain) {
+    // A 1 m box with a 1 m ball beside it (the same box volume): the centre of mass sits halfway.
+    GameObject& g = world.Create("Crate");
+    g.AddComponent<BoxCollider>();
+    GameObject& arm = world.Create("Arm", &g.transform());
+    arm.transform().SetLocalPosition({1, 0, 0});
+    auto& ball = arm.AddComponent<SphereCollider>();
+    auto& body = g.AddComponent<Rigidbody>();
+    body.useGravity = false;
+    body.SetVelocity({1, 0, 0});
+    world.Step(5);
+    EXPECT_NEAR(body.worldCenterOfMass().x - body.position().x, 0.5f, 1e-4f);
+    body.SetEnabled(false);
+    world.Step(5);
+    EXPECT_NEAR(body.position().x, 0.1f, 1e-4f);  // static while off
+    body.SetEnabled(true);
+    world.Step(5);
+    EXPECT_NEAR(body.velocity().x, 1.0f, 1e-4f);  // it goes on as it was
+    EXPECT_NEAR(body.position().x, 0.2f, 1e-4f);
+    ball.SetEnabled(false);
+    world.Step();
+    EXPECT_NEAR(body.worldCenterOfMass().x, body.position().x, 1e-4f);
+    ball.SetEnabled(true);
+    world.Step();
+    EXPECT_NEAR(body.worldCenterOfMass().x - body.position().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(body.velocity().x, 1.0f, 1e-4f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({body.position().x + 1, 10, 0}, Vec3::down, hit));
+    EXPECT_EQ(hit.collider, &ball);
+    EXPECT_EQ(hit.rigidbody, &body);
+}
+
 }  // namespace
 }  // namespace sawari::test

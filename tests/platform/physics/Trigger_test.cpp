@@ -184,3 +184,122 @@ TEST_F(TriggerTest, IgnoredLayersAndPairsDoNotTrigger) {
 
 }  // namespace
 }  // namespace sawari::test
+
+namespace sawari::test {
+namespace {
+
+enum class Heard { Enter, Stay };
+
+// Switches a collider off from inside a trigger notification.
+class Switcher : public Behaviour {
+public:
+    Heard on = Heard::Enter;
+    bool self = false;  // switch this object's collider rather than the other one
+    int skip = 0;       // notifications of that kind to let pass first
+    void OnTriggerEnter(Collider& other) override { Hear(Heard::Enter, other); }
+    void OnTriggerStay(Collider& other) override { Hear(Heard::Stay, other); }
+
+private:
+    void Hear(Heard kind, Collider& other) {
+        if (kind != on || skip-- > 0) return;
+        Collider& target = self ? *GetComponent<Collider>() : other;
+        target.SetEnabled(false);
+    }
+};
+
+// The story of one pair in a log: one enter, stays only after it, one exit with nothing after.
+void ExpectWholeStory(const TriggerLog& log, const std::string& other, const std::string& why) {
+    const std::string enter = "Enter " + other, stay = "Stay " + other, exit = "Exit " + other;
+    EXPECT_EQ(log.Count(enter), 1) << why;
+    EXPECT_EQ(log.Count(exit), 1) << why;
+    // Line numbers, so a failure reads as positions.
+    auto at = [&](auto from, const std::string& line) {
+        return std::find(from, log.lines.end(), line) - log.lines.begin();
+    };
+    auto first = at(log.lines.begin(), enter), last = at(log.lines.begin(), exit);
+    EXPECT_LT(first, last) << why;
+    EXPECT_GE(at(log.lines.begin(), stay), first) << why << ": a stay before the enter";
+    EXPECT_EQ(at(log.lines.begin() + last, stay), std::ssize(log.lines))
+        << why << ": a stay after the exit";
+}
+
+TEST(TriggerLeave, SwitchingACollidersOffFromAHandlerStillEndsEveryStoryOnce) {
+    struct Case {
+        const char* why;
+        Heard on;
+        int skip;
+        bool self;
+        const char* otherZone;  // what the other zone's pair with the ball comes to
+    };
+    const Case cases[] = {
+        // The other zone's enter of that step was still to come: nobody hears of that pair.
+        {"ball switched off when it enters", Heard::Enter, 0, false, "nothing"},
+        {"ball switched off on its third stay", Heard::Stay, 2, false, "ended"},
+        {"zone switches itself off on a stay", Heard::Stay, 2, true, "going on"},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        world.scene().frameLength = 0.02f;
+        // Two zones over the same spot; the first one's handler runs before its own log.
+        GameObject& zone = world.Create("Zone");
+        zone.AddComponent<BoxCollider>().isTrigger = true;
+        auto& switcher = zone.AddComponent<Switcher>();
+        switcher.on = c.on;
+        switcher.skip = c.skip;
+        switcher.self = c.self;
+        TriggerLog& zoneLog = world.LogTriggers(zone);
+        GameObject& other = world.Create("OtherZone");
+        other.AddComponent<BoxCollider>().isTrigger = true;
+        TriggerLog& otherLog = world.LogTriggers(other);
+        GameObject& ball = world.Create("Ball");
+        ball.AddComponent<SphereCollider>().radius = 0.25f;
+        ball.AddComponent<Rigidbody>().useGravity = false;
+        TriggerLog& ballLog = world.LogTriggers(ball);
+        world.Step(10);
+        ExpectWholeStory(zoneLog, "Ball", std::string(c.why) + ", zone");
+        ExpectWholeStory(ballLog, "Zone", std::string(c.why) + ", ball about zone");
+        const std::string otherZone = c.otherZone;
+        if (otherZone == "nothing") {
+            EXPECT_TRUE(otherLog.lines.empty()) << c.why;
+            EXPECT_EQ(ballLog.Count("Enter OtherZone") + ballLog.Count("Exit OtherZone"), 0)
+                << c.why;
+        } else if (otherZone == "ended") {
+            ExpectWholeStory(otherLog, "Ball", std::string(c.why) + ", other zone");
+            ExpectWholeStory(ballLog, "OtherZone", std::string(c.why) + ", ball about other");
+        } else {
+            EXPECT_EQ(otherLog.Count("Exit Ball"), 0) << c.why;
+            EXPECT_EQ(otherLog.lines.back(), "Stay Ball") << c.why;
+        }
+    }
+}
+
+// Destroys the body of whatever enters it, at once, from inside the notification.
+class Crusher : public Behaviour {
+public:
+    void OnTriggerEnter(Collider& other) override {
+        if (Rigidbody* rb = other.attachedRigidbody()) scene().DestroyImmediate(rb->gameObject());
+    }
+};
+
+TEST(TriggerLeave, BodyDestroyedAtOnceFromAHandlerLeavesWhileItStillExists) {
+    TestWorld world;
+    world.scene().frameLength = 0.02f;
+    GameObject& zone = world.Create("Zone");
+    zone.AddComponent<BoxCollider>().isTrigger = true;
+    TriggerLog& log = world.LogTriggers(zone);  // hears the enter before the crusher acts
+    zone.AddComponent<Crusher>();
+    GameObject& car = world.Create("Car");
+    car.transform().SetPosition({0, 0, -3});
+    car.AddComponent<BoxCollider>();
+    car.AddComponent<Rigidbody>().useGravity = false;
+    car.GetComponent<Rigidbody>()->SetVelocity({0, 0, 5});
+    // A trigger of its own on a child, whose enter comes later in the same delivery.
+    GameObject& door = world.Create("Door", &car.transform());
+    door.AddComponent<BoxCollider>().isTrigger = true;
+    world.Step(40);
+    EXPECT_EQ(world.scene().Find("Car"), nullptr);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"Enter Car", "Exit Car"}));
+}
+
+}  // namespace
+}  // namespace sawari::test

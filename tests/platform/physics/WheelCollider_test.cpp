@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "PhysicsFixture.h"
+#include "platform/core/Time.h"
 #include "platform/physics/WheelCollider.h"
 
 namespace sawari::test {
@@ -164,6 +165,38 @@ TEST_F(WheelTest, DisabledWheelLeavesItsShareToTheOthers) {
     EXPECT_NEAR(car.transform().position().y, 0.7f, 0.005f);
 }
 
+TEST_F(WheelTest, WeightSharesFollowTheLeverRule) {
+    // Two wheels in line at z = ±0.7 under a 200 kg body (kinematic: only the shares matter).
+    struct Row {
+        float comZ;        // m, centre of mass along the body
+        float frontShare;  // kg on the front wheel: M · (com + 0.7) / 1.4, clipped to [0, M]
+    };
+    const Row rows[] = {
+        {0.0f, 100.0f},   // centred: half each
+        {0.35f, 150.0f},  // a quarter of the way forward: three quarters in front
+        {-0.7f, 0.0f},    // over the rear wheel: all behind
+        {1.0f, 200.0f},   // ahead of the front wheel: the rear share would be negative
+    };
+    for (const Row& r : rows) {
+        TestWorld local;
+        local.scene().frameLength = 0.02f;
+        GameObject& bike = local.Create("Bike");
+        auto& body = bike.AddComponent<Rigidbody>();
+        body.mass = 200;
+        body.isKinematic = true;
+        body.SetCenterOfMass({0, 0, r.comZ});
+        WheelCollider* wheels[2];
+        for (int i = 0; i < 2; ++i) {
+            GameObject& g = local.Create("Wheel", &bike.transform());
+            g.transform().SetLocalPosition({0, -0.3f, i == 0 ? 0.7f : -0.7f});
+            wheels[i] = &g.AddComponent<WheelCollider>();
+        }
+        local.Step();
+        EXPECT_NEAR(wheels[0]->sprungMass(), r.frontShare, 0.01f) << r.comZ;
+        EXPECT_NEAR(wheels[1]->sprungMass(), 200 - r.frontShare, 0.01f) << r.comZ;
+    }
+}
+
 TEST(WheelFrictionCurve, PassesThroughItsKeyPointsAndIsFlatBeyond) {
     WheelFrictionCurve c{0.4f, 1.0f, 0.8f, 0.5f, 1.0f};
     struct Row {
@@ -219,6 +252,114 @@ TEST_F(WheelTest, TwoWheelerWithRollHeldRidesStraight) {
     float yaw = Vec3::SignedAngle(Vec3::forward, bike.transform().forward(), Vec3::up);
     EXPECT_NEAR(yaw, 0.0f, 1.0f);
     EXPECT_NEAR(Vec3::Angle(bike.transform().up(), Vec3::up), 0.0f, 1.0f);
+}
+
+// A body that ignores gravity has no weight for its springs to carry.
+TEST_F(WheelTest, ChassisWithoutGravityFloatsAtItsTarget) {
+    world.CreateGround();
+    Chassis car(world, {0, 0.7f, 0});
+    car.body->useGravity = false;
+    world.Simulate(2.0f);
+    EXPECT_NEAR(car.transform().position().y, 0.7f, 0.005f);
+    EXPECT_LT(car.Speed(), 0.01f);
+}
+
+TEST_F(WheelTest, FreeRollingWheelTurnsAtSpeedOverRadius) {
+    world.CreateGround();
+    Chassis car(world, {0, 0.7f, 0});
+    world.Simulate(0.5f);
+    car.body->SetVelocity({0, 0, 8});
+    world.Simulate(1.0f);
+    // An undriven wheel rolls with the ground: ω = v / r, in turns per minute.
+    float v = car.body->velocity().z;
+    ASSERT_GT(v, 7.0f);
+    EXPECT_NEAR(car.wheels[0]->rpm(), v / 0.35f * 60.0f / (2.0f * Mathf::PI), 2.0f);
+    car.body->SetVelocity({0, 0, -8});
+    world.Simulate(1.0f);
+    EXPECT_LT(car.wheels[0]->rpm(), -150.0f);  // rolling backwards turns it the other way
+}
+
+// A held chassis probes the ground without pushing it: what its wheels take for ground.
+TEST(WheelGround, LayersAndTriggersDecideWhatAWheelStandsOn) {
+    struct Case {
+        const char* why;
+        bool ignoreLayers, groundIsTrigger;
+        bool grounded;
+    };
+    const Case cases[] = {
+        {"plain ground", false, false, true},
+        {"wheel layer does not collide with the ground's", true, false, false},
+        {"a trigger is no ground", false, true, false},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        world.scene().frameLength = 0.02f;
+        BoxCollider& ground = world.CreateGround();
+        ground.gameObject().SetLayer(9);
+        ground.isTrigger = c.groundIsTrigger;
+        Chassis car(world, {0, 0.7f, 0});
+        car.body->isKinematic = true;
+        for (WheelCollider* w : car.wheels) w->gameObject().SetLayer(8);
+        Physics::IgnoreLayerCollision(8, 9, c.ignoreLayers);
+        world.Step(2);
+        for (WheelCollider* w : car.wheels) {
+            EXPECT_EQ(w->isGrounded(), c.grounded) << c.why;
+            WheelHit hit;
+            EXPECT_EQ(w->GetGroundHit(hit), c.grounded) << c.why;
+            EXPECT_EQ(hit.collider, c.grounded ? &ground : nullptr) << c.why;
+        }
+        Physics::IgnoreLayerCollision(8, 9, false);
+    }
+}
+
+// Everything a run leaves behind, to compare two runs number by number.
+std::vector<float> RunDrivingScene() {
+    TestWorld world;
+    world.scene().frameLength = 0.02f;
+    world.CreateGround();
+    GameObject& zone = world.Create("Zone");
+    zone.transform().SetPosition({0, 1, 6});
+    zone.AddComponent<BoxCollider>().size = {6, 2, 2};
+    zone.GetComponent<BoxCollider>()->isTrigger = true;
+    TriggerLog& log = world.LogTriggers(zone);
+    std::vector<Rigidbody*> crates;
+    for (int i = 0; i < 4; ++i) {
+        GameObject& g = world.Create("Crate");
+        g.transform().SetPositionAndRotation({0.3f * static_cast<float>(i), 1.0f + 1.1f * i, 12},
+                                             Quat::Euler(0, 20.0f * i, 5));
+        g.AddComponent<BoxCollider>();
+        crates.push_back(&g.AddComponent<Rigidbody>());
+        crates.back()->mass = 30;
+    }
+    Chassis car(world, {0, 0.7f, 0});
+    car.Motor(400);
+    world.Simulate(2.0f, [&] { car.Steer(Time::frameCount() % 50 < 25 ? 8.0f : -6.0f); });
+    car.Motor(0);
+    car.Brake(1500);
+    world.Simulate(1.0f);
+    std::vector<float> out;
+    auto pose = [&](const Transform& t) {
+        Vector3 p = t.position();
+        Quaternion r = t.rotation();
+        out.insert(out.end(), {p.x, p.y, p.z, r.w, r.x, r.y, r.z});
+    };
+    pose(car.transform());
+    for (Rigidbody* c : crates) pose(c->transform());
+    for (WheelCollider* w : car.wheels) {
+        WheelHit hit;
+        w->GetGroundHit(hit);
+        out.insert(out.end(), {w->rpm(), hit.force, hit.forwardSlip, hit.sidewaysSlip});
+    }
+    out.push_back(static_cast<float>(log.lines.size()));
+    return out;
+}
+
+TEST(PhysicsDeterminism, TheSameSceneRunTwiceEndsTheSame) {
+    std::vector<float> first = RunDrivingScene();
+    std::vector<float> second = RunDrivingScene();
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << "value " << i;
+    EXPECT_GT(first.back(), 0.0f);  // the car did drive through the zone
 }
 
 }  // namespace

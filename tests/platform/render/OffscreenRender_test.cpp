@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/Scene.h"
+#include "platform/packages/fade/ScreenFade.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -230,6 +231,27 @@ TEST_F(OffscreenRender, TextOverlayInksItsRegionOnly) {
     }
     EXPECT_GT(inkInText, 30);
     EXPECT_EQ(inkAbove, 0);
+}
+
+}  // namespace
+}  // namespace sawari
+
+namespace sawari {
+namespace {
+
+TEST_F(OffscreenRender, FadeCoversThePictureInProportionToItsDarkness) {
+    AddCamera("Eye", {0, 0, -4}, {0, 0, 0});
+    AddBox("Box", {0, 0, 0}, {1, 1, 1, 1}, true);
+    ScreenFade& fade = scene->CreateObject("Fader").AddComponent<ScreenFade>();
+    fade.SetDarkness(1);
+    Pixel black = Centre(Frame());
+    EXPECT_LE(black.r + black.g + black.b, 6);
+    fade.SetDarkness(0.5f);
+    Pixel half = Centre(Frame());
+    EXPECT_NEAR(half.r, 128, 4);
+    fade.SetDarkness(0);
+    Pixel clear = Centre(Frame());
+    EXPECT_NEAR(clear.r, 255, 2);
 }
 
 }  // namespace

@@ -2,16 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "game/MotorcycleTemplate.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "riding/effects/qvSkidmark.h"
 #include "riding/effects/qvSkidmarkManager.h"
 #include "riding/motorcycle/MachineFixture.h"
+#include "riding/motorcycle/qvEngineSound.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleInput.h"
 #include "riding/motorcycle/qvMotorcycleWheel.h"
+#include "riding/motorcycle/qvSpeedometer.h"
 #include "riding/rider/qvMotorcycleRider.h"
 #include "support/TestWorld.h"
 
@@ -79,6 +83,12 @@ TEST_F(MotorcycleRide, FullThrottleLevelsOffAtThirty) {
     EXPECT_LT(top, 31.5f);
     EXPECT_EQ(vc->gear, 1);
     EXPECT_NEAR(vc->engineRPM.current, 8000, 10) << "the RPM follows the throttle, not the wheel";
+    // The dial shows the speed truncated to whole km/h and the gear letter.
+    qvSpeedometer& dial = *vc->speedometer;
+    // (It was written from the speed measured one step earlier.)
+    EXPECT_NEAR(std::stoi(dial.speedText->text), static_cast<int>(vc->maxSpeed.current), 1);
+    EXPECT_EQ(dial.gearText->text, "D");
+    EXPECT_TRUE(dial.speedometerBG->activeSelf());
 }
 
 TEST_F(MotorcycleRide, BoostReachesFiftyAndHoldsBackAboveIt) {
@@ -102,6 +112,7 @@ TEST_F(MotorcycleRide, BoostReachesFiftyAndHoldsBackAboveIt) {
 TEST_F(MotorcycleRide, ReverseCapsAtFive) {
     float top = Ride({0, 0, -1}, 6);
     EXPECT_EQ(vc->gear, -1);
+    EXPECT_TRUE(vc->engineSound->reverseAudioSource->isPlaying());
     EXPECT_LT(vc->localVelocityZ, -0.5f);
     EXPECT_LT(top, 5.5f);
     EXPECT_GT(vc->maxSpeed.current, 4);
@@ -134,6 +145,7 @@ TEST_F(MotorcycleRide, ReleasingAfterBrakingKeepsTheBrakes) {
 
 TEST_F(MotorcycleRide, FullSteeringAtTheCapLeansOppositeTheSteer) {
     Ride({0, 0, 1}, 10);
+    vc->ESPThreshold = 0.3f;  // rad of sideways slip
     rider->stick = {1, 0, 1};
     world.Simulate(0.4f);
     // The lean follows speed share × -30 degrees at 5 per second.
@@ -143,6 +155,10 @@ TEST_F(MotorcycleRide, FullSteeringAtTheCapLeansOppositeTheSteer) {
     float rootRoll = Mathf::DeltaAngle(0, vc->transform().eulerAngles().z);
     EXPECT_NEAR(bodyRoll, vc->leaningAngle - rootRoll, 0.5f);
     EXPECT_NEAR(rootRoll, 0, 1.0f) << "the physics body stays upright";
+    // The front tyre runs at about 0.44 rad of slip, the rear at a tenth of that.
+    EXPECT_TRUE(vc->IsUnderSteering());
+    EXPECT_FALSE(vc->IsOverSteering());
+    EXPECT_TRUE(vc->IsESPWorking());
 }
 
 TEST_F(MotorcycleRide, JumpButtonAndStamina) {

@@ -1,0 +1,12 @@
+#include "game/Layers.h"
+
+#include "platform/core/Layers.h"
+
+namespace sawari {
+
+void RegisterGameLayers() {
+    Layers::SetName(GameLayer::Player, "Player");
+    Layers::SetName(GameLayer::Vehicle, "Vehicle");
+}
+
+}  // namespace sawari

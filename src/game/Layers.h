@@ -1,0 +1,16 @@
+#pragma once
+// The game's layer table: every layer index the game uses, in one place.
+
+namespace sawari {
+
+namespace GameLayer {
+inline constexpr int Default = 0;
+inline constexpr int Water = 4;    // water probes of the boarding assistant look here
+inline constexpr int Player = 8;   // characters that door volumes count
+inline constexpr int Vehicle = 9;  // motorcycles and cars, found by riders
+}  // namespace GameLayer
+
+// Gives the game's layers their names ("Player", "Vehicle"); call once at start.
+void RegisterGameLayers();
+
+}  // namespace sawari
