@@ -175,7 +175,13 @@ Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
     float dot = Mathf::Clamp(Dot(na, nb), -1.0f, 1.0f);
     float theta = std::acos(dot) * t;
     Vector3 rel = nb - na * dot;
-    Vector3 dir = Magnitude(rel) > 1e-6f ? Normalize(rel) : Vector3(0);
+    Vector3 dir;
+    if (Magnitude(rel) > 1e-6f) {
+        dir = Normalize(rel);
+    } else {
+        // Parallel: no plane is defined. Opposite vectors still turn, through any perpendicular.
+        dir = Normalize(Cross(std::fabs(na.y) < 0.9f ? Vec3::up : Vec3::right, na));
+    }
     Vector3 n = na * std::cos(theta) + dir * std::sin(theta);
     return n * (la + (lb - la) * t);
 }
