@@ -150,7 +150,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddRelativeForce(const Vector3& localForce, ForceMode mode) {
-    AddForce(transform().rotation() * localForce, mode);
+    AddForce(rotation() * localForce, mode);  // the physics pose, not a smoothed drawing
 }
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoint,
@@ -199,7 +199,7 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
 }
 
 void Rigidbody::AddRelativeTorque(const Vector3& localTorque, ForceMode mode) {
-    AddTorque(transform().rotation() * localTorque, mode);
+    AddTorque(rotation() * localTorque, mode);
 }
 
 void Rigidbody::MovePosition(const Vector3& p) {

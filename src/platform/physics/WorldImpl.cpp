@@ -413,6 +413,10 @@ void WorldImpl::SyncPoses(float dt) {
             }
         }
     }
+    SyncSingleColliders();
+}
+
+void WorldImpl::SyncSingleColliders() {
     for (Collider* c : colliders) {
         ColliderLink& L = *c->link();
         if (!L.object || c->transform().version() == L.version) continue;
@@ -466,6 +470,8 @@ void WorldImpl::WriteBack() {
         b->transform().SetPositionAndRotation(p, r);
         RecordVersions(*b);
     }
+    // Triggers riding on bodies go along now, so queries find them with their bodies.
+    SyncSingleColliders();
 }
 
 void WorldImpl::CollectTriggers() {

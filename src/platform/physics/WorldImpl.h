@@ -73,6 +73,8 @@ struct WorldImpl {
     void RebuildBody(Rigidbody& b);
     void ApplySettings(Rigidbody& b);
     void SyncPoses(float dt);
+    // Places the one-collider objects (static colliders, triggers) whose transforms changed.
+    void SyncSingleColliders();
     void WriteBack();
     // Puts smoothed bodies back at their physics pose before a step.
     void RestoreSmoothed();

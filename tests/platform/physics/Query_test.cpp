@@ -91,6 +91,35 @@ TEST_F(QueryTest, OverlapSphereFillsTheBufferUpToItsSize) {
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 0.1f, found), 2);
 }
 
+// A body moving at 10 m/s with a solid box and a trigger box side by side along Z: after a step
+// queries find both where the body now is.
+TEST_F(QueryTest, TriggersOnAMovingBodyAreFoundWhereTheBodyIs) {
+    Rigidbody& body = DynamicBox("Cart", {0, 0, 0}, {0.2f, 0.2f, 0.2f});
+    body.useGravity = false;
+    GameObject& door = world.Create("Door", &body.transform());
+    door.transform().SetLocalPosition({0, 0, 1});
+    door.AddComponent<BoxCollider>().size = {0.2f, 0.2f, 0.2f};
+    door.GetComponent<BoxCollider>()->isTrigger = true;
+    world.Step();
+    body.SetVelocity({10, 0, 0});
+    world.Step(10);
+    const float x = body.position().x;
+    ASSERT_GT(x, 1.5f);
+    struct Case {
+        float z;
+        const char* expected;
+    };
+    const Case cases[] = {{0, "Cart"}, {1, "Door"}};
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({x, 5, c.z}, Vec3::down, hit, 10, Physics::AllLayers,
+                                     QueryTriggerInteraction::Collide))
+            << c.expected;
+        EXPECT_EQ(hit.collider->name(), c.expected);
+        EXPECT_NEAR(hit.point.y, 0.1f, 1e-3f);
+    }
+}
+
 // Three thin walls across +Z at 2, 4 and 6 m, 0.2 m thick.
 class SweepTest : public PhysicsTest {
 protected:

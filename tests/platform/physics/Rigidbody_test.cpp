@@ -229,6 +229,41 @@ TEST(RigidbodyInterpolation, DrawnPoseTrailsByOneStepAndLogicSeesThePhysicsPose)
     }
 }
 
+// Kicks its body forward in its own frame from LateUpdate, where a smoothed body is drawn.
+class LateKick : public Behaviour {
+public:
+    int frame = 0;
+    Vector3 expected{0, 0, 0}, got{0, 0, 0};
+    void LateUpdate() override {
+        if (++frame != 10) return;
+        auto& body = *GetComponent<Rigidbody>();
+        Vector3 before = body.velocity();
+        body.AddRelativeForce(Vec3::forward, ForceMode::VelocityChange);
+        got = body.velocity() - before;
+        expected = body.rotation() * Vec3::forward;
+        torqued = body.angularVelocity();
+        body.AddRelativeTorque(Vec3::right, ForceMode::VelocityChange);
+        torqued = body.angularVelocity() - torqued;
+        expectedTurn = body.rotation() * Vec3::right;
+    }
+    Vector3 torqued{0, 0, 0}, expectedTurn{0, 0, 0};
+};
+
+TEST(RigidbodyInterpolation, RelativeForcesUseThePhysicsPoseNotTheDrawnOne) {
+    TestWorld world;
+    GameObject& g = world.Create("Top");
+    g.AddComponent<SphereCollider>();
+    auto& body = g.AddComponent<Rigidbody>();
+    auto& kick = g.AddComponent<LateKick>();
+    body.useGravity = false;
+    body.angularDrag = 0;
+    body.interpolation = RigidbodyInterpolation::Interpolate;
+    body.SetAngularVelocity({0, 5, 0});  // 0.1 rad a step: the drawn pose trails by that much
+    world.Step(10);
+    EXPECT_LT(Vec3::Distance(kick.got, kick.expected), 1e-4f);
+    EXPECT_LT(Vec3::Distance(kick.torqued, kick.expectedTurn), 1e-4f);
+}
+
 TEST(RigidbodyInterpolation, WritingTheTransformStillTeleports) {
     TestWorld world;
     GameObject& g = world.Create("Ball");

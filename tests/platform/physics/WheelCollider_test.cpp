@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "PhysicsFixture.h"
@@ -313,7 +314,7 @@ TEST(WheelGround, LayersAndTriggersDecideWhatAWheelStandsOn) {
 }
 
 // Everything a run leaves behind, to compare two runs number by number.
-std::vector<float> RunDrivingScene() {
+std::vector<float> RunDrivingScene(const std::function<void(WheelCollider&)>& setup = nullptr) {
     TestWorld world;
     world.scene().frameLength = 0.02f;
     world.CreateGround();
@@ -332,6 +333,9 @@ std::vector<float> RunDrivingScene() {
         crates.back()->mass = 30;
     }
     Chassis car(world, {0, 0.7f, 0});
+    if (setup) {
+        for (WheelCollider* w : car.wheels) setup(*w);
+    }
     car.Motor(400);
     world.Simulate(2.0f, [&] { car.Steer(Time::frameCount() % 50 < 25 ? 8.0f : -6.0f); });
     car.Motor(0);
@@ -360,6 +364,19 @@ TEST(PhysicsDeterminism, TheSameSceneRunTwiceEndsTheSame) {
     ASSERT_EQ(first.size(), second.size());
     for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << "value " << i;
     EXPECT_GT(first.back(), 0.0f);  // the car did drive through the zone
+}
+
+// The car stays well under 100 m/s: only the count below the threshold may matter.
+TEST(WheelSubsteps, TheCountOnTheSideOfTheThresholdTheWheelIsOnIsUsed) {
+    auto substeps = [](float threshold, int below, int above) {
+        return RunDrivingScene(
+            [=](WheelCollider& w) { w.ConfigureVehicleSubsteps(threshold, below, above); });
+    };
+    const std::vector<float> one = substeps(100, 1, 1), eight = substeps(100, 8, 8);
+    ASSERT_NE(one, eight);                // the count does change the outcome
+    EXPECT_EQ(substeps(100, 1, 8), one);  // below the threshold
+    EXPECT_EQ(substeps(0, 1, 8), eight);  // above a threshold of zero
+    EXPECT_EQ(substeps(100, 0, 8), one);  // no fewer than one
 }
 
 }  // namespace
