@@ -118,6 +118,20 @@ TEST_F(MotorcycleRide, ReverseCapsAtFive) {
     EXPECT_GT(vc->maxSpeed.current, 4);
 }
 
+// From a standstill in neutral there is nothing to brake: the first step selects reverse and
+// the rear tyre is driven backwards with the full 2,500 N·m.
+TEST_F(MotorcycleRide, PullingBackAtStandstillGoesStraightToReverse) {
+    ASSERT_EQ(vc->gear, 0);
+    ASSERT_LT(vc->maxSpeed.current, 0.5f);
+    rider->stick = {0, 0, -1};
+    StepPhysics(world);
+    EXPECT_EQ(vc->gear, -1);
+    EXPECT_FLOAT_EQ(vc->brakeInput, 0);
+    StepPhysics(world);
+    EXPECT_FLOAT_EQ(Rear().wheelCollider->motorTorque, -2500);
+    EXPECT_FLOAT_EQ(Rear().wheelCollider->brakeTorque, 0);
+}
+
 TEST_F(MotorcycleRide, PullingBackBrakesThenWalksToReverse) {
     Ride({0, 0, 1}, 4);
     ASSERT_GT(vc->localVelocityZ, 3);
