@@ -187,6 +187,22 @@ TEST_F(MotorcycleRide, JumpButtonAndStamina) {
     EXPECT_GT(vc->CurrentStamina(), 480) << "recovering after the 2 s delay";
 }
 
+// The machine wires its dial up at start: ranges from its own tunables, bars fed by its
+// health and stamina events.
+TEST_F(MotorcycleRide, TheDialFollowsTheMachinesHealthAndStamina) {
+    qvSpeedometer& dial = *vc->speedometer;
+    EXPECT_FLOAT_EQ(dial.engineRPM.min, 800);
+    EXPECT_FLOAT_EQ(dial.engineRPM.max, 8000);
+    EXPECT_FLOAT_EQ(dial.staminaSlider->maxValue, 500);
+    EXPECT_FLOAT_EQ(dial.healthSlider->maxValue, static_cast<float>(vc->maxHealth));
+    vc->SetCurrentHealth(vc->currentHealth() - 30);
+    EXPECT_FLOAT_EQ(dial.healthSlider->value(), static_cast<float>(vc->maxHealth) - 30);
+    vc->ChangeMaxStamina(-100);
+    EXPECT_FLOAT_EQ(dial.staminaSlider->maxValue, 400);
+    vc->ReduceStamina(150, false);
+    EXPECT_FLOAT_EQ(dial.staminaSlider->value(), 350);
+}
+
 TEST_F(MotorcycleRide, HardBrakingMarksTheAsphaltAndGrassStartsItsOwnStrip) {
     rider->stick = {0, 0, 1};
     while (Rear().transform().position().z < kGrassStart - 4) world.Step();
