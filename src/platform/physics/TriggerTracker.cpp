@@ -141,7 +141,8 @@ void TriggerTracker::Notify(Kind kind, Collider& self, Collider& other) {
     GameObject& own = self.gameObject();
     NotifyObject(kind, own, other);
     if (!selfRef) return;
-    Rigidbody* body = self.link()->placed ? self.link()->body : nullptr;
+    // A collider just switched off is out of the world but still belongs to its body's object.
+    Rigidbody* body = self.attachedRigidbody();
     if (body && &body->gameObject() != &own) NotifyObject(kind, body->gameObject(), other);
 }
 

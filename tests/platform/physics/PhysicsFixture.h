@@ -28,19 +28,22 @@ protected:
 
     Rigidbody& DynamicBox(const std::string& name, const Vector3& position,
                           const Vector3& size = {1, 1, 1}, float mass = 1.0f) {
-        GameObject& g = world.Create(name);
-        g.transform().SetPosition(position);
-        g.AddComponent<BoxCollider>().size = size;
-        auto& body = g.AddComponent<Rigidbody>();
-        body.mass = mass;
-        return body;
+        return Dynamic<BoxCollider>(name, position, mass, [&](BoxCollider& b) { b.size = size; });
     }
 
     Rigidbody& DynamicSphere(const std::string& name, const Vector3& position, float radius = 0.5f,
                              float mass = 1.0f) {
+        return Dynamic<SphereCollider>(name, position, mass,
+                                       [&](SphereCollider& s) { s.radius = radius; });
+    }
+
+    // An object with a collider C, shaped by `shape`, and a body of `mass` kg.
+    template <class C, class Shape>
+    Rigidbody& Dynamic(const std::string& name, const Vector3& position, float mass,
+                       Shape&& shape) {
         GameObject& g = world.Create(name);
         g.transform().SetPosition(position);
-        g.AddComponent<SphereCollider>().radius = radius;
+        shape(g.AddComponent<C>());
         auto& body = g.AddComponent<Rigidbody>();
         body.mass = mass;
         return body;

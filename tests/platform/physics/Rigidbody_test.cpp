@@ -216,6 +216,16 @@ public:
     void LateUpdate() override { x = transform().position().x; }
 };
 
+// A ball floating free of gravity, smoothed or not.
+Rigidbody& FloatingBall(TestWorld& world, RigidbodyInterpolation mode) {
+    GameObject& g = world.Create("Ball");
+    g.AddComponent<SphereCollider>();
+    auto& body = g.AddComponent<Rigidbody>();
+    body.useGravity = false;
+    body.interpolation = mode;
+    return body;
+}
+
 TEST(RigidbodyInterpolation, DrawnPoseTrailsByOneStepAndLogicSeesThePhysicsPose) {
     struct Row {
         RigidbodyInterpolation mode;
@@ -227,12 +237,9 @@ TEST(RigidbodyInterpolation, DrawnPoseTrailsByOneStepAndLogicSeesThePhysicsPose)
     };
     for (const Row& r : rows) {
         TestWorld world;
-        GameObject& g = world.Create("Ball");
-        g.AddComponent<SphereCollider>();
-        auto& body = g.AddComponent<Rigidbody>();
+        Rigidbody& body = FloatingBall(world, r.mode);
+        GameObject& g = body.gameObject();
         auto& late = g.AddComponent<LatePose>();
-        body.useGravity = false;
-        body.interpolation = r.mode;
         body.SetVelocity({1, 0, 0});
         world.Step(10);
         EXPECT_NEAR(late.x, r.lateX, 1e-4f);
@@ -264,13 +271,9 @@ public:
 
 TEST(RigidbodyInterpolation, RelativeForcesUseThePhysicsPoseNotTheDrawnOne) {
     TestWorld world;
-    GameObject& g = world.Create("Top");
-    g.AddComponent<SphereCollider>();
-    auto& body = g.AddComponent<Rigidbody>();
-    auto& kick = g.AddComponent<LateKick>();
-    body.useGravity = false;
+    Rigidbody& body = FloatingBall(world, RigidbodyInterpolation::Interpolate);
+    auto& kick = body.gameObject().AddComponent<LateKick>();
     body.angularDrag = 0;
-    body.interpolation = RigidbodyInterpolation::Interpolate;
     body.SetAngularVelocity({0, 5, 0});  // 0.1 rad a step: the drawn pose trails by that much
     world.Step(10);
     EXPECT_LT(Vec3::Distance(kick.got, kick.expected), 1e-4f);
@@ -279,11 +282,8 @@ TEST(RigidbodyInterpolation, RelativeForcesUseThePhysicsPoseNotTheDrawnOne) {
 
 TEST(RigidbodyInterpolation, WritingTheTransformStillTeleports) {
     TestWorld world;
-    GameObject& g = world.Create("Ball");
-    g.AddComponent<SphereCollider>();
-    auto& body = g.AddComponent<Rigidbody>();
-    body.useGravity = false;
-    body.interpolation = RigidbodyInterpolation::Interpolate;
+    Rigidbody& body = FloatingBall(world, RigidbodyInterpolation::Interpolate);
+    GameObject& g = body.gameObject();
     body.SetVelocity({1, 0, 0});
     world.Step(60);
     EXPECT_NEAR(body.position().x, 1.0f, 1e-3f);

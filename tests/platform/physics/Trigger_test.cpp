@@ -273,6 +273,25 @@ TEST(TriggerLeave, SwitchingACollidersOffFromAHandlerStillEndsEveryStoryOnce) {
     }
 }
 
+TEST(TriggerLeave, BodyObjectHearsTheExitOfAChildColliderSwitchedOffFromAHandler) {
+    TestWorld world;
+    world.scene().frameLength = 0.02f;
+    GameObject& zone = world.Create("Zone");
+    zone.AddComponent<BoxCollider>().isTrigger = true;
+    auto& switcher = zone.AddComponent<Switcher>();
+    switcher.on = Heard::Stay;
+    switcher.skip = 2;
+    GameObject& cart = world.Create("Cart");
+    cart.AddComponent<Rigidbody>().useGravity = false;
+    TriggerLog& cartLog = world.LogTriggers(cart);
+    GameObject& door = world.Create("Door", &cart.transform());
+    door.AddComponent<SphereCollider>().radius = 0.25f;
+    world.Step(10);
+    EXPECT_EQ(cartLog.lines.front(), "Enter Zone");
+    EXPECT_EQ(cartLog.lines.back(), "Exit Zone");
+    EXPECT_EQ(cartLog.Count("Exit Zone"), 1);
+}
+
 // Destroys the body of whatever enters it, at once, from inside the notification.
 class Crusher : public Behaviour {
 public:

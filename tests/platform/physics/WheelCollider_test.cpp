@@ -47,6 +47,15 @@ struct Chassis {
 
 using WheelTest = PhysicsTest;
 
+// A chassis settled on flat ground for half a second, then set rolling along +Z at `speed` m/s.
+Chassis RollingOnFlatGround(TestWorld& world, float speed) {
+    world.CreateGround();
+    Chassis car(world, {0, 0.7f, 0});
+    world.Simulate(0.5f);
+    car.body->SetVelocity({0, 0, speed});
+    return car;
+}
+
 TEST_F(WheelTest, ChassisSettlesWithEachSpringAtItsTarget) {
     auto asphalt = std::make_shared<PhysicMaterial>("Asphalt");
     world.CreateGround(200, 0, asphalt);
@@ -102,10 +111,7 @@ TEST_F(WheelTest, MotorTorqueAcceleratesBrakesStopAndItStaysStopped) {
 }
 
 TEST_F(WheelTest, SteeringRightTurnsTheChassisRight) {
-    world.CreateGround();
-    Chassis car(world, {0, 0.7f, 0});
-    world.Simulate(0.5f);
-    car.body->SetVelocity({0, 0, 5});
+    Chassis car = RollingOnFlatGround(world, 5);
     car.Steer(15);
     // Keep about 5 m/s with a little drive; a 2.8 m wheelbase at 15° turns on a 10.4 m radius,
     // 0.48 rad/s: about 55° in two seconds.
@@ -266,10 +272,7 @@ TEST_F(WheelTest, ChassisWithoutGravityFloatsAtItsTarget) {
 }
 
 TEST_F(WheelTest, FreeRollingWheelTurnsAtSpeedOverRadius) {
-    world.CreateGround();
-    Chassis car(world, {0, 0.7f, 0});
-    world.Simulate(0.5f);
-    car.body->SetVelocity({0, 0, 8});
+    Chassis car = RollingOnFlatGround(world, 8);
     world.Simulate(1.0f);
     // An undriven wheel rolls with the ground: ω = v / r, in turns per minute.
     float v = car.body->velocity().z;
