@@ -1,6 +1,6 @@
-// One frame of a busy scene: 1,000 objects with one small component each, and 1,000 routines
-// waiting on seconds, frames and the physics step. Reports the heap allocations per frame after
-// warm-up, which must be zero.
+// One frame of a busy scene: 1,000 objects with one small component each, 1,000 routines
+// waiting on seconds, frames and the physics step, and 100 repeating delayed calls. Reports the
+// heap allocations per frame after warm-up, which must be zero.
 #include <benchmark/benchmark.h>
 
 #include "AllocCounter.h"
@@ -38,6 +38,16 @@ public:
     }
 };
 
+// Delayed calls by name on a repeat: the due ones run every frame.
+class Ticker final : public Behaviour {
+public:
+    long ticks = 0;
+    Ticker() {
+        RegisterCall("Tick", [this] { ++ticks; });
+    }
+    void Start() override { InvokeRepeating("Tick", 0.0f, 0.05f); }
+};
+
 void BM_CoreFrame(benchmark::State& state) {
     Scene scene;
     {
@@ -48,6 +58,8 @@ void BM_CoreFrame(benchmark::State& state) {
         }
         GameObject& holder = scene.CreateObject("sleepers");
         for (int i = 0; i < 1000; ++i) holder.AddComponent<Sleeper>().kind = i;
+        GameObject& clocks = scene.CreateObject("tickers");
+        for (int i = 0; i < 100; ++i) clocks.AddComponent<Ticker>();
     }
     for (int i = 0; i < 120; ++i) scene.Frame(1.0f / 60.0f);  // warm-up: every vector at size
 

@@ -6,6 +6,9 @@
 namespace sawari {
 
 namespace {
+// About 11 days of play: the frame count stays far inside a long, the clock inside a double.
+constexpr float kMaxSeconds = 1e6f;
+
 bool ParseFloat(const std::string& s, float& out) {
     if (s.empty()) return false;
     char* end = nullptr;
@@ -56,8 +59,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--seconds") {
             if (!value(v)) return r;
-            if (!ParseFloat(v, o.seconds) || o.seconds < 0) {
-                r.error = "--seconds needs a number of seconds >= 0, not '" + v + "'";
+            if (!ParseFloat(v, o.seconds) || o.seconds < 0 || o.seconds > kMaxSeconds) {
+                r.error = "--seconds needs a number of seconds from 0 to 1000000, not '" + v + "'";
                 return r;
             }
         } else if (a == "--seed") {

@@ -7,11 +7,21 @@ namespace sawari {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-Scene& Component::scene() const { return gameObject_->scene(); }
-const std::string& Component::name() const { return gameObject_->name(); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(std::string_view t) const { return gameObject_->CompareTag(t); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+Scene& Component::scene() const {
+    return gameObject_->scene();
+}
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
+bool Component::CompareTag(std::string_view t) const {
+    return gameObject_->CompareTag(t);
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !pendingDestroy_ && gameObject_ && gameObject_->activeInHierarchy();
@@ -22,7 +32,7 @@ void Component::SetEnabled(bool on) {
     enabled_ = on;
     if (!gameObject_ || !gameObject_->activeInHierarchy() || pendingDestroy_) return;
     if (on) {
-        scene().Activate(*this);
+        scene().WakeOrDefer(*this);  // inside a build scope it waits like the rest
     } else if (enabledHookRan_) {
         enabledHookRan_ = false;
         OnDisable();
@@ -42,16 +52,19 @@ void Component::StopCoroutine(RoutineHandle& handle) {
     handle = {};
 }
 
-void Component::StopAllCoroutines() { scene().routines().StopAll(this); }
+void Component::StopAllCoroutines() {
+    scene().routines().StopAll(this);
+}
 
 void Component::RegisterCall(std::string name, std::function<void()> call) {
+    auto shared = std::make_shared<std::function<void()>>(std::move(call));
     for (auto& [n, f] : calls_) {
         if (n == name) {
-            f = std::move(call);
+            f = std::move(shared);
             return;
         }
     }
-    calls_.emplace_back(std::move(name), std::move(call));
+    calls_.emplace_back(std::move(name), std::move(shared));
 }
 
 int Component::CallIndex(std::string_view name) const {
@@ -68,13 +81,13 @@ void Component::Invoke(std::string_view name, float delaySeconds) {
 void Component::InvokeRepeating(std::string_view name, float delaySeconds, float repeatSeconds) {
     int index = CallIndex(name);
     if (index < 0) {
-        Debug::LogErrorOnce(this, Debug::Concat("No call named '", name, "' on '", this->name(),
-                                                "'"));
+        Debug::LogErrorOnce(this,
+                            Debug::Concat("No call named '", name, "' on '", this->name(), "'"));
         return;
     }
     Scene& s = scene();
-    s.calls_.push_back(Scene::PendingCall{Ref<Component>(this), index,
-                                          s.clock_.time + delaySeconds, repeatSeconds, false});
+    s.calls_.push_back(Scene::PendingCall{Ref<Component>(this), index, s.clock_.time + delaySeconds,
+                                          repeatSeconds, false});
 }
 
 void Component::CancelInvoke(std::string_view name) {
@@ -84,7 +97,9 @@ void Component::CancelInvoke(std::string_view name) {
     }
 }
 
-void Component::CancelInvoke() { CancelInvoke(std::string_view{}); }
+void Component::CancelInvoke() {
+    CancelInvoke(std::string_view{});
+}
 
 bool Component::IsInvoking(std::string_view name) const {
     int index = CallIndex(name);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,8 +105,9 @@ private:
     bool started_ = false;
     bool enabledHookRan_ = false;  // OnEnable ran without a matching OnDisable yet
     bool pendingDestroy_ = false;
-    uint64_t order_ = 0;           // creation order: the order of every phase
-    std::vector<std::pair<std::string, std::function<void()>>> calls_;
+    uint64_t order_ = 0;  // creation order: the order of every phase
+    // Shared so a running call survives its owner re-registering names or being destroyed.
+    std::vector<std::pair<std::string, std::shared_ptr<std::function<void()>>>> calls_;
 };
 
 // Game components derive from this; the name says what the engine calls them.

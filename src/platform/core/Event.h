@@ -82,7 +82,7 @@ private:
         void* owner = nullptr;
         std::shared_ptr<Object*> alive;
         void (*call)(void*, const char*, Args...) = nullptr;
-        alignas(void (Dummy::*)()) char member[sizeof(void (Dummy::*)())] = {};
+        alignas(void (Dummy::*)()) char member[sizeof(void(Dummy::*)())] = {};
         std::shared_ptr<std::function<void(Args...)>> function;
         bool removed = false;
     };

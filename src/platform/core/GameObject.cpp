@@ -13,6 +13,8 @@ GameObject::~GameObject() {
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
+    // Added to an object on its way out: it goes with the object and never wakes.
+    c->pendingDestroy_ = destroying_;
     Component& ref = *c;
     components_.push_back(std::move(c));
     scene_->Register(ref);
@@ -24,7 +26,12 @@ void GameObject::SetActive(bool active) {
     RefreshActive();
 }
 
-void GameObject::OnParentChanged() { RefreshActive(); }
+void GameObject::OnParentChanged() {
+    // Marked with a doomed parent and then moved away: it still goes at the end of the phase,
+    // now on its own account.
+    if (destroying_) scene_->destroyQueue_.push_back(Ref<GameObject>(this));
+    RefreshActive();
+}
 
 void GameObject::RefreshActive() {
     Transform* p = transform_->parent();

@@ -31,8 +31,7 @@ public:
     Ref(T* p) : cell_(p ? p->LivenessCell() : nullptr), ptr_(p) {}
     Ref(T& p) : Ref(&p) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return (cell_ && *cell_) ? ptr_ : nullptr; }
     T* operator->() const { return get(); }

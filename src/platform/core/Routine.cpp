@@ -39,8 +39,14 @@ void WaitUntil::await_suspend(Routine::Handle h) {
 bool Routine::ChildAwaiter::await_suspend(Handle parent) {
     RoutineScheduler* s = parent.promise().scheduler;
     long pi = s->Find(parent.promise().id);
-    const Component* owner = pi >= 0 ? s->entries_[pi].owner : nullptr;
     Suspend(parent, WaitKind::Child);
+    if (pi < 0) {
+        // The parent was stopped from inside itself: it ends at this suspension, and a child
+        // started now would run on with no owner.
+        child.destroy();
+        return true;
+    }
+    const Component* owner = s->entries_[pi].owner;
     s->Add(owner, child, parent.promise().id);
     // Entries only grow while routines run, so the index stays good.
     const size_t ci = s->entries_.size() - 1;
@@ -145,6 +151,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     for (uint64_t r : running_) selfStop = selfStop || r == id;
     entries_[i].destroyLater = selfStop;
     needsCompact_ = true;
+    depth_++;  // indices must hold while the nested ones are stopped
     // Nested routines go with the one that awaited them.
     for (size_t j = 0; j < entries_.size(); ++j) {
         if (!entries_[j].dead && entries_[j].parent == id) Stop(RoutineHandle{entries_[j].id});
@@ -157,10 +164,13 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
         p.wait = WaitKind::NextFrame;
         p.suspendFrame = frame;
     }
+    depth_--;
     if (depth_ == 0) Compact();
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
+    // Held above zero so that no Stop compacts the list under these loops.
+    depth_++;
     for (size_t j = 0; j < entries_.size(); ++j) {
         if (!entries_[j].dead && entries_[j].owner == owner && entries_[j].parent == 0) {
             Stop(RoutineHandle{entries_[j].id});
@@ -169,6 +179,19 @@ void RoutineScheduler::StopAll(const Component* owner) {
     for (size_t j = 0; j < entries_.size(); ++j) {
         if (!entries_[j].dead && entries_[j].owner == owner) Stop(RoutineHandle{entries_[j].id});
     }
+    depth_--;
+    if (depth_ == 0 && needsCompact_) Compact();
+}
+
+void RoutineScheduler::StopBodiesOf(const Component* body) {
+    depth_++;
+    for (size_t j = 0; j < entries_.size(); ++j) {
+        if (!entries_[j].dead && entries_[j].handle.promise().body == body) {
+            Stop(RoutineHandle{entries_[j].id});
+        }
+    }
+    depth_--;
+    if (depth_ == 0 && needsCompact_) Compact();
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,16 @@ public:
         std::function<bool()> condition;
         RoutineScheduler* scheduler = nullptr;
         uint64_t id = 0;
+        // The component whose member this routine is, when it is one: its body reads that
+        // component, so the routine must end with it, whoever started it.
+        const Component* body = nullptr;
+
+        promise_type() = default;
+        template <class Self, class... A>
+        explicit promise_type(Self& self, A&...) {
+            using Plain = std::remove_reference_t<Self>;
+            if constexpr (std::is_convertible_v<Plain*, const Component*>) body = &self;
+        }
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -133,6 +144,8 @@ public:
     RoutineHandle Start(Component* owner, Routine routine);
     void Stop(RoutineHandle handle);
     void StopAll(const Component* owner);
+    // Stops the routines whose body is a member of `body` (see promise_type::body).
+    void StopBodiesOf(const Component* body);
     bool IsRunning(RoutineHandle handle) const;
     size_t Count() const;
     // Ends every routine at once (scene teardown).

@@ -185,6 +185,7 @@ void Scene::DestroyComponentNow(Component& c) {
     }
     if (c.awoken_ && c.HasHook(Component::kOnDestroy)) c.OnDestroy();
     routines_.StopAll(&c);
+    routines_.StopBodiesOf(&c);  // its members awaited or started by other components
     c.MarkDead();
     auto it = std::find(order_.begin(), order_.end(), &c);
     if (it != order_.end()) *it = nullptr;
@@ -195,10 +196,21 @@ void Scene::DestroyComponentNow(Component& c) {
 
 void Scene::DestroyNow(GameObject& g) {
     if (!g.LivenessCell() || !*g.LivenessCell()) return;
-    // Children first, newest first.
-    while (!g.transform().children().empty())
-        DestroyNow(g.transform().children().back()->gameObject());
-    for (size_t i = g.components_.size(); i-- > 0;) DestroyComponentNow(*g.components_[i]);
+    // Children first, newest first. Destroy hooks may hang new children on the dying object:
+    // they go too, or they would keep a pointer to a freed parent.
+    auto destroyChildren = [&] {
+        while (!g.transform().children().empty()) {
+            GameObject& child = g.transform().children().back()->gameObject();
+            if (!child.destroying_) MarkDestroying(child);
+            DestroyNow(child);
+        }
+    };
+    destroyChildren();
+    const size_t count = g.components_.size();
+    for (size_t i = count; i-- > 0;) DestroyComponentNow(*g.components_[i]);
+    // Added by those hooks: never woken, but they must leave the frame lists.
+    for (size_t i = count; i < g.components_.size(); ++i) DestroyComponentNow(*g.components_[i]);
+    destroyChildren();
     g.transform().SetParent(nullptr, true);
     g.MarkDead();
     auto it = std::find_if(objects_.begin(), objects_.end(),
@@ -313,7 +325,9 @@ void Scene::RunDelayedCalls() {
         } else {
             calls_[i].dead = true;
         }
-        c->calls_[index].second();
+        // Held here: the call may re-register names or destroy its own object.
+        std::shared_ptr<std::function<void()>> call = c->calls_[index].second;
+        if (*call) (*call)();
     }
     calls_.erase(std::remove_if(calls_.begin(), calls_.end(),
                                 [](const PendingCall& p) { return p.dead || !p.target; }),

@@ -5,12 +5,12 @@ namespace sawari {
 
 // The clock of one scene.
 struct Clock {
-    float deltaTime = 0;           // scaled; the fixed step inside physics steps
+    float deltaTime = 0;  // scaled; the fixed step inside physics steps
     float unscaledDeltaTime = 0;
     float fixedDeltaTime = 0.02f;  // s
     float timeScale = 1.0f;
-    float maximumDeltaTime = 0.1f; // s: cap on one frame's unscaled time
-    double time = 0;               // scaled seconds since start
+    float maximumDeltaTime = 0.1f;  // s: cap on one frame's unscaled time
+    double time = 0;                // scaled seconds since start
     double unscaledTime = 0;
     double fixedTime = 0;
     double fixedAccumulator = 0;

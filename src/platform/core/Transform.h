@@ -36,7 +36,7 @@ public:
     Vector3 right() const { return rotation() * Vec3::right; }
     Vector3 up() const { return rotation() * Vec3::up; }
     void SetForward(const Vector3& f) { SetRotation(Quat::LookRotation(f, Vec3::up)); }
-    void SetUp(const Vector3& u) { SetRotation(Quat::FromToRotation(Vec3::up, u) ); }
+    void SetUp(const Vector3& u) { SetRotation(Quat::FromToRotation(Vec3::up, u)); }
 
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;

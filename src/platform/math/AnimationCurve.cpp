@@ -33,7 +33,8 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
 
 float AnimationCurve::Evaluate(float t) const {
     if (keys_.empty()) return 0.0f;
-    if (t <= keys_.front().time) return keys_.front().value;
+    // Written as "not after" so that a NaN time lands here instead of past the last key.
+    if (!(t > keys_.front().time)) return keys_.front().value;
     if (t >= keys_.back().time) return keys_.back().value;
     // First key strictly after t; the segment is [hi - 1, hi].
     auto it = std::upper_bound(keys_.begin(), keys_.end(), t,

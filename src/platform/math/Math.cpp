@@ -14,12 +14,24 @@ Color Lerp(const Color& a, const Color& b, float t) {
 
 namespace Mathf {
 
-float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }
+float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+float InverseLerp(float a, float b, float v) {
+    return a != b ? Clamp01((v - a) / (b - a)) : 0.0f;
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
@@ -87,33 +99,53 @@ float SmoothStep(float from, float to, float t) {
     return to * t + from * (1.0f - t);
 }
 
-float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+float Sign(float v) {
+    return v >= 0.0f ? 1.0f : -1.0f;
+}
 
 bool Approximately(float a, float b) {
     return std::fabs(b - a) <
            std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
 }
 
-float Round(float v) { return std::nearbyint(v); }  // default rounding mode is half-to-even
-int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
-int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+float Round(float v) {
+    return std::nearbyint(v);
+}  // default rounding mode is half-to-even
+int RoundToInt(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+int FloorToInt(float v) {
+    return static_cast<int>(std::floor(v));
+}
+int CeilToInt(float v) {
+    return static_cast<int>(std::ceil(v));
+}
 
 }  // namespace Mathf
 
 namespace Vec3 {
 
-float Magnitude(const Vector3& v) { return std::sqrt(SqrMagnitude(v)); }
-float SqrMagnitude(const Vector3& v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
+float Magnitude(const Vector3& v) {
+    return std::sqrt(SqrMagnitude(v));
+}
+float SqrMagnitude(const Vector3& v) {
+    return v.x * v.x + v.y * v.y + v.z * v.z;
+}
 
 Vector3 Normalize(const Vector3& v) {
     float m = Magnitude(v);
     return m > 1e-5f ? v / m : zero;
 }
 
-float Dot(const Vector3& a, const Vector3& b) { return glm::dot(a, b); }
-Vector3 Cross(const Vector3& a, const Vector3& b) { return glm::cross(a, b); }
-float Distance(const Vector3& a, const Vector3& b) { return Magnitude(a - b); }
+float Dot(const Vector3& a, const Vector3& b) {
+    return glm::dot(a, b);
+}
+Vector3 Cross(const Vector3& a, const Vector3& b) {
+    return glm::cross(a, b);
+}
+float Distance(const Vector3& a, const Vector3& b) {
+    return Magnitude(a - b);
+}
 
 float Angle(const Vector3& a, const Vector3& b) {
     float denom = std::sqrt(SqrMagnitude(a) * SqrMagnitude(b));
@@ -128,8 +160,12 @@ float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
     return s < 0 ? -unsignedAngle : unsignedAngle;
 }
 
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
-Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * Mathf::Clamp01(t);
+}
+Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * t;
+}
 
 Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
     t = Mathf::Clamp01(t);
@@ -139,7 +175,13 @@ Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
     float dot = Mathf::Clamp(Dot(na, nb), -1.0f, 1.0f);
     float theta = std::acos(dot) * t;
     Vector3 rel = nb - na * dot;
-    Vector3 dir = Magnitude(rel) > 1e-6f ? Normalize(rel) : Vector3(0);
+    Vector3 dir;
+    if (Magnitude(rel) > 1e-6f) {
+        dir = Normalize(rel);
+    } else {
+        // Parallel: no plane is defined. Opposite vectors still turn, through any perpendicular.
+        dir = Normalize(Cross(std::fabs(na.y) < 0.9f ? Vec3::up : Vec3::right, na));
+    }
     Vector3 n = na * std::cos(theta) + dir * std::sin(theta);
     return n * (la + (lb - la) * t);
 }
@@ -171,7 +213,9 @@ Vector3 ClampMagnitude(const Vector3& v, float maxLength) {
     return v;
 }
 
-Vector3 Scale(const Vector3& a, const Vector3& b) { return a * b; }
+Vector3 Scale(const Vector3& a, const Vector3& b) {
+    return a * b;
+}
 
 Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity,
                    float smoothTime, float maxSpeed, float deltaTime) {
@@ -194,7 +238,9 @@ Quaternion Euler(float x, float y, float z) {
     return AngleAxis(y, Vec3::up) * AngleAxis(x, Vec3::right) * AngleAxis(z, Vec3::forward);
 }
 
-Quaternion Euler(const Vector3& e) { return Euler(e.x, e.y, e.z); }
+Quaternion Euler(const Vector3& e) {
+    return Euler(e.x, e.y, e.z);
+}
 
 namespace {
 float Wrap360(float deg) {
@@ -212,10 +258,13 @@ Vector3 EulerAngles(const Quaternion& q) {
     Vector3 f = n * Vec3::forward;
     Vector3 r = n * Vec3::right;
     Vector3 u = n * Vec3::up;
-    float sx = Mathf::Clamp(-f.y, -1.0f, 1.0f);
-    float x = std::asin(sx);
+    // atan2 rather than asin: asin loses most of its precision next to ±90 degrees.
+    float horizontal = std::sqrt(f.x * f.x + f.z * f.z);  // cos x
+    float x = std::atan2(-f.y, horizontal);
     float y, z;
-    if (std::fabs(sx) < 0.99999f) {
+    // Yaw and roll stay apart until cos x is down to float noise; lumping them earlier drops
+    // visible roll at steep pitches.
+    if (horizontal > 1e-4f) {
         y = std::atan2(f.x, f.z);
         z = std::atan2(r.y, u.y);
     } else {
@@ -253,8 +302,12 @@ Quaternion FromToRotation(const Vector3& from, const Vector3& to) {
     return AngleAxis(std::acos(d) * Mathf::Rad2Deg, Vec3::Cross(a, b));
 }
 
-Quaternion Inverse(const Quaternion& q) { return glm::inverse(q); }
-Quaternion Normalize(const Quaternion& q) { return glm::normalize(q); }
+Quaternion Inverse(const Quaternion& q) {
+    return glm::inverse(q);
+}
+Quaternion Normalize(const Quaternion& q) {
+    return glm::normalize(q);
+}
 
 Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
     return glm::normalize(glm::slerp(a, b, t));
@@ -271,7 +324,9 @@ Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t) {
     return glm::normalize(r);
 }
 
-float Dot(const Quaternion& a, const Quaternion& b) { return glm::dot(a, b); }
+float Dot(const Quaternion& a, const Quaternion& b) {
+    return glm::dot(a, b);
+}
 
 float Angle(const Quaternion& a, const Quaternion& b) {
     float d = std::min(std::fabs(Dot(glm::normalize(a), glm::normalize(b))), 1.0f);

@@ -47,8 +47,8 @@ float Repeat(float t, float length);
 float PingPong(float t, float length);
 float DeltaAngle(float current, float target);
 float LerpAngle(float a, float b, float t);
-float SmoothDamp(float current, float target, float& velocity, float smoothTime,
-                 float maxSpeed, float deltaTime);
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                 float deltaTime);
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime,
                       float maxSpeed, float deltaTime);
 float SmoothStep(float from, float to, float t);

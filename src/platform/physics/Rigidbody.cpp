@@ -87,7 +87,15 @@ Vector3 Rigidbody::inertiaTensor() const {
     return Vector3(one(inv.x()), one(inv.y()), one(inv.z()));
 }
 
+// A transform written by game code since the last step is where the body will be teleported
+// before the next one: that pose is the body's pose from now on.
+bool Rigidbody::TeleportPending() const {
+    uint64_t v = transform().version();
+    return v != link_->version && v != link_->smoothedVersion;
+}
+
 Vector3 Rigidbody::position() const {
+    if (TeleportPending()) return transform().position();
     if (const btRigidBody* rb = Live(*this)) {
         const btTransform& t = rb->getCenterOfMassTransform();
         return FromBt(t.getOrigin()) - FromBt(t.getRotation()) * link_->com;
@@ -96,6 +104,7 @@ Vector3 Rigidbody::position() const {
 }
 
 Quaternion Rigidbody::rotation() const {
+    if (TeleportPending()) return transform().rotation();
     if (const btRigidBody* rb = Live(*this)) {
         return FromBt(rb->getCenterOfMassTransform().getRotation());
     }

@@ -65,6 +65,7 @@ public:
     BodyLink* link() const { return link_.get(); }
 
 private:
+    bool TeleportPending() const;
     std::unique_ptr<BodyLink> link_;
 };
 

@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <system_error>
 
@@ -87,13 +90,26 @@ void Settings::SetAside(const std::string& why) {
 int Settings::GetInt(std::string_view key, int defaultValue) const {
     auto it = values_.find(Key(key));
     if (it == values_.end() || !it->is_number_integer()) return defaultValue;
-    return it->get<int>();
+    // A hand-edited file may hold any size of number; one that an int cannot hold is not ours.
+    if (it->is_number_unsigned()) {
+        auto u = it->get<uint64_t>();
+        return u <= static_cast<uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(u)
+                                                                           : defaultValue;
+    }
+    auto v = it->get<int64_t>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+        return defaultValue;
+    }
+    return static_cast<int>(v);
 }
 
 float Settings::GetFloat(std::string_view key, float defaultValue) const {
     auto it = values_.find(Key(key));
     if (it == values_.end() || !it->is_number()) return defaultValue;
-    return it->get<float>();
+    auto v = it->get<double>();
+    // Converting a double past the float range is undefined.
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return defaultValue;
+    return static_cast<float>(v);
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view defaultValue) const {

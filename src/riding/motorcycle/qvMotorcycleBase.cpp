@@ -2,6 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -26,6 +27,9 @@ void qvMotorcycleBase::Awake() {
     PlaceCenterOfMass();
     if (rb) rb->isKinematic = true;
     engineSound = GetComponent<qvEngineSound>();
+    if (!rb) Debug::LogErrorOnce(this, "qvMotorcycleBase needs a Rigidbody on its object");
+    if (!engineSound)
+        Debug::LogErrorOnce(this, "qvMotorcycleBase needs a qvEngineSound on its object");
     steeringAngle.current = 0;
     engineRPM.current = 0;
 }

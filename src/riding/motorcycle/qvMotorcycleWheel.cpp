@@ -4,7 +4,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/Rigidbody.h"
 #include "riding/effects/qvParticleEmitter.h"
 #include "riding/effects/qvSkidmarkManager.h"
@@ -86,12 +85,7 @@ void qvMotorcycleWheel::SetSkidmarkManager() {
     }
     GameObject& made = scene().Instantiate(skidmarkManagerPrefab);
     skidmarkManager = made.GetComponent<qvSkidmarkManager>();
-    if (!skidmarkManager) return;
-    // One mark object per ground, in ground order, named after the ground's material.
-    for (const GroundFrictions& ground : vc->groundData->groundFrictions) {
-        skidmarkManager->AddGround(ground.skidmark,
-                                   ground.physicsMaterial ? ground.physicsMaterial->name : "None");
-    }
+    if (skidmarkManager) skidmarkManager->Initialize(*vc->groundData);
 }
 
 void qvMotorcycleWheel::SetWheelSmokePlayer() {

@@ -92,5 +92,38 @@ TEST(DelayedCall, RepeatingCallKeepsItsRhythm) {
     EXPECT_EQ(e.calls.size(), 4u);
 }
 
+TEST(DelayedCall, ACallMayChangeItsOwnerWhileItRuns) {
+    struct Case {
+        const char* what;
+        std::function<void(Engine&)> during;
+    } cases[] = {
+        // A new name can move the list the running call sits in.
+        {"registers more names",
+         [](Engine& e) {
+             for (int i = 0; i < 8; ++i) e.RegisterCall("Extra" + std::to_string(i), [] {});
+         }},
+        {"replaces itself", [](Engine& e) { e.RegisterCall("Work", [] {}); }},
+        {"destroys its object at once",
+         [](Engine& e) { e.scene().DestroyImmediate(e.gameObject()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestWorld world;
+        Engine& e = world.Spawn<Engine>();
+        int ran = 0;
+        std::string label = c.what;  // read after the change, from the call's own copy
+        std::string seen;
+        e.RegisterCall("Work", [&e, &c, &ran, &seen, label] {
+            c.during(e);
+            seen = label;
+            ++ran;
+        });
+        e.Invoke("Work", 0);
+        world.Step(2);
+        EXPECT_EQ(ran, 1);
+        EXPECT_EQ(seen, c.what);
+    }
+}
+
 }  // namespace
 }  // namespace sawari

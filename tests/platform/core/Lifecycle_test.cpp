@@ -137,6 +137,8 @@ TEST(ShowHide, BuildScopeDefersWakingUntilConfigured) {
     {
         Scene::BuildScope build(world.scene());
         c = &world.Spawn<Configured>();
+        c->SetEnabled(false);  // switching it back on must not wake it early either
+        c->SetEnabled(true);
         c->speed = 7;
         EXPECT_EQ(c->speedAtAwake, -1);
     }
@@ -209,6 +211,68 @@ TEST(WeakRef, QueuedDestroyThenDestroyImmediate) {
         world.Step();             // the queued entry must not touch the freed object
         EXPECT_EQ(record, "DX");  // destroyed exactly once
     }
+}
+
+}  // namespace
+}  // namespace sawari
+
+namespace sawari {
+namespace {
+
+// Builds more on its own object from its destroyed hook, the way a wreck might leave debris.
+class LeavesSomethingBehind : public Behaviour {
+public:
+    bool asChild = false;
+    std::string* record = nullptr;
+    void OnDestroy() override {
+        if (asChild) {
+            Hooks& h = scene().CreateObject("debris", &transform()).AddComponent<Hooks>();
+            h.out = record;
+        } else {
+            gameObject().AddComponent<Hooks>().out = record;
+        }
+    }
+};
+
+TEST(WeakRef, WhatDestroyHooksAddGoesWithTheObject) {
+    struct Case {
+        const char* what;
+        bool asChild;
+        const char* hooks;  // of what the hook added, from just after it was added
+    } cases[] = {
+        {"a component on the dying object never wakes", false, ""},
+        {"a child under the dying object goes with it", true, "DX"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestWorld world;
+        std::string record;
+        LeavesSomethingBehind& l = world.Spawn<LeavesSomethingBehind>("wreck");
+        l.asChild = c.asChild;
+        l.record = &record;
+        world.scene().Destroy(l.gameObject());
+        world.Step(3);  // the next frames must not visit anything of the freed object
+        EXPECT_EQ(record, c.hooks);
+        EXPECT_TRUE(world.scene().objects().empty());
+        EXPECT_TRUE(world.scene().FindObjectsOfType<Hooks>(true).empty());
+    }
+}
+
+TEST(WeakRef, ChildTakenOffADoomedParentStillGoes) {
+    // Destroy marks the whole hierarchy at the call; moving a child out before the phase ends
+    // must not leave it half destroyed (never updated, never freed).
+    test::TestWorld world;
+    GameObject& parent = world.Create("truck");
+    GameObject& child = world.Create("smoke", &parent.transform());
+    std::string record;
+    child.AddComponent<Hooks>().out = &record;
+    Ref<GameObject> childRef(child);
+    world.scene().Destroy(parent);
+    child.transform().SetParent(nullptr);
+    world.Step();
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(record, "DX");
+    EXPECT_TRUE(world.scene().objects().empty());
 }
 
 }  // namespace

@@ -53,6 +53,12 @@ public:
         co_await NextFrame{};
         log.push_back("still running");
     }
+    Routine StopsItselfThenNests() {
+        Alive a(aliveCounter);
+        co_await NextFrame{};
+        StopCoroutine(self);
+        co_await Frames(3, "nested after stopping");
+    }
     void LateUpdate() override {
         if (recordLateUpdate) log.push_back("LateUpdate");
     }
@@ -131,6 +137,23 @@ TEST_F(Routines, StoppedRoutinesNeverResumeAndFreeTheirState) {
     EXPECT_EQ(world.scene().routines().Count(), 0u);
 }
 
+TEST_F(Routines, StoppedFromInsideStartsNoNestedRoutine) {
+    runner.self = runner.StartCoroutine(runner.StopsItselfThenNests());
+    world.Step(6);
+    EXPECT_EQ(std::count(runner.log.begin(), runner.log.end(), "nested after stopping"), 0);
+    EXPECT_EQ(runner.alive, 0);
+    EXPECT_EQ(world.scene().routines().Count(), 0u);
+}
+
+TEST_F(Routines, HidingStopsEveryRoutineOfTheOwner) {
+    for (int i = 0; i < 6; ++i) runner.StartCoroutine(runner.Frames(1, "ran"));
+    runner.gameObject().SetActive(false);
+    world.Step(2);
+    EXPECT_TRUE(runner.log.empty());
+    EXPECT_EQ(runner.alive, 0);
+    EXPECT_EQ(world.scene().routines().Count(), 0u);
+}
+
 TEST_F(Routines, OwnerDestroyedOrHiddenMidWait) {
     struct Case {
         const char* what;
@@ -172,6 +195,43 @@ TEST_F(Routines, OwnerDestroyedOrHiddenMidWait) {
         if (holderRef) world.scene().Destroy(*holderRef);
         world.Step();
         EXPECT_EQ(world.scene().routines().Count(), 0u);
+    }
+}
+
+TEST_F(Routines, ARoutineOfAnotherComponentEndsWithIt) {
+    struct Case {
+        const char* what;
+        bool nested;  // awaited from runner's own routine, or started directly on runner
+    } cases[] = {
+        {"awaited by a routine of another component", true},
+        {"started through another component", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Runner& other = world.Spawn<Runner>("other");
+        int alive = 0;
+        other.aliveCounter = &alive;
+        struct Caller {
+            static Routine AwaitOther(Runner& self, Runner& o) {
+                co_await o.Frames(10, "other finished");
+                self.log.push_back("caller carried on");
+            }
+        };
+        runner.log.clear();
+        if (c.nested) {
+            runner.StartCoroutine(Caller::AwaitOther(runner, other));
+        } else {
+            runner.StartCoroutine(other.Frames(10, "other finished"));
+        }
+        world.Step(2);
+        EXPECT_EQ(alive, 1);
+        world.scene().Destroy(other);
+        world.Step(12);  // the body must not run on with its component freed
+        EXPECT_EQ(alive, 0);
+        EXPECT_EQ(world.scene().routines().Count(), 0u);
+        if (c.nested) {
+            EXPECT_EQ(runner.log, (std::vector<std::string>{"caller carried on"}));
+        }
     }
 }
 

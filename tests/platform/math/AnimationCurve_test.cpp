@@ -77,6 +77,8 @@ TEST(AnimationCurve, EndValuesHoldOutsideTheKeys) {
     EXPECT_EQ(AnimationCurve().Evaluate(0.5f), 0);        // no keys
     EXPECT_EQ((AnimationCurve{{2, 7}}.Evaluate(-1)), 7);  // one key
     EXPECT_EQ((AnimationCurve{{2, 7}}.Evaluate(4)), 7);
+    // A NaN time (say, a slip from a zero speed) must not read past the keys.
+    EXPECT_EQ(AnimationCurve::Linear(1, 3, 2, 5).Evaluate(std::nanf("")), 3);
 }
 
 TEST(AnimationCurve, HelpersGiveTheirShapes) {

@@ -55,6 +55,46 @@ TEST(Rotation, EulerAnglesRoundTrip) {
     ExpectSameRotation(Quat::Euler(Quat::EulerAngles(locked)), locked, 1e-4f);
 }
 
+TEST(Rotation, EulerAnglesJustShortOfGimbalLock) {
+    // Steep pitches with yaw and roll that must both survive; the rotated axes are compared
+    // because a tenth of a degree barely moves a quaternion's dot product.
+    const Vector3 cases[] = {
+        {89.5f, 30, 40},    // well inside the general case
+        {89.8f, 30, 40},    // close to straight down
+        {89.99f, 30, 40},   // a hundredth of a degree from the lock
+        {270.2f, 200, 10},  // close to straight up
+    };
+    for (const Vector3& e : cases) {
+        SCOPED_TRACE(e.x);
+        Quaternion q = Quat::Euler(e);
+        Vector3 back = Quat::EulerAngles(q);
+        EXPECT_NEAR(back.x, e.x, 0.01f);
+        Quaternion again = Quat::Euler(back);
+        for (const Vector3& axis : {Vec3::forward, Vec3::up, Vec3::right}) {
+            ExpectVec(again * axis, q * axis, 2e-4f);
+        }
+    }
+}
+
+TEST(Rotation, VectorSlerpKeepsLengthEvenBetweenOppositeVectors) {
+    struct Case {
+        Vector3 a, b;
+        float t;
+        float length;    // expected length of the result
+        float angleToA;  // degrees between the result and a
+    } cases[] = {
+        {Vec3::forward, Vec3::right, 0.5f, 1, 45},               // quarter turn, halfway
+        {Vec3::forward * 2.0f, Vec3::back * 2.0f, 0.5f, 2, 90},  // opposite: turns, not shrinks
+        {Vec3::up, Vec3::down * 3.0f, 0.25f, 1.5f, 45},          // opposite along up, lengths blend
+        {Vec3::forward, Vec3::forward * 3.0f, 0.5f, 2, 0},       // same direction: lengths blend
+    };
+    for (const Case& c : cases) {
+        Vector3 r = Vec3::Slerp(c.a, c.b, c.t);
+        EXPECT_NEAR(Vec3::Magnitude(r), c.length, 1e-4f);
+        EXPECT_NEAR(Vec3::Angle(r, c.a), c.angleToA, 1e-2f);
+    }
+}
+
 TEST(Rotation, LookRotationAgainstHandComputedValues) {
     const float s = std::sqrt(0.5f);
     const float c225 = std::cos(22.5f * Mathf::Deg2Rad), s225 = std::sin(22.5f * Mathf::Deg2Rad);

@@ -72,6 +72,19 @@ TEST_F(RigidbodyTest, TorqueModesAndRelativeDirections) {
     EXPECT_NEAR(body.velocity().z, 0.0f, 1e-4f);
 }
 
+TEST_F(RigidbodyTest, ATransformWrittenSinceTheStepIsTheBodysPoseAtOnce) {
+    Rigidbody& body = DynamicSphere("Ball", {0, 5, 0});
+    body.useGravity = false;
+    world.Step();
+    // Turned and moved by game code: the teleport happens before the next step, but relative
+    // forces and pose reads go by the new pose already.
+    body.transform().SetPositionAndRotation({3, 5, 0}, Quat::AngleAxis(90, Vec3::up));
+    EXPECT_NEAR(body.position().x, 3.0f, 1e-4f);
+    body.AddRelativeForce({0, 0, 2}, ForceMode::VelocityChange);
+    EXPECT_NEAR(body.velocity().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(body.velocity().z, 0.0f, 1e-4f);
+}
+
 TEST_F(RigidbodyTest, DragDividesVelocityEachStep) {
     Rigidbody& body = DynamicSphere("Ball", {0, 5, 0});
     body.useGravity = false;

@@ -104,6 +104,21 @@ TEST_F(SettingsFile, DamagedFilesAreReportedKeptAsideAndReplaced) {
     }
 }
 
+TEST_F(SettingsFile, HandEditedValuesOutOfRangeReadAsTheDefault) {
+    Write(file,
+          R"({"far": 1e300, "negFar": -1e300, "big": 3000000000, "low": -3000000000,
+              "huge": 18446744073709551615, "ok": 2.5, "okInt": -7})");
+    Settings s(file);
+    EXPECT_EQ(s.GetFloat("far", -1), -1);     // past the largest float
+    EXPECT_EQ(s.GetFloat("negFar", -1), -1);  // past the lowest float
+    EXPECT_EQ(s.GetInt("big", -1), -1);       // past the largest int
+    EXPECT_EQ(s.GetInt("low", 1), 1);         // past the lowest int
+    EXPECT_EQ(s.GetInt("huge", -1), -1);      // an unsigned 64-bit number
+    EXPECT_EQ(s.GetFloat("big"), 3e9f);       // a large whole number is still a fine float
+    EXPECT_EQ(s.GetFloat("ok"), 2.5f);
+    EXPECT_EQ(s.GetInt("okInt"), -7);
+}
+
 TEST_F(SettingsFile, UnwritablePlaceIsReportedAndValuesStayInMemory) {
     Write(dir / "blocker", "a file where a folder should be");
     Settings s((dir / "blocker" / "settings.json").string());

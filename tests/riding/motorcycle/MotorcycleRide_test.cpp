@@ -118,6 +118,20 @@ TEST_F(MotorcycleRide, ReverseCapsAtFive) {
     EXPECT_GT(vc->maxSpeed.current, 4);
 }
 
+// From a standstill in neutral there is nothing to brake: the first step selects reverse and
+// the rear tyre is driven backwards with the full 2,500 N·m.
+TEST_F(MotorcycleRide, PullingBackAtStandstillGoesStraightToReverse) {
+    ASSERT_EQ(vc->gear, 0);
+    ASSERT_LT(vc->maxSpeed.current, 0.5f);
+    rider->stick = {0, 0, -1};
+    StepPhysics(world);
+    EXPECT_EQ(vc->gear, -1);
+    EXPECT_FLOAT_EQ(vc->brakeInput, 0);
+    StepPhysics(world);
+    EXPECT_FLOAT_EQ(Rear().wheelCollider->motorTorque, -2500);
+    EXPECT_FLOAT_EQ(Rear().wheelCollider->brakeTorque, 0);
+}
+
 TEST_F(MotorcycleRide, PullingBackBrakesThenWalksToReverse) {
     Ride({0, 0, 1}, 4);
     ASSERT_GT(vc->localVelocityZ, 3);
@@ -171,6 +185,22 @@ TEST_F(MotorcycleRide, JumpButtonAndStamina) {
     world.Simulate(4.0f);
     EXPECT_TRUE(vc->isGrounded);
     EXPECT_GT(vc->CurrentStamina(), 480) << "recovering after the 2 s delay";
+}
+
+// The machine wires its dial up at start: ranges from its own tunables, bars fed by its
+// health and stamina events.
+TEST_F(MotorcycleRide, TheDialFollowsTheMachinesHealthAndStamina) {
+    qvSpeedometer& dial = *vc->speedometer;
+    EXPECT_FLOAT_EQ(dial.engineRPM.min, 800);
+    EXPECT_FLOAT_EQ(dial.engineRPM.max, 8000);
+    EXPECT_FLOAT_EQ(dial.staminaSlider->maxValue, 500);
+    EXPECT_FLOAT_EQ(dial.healthSlider->maxValue, static_cast<float>(vc->maxHealth));
+    vc->SetCurrentHealth(vc->currentHealth() - 30);
+    EXPECT_FLOAT_EQ(dial.healthSlider->value(), static_cast<float>(vc->maxHealth) - 30);
+    vc->ChangeMaxStamina(-100);
+    EXPECT_FLOAT_EQ(dial.staminaSlider->maxValue, 400);
+    vc->ReduceStamina(150, false);
+    EXPECT_FLOAT_EQ(dial.staminaSlider->value(), 350);
 }
 
 TEST_F(MotorcycleRide, HardBrakingMarksTheAsphaltAndGrassStartsItsOwnStrip) {

@@ -171,6 +171,47 @@ TEST_F(MotorcycleBaseTest, JumpImpulseAndLiftPhase) {
     EXPECT_FLOAT_EQ(vc().jumpDuration.current, 0);
 }
 
+// While boosting in the lift phase the machine is pushed along its own forward axis by
+// jumpForce × jumpBoostForceMultiplier = 40 m/s², whatever its mass.
+TEST_F(MotorcycleBaseTest, BoostedLiftPushesAlongTheMachinesForward) {
+    m.rb->isKinematic = false;
+    m.root->transform().SetRotation(Quat::AngleAxis(90, Vec3::up));  // forward is world +X
+    vc().isJumping = true;
+    vc().jumpDuration.current = 0.4f;
+    vc().boostInput = true;
+    vc().UpdateJump(0.02f);
+    StepPhysics(world);
+    Vector3 v = m.rb->velocity();
+    EXPECT_NEAR(v.x, 40 * 0.02f, 1e-4);
+    EXPECT_NEAR(v.y, 5, 1e-4);
+    EXPECT_NEAR(v.z, 0, 1e-4);
+}
+
+TEST_F(MotorcycleBaseTest, DownForcePressesAlongTheMachinesDownOnlyWhenGrounded) {
+    struct Row {
+        bool grounded;
+        float speed;    // km/h, as measured
+        float expectX;  // m/s gained along world +X in one 0.02 s step on 200 kg
+        const char* what;
+    } rows[] = {
+        {true, 36, 36 * 15 / 200.0f * 0.02f, "36 km/h × 15 = 540 N"},
+        {false, 36, 0, "in the air: none"},
+        {true, 0, 0, "standing: none"},
+    };
+    m.rb->isKinematic = false;
+    // Rolled onto its side: the machine's own down is world +X.
+    m.root->transform().SetRotation(Quat::AngleAxis(90, Vec3::forward));
+    for (const Row& r : rows) {
+        m.rb->SetVelocity(Vec3::zero);
+        vc().isGrounded = r.grounded;
+        vc().maxSpeed.current = r.speed;
+        vc().UpdateDownForce();
+        StepPhysics(world);
+        EXPECT_NEAR(m.rb->velocity().x, r.expectX, 1e-4) << r.what;
+        EXPECT_NEAR(m.rb->velocity().y, 0, 1e-4) << r.what;
+    }
+}
+
 TEST_F(MotorcycleBaseTest, WhoMayGetOn) {
     RecordingRider& a = world.Spawn<RecordingRider>("A");
     RecordingRider& b = world.Spawn<RecordingRider>("B");

@@ -1,6 +1,8 @@
 // The template's wheels on real wheel colliders.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "game/MotorcycleTemplate.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
@@ -116,6 +118,63 @@ TEST_F(MotorcycleWheelTest, SteeringFollowsTheStickAndZeroStickMeansStraight) {
     vc->steeringAngle.current = 12;  // still on its way back
     vc->UpdateWheel(0.02f);
     EXPECT_FLOAT_EQ(Front().wheelCollider->steerAngle, 0);
+}
+
+// With the drift rule off a wheel keeps the curve points from the friction data; with it on
+// they follow the drift table. A 3 m/s sideways slide makes the slip measure at least 0.9,
+// where every clamp of the table sits on its bound.
+TEST_F(MotorcycleWheelTest, DriftRuleSetsTheCurvePointsOnlyWhenOn) {
+    Build(0.02f);
+    world.Simulate(1.0f);
+    struct Curves {
+        float forwardExtremum, forwardAsymptote, sidewaysExtremum, sidewaysAsymptote;
+    };
+    auto read = [](qvMotorcycleWheel& w) {
+        const WheelCollider& c = *w.wheelCollider;
+        return Curves{c.forwardFriction.extremumValue, c.forwardFriction.asymptoteValue,
+                      c.sidewaysFriction.extremumValue, c.sidewaysFriction.asymptoteValue};
+    };
+    struct Row {
+        bool drift;
+        Curves front, rear;
+        const char* what;
+    } rows[] = {
+        {false, {1, 0.5f, 1, 0.75f}, {1, 0.5f, 1, 0.75f}, "off: the friction data's points"},
+        {true, {0.5f, 0.5f, 0.4f, 0.4f}, {1, 1.2f, 0.375f, 0.375f}, "on: the table's floors"},
+    };
+    for (const Row& r : rows) {
+        Front().useExtreamDrift = Rear().useExtreamDrift = r.drift;
+        rb->SetVelocity({3, 0, 0});
+        StepPhysics(world);
+        for (auto [wheel, want] : {std::pair{&Front(), r.front}, std::pair{&Rear(), r.rear}}) {
+            Curves got = read(*wheel);
+            const char* which = wheel->isFrontWheel ? "front" : "rear";
+            EXPECT_FLOAT_EQ(got.forwardExtremum, want.forwardExtremum) << r.what << ", " << which;
+            EXPECT_FLOAT_EQ(got.forwardAsymptote, want.forwardAsymptote) << r.what << ", " << which;
+            EXPECT_FLOAT_EQ(got.sidewaysExtremum, want.sidewaysExtremum) << r.what << ", " << which;
+            EXPECT_FLOAT_EQ(got.sidewaysAsymptote, want.sidewaysAsymptote)
+                << r.what << ", " << which;
+        }
+    }
+}
+
+// With the engine off the controller only checks for overturning: the wheels keep their last
+// torques, the ground flag and the measured speed keep their last values.
+TEST_F(MotorcycleWheelTest, EngineOffLeavesARollingMachineAlone) {
+    Build(0.02f);
+    world.Simulate(1.0f);
+    vc->EngineOff();
+    ASSERT_FALSE(vc->isEngineOn);
+    Rear().wheelCollider->motorTorque = 123;
+    Rear().wheelCollider->brakeTorque = 45;
+    vc->isGrounded = false;
+    float speed = vc->maxSpeed.current;
+    rb->SetVelocity({0, 0, 5});
+    StepPhysics(world, 3);
+    EXPECT_FLOAT_EQ(Rear().wheelCollider->motorTorque, 123);
+    EXPECT_FLOAT_EQ(Rear().wheelCollider->brakeTorque, 45);
+    EXPECT_FALSE(vc->isGrounded) << "no ground check";
+    EXPECT_FLOAT_EQ(vc->maxSpeed.current, speed) << "no speed measure";
 }
 
 }  // namespace

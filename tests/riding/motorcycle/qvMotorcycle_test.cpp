@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "platform/audio/AudioClips.h"
 #include "platform/core/Time.h"
 #include "riding/motorcycle/MachineFixture.h"
@@ -94,6 +97,50 @@ TEST_F(MotorcycleTest, QuickGetOffCancelsThePendingEngineStart) {
     EXPECT_FALSE(vc().isEngineOn);
 }
 
+TEST_F(MotorcycleTest, LeavingTwiceClosesTheActionStateOnce) {
+    int finished = 0;
+    GameObject* leaver = nullptr;
+    vc().OnFinishAction.AddListener([&](GameObject* who) {
+        ++finished;
+        leaver = who;
+    });
+    vc().ExitActionState(false);
+    EXPECT_EQ(finished, 0) << "nobody was on";
+    EXPECT_FALSE(vc().stabilizerCoroutine);
+    Ride();
+    vc().ExitActionState(true);
+    vc().ExitActionState(true);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(leaver, &rider->gameObject());
+    EXPECT_FALSE(vc().rider);
+    EXPECT_FALSE(vc().IsOnAction());
+}
+
+// A machine built without its engine sound still runs; the gap is reported once.
+TEST(MotorcycleWithoutSound, RunsSilentlyAndSaysSoOnce) {
+    TestWorld world;
+    qvMotorcycle* vc = nullptr;
+    {
+        Scene::BuildScope build(world.scene());
+        GameObject& root = world.Create("Machine");
+        root.AddComponent<Rigidbody>().useGravity = false;
+        vc = &root.AddComponent<qvMotorcycle>();
+        vc->useSpeedometer = false;
+        root.AddComponent<qvMotorcycleInput>();
+    }
+    auto& rider = world.Spawn<RecordingRider>("Rider");
+    world.Step();
+    vc->EnterActionState(&rider);
+    EXPECT_TRUE(vc->isEngineOn) << "no start clip to wait for";
+    world.Step(5);
+    vc->ExitActionState(false);
+    EXPECT_FALSE(vc->isEngineOn);
+    auto mentions = std::count_if(
+        world.log().begin(), world.log().end(),
+        [](const std::string& line) { return line.find("qvEngineSound") != std::string::npos; });
+    EXPECT_EQ(mentions, 1);
+}
+
 TEST_F(MotorcycleTest, TimeScaleZeroFreezesBothDrivers) {
     int frames = 0;
     m.input->onUpdate.AddListener([&](float) { ++frames; });
@@ -106,6 +153,23 @@ TEST_F(MotorcycleTest, TimeScaleZeroFreezesBothDrivers) {
     Time::SetTimeScale(1);
     EXPECT_EQ(frames, 0);
     EXPECT_FALSE(vc().isOverturned) << "no physics-step drive while paused";
+}
+
+// Satellites hear about every frame once, with the frame time, and before this frame's buttons
+// are read: they see the previous input.
+TEST_F(MotorcycleTest, OnUpdateFiresOncePerFrameBeforeTheButtons) {
+    std::vector<float> times;
+    std::vector<bool> boostSeen;
+    m.input->onUpdate.AddListener([&](float dt) {
+        times.push_back(dt);
+        boostSeen.push_back(vc().boostInput);
+    });
+    Ride();
+    world.input().SetKey("LeftShift", true);
+    world.Step(3);
+    ASSERT_EQ(times.size(), 3u);
+    for (float dt : times) EXPECT_NEAR(dt, 1.0f / 60.0f, 1e-6);
+    EXPECT_EQ(boostSeen, (std::vector<bool>{false, true, true}));
 }
 
 TEST_F(MotorcycleTest, ButtonsAreReadOnlyWhileRidden) {
