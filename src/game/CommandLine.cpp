@@ -31,7 +31,7 @@ std::string UsageText() {
     return "Usage: sawari [options]\n"
            "  --headless          run without a window; messages are printed\n"
            "  --seconds S         run S simulated seconds in fixed 1/60 s frames, then exit\n"
-           "  --demo NAME         start a sandbox scene (listed below)\n"
+           "  --demo NAME         start a sandbox scene (--help lists them)\n"
            "  --settings FILE     stored settings file (default: the user's data folder)\n"
            "  --seed N            fix random draws\n"
            "  --screenshot FILE   write a PNG of the last frame\n"
