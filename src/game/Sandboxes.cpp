@@ -1,8 +1,8 @@
 #include "game/Sandboxes.h"
 
 #include "game/sandboxes/BasicScene.h"
-#include "game/sandboxes/MotorcycleSandbox.h"
 #include "game/sandboxes/MissionDemo.h"
+#include "game/sandboxes/MotorcycleSandbox.h"
 #include "game/sandboxes/ShowcaseScene.h"
 
 namespace sawari {
