@@ -220,8 +220,11 @@ Matrix4x4 WorldPass::ShadowPass(const WorldFrame& f, const Matrix4x4& /*viewProj
                      GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        // Depth 1 around the map: what it does not cover is in the sun.
+        const float border[4] = {1, 1, 1, 1};
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+        glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
@@ -269,7 +272,12 @@ int WorldPass::Draw(const WorldFrame& f) {
     bool shadows = f.shadows && f.hasSun;
     Prepare(f, viewProj, shadows);
     Matrix4x4 shadowMatrix(1.0f);
-    if (shadows) shadowMatrix = ShadowPass(f, viewProj);
+    if (shadows) {
+        // From clip space to the map's [0, 1] texels and depths, less a small bias (depth).
+        const Matrix4x4 toMap = glm::translate(Matrix4x4(1), Vector3(0.5f, 0.5f, 0.5f - 0.002f)) *
+                                glm::scale(Matrix4x4(1), Vector3(0.5f));
+        shadowMatrix = toMap * ShadowPass(f, viewProj);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(target));
     glViewport(0, 0, f.width, f.height);
 
@@ -294,7 +302,8 @@ int WorldPass::Draw(const WorldFrame& f) {
     SetVec3(world.Uniform("uAmbient"), {f.ambient.r, f.ambient.g, f.ambient.b});
     SetVec3(world.Uniform("uCameraPos"), f.camera->transform().position());
     SetVec3(world.Uniform("uFogColor"), {f.fogColor.r, f.fogColor.g, f.fogColor.b});
-    glUniform1f(world.Uniform("uFogDensity"), f.fog ? f.fogDensity : 0.0f);
+    const float density = f.fog ? f.fogDensity : 0.0f;  // per metre
+    glUniform1f(world.Uniform("uFogScale"), density * density * 1.44269504f);
     glUniform1i(world.Uniform("uShadowMap"), 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture_ : 0);
