@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
@@ -160,8 +162,9 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
     };
     build(opaqueBatches_, true);
     // Groups whose nearest instance is nearer go first (a wide ground last, mostly hidden).
-    std::stable_sort(opaqueBatches_.begin(), opaqueBatches_.end(),
-                     [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
+    std::sort(opaqueBatches_.begin(), opaqueBatches_.end(), [](const Batch& a, const Batch& b) {
+        return a.nearest != b.nearest ? a.nearest < b.nearest : a.first < b.first;
+    });
     // See-through: far to near, each on its own so nearer ones blend over farther ones.
     order_.clear();
     for (size_t k = 0; k < entries_.size(); ++k) {
@@ -233,6 +236,30 @@ Matrix4x4 WorldPass::SunViewProj(const WorldFrame& f) {
     return glm::ortho(-r, r, -r, r, 0.1f, 6 * r) * view;
 }
 
+bool WorldPass::ShadowMapStale(const WorldFrame& f, const Matrix4x4& lightViewProj) {
+    std::vector<uint32_t>& key = shadowKeyScratch_;
+    key.clear();
+    auto add = [&](const float* v, size_t n) {
+        for (size_t i = 0; i < n; ++i) key.push_back(std::bit_cast<uint32_t>(v[i]));
+    };
+    add(glm::value_ptr(lightViewProj), 16);
+    key.push_back(static_cast<uint32_t>(f.shadowMapSize));
+    for (const Batch& b : casterBatches_) {
+        const auto mesh = reinterpret_cast<uintptr_t>(b.gpu);
+        key.insert(
+            key.end(),
+            {static_cast<uint32_t>(mesh), static_cast<uint32_t>(mesh >> 32),
+             static_cast<uint32_t>(b.gpu->version), static_cast<uint32_t>(b.gpu->version >> 32),
+             static_cast<uint32_t>(b.gpu->indexCount), static_cast<uint32_t>(b.count)});
+        for (int i = 0; i < b.count; ++i) {
+            add(&instances_[static_cast<size_t>(b.first + i) * kInstanceFloats], 16);
+        }
+    }
+    if (shadowSize_ == f.shadowMapSize && key == shadowKey_) return false;
+    std::swap(key, shadowKey_);
+    return true;
+}
+
 void WorldPass::ShadowPass(const WorldFrame& f, const Matrix4x4& lightViewProj) {
     if (shadowSize_ != f.shadowMapSize) {
         if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
@@ -285,7 +312,8 @@ int WorldPass::Draw(const WorldFrame& f) {
         // From clip space to the map's [0, 1] texels and depths, less a small bias (depth).
         const Matrix4x4 toMap = glm::translate(Matrix4x4(1), Vector3(0.5f, 0.5f, 0.5f - 0.002f)) *
                                 glm::scale(Matrix4x4(1), Vector3(0.5f));
-        ShadowPass(f, lightViewProj);
+        // A still sun box over still casters keeps last frame's map.
+        if (ShadowMapStale(f, lightViewProj)) ShadowPass(f, lightViewProj);
         shadowMatrix = toMap * lightViewProj;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(target));

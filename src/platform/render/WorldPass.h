@@ -64,6 +64,8 @@ private:
     // The sun's orthographic view of the ground around the camera.
     static Matrix4x4 SunViewProj(const WorldFrame& frame);
     void ShadowPass(const WorldFrame& frame, const Matrix4x4& lightViewProj);
+    // Whether the sun's box or its casters changed since the map was last drawn.
+    bool ShadowMapStale(const WorldFrame& frame, const Matrix4x4& lightViewProj);
     void DrawBillboards(const std::vector<Billboard>& list, const WorldFrame& frame,
                         const Matrix4x4& viewProj, bool glow);
 
@@ -75,6 +77,8 @@ private:
     GpuMeshCache meshes_;
     unsigned shadowFbo_ = 0, shadowTexture_ = 0;
     int shadowSize_ = 0;
+    // What the map was drawn from (box, casters' meshes and instances), bit for bit.
+    std::vector<uint32_t> shadowKey_, shadowKeyScratch_;
     unsigned billboardVao_ = 0, billboardVbo_ = 0;
     size_t billboardCapacity_ = 0;
     std::vector<float> billboardScratch_;
