@@ -17,13 +17,14 @@ uniform int uVertexColors;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
-out vec4 vShadow;
+out vec3 vShadow;
 void main() {
     vec4 world = iModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
     vNormal = iNormalMatrix * aNormal;
     vColor = uVertexColors != 0 ? iColor * aColor : iColor;
-    vShadow = uShadowMatrix * world;
+    // The sun's projection is orthographic and already maps into the map's [0, 1] range.
+    vShadow = (uShadowMatrix * world).xyz;
     gl_Position = uViewProj * world;
 }
 )";
@@ -34,14 +35,14 @@ const char* const kWorldFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
-in vec4 vShadow;
+in vec3 vShadow;
 uniform int uUnlit;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
-uniform float uFogDensity;
+uniform float uFogScale;  // density squared times log2(e): fog = 2^(-scale * distance^2)
 #if LIGHTS > 0
 uniform vec3 uLightPos[LIGHTS];
 uniform vec3 uLightDir[LIGHTS];
@@ -56,10 +57,9 @@ out vec4 fragColor;
 
 float SunVisibility() {
 #if SHADOWS
-    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
-    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+    // Outside the map the border (depth 1) keeps the sun; past its far end the clamp does.
     // One linear-filtered compare: the hardware (or llvmpipe) blends four texels.
-    return texture(uShadowMap, vec3(p.xy, p.z - 0.002));
+    return texture(uShadowMap, vec3(vShadow.xy, min(vShadow.z, 0.998)));
 #else
     return 1.0;
 #endif
@@ -89,9 +89,8 @@ void main() {
     }
 #endif
     vec3 color = base.rgb * light;
-    float dist = length(vWorld - uCameraPos);
-    float fd = uFogDensity * dist;
-    float f = exp(-fd * fd);
+    vec3 fromEye = vWorld - uCameraPos;
+    float f = exp2(-uFogScale * dot(fromEye, fromEye));
     fragColor = vec4(mix(uFogColor, color, f), base.a);
 }
 )";

@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
@@ -95,9 +97,11 @@ GlProgram* WorldPass::WorldProgram(bool shadows, int lights) {
     return slot.get();
 }
 
-void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool shadows) {
+void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool shadows,
+                        const Matrix4x4& lightViewProj) {
     const Vector3 eye = f.camera->transform().position();
     const Frustum frustum(viewProj);
+    const Frustum sunBox(lightViewProj);
     entries_.clear();
     for (size_t i = 0; i < f.items.size(); ++i) {
         const DrawItem& item = f.items[i];
@@ -107,6 +111,9 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
         e.gpu = gpu;
         e.item = static_cast<int>(i);
         e.visible = frustum.Sees(**item.mesh, item.model);
+        // Only what lies in the sun's box can land in the map.
+        e.casts = shadows && item.castShadows && !item.material.transparent &&
+                  sunBox.Sees(**item.mesh, item.model);
         e.distance = glm::length(Vector3(item.model[3]) - eye);
         // A mirrored object (odd number of negative scales) turns its winding around.
         e.mirrored = glm::determinant(glm::mat3(item.model)) < 0;
@@ -123,10 +130,12 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
         const Entry& e = entries_[k];
         if (e.visible && !items[e.item].material.transparent) order_.push_back(static_cast<int>(k));
     }
+    // Near to far inside each group, so the depth test spares llvmpipe the hidden pixels.
     std::sort(order_.begin(), order_.end(), [&](int a, int b) {
         const Entry &ea = entries_[a], &eb = entries_[b];
         if (ea.gpu != eb.gpu) return ea.gpu < eb.gpu;
-        return flags(ea) < flags(eb);
+        if (flags(ea) != flags(eb)) return flags(ea) < flags(eb);
+        return ea.distance < eb.distance;
     });
     instances_.clear();
     auto build = [&](std::vector<Batch>& batches, bool merge) {
@@ -137,8 +146,8 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
             int fl = flags(e);
             if (!merge || batches.empty() || batches.back().gpu != e.gpu ||
                 batches.back().flags != fl) {
-                batches.push_back(
-                    {e.gpu, static_cast<int>(instances_.size() / kInstanceFloats), 0, fl});
+                batches.push_back({e.gpu, static_cast<int>(instances_.size() / kInstanceFloats), 0,
+                                   fl, e.distance});
             }
             batches.back().count++;
             glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
@@ -152,6 +161,10 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
         }
     };
     build(opaqueBatches_, true);
+    // Groups whose nearest instance is nearer go first (a wide ground last, mostly hidden).
+    std::sort(opaqueBatches_.begin(), opaqueBatches_.end(), [](const Batch& a, const Batch& b) {
+        return a.nearest != b.nearest ? a.nearest < b.nearest : a.first < b.first;
+    });
     // See-through: far to near, each on its own so nearer ones blend over farther ones.
     order_.clear();
     for (size_t k = 0; k < entries_.size(); ++k) {
@@ -165,10 +178,7 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
     order_.clear();
     if (shadows) {
         for (size_t k = 0; k < entries_.size(); ++k) {
-            const DrawItem& item = items[entries_[k].item];
-            if (item.castShadows && !item.material.transparent) {
-                order_.push_back(static_cast<int>(k));
-            }
+            if (entries_[k].casts) order_.push_back(static_cast<int>(k));
         }
         std::sort(order_.begin(), order_.end(),
                   [&](int a, int b) { return entries_[a].gpu < entries_[b].gpu; });
@@ -211,7 +221,46 @@ int WorldPass::DrawBatches(const std::vector<Batch>& batches, int vertexColorsLo
     return drawn;
 }
 
-Matrix4x4 WorldPass::ShadowPass(const WorldFrame& f, const Matrix4x4& /*viewProj*/) {
+Matrix4x4 WorldPass::SunViewProj(const WorldFrame& f) {
+    // An orthographic box from the sun around the ground just ahead of the camera; its
+    // centre snaps to whole texels so shadow edges do not crawl as the camera moves.
+    const Transform& cam = f.camera->transform();
+    float r = f.shadowDistance * 0.5f;
+    Vector3 center = cam.position() + cam.forward() * (r * 0.8f);
+    Vector3 up = std::fabs(f.toSun.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+    Matrix4x4 view = glm::lookAt(center + f.toSun * (3 * r), center, up);
+    float texel = 2 * r / static_cast<float>(std::max(f.shadowMapSize, 1));
+    Vector4 origin = view * Vector4(0, 0, 0, 1);
+    Vector3 snap(std::fmod(origin.x, texel), std::fmod(origin.y, texel), 0);
+    view = glm::translate(Matrix4x4(1), -snap) * view;
+    return glm::ortho(-r, r, -r, r, 0.1f, 6 * r) * view;
+}
+
+bool WorldPass::ShadowMapStale(const WorldFrame& f, const Matrix4x4& lightViewProj) {
+    std::vector<uint32_t>& key = shadowKeyScratch_;
+    key.clear();
+    auto add = [&](const float* v, size_t n) {
+        for (size_t i = 0; i < n; ++i) key.push_back(std::bit_cast<uint32_t>(v[i]));
+    };
+    add(glm::value_ptr(lightViewProj), 16);
+    key.push_back(static_cast<uint32_t>(f.shadowMapSize));
+    for (const Batch& b : casterBatches_) {
+        const auto mesh = reinterpret_cast<uintptr_t>(b.gpu);
+        key.insert(
+            key.end(),
+            {static_cast<uint32_t>(mesh), static_cast<uint32_t>(mesh >> 32),
+             static_cast<uint32_t>(b.gpu->version), static_cast<uint32_t>(b.gpu->version >> 32),
+             static_cast<uint32_t>(b.gpu->indexCount), static_cast<uint32_t>(b.count)});
+        for (int i = 0; i < b.count; ++i) {
+            add(&instances_[static_cast<size_t>(b.first + i) * kInstanceFloats], 16);
+        }
+    }
+    if (shadowSize_ == f.shadowMapSize && key == shadowKey_) return false;
+    std::swap(key, shadowKey_);
+    return true;
+}
+
+void WorldPass::ShadowPass(const WorldFrame& f, const Matrix4x4& lightViewProj) {
     if (shadowSize_ != f.shadowMapSize) {
         if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
         if (!shadowTexture_) glGenTextures(1, &shadowTexture_);
@@ -220,8 +269,11 @@ Matrix4x4 WorldPass::ShadowPass(const WorldFrame& f, const Matrix4x4& /*viewProj
                      GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        // Depth 1 around the map: what it does not cover is in the sun.
+        const float border[4] = {1, 1, 1, 1};
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+        glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
@@ -231,19 +283,6 @@ Matrix4x4 WorldPass::ShadowPass(const WorldFrame& f, const Matrix4x4& /*viewProj
         glReadBuffer(GL_NONE);
         shadowSize_ = f.shadowMapSize;
     }
-    // An orthographic box from the sun around the ground just ahead of the camera; its
-    // centre snaps to whole texels so shadow edges do not crawl as the camera moves.
-    const Transform& cam = f.camera->transform();
-    float r = f.shadowDistance * 0.5f;
-    Vector3 center = cam.position() + cam.forward() * (r * 0.8f);
-    Vector3 up = std::fabs(f.toSun.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
-    Matrix4x4 view = glm::lookAt(center + f.toSun * (3 * r), center, up);
-    float texel = 2 * r / static_cast<float>(f.shadowMapSize);
-    Vector4 origin = view * Vector4(0, 0, 0, 1);
-    Vector3 snap(std::fmod(origin.x, texel), std::fmod(origin.y, texel), 0);
-    view = glm::translate(Matrix4x4(1), -snap) * view;
-    Matrix4x4 lightViewProj = glm::ortho(-r, r, -r, r, 0.1f, 6 * r) * view;
-
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, f.shadowMapSize, f.shadowMapSize);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -256,7 +295,6 @@ Matrix4x4 WorldPass::ShadowPass(const WorldFrame& f, const Matrix4x4& /*viewProj
                        glm::value_ptr(lightViewProj));
     DrawBatches(casterBatches_, -1, -1);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    return lightViewProj;
 }
 
 int WorldPass::Draw(const WorldFrame& f) {
@@ -267,9 +305,17 @@ int WorldPass::Draw(const WorldFrame& f) {
     Matrix4x4 viewProj = f.camera->Projection(aspect) * f.camera->WorldToCamera();
 
     bool shadows = f.shadows && f.hasSun;
-    Prepare(f, viewProj, shadows);
+    const Matrix4x4 lightViewProj = shadows ? SunViewProj(f) : Matrix4x4(1.0f);
+    Prepare(f, viewProj, shadows, lightViewProj);
     Matrix4x4 shadowMatrix(1.0f);
-    if (shadows) shadowMatrix = ShadowPass(f, viewProj);
+    if (shadows) {
+        // From clip space to the map's [0, 1] texels and depths, less a small bias (depth).
+        const Matrix4x4 toMap = glm::translate(Matrix4x4(1), Vector3(0.5f, 0.5f, 0.5f - 0.002f)) *
+                                glm::scale(Matrix4x4(1), Vector3(0.5f));
+        // A still sun box over still casters keeps last frame's map.
+        if (ShadowMapStale(f, lightViewProj)) ShadowPass(f, lightViewProj);
+        shadowMatrix = toMap * lightViewProj;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(target));
     glViewport(0, 0, f.width, f.height);
 
@@ -294,7 +340,8 @@ int WorldPass::Draw(const WorldFrame& f) {
     SetVec3(world.Uniform("uAmbient"), {f.ambient.r, f.ambient.g, f.ambient.b});
     SetVec3(world.Uniform("uCameraPos"), f.camera->transform().position());
     SetVec3(world.Uniform("uFogColor"), {f.fogColor.r, f.fogColor.g, f.fogColor.b});
-    glUniform1f(world.Uniform("uFogDensity"), f.fog ? f.fogDensity : 0.0f);
+    const float density = f.fog ? f.fogDensity : 0.0f;  // per metre
+    glUniform1f(world.Uniform("uFogScale"), density * density * 1.44269504f);
     glUniform1i(world.Uniform("uShadowMap"), 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture_ : 0);

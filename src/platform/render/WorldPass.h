@@ -61,7 +61,11 @@ public:
 
 private:
     bool Init();
-    Matrix4x4 ShadowPass(const WorldFrame& frame, const Matrix4x4& viewProj);
+    // The sun's orthographic view of the ground around the camera.
+    static Matrix4x4 SunViewProj(const WorldFrame& frame);
+    void ShadowPass(const WorldFrame& frame, const Matrix4x4& lightViewProj);
+    // Whether the sun's box or its casters changed since the map was last drawn.
+    bool ShadowMapStale(const WorldFrame& frame, const Matrix4x4& lightViewProj);
     void DrawBillboards(const std::vector<Billboard>& list, const WorldFrame& frame,
                         const Matrix4x4& viewProj, bool glow);
 
@@ -73,6 +77,8 @@ private:
     GpuMeshCache meshes_;
     unsigned shadowFbo_ = 0, shadowTexture_ = 0;
     int shadowSize_ = 0;
+    // What the map was drawn from (box, casters' meshes and instances), bit for bit.
+    std::vector<uint32_t> shadowKey_, shadowKeyScratch_;
     unsigned billboardVao_ = 0, billboardVbo_ = 0;
     size_t billboardCapacity_ = 0;
     std::vector<float> billboardScratch_;
@@ -80,18 +86,20 @@ private:
     struct Batch {
         const GpuMesh* gpu;
         int first, count;
-        int flags;  // 1 vertex colours, 2 unlit, 4 mirrored
+        int flags;      // 1 vertex colours, 2 unlit, 4 mirrored
+        float nearest;  // m from the eye to the nearest instance
     };
     struct Entry {
         const GpuMesh* gpu;
         int item;
-        bool visible, mirrored;
+        bool visible, mirrored, casts;
         float distance;
     };
     static constexpr int kInstanceFloats = 32;  // model 16, colour 4, normal matrix 9, padding
 
     // Uploads the meshes and this frame's instance data and groups the draws.
-    void Prepare(const WorldFrame& frame, const Matrix4x4& viewProj, bool shadows);
+    void Prepare(const WorldFrame& frame, const Matrix4x4& viewProj, bool shadows,
+                 const Matrix4x4& lightViewProj);
     int DrawBatches(const std::vector<Batch>& batches, int vertexColorsLoc, int unlitLoc);
 
     std::vector<Entry> entries_;

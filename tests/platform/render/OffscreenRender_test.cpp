@@ -100,6 +100,37 @@ TEST_F(OffscreenRender, SunLightsTheFaceTowardItAndLeavesTheOtherInShade) {
     EXPECT_GT(right.r, 0);  // ambient still shows the shaded face
 }
 
+TEST_F(OffscreenRender, SunShadowFallsBehindACasterAndFollowsItWhenItMoves) {
+    // Looking down on a white ground; the sun shines down at 45 degrees toward +X, so a box
+    // floating 1.5 m up darkens the ground 1.5 m further along +X.
+    Camera& eye = AddCamera("Eye", {0, 12, -0.5f}, {0, 0, 0});
+    GameObject& ground = scene->CreateObject("Ground");
+    ground.AddComponent<MeshFilter>(Meshes::Plane(20, 20));
+    ground.AddComponent<MeshRenderer>().material.color = Color::White();
+    GameObject& box = AddBox("Box", {-2, 1.5f, 0}, Color::White(), false);
+    GameObject& sun = scene->CreateObject("Sun");
+    sun.transform().LookAt({1, -1, 0});
+    Light& light = sun.AddComponent<Light>();
+    light.type = LightType::Directional;
+    light.shadows = true;
+    scene->System<RenderSystem>().fog = false;
+    auto brightness = [&](const std::vector<uint8_t>& px, const Vector3& world) {
+        Vector3 s = eye.WorldToScreenPoint(world, kWidth, kHeight);
+        return At(px, static_cast<int>(s.x), static_cast<int>(s.y)).r;
+    };
+    const Vector3 first(-0.5f, 0, 0), second(3.5f, 0, 0), open(0, 0, 3);
+    auto px = Frame();
+    EXPECT_LT(brightness(px, first), brightness(px, open) - 40);
+    EXPECT_NEAR(brightness(px, second), brightness(px, open), 3);
+    // Moved 4 m along +X, the box takes its shadow with it; a still frame keeps it there.
+    box.transform().SetPosition({2, 1.5f, 0});
+    for (int frame = 0; frame < 2; ++frame) {
+        px = Frame();
+        EXPECT_NEAR(brightness(px, first), brightness(px, open), 3) << "frame " << frame;
+        EXPECT_LT(brightness(px, second), brightness(px, open) - 40) << "frame " << frame;
+    }
+}
+
 TEST_F(OffscreenRender, HiddenObjectsDisabledRenderersAndCulledLayersAreNotDrawn) {
     Camera& cam = AddCamera("Eye", {0, 0, -4}, {0, 0, 0});
     GameObject& box = AddBox("Box", {0, 0, 0}, Color::Red(), true);
