@@ -111,8 +111,7 @@ void Transform::Rotate(const Vector3& eulers, Space space) {
     if (space == Space::Self) {
         SetLocalRotation(localRotation_ * q);
     } else {
-        Quaternion r = rotation();
-        SetRotation(r * (glm::inverse(r) * q * r));
+        SetRotation(q * rotation());
     }
 }
 

@@ -171,7 +171,7 @@ void RenderSystem::Render() {
     ui_->Draw(*overlay_, *text_, frame);
     for (const OverlayDrawer& draw : overlays_) draw(*overlay_, *text_, frame);
     // The full-screen fade covers the world and the HUD; the help panel stays readable.
-    if (const ScreenFade* fade = ScreenFade::Find()) {
+    if (const ScreenFade* fade = scene_.FindObjectOfType<ScreenFade>()) {
         Color cover = fade->overlay();
         if (cover.a > 0) {
             overlay_->Rect({0, 0}, {static_cast<float>(width), static_cast<float>(height)}, cover);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/Math.h"
+
 namespace sawari {
 
 bool TarnMath::IsCircaZero(float x) {
@@ -20,11 +22,10 @@ float TarnMath::Remap(float value, float inMin, float inMax, float outMin, float
     return (value - inMin) * (outMax - outMin) / (inMax - inMin) + outMin;
 }
 
+// The engine's angle interpolation is this very rule: wrap b − a into [0, 360], take the short
+// way, scale by the clamped factor.
 float TarnMath::LerpAngle(float a, float b, float f) {
-    float delta = b - a;
-    delta = std::clamp(delta - 360.0f * std::floor(delta / 360.0f), 0.0f, 360.0f);
-    if (delta > 180.0f) delta -= 360.0f;
-    return a + delta * std::clamp(f, 0.0f, 1.0f);
+    return Mathf::LerpAngle(a, b, f);
 }
 
 }  // namespace sawari
