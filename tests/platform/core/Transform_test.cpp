@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "support/Expect.h"
 #include "support/TestWorld.h"
 
 namespace sawari {
 namespace {
 
-void ExpectVec(const Vector3& a, const Vector3& b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
+using test::ExpectVec;
 
 class Transforms : public ::testing::Test {
 protected:

@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "platform/math/Math.h"
+#include "support/Expect.h"
 
 namespace sawari {
 namespace {
 
 void ExpectVec(const Vector3& a, const Vector3& b, float tol = 1e-5f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
+    test::ExpectVec(a, b, tol);
 }
 // Same rotation (q and −q alike).
 void ExpectSameRotation(const Quaternion& a, const Quaternion& b, float tol = 1e-5f) {

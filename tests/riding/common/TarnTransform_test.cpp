@@ -5,16 +5,13 @@
 #include "riding/common/TarnVector.h"
 #include "riding/common/qvFloatMinMax.h"
 #include "riding/common/qvFloatOrigin.h"
+#include "support/Expect.h"
 #include "support/TestWorld.h"
 
 namespace sawari {
 namespace {
 
-void ExpectVec(const Vector3& a, const Vector3& b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
+using test::ExpectVec;
 
 TEST(TarnTransform, ReplacesOneComponentAndKeepsTheOthers) {
     test::TestWorld world;
