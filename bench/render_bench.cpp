@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -22,6 +24,17 @@
 
 namespace sawari {
 namespace {
+
+// CPU seconds of every thread of the process: llvmpipe's rasteriser threads included, and far
+// steadier than wall time on a shared machine.
+double ProcessCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6;
+    };
+    return seconds(u.ru_utime) + seconds(u.ru_stime);
+}
 
 // Must be set before Mesa starts.
 const int kThreads = [] { return setenv("LP_NUM_THREADS", "2", 0); }();
@@ -74,23 +87,30 @@ void BM_Frame500ObjectsWithText(benchmark::State& state) {
     Scene scene;
     scene.rendering = true;
     scene.System<RenderSystem>().SetSurface(surface.get());
-    BuildScene(state, scene, static_cast<int>(state.range(0)), 20);
-    for (int i = 0; i < 5; ++i) scene.Step(1);  // upload meshes and text first
+    BuildScene(state, scene, static_cast<int>(state.range(0)), static_cast<int>(state.range(2)));
+    for (int i = 0; i < 30; ++i)
+        scene.Step(1);  // meshes, text and llvmpipe's shader variants first
     glFinish();
     long long allocs = AllocationCount();
+    const double cpu = ProcessCpuSeconds();
     for (auto _ : state) {
         scene.Step(1);
         glFinish();
     }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["all_threads_ms"] =
+        (ProcessCpuSeconds() - cpu) * 1e3 / static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] =
         static_cast<double>(AllocationCount() - allocs) / static_cast<double>(state.iterations());
 }
-// Args: objects, sun shadows (0 or 1).
+// Args: objects, sun shadows (0 or 1), text lines. The last three split the cost.
 BENCHMARK(BM_Frame500ObjectsWithText)
-    ->Args({500, 0})
-    ->Args({500, 1})
+    ->Args({500, 0, 20})
+    ->Args({500, 1, 20})
+    ->Args({0, 0, 0})
+    ->Args({0, 0, 20})
+    ->Args({500, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

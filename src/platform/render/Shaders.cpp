@@ -2,7 +2,11 @@
 
 namespace sawari::shaders {
 
-const char* const kWorldVertex = R"(#version 330 core
+// Both world shaders are compiled once per (SHADOWS, LIGHTS) pair. llvmpipe pays for every
+// varying of every triangle and every instruction of every pixel, so the common case (sun
+// only) lights per vertex and carries five floats; point and spot lights need the surface's
+// position and normal per pixel. Fixed loop counts let llvmpipe unroll the light loop.
+const char* const kWorldVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -14,35 +18,52 @@ layout(location = 9) in mat3 iNormalMatrix;
 uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
 uniform int uVertexColors;
+uniform vec3 uToSun;
+out vec4 vColor;
+#if LIGHTS > 0
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vColor;
+#else
+out float vDiffuse;
+#endif
+#if SHADOWS
 out vec3 vShadow;
+#endif
 void main() {
     vec4 world = iModel * vec4(aPos, 1.0);
-    vWorld = world.xyz;
-    vNormal = iNormalMatrix * aNormal;
+    vec3 normal = iNormalMatrix * aNormal;
     vColor = uVertexColors != 0 ? iColor * aColor : iColor;
+#if LIGHTS > 0
+    vWorld = world.xyz;
+    vNormal = normal;
+#else
+    vDiffuse = max(dot(normalize(normal), uToSun), 0.0);
+#endif
+#if SHADOWS
     // The sun's projection is orthographic and already maps into the map's [0, 1] range.
     vShadow = (uShadowMatrix * world).xyz;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
-// Compiled once per (SHADOWS, LIGHTS) pair: fixed loop counts let llvmpipe unroll them and
-// skip what a frame does not use, which costs it far more than a GPU.
 const char* const kWorldFragment = R"(
+in vec4 vColor;
+#if LIGHTS > 0
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vColor;
+#else
+in float vDiffuse;
+#endif
+#if SHADOWS
 in vec3 vShadow;
+#endif
 uniform int uUnlit;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
-uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
-uniform float uFogScale;  // density squared times log2(e): fog = 2^(-scale * distance^2)
+uniform float uFogScale;  // density squared times log2(e): fog = 2^(-scale * depth^2)
 #if LIGHTS > 0
 uniform vec3 uLightPos[LIGHTS];
 uniform vec3 uLightDir[LIGHTS];
@@ -71,8 +92,15 @@ void main() {
         fragColor = base;
         return;
     }
+#if LIGHTS > 0
     vec3 n = normalize(vNormal);
-    vec3 light = uAmbient + uSunColor * max(dot(n, uToSun), 0.0) * SunVisibility();
+    float diffuse = max(dot(n, uToSun), 0.0);
+#else
+    float diffuse = vDiffuse;
+#endif
+    // Faces turned from the sun need no look into the shadow map.
+    if (diffuse > 0.0) diffuse *= SunVisibility();
+    vec3 light = uAmbient + uSunColor * diffuse;
 #if LIGHTS > 0
     for (int i = 0; i < LIGHTS; ++i) {
         vec3 toLight = uLightPos[i] - vWorld;
@@ -88,10 +116,10 @@ void main() {
         light += uLightColor[i] * att * (0.25 + 0.75 * max(dot(n, l), 0.0));
     }
 #endif
-    vec3 color = base.rgb * light;
-    vec3 fromEye = vWorld - uCameraPos;
-    float f = exp2(-uFogScale * dot(fromEye, fromEye));
-    fragColor = vec4(mix(uFogColor, color, f), base.a);
+    // Fog by depth along the view (1 / w of the pixel), which costs no varying.
+    float w = gl_FragCoord.w;
+    float f = exp2(-uFogScale / (w * w));
+    fragColor = vec4(mix(uFogColor, base.rgb * light, f), base.a);
 }
 )";
 

@@ -85,11 +85,13 @@ GlProgram* WorldPass::WorldProgram(bool shadows, int lights) {
     lights = std::clamp(lights, 0, shaders::kMaxLights);
     std::unique_ptr<GlProgram>& slot = world_[shadows ? 1 : 0][lights];
     if (!slot) {
-        std::string fragment = "#version 330 core\n#define SHADOWS " +
-                               std::to_string(shadows ? 1 : 0) + "\n#define LIGHTS " +
-                               std::to_string(lights) + "\n" + shaders::kWorldFragment;
+        const std::string defines = "#version 330 core\n#define SHADOWS " +
+                                    std::to_string(shadows ? 1 : 0) + "\n#define LIGHTS " +
+                                    std::to_string(lights) + "\n";
+        const std::string vertex = defines + shaders::kWorldVertex;
+        const std::string fragment = defines + shaders::kWorldFragment;
         slot = std::make_unique<GlProgram>();
-        if (!slot->Build("world", shaders::kWorldVertex, fragment.c_str())) {
+        if (!slot->Build("world", vertex.c_str(), fragment.c_str())) {
             failed_ = true;
             return nullptr;
         }
@@ -146,8 +148,8 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
             int fl = flags(e);
             if (!merge || batches.empty() || batches.back().gpu != e.gpu ||
                 batches.back().flags != fl) {
-                batches.push_back({e.gpu, static_cast<int>(instances_.size() / kInstanceFloats), 0,
-                                   fl, e.distance});
+                batches.push_back(
+                    {e.gpu, static_cast<int>(instances_.size() / kInstanceFloats), 0, fl});
             }
             batches.back().count++;
             glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
@@ -161,9 +163,12 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
         }
     };
     build(opaqueBatches_, true);
-    // Groups whose nearest instance is nearer go first (a wide ground last, mostly hidden).
+    // Fewest triangles first: llvmpipe's rasteriser threads fill the wide, simple surfaces
+    // (ground, walls) while this thread still transforms the detailed meshes.
     std::sort(opaqueBatches_.begin(), opaqueBatches_.end(), [](const Batch& a, const Batch& b) {
-        return a.nearest != b.nearest ? a.nearest < b.nearest : a.first < b.first;
+        const long long ta = static_cast<long long>(a.gpu->indexCount) * a.count;
+        const long long tb = static_cast<long long>(b.gpu->indexCount) * b.count;
+        return ta != tb ? ta < tb : a.first < b.first;
     });
     // See-through: far to near, each on its own so nearer ones blend over farther ones.
     order_.clear();
@@ -196,7 +201,8 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
     }
 }
 
-int WorldPass::DrawBatches(const std::vector<Batch>& batches, int vertexColorsLoc, int unlitLoc) {
+int WorldPass::DrawBatches(const std::vector<Batch>& batches, int vertexColorsLoc, int unlitLoc,
+                           bool startEarly) {
     int drawn = 0;
     const GLsizei stride = kInstanceFloats * sizeof(float);
     for (const Batch& b : batches) {
@@ -216,6 +222,9 @@ int WorldPass::DrawBatches(const std::vector<Batch>& batches, int vertexColorsLo
             glVertexAttribDivisor(4 + a, 1);
         }
         glDrawElementsInstanced(GL_TRIANGLES, b.gpu->indexCount, GL_UNSIGNED_INT, nullptr, b.count);
+        // llvmpipe rasterises nothing until a flush: let its threads fill the first, widest
+        // surfaces while this thread transforms the rest. More flushes cost more than they save.
+        if (startEarly && drawn == 0) glFlush();
         drawn += b.count;
     }
     return drawn;
@@ -293,7 +302,7 @@ void WorldPass::ShadowPass(const WorldFrame& f, const Matrix4x4& lightViewProj) 
     depth_.Use();
     glUniformMatrix4fv(depth_.Uniform("uLightViewProj"), 1, GL_FALSE,
                        glm::value_ptr(lightViewProj));
-    DrawBatches(casterBatches_, -1, -1);
+    DrawBatches(casterBatches_, -1, -1, false);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -338,7 +347,6 @@ int WorldPass::Draw(const WorldFrame& f) {
     SetVec3(world.Uniform("uToSun"), f.toSun);
     SetVec3(world.Uniform("uSunColor"), f.hasSun ? f.sunColor : Vector3(0));
     SetVec3(world.Uniform("uAmbient"), {f.ambient.r, f.ambient.g, f.ambient.b});
-    SetVec3(world.Uniform("uCameraPos"), f.camera->transform().position());
     SetVec3(world.Uniform("uFogColor"), {f.fogColor.r, f.fogColor.g, f.fogColor.b});
     const float density = f.fog ? f.fogDensity : 0.0f;  // per metre
     glUniform1f(world.Uniform("uFogScale"), density * density * 1.44269504f);
@@ -364,12 +372,12 @@ int WorldPass::Draw(const WorldFrame& f) {
 
     const int vertexColorsLoc = world.Uniform("uVertexColors");
     const int unlitLoc = world.Uniform("uUnlit");
-    int drawn = DrawBatches(opaqueBatches_, vertexColorsLoc, unlitLoc);
+    int drawn = DrawBatches(opaqueBatches_, vertexColorsLoc, unlitLoc, true);
     if (!transparentBatches_.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        drawn += DrawBatches(transparentBatches_, vertexColorsLoc, unlitLoc);
+        drawn += DrawBatches(transparentBatches_, vertexColorsLoc, unlitLoc, false);
         glDepthMask(GL_TRUE);
     }
     glFrontFace(GL_CW);

@@ -86,8 +86,7 @@ private:
     struct Batch {
         const GpuMesh* gpu;
         int first, count;
-        int flags;      // 1 vertex colours, 2 unlit, 4 mirrored
-        float nearest;  // m from the eye to the nearest instance
+        int flags;  // 1 vertex colours, 2 unlit, 4 mirrored
     };
     struct Entry {
         const GpuMesh* gpu;
@@ -100,7 +99,9 @@ private:
     // Uploads the meshes and this frame's instance data and groups the draws.
     void Prepare(const WorldFrame& frame, const Matrix4x4& viewProj, bool shadows,
                  const Matrix4x4& lightViewProj);
-    int DrawBatches(const std::vector<Batch>& batches, int vertexColorsLoc, int unlitLoc);
+    // startEarly: flush after the first batch so llvmpipe starts rasterising at once.
+    int DrawBatches(const std::vector<Batch>& batches, int vertexColorsLoc, int unlitLoc,
+                    bool startEarly);
 
     std::vector<Entry> entries_;
     std::vector<int> order_;

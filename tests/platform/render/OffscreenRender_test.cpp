@@ -131,6 +131,73 @@ TEST_F(OffscreenRender, SunShadowFallsBehindACasterAndFollowsItWhenItMoves) {
     }
 }
 
+TEST_F(OffscreenRender, PointAndSpotLightsBrightenOnlyWhatTheyReach) {
+    // Looking down on a white ground lit by nothing but a dim ambient and two lamps.
+    Camera& eye = AddCamera("Eye", {0, 12, -0.5f}, {0, 0, 0});
+    GameObject& ground = scene->CreateObject("Ground");
+    ground.AddComponent<MeshFilter>(Meshes::Plane(20, 20));
+    ground.AddComponent<MeshRenderer>().material.color = Color::White();
+    RenderSystem& render = scene->System<RenderSystem>();
+    render.fog = false;
+    render.ambientColor = {0.1f, 0.1f, 0.1f, 1};
+    GameObject& bulb = scene->CreateObject("Bulb");
+    bulb.transform().SetPosition({-3, 1, 0});
+    Light& point = bulb.AddComponent<Light>();
+    point.range = 2.5f;
+    GameObject& lamp = scene->CreateObject("Lamp");
+    lamp.transform().SetPosition({3, 2, 0});
+    lamp.transform().LookAt({3, 0, 0});
+    Light& spot = lamp.AddComponent<Light>();
+    spot.type = LightType::Spot;
+    spot.spotAngle = 30;
+    spot.range = 6;
+    auto brightness = [&](const std::vector<uint8_t>& px, const Vector3& world) {
+        Vector3 s = eye.WorldToScreenPoint(world, kWidth, kHeight);
+        return At(px, static_cast<int>(s.x), static_cast<int>(s.y)).r;
+    };
+    auto px = Frame();
+    const int dark = brightness(px, {0, 0, 3});
+    EXPECT_LT(dark, 40);
+    EXPECT_GT(brightness(px, {-3, 0, 0}), dark + 60);     // under the bulb
+    EXPECT_NEAR(brightness(px, {-3, 0, 4}), dark, 3);     // past its range
+    EXPECT_GT(brightness(px, {3, 0, 0}), dark + 60);      // inside the cone
+    EXPECT_NEAR(brightness(px, {3, 0, -1.5f}), dark, 3);  // in range, outside the cone
+    // Switched off, the lamps light nothing.
+    point.SetEnabled(false);
+    spot.intensity = 0;
+    px = Frame();
+    EXPECT_NEAR(brightness(px, {-3, 0, 0}), dark, 3);
+    EXPECT_NEAR(brightness(px, {3, 0, 0}), dark, 3);
+}
+
+TEST_F(OffscreenRender, FogTurnsDistantSurfacesToTheFogColour) {
+    AddCamera("Eye", {0, 0, 0}, {0, 0, 1});
+    GameObject& nearBox = AddBox("Near", {-1, 0, 6}, Color::White(), false);
+    GameObject& farBox = AddBox("Far", {1, 0, 6}, Color::White(), false);
+    RenderSystem& render = scene->System<RenderSystem>();
+    render.fogColor = {1, 0, 0, 1};
+    render.fogDensity = 0.04f;
+    GameObject& sun = scene->CreateObject("Sun");
+    sun.transform().LookAt({0, 0, 1});  // from behind the camera
+    sun.AddComponent<Light>().type = LightType::Directional;
+    auto centreOf = [&](const std::vector<uint8_t>& px, GameObject& g) {
+        Vector3 s =
+            Camera::Active(*scene)->WorldToScreenPoint(g.transform().position(), kWidth, kHeight);
+        return At(px, static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    // Same size on screen, ten times as far: exp(-(0.04 × 55)²) of its own colour is left.
+    farBox.transform().SetPosition({10, 0, 60});
+    farBox.transform().SetLocalScale(Vector3(10));
+    auto px = Frame();
+    Pixel near = centreOf(px, nearBox), far = centreOf(px, farBox);
+    EXPECT_GT(near.g, 220);  // mostly its own colour
+    EXPECT_LT(far.g, 20);    // almost all fog
+    EXPECT_GT(far.r, 240);
+    render.fog = false;
+    px = Frame();
+    EXPECT_NEAR(centreOf(px, farBox).g, centreOf(px, nearBox).g, 4);
+}
+
 TEST_F(OffscreenRender, HiddenObjectsDisabledRenderersAndCulledLayersAreNotDrawn) {
     Camera& cam = AddCamera("Eye", {0, 0, -4}, {0, 0, 0});
     GameObject& box = AddBox("Box", {0, 0, 0}, Color::Red(), true);
