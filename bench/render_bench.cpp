@@ -50,9 +50,11 @@ void BuildScene(benchmark::State& state, Scene& scene, int objects, int texts) {
     Light& light = sun.AddComponent<Light>();
     light.type = LightType::Directional;
     light.shadows = state.range(1) != 0;
-    GameObject& ground = scene.CreateObject("Ground");
-    ground.AddComponent<MeshFilter>(Meshes::Plane(200, 200));
-    ground.AddComponent<MeshRenderer>().castShadows = false;
+    if (state.range(3) != 0) {
+        GameObject& ground = scene.CreateObject("Ground");
+        ground.AddComponent<MeshFilter>(Meshes::Plane(200, 200));
+        ground.AddComponent<MeshRenderer>().castShadows = false;
+    }
     auto box = Meshes::Box();
     auto sphere = Meshes::Sphere(0.5f, 12, 6);  // prop-sized tessellation
     for (int i = 0; i < objects; ++i) {
@@ -104,13 +106,15 @@ void BM_Frame500ObjectsWithText(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         static_cast<double>(AllocationCount() - allocs) / static_cast<double>(state.iterations());
 }
-// Args: objects, sun shadows (0 or 1), text lines. The last three split the cost.
+// Args: objects, sun shadows (0 or 1), text lines, ground (0 or 1; it fills half the picture).
+// The first is the game's case; the others split its cost.
 BENCHMARK(BM_Frame500ObjectsWithText)
-    ->Args({500, 0, 20})
-    ->Args({500, 1, 20})
-    ->Args({0, 0, 0})
-    ->Args({0, 0, 20})
-    ->Args({500, 0, 0})
+    ->Args({500, 0, 20, 1})
+    ->Args({500, 1, 20, 1})
+    ->Args({500, 0, 20, 0})
+    ->Args({0, 0, 0, 1})
+    ->Args({0, 0, 20, 1})
+    ->Args({500, 0, 0, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

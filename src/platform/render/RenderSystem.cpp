@@ -218,10 +218,11 @@ void RenderSystem::DrawHelp(ScreenOverlay& overlay, TextTextureCache& text, uint
     for (const TextTexture& t : lines) {
         y -= static_cast<float>(t.height);
         if (!t.texture) continue;
-        const Vector2 c[4] = {{pad * 2, y},
-                              {pad * 2 + static_cast<float>(t.width), y},
-                              {pad * 2 + static_cast<float>(t.width), y + t.height},
-                              {pad * 2, y + static_cast<float>(t.height)}};
+        Vector2 min, max;
+        t.InkRect({pad * 2, y},
+                  {pad * 2 + static_cast<float>(t.width), y + static_cast<float>(t.height)}, min,
+                  max);
+        const Vector2 c[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
         overlay.Quad(c, Color::White(), t.texture);
     }
 }

@@ -279,8 +279,9 @@ void UiRenderer::DrawText(GameObject& g, const Frame2D& f, ScreenOverlay& overla
            : column == 1 ? (f.min.x + f.max.x - size.x) * 0.5f
                          : f.max.x - size.x;
     at.y = row == 0 ? f.max.y - size.y : row == 1 ? (f.min.y + f.max.y - size.y) * 0.5f : f.min.y;
-    Vector2 corners[4];
-    Corners(f.toScreen, at, at + size, corners);
+    Vector2 inkMin, inkMax, corners[4];
+    tex.InkRect(at, at + size, inkMin, inkMax);
+    Corners(f.toScreen, inkMin, inkMax, corners);
     overlay.Quad(corners, t->color, tex.texture);
 }
 

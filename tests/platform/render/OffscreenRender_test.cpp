@@ -309,10 +309,9 @@ TEST_F(OffscreenRender, TextOverlayInksItsRegionOnly) {
     scene->System<RenderSystem>().AddOverlay(
         [](ScreenOverlay& o, TextTextureCache& text, uint64_t frame) {
             TextTexture t = text.Get("घर Home", 24, TextAlign::Left, frame);
-            const Vector2 c[4] = {{10, 10},
-                                  {10.0f + t.width, 10},
-                                  {10.0f + t.width, 10.0f + t.height},
-                                  {10, 10.0f + t.height}};
+            Vector2 min, max;
+            t.InkRect({10, 10}, {10.0f + t.width, 10.0f + t.height}, min, max);
+            const Vector2 c[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
             o.Quad(c, Color::White(), t.texture);
         });
     auto px = Frame();

@@ -8,16 +8,23 @@
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/math/Math.h"
 #include "platform/render/text/TextLayout.h"
 
 namespace sawari {
 
+// The texture holds only the inked part of the laid-out box: blank rows and columns would
+// still cost a blend per pixel.
 struct TextTexture {
-    unsigned texture = 0;  // 0 for text that draws nothing
-    int width = 0, height = 0;
+    unsigned texture = 0;                                 // 0 for text that draws nothing
+    int width = 0, height = 0;                            // the laid-out box, px
+    int inkX = 0, inkY = 0, inkWidth = 0, inkHeight = 0;  // the texture's part, from the top left
     int pixelSize = 0;
     TextAlign align = TextAlign::Left;
     uint64_t lastUsedFrame = 0;
+
+    // Where the ink lies when the box is drawn from min to max (y up).
+    void InkRect(const Vector2& min, const Vector2& max, Vector2& inkMin, Vector2& inkMax) const;
 };
 
 class TextTextureCache {
