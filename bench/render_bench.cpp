@@ -55,6 +55,12 @@ void BuildScene(benchmark::State& state, Scene& scene, int objects, int texts) {
         ground.AddComponent<MeshFilter>(Meshes::Plane(200, 200));
         ground.AddComponent<MeshRenderer>().castShadows = false;
     }
+    // Lamps along the front row, as head lights would light a street.
+    for (int i = 0; i < state.range(4); ++i) {
+        GameObject& lamp = scene.CreateObject("Lamp");
+        lamp.transform().SetPosition({static_cast<float>(i) * 8.0f - 12.0f, 2.0f, 1.0f});
+        lamp.AddComponent<Light>().range = 6;
+    }
     auto box = Meshes::Box();
     auto sphere = Meshes::Sphere(0.5f, 12, 6);  // prop-sized tessellation
     for (int i = 0; i < objects; ++i) {
@@ -106,15 +112,17 @@ void BM_Frame500ObjectsWithText(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         static_cast<double>(AllocationCount() - allocs) / static_cast<double>(state.iterations());
 }
-// Args: objects, sun shadows (0 or 1), text lines, ground (0 or 1; it fills half the picture).
+// Args: objects, sun shadows (0 or 1), text lines, ground (0 or 1; it fills half the picture),
+// lamps.
 // The first is the game's case; the others split its cost.
 BENCHMARK(BM_Frame500ObjectsWithText)
-    ->Args({500, 0, 20, 1})
-    ->Args({500, 1, 20, 1})
-    ->Args({500, 0, 20, 0})
-    ->Args({0, 0, 0, 1})
-    ->Args({0, 0, 20, 1})
-    ->Args({500, 0, 0, 1})
+    ->Args({500, 0, 20, 1, 0})
+    ->Args({500, 1, 20, 1, 0})
+    ->Args({500, 0, 20, 0, 0})
+    ->Args({500, 0, 20, 1, 4})
+    ->Args({0, 0, 0, 1, 0})
+    ->Args({0, 0, 20, 1, 0})
+    ->Args({500, 0, 0, 1, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -2,10 +2,11 @@
 
 namespace sawari::shaders {
 
-// Both world shaders are compiled once per (SHADOWS, LIGHTS) pair. llvmpipe pays for every
-// varying of every triangle and every instruction of every pixel, so the common case (sun
-// only) lights per vertex and carries five floats; point and spot lights need the surface's
-// position and normal per pixel. Fixed loop counts let llvmpipe unroll the light loop.
+// Both world shaders are compiled once per (SHADOWS, LIGHTS, LAMP) set. llvmpipe pays for
+// every varying of every triangle and every instruction of every pixel, so the common case
+// (sun only) lights per vertex and carries five floats; point and spot lights need the
+// surface's position and normal per pixel. Fixed loop counts let llvmpipe unroll the light
+// loop. LAMP is the pass that adds one lamp's light over what the sun pass drew.
 const char* const kWorldVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -19,6 +20,8 @@ uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
 uniform int uVertexColors;
 uniform vec3 uToSun;
+// The lamp passes draw the same triangles again and must land on the same depths.
+invariant gl_Position;
 out vec4 vColor;
 #if LIGHTS > 0
 out vec3 vWorld;
@@ -94,6 +97,11 @@ void main() {
     }
 #if LIGHTS > 0
     vec3 n = normalize(vNormal);
+#endif
+#if LAMP
+    vec3 light = vec3(0.0);
+#else
+#if LIGHTS > 0
     float diffuse = max(dot(n, uToSun), 0.0);
 #else
     float diffuse = vDiffuse;
@@ -101,6 +109,7 @@ void main() {
     // Faces turned from the sun need no look into the shadow map.
     if (diffuse > 0.0) diffuse *= SunVisibility();
     vec3 light = uAmbient + uSunColor * diffuse;
+#endif
 #if LIGHTS > 0
     for (int i = 0; i < LIGHTS; ++i) {
         vec3 toLight = uLightPos[i] - vWorld;
@@ -119,7 +128,11 @@ void main() {
     // Fog by depth along the view (1 / w of the pixel), which costs no varying.
     float w = gl_FragCoord.w;
     float f = exp2(-uFogScale / (w * w));
+#if LAMP
+    fragColor = vec4(base.rgb * light * f, 0.0);
+#else
     fragColor = vec4(mix(uFogColor, base.rgb * light, f), base.a);
+#endif
 }
 )";
 

@@ -29,19 +29,23 @@ struct Frustum {
         planes[5] = t[3] - t[2];
         for (Vector4& p : planes) p /= glm::length(Vector3(p));
     }
-    // The mesh's bounding sphere under the model matrix is at least partly inside.
-    bool Sees(const Mesh& mesh, const Matrix4x4& model) const {
-        const Bounds& b = mesh.bounds();
-        Vector3 centre(model * Vector4(b.center, 1.0f));
-        float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
-                                glm::length(Vector3(model[2]))});
-        float radius = glm::length(b.extents) * scale;
+    // The sphere is at least partly inside.
+    bool Sees(const Vector3& centre, float radius) const {
         for (const Vector4& p : planes) {
             if (glm::dot(Vector3(p), centre) + p.w < -radius) return false;
         }
         return true;
     }
 };
+
+// The mesh's bounding sphere under the model matrix.
+void BoundingSphere(const Mesh& mesh, const Matrix4x4& model, Vector3& centre, float& radius) {
+    const Bounds& b = mesh.bounds();
+    centre = Vector3(model * Vector4(b.center, 1.0f));
+    const float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
+                                  glm::length(Vector3(model[2]))});
+    radius = glm::length(b.extents) * scale;
+}
 
 void SetVec3(int location, const Vector3& v) {
     glUniform3f(location, v.x, v.y, v.z);
@@ -81,22 +85,63 @@ bool WorldPass::Init() {
     return true;
 }
 
+namespace {
+std::unique_ptr<GlProgram> BuildWorldProgram(bool shadows, int lights, bool lamp) {
+    const std::string defines = "#version 330 core\n#define SHADOWS " +
+                                std::to_string(shadows ? 1 : 0) + "\n#define LIGHTS " +
+                                std::to_string(lights) + "\n#define LAMP " +
+                                std::to_string(lamp ? 1 : 0) + "\n";
+    const std::string vertex = defines + shaders::kWorldVertex;
+    const std::string fragment = defines + shaders::kWorldFragment;
+    auto program = std::make_unique<GlProgram>();
+    if (!program->Build(lamp ? "lamp" : "world", vertex.c_str(), fragment.c_str())) return nullptr;
+    return program;
+}
+}  // namespace
+
 GlProgram* WorldPass::WorldProgram(bool shadows, int lights) {
     lights = std::clamp(lights, 0, shaders::kMaxLights);
     std::unique_ptr<GlProgram>& slot = world_[shadows ? 1 : 0][lights];
-    if (!slot) {
-        const std::string defines = "#version 330 core\n#define SHADOWS " +
-                                    std::to_string(shadows ? 1 : 0) + "\n#define LIGHTS " +
-                                    std::to_string(lights) + "\n";
-        const std::string vertex = defines + shaders::kWorldVertex;
-        const std::string fragment = defines + shaders::kWorldFragment;
-        slot = std::make_unique<GlProgram>();
-        if (!slot->Build("world", vertex.c_str(), fragment.c_str())) {
-            failed_ = true;
-            return nullptr;
-        }
+    if (!slot && !failed_) {
+        slot = BuildWorldProgram(shadows, lights, false);
+        failed_ = !slot;
     }
     return slot.get();
+}
+
+GlProgram* WorldPass::LampProgram() {
+    if (!lamp_ && !failed_) {
+        lamp_ = BuildWorldProgram(false, 1, true);
+        failed_ = !lamp_;
+    }
+    return lamp_.get();
+}
+
+void WorldPass::SetFrameUniforms(GlProgram& program, const WorldFrame& f) {
+    glUniformMatrix4fv(program.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj_));
+    glUniformMatrix4fv(program.Uniform("uShadowMatrix"), 1, GL_FALSE,
+                       glm::value_ptr(shadowMatrix_));
+    SetVec3(program.Uniform("uToSun"), f.toSun);
+    SetVec3(program.Uniform("uSunColor"), f.hasSun ? f.sunColor : Vector3(0));
+    SetVec3(program.Uniform("uAmbient"), {f.ambient.r, f.ambient.g, f.ambient.b});
+    SetVec3(program.Uniform("uFogColor"), {f.fogColor.r, f.fogColor.g, f.fogColor.b});
+    const float density = f.fog ? f.fogDensity : 0.0f;  // per metre
+    glUniform1f(program.Uniform("uFogScale"), density * density * 1.44269504f);
+    glUniform1i(program.Uniform("uShadowMap"), 1);
+}
+
+void WorldPass::SetLight(GlProgram& program, int slot, const PointLightData& l) {
+    char name[32];
+    std::snprintf(name, sizeof name, "uLightPos[%d]", slot);
+    SetVec3(program.Uniform(name), l.position);
+    std::snprintf(name, sizeof name, "uLightDir[%d]", slot);
+    SetVec3(program.Uniform(name), l.direction);
+    std::snprintf(name, sizeof name, "uLightColor[%d]", slot);
+    SetVec3(program.Uniform(name), l.color);
+    std::snprintf(name, sizeof name, "uLightRange[%d]", slot);
+    glUniform1f(program.Uniform(name), std::max(l.range, 1e-3f));
+    std::snprintf(name, sizeof name, "uLightCos[%d]", slot);
+    glUniform1f(program.Uniform(name), l.cosHalfAngle);
 }
 
 void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool shadows,
@@ -104,6 +149,7 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
     const Vector3 eye = f.camera->transform().position();
     const Frustum frustum(viewProj);
     const Frustum sunBox(lightViewProj);
+    const int lights = std::min<int>(static_cast<int>(f.lights.size()), shaders::kMaxLights);
     entries_.clear();
     for (size_t i = 0; i < f.items.size(); ++i) {
         const DrawItem& item = f.items[i];
@@ -112,10 +158,22 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
         Entry e;
         e.gpu = gpu;
         e.item = static_cast<int>(i);
-        e.visible = frustum.Sees(**item.mesh, item.model);
+        Vector3 centre;
+        float radius;
+        BoundingSphere(**item.mesh, item.model, centre, radius);
+        e.visible = frustum.Sees(centre, radius);
         // Only what lies in the sun's box can land in the map.
         e.casts = shadows && item.castShadows && !item.material.transparent &&
-                  sunBox.Sees(**item.mesh, item.model);
+                  sunBox.Sees(centre, radius);
+        // The lamps that can reach it; the rest of the world takes the sun-only program.
+        e.lights = 0;
+        for (int l = 0; l < lights; ++l) {
+            const PointLightData& light = f.lights[static_cast<size_t>(l)];
+            const float reach = radius + light.range;
+            if (glm::dot(centre - light.position, centre - light.position) < reach * reach) {
+                e.lights |= 1u << l;
+            }
+        }
         e.distance = glm::length(Vector3(item.model[3]) - eye);
         // A mirrored object (odd number of negative scales) turns its winding around.
         e.mirrored = glm::determinant(glm::mat3(item.model)) < 0;
@@ -137,6 +195,7 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
         const Entry &ea = entries_[a], &eb = entries_[b];
         if (ea.gpu != eb.gpu) return ea.gpu < eb.gpu;
         if (flags(ea) != flags(eb)) return flags(ea) < flags(eb);
+        if (ea.lights != eb.lights) return ea.lights < eb.lights;
         return ea.distance < eb.distance;
     });
     instances_.clear();
@@ -147,9 +206,9 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
             const DrawItem& item = items[e.item];
             int fl = flags(e);
             if (!merge || batches.empty() || batches.back().gpu != e.gpu ||
-                batches.back().flags != fl) {
-                batches.push_back(
-                    {e.gpu, static_cast<int>(instances_.size() / kInstanceFloats), 0, fl});
+                batches.back().flags != fl || batches.back().lights != e.lights) {
+                batches.push_back({e.gpu, static_cast<int>(instances_.size() / kInstanceFloats), 0,
+                                   fl, e.lights});
             }
             batches.back().count++;
             glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
@@ -185,6 +244,8 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
         for (size_t k = 0; k < entries_.size(); ++k) {
             if (entries_[k].casts) order_.push_back(static_cast<int>(k));
         }
+        // Lamps do not matter to the sun's map.
+        for (int k : order_) entries_[k].lights = 0;
         std::sort(order_.begin(), order_.end(),
                   [&](int a, int b) { return entries_[a].gpu < entries_[b].gpu; });
     }
@@ -201,33 +262,124 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
     }
 }
 
-int WorldPass::DrawBatches(const std::vector<Batch>& batches, int vertexColorsLoc, int unlitLoc,
+void WorldPass::DrawInstances(const Batch& b) {
+    const GLsizei stride = kInstanceFloats * sizeof(float);
+    glBindVertexArray(b.gpu->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    // Instance attributes: model columns 4..7, colour 8, normal matrix columns 9..11.
+    const size_t base = static_cast<size_t>(b.first) * stride;
+    const int sizes[8] = {4, 4, 4, 4, 4, 3, 3, 3};
+    const int offsets[8] = {0, 4, 8, 12, 16, 20, 23, 26};
+    for (int a = 0; a < 8; ++a) {
+        glEnableVertexAttribArray(4 + a);
+        glVertexAttribPointer(4 + a, sizes[a], GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + offsets[a] * sizeof(float)));
+        glVertexAttribDivisor(4 + a, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, b.gpu->indexCount, GL_UNSIGNED_INT, nullptr, b.count);
+}
+
+GlProgram* WorldPass::UseWorldProgram(const WorldFrame& f, uint32_t lights) {
+    const int count = std::popcount(lights);
+    GlProgram* program = WorldProgram(shadows_, count);
+    if (!program) return nullptr;
+    program->Use();
+    ProgramState& state = programState_[shadows_ ? 1 : 0][count];
+    if (state.generation != generation_) {
+        state.generation = generation_;
+        state.lights = ~0u;
+        SetFrameUniforms(*program, f);
+    }
+    if (state.lights != lights) {
+        state.lights = lights;
+        int slot = 0;
+        for (uint32_t rest = lights; rest; rest &= rest - 1, ++slot) {
+            SetLight(*program, slot, f.lights[static_cast<size_t>(std::countr_zero(rest))]);
+        }
+    }
+    return program;
+}
+
+int WorldPass::DrawBatches(const std::vector<Batch>& batches, const WorldFrame& f, bool lamps,
                            bool startEarly) {
     int drawn = 0;
-    const GLsizei stride = kInstanceFloats * sizeof(float);
     for (const Batch& b : batches) {
-        if (vertexColorsLoc >= 0) glUniform1i(vertexColorsLoc, (b.flags & 1) ? 1 : 0);
-        if (unlitLoc >= 0) glUniform1i(unlitLoc, (b.flags & 2) ? 1 : 0);
+        GlProgram* program = UseWorldProgram(f, lamps ? b.lights : 0);
+        if (!program) return drawn;
+        glUniform1i(program->Uniform("uVertexColors"), (b.flags & 1) ? 1 : 0);
+        glUniform1i(program->Uniform("uUnlit"), (b.flags & 2) ? 1 : 0);
         glFrontFace((b.flags & 4) ? GL_CCW : GL_CW);
-        glBindVertexArray(b.gpu->vao);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-        // Instance attributes: model columns 4..7, colour 8, normal matrix columns 9..11.
-        const size_t base = static_cast<size_t>(b.first) * stride;
-        const int sizes[8] = {4, 4, 4, 4, 4, 3, 3, 3};
-        const int offsets[8] = {0, 4, 8, 12, 16, 20, 23, 26};
-        for (int a = 0; a < 8; ++a) {
-            glEnableVertexAttribArray(4 + a);
-            glVertexAttribPointer(4 + a, sizes[a], GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(base + offsets[a] * sizeof(float)));
-            glVertexAttribDivisor(4 + a, 1);
-        }
-        glDrawElementsInstanced(GL_TRIANGLES, b.gpu->indexCount, GL_UNSIGNED_INT, nullptr, b.count);
+        DrawInstances(b);
         // llvmpipe rasterises nothing until a flush: let its threads fill the first, widest
         // surfaces while this thread transforms the rest. More flushes cost more than they save.
         if (startEarly && drawn == 0) glFlush();
         drawn += b.count;
     }
     return drawn;
+}
+
+namespace {
+// The pixels a lamp's sphere can cover: x, y, width, height; the whole view when the eye is
+// close enough for the sphere to reach behind it.
+bool LampRect(const Vector3& centre, float radius, const Matrix4x4& viewProj, int width, int height,
+              int rect[4]) {
+    float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 p = centre + radius * Vector3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1,
+                                                    corner & 4 ? 1 : -1);
+        const Vector4 clip = viewProj * Vector4(p, 1.0f);
+        if (clip.w < 1e-3f) {
+            x0 = y0 = -1;
+            x1 = y1 = 1;
+            break;
+        }
+        x0 = std::min(x0, clip.x / clip.w);
+        x1 = std::max(x1, clip.x / clip.w);
+        y0 = std::min(y0, clip.y / clip.w);
+        y1 = std::max(y1, clip.y / clip.w);
+    }
+    auto pixel = [](float ndc, int size) {
+        return std::clamp(static_cast<int>(std::floor((ndc * 0.5f + 0.5f) * size)), 0, size);
+    };
+    rect[0] = pixel(x0, width);
+    rect[1] = pixel(y0, height);
+    rect[2] = std::min(pixel(x1, width) + 1, width) - rect[0];
+    rect[3] = std::min(pixel(y1, height) + 1, height) - rect[1];
+    return rect[2] > 0 && rect[3] > 0;
+}
+}  // namespace
+
+void WorldPass::DrawLampPasses(const WorldFrame& f) {
+    const int lamps = std::min<int>(static_cast<int>(f.lights.size()), shaders::kMaxLights);
+    if (lamps == 0) return;
+    GlProgram* program = LampProgram();
+    if (!program) return;
+    program->Use();
+    SetFrameUniforms(*program, f);
+    const int vertexColorsLoc = program->Uniform("uVertexColors");
+    // Light adds up over the sun pass's colours, on exactly its surfaces.
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_SCISSOR_TEST);
+    for (int i = 0; i < lamps; ++i) {
+        const PointLightData& light = f.lights[static_cast<size_t>(i)];
+        int rect[4];
+        if (!LampRect(light.position, light.range, viewProj_, f.width, f.height, rect)) continue;
+        glScissor(rect[0], rect[1], rect[2], rect[3]);
+        SetLight(*program, 0, light);
+        for (const Batch& b : opaqueBatches_) {
+            if (!((b.lights >> i) & 1u) || (b.flags & 2)) continue;
+            glUniform1i(vertexColorsLoc, (b.flags & 1) ? 1 : 0);
+            glFrontFace((b.flags & 4) ? GL_CCW : GL_CW);
+            DrawInstances(b);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 Matrix4x4 WorldPass::SunViewProj(const WorldFrame& f) {
@@ -302,7 +454,7 @@ void WorldPass::ShadowPass(const WorldFrame& f, const Matrix4x4& lightViewProj) 
     depth_.Use();
     glUniformMatrix4fv(depth_.Uniform("uLightViewProj"), 1, GL_FALSE,
                        glm::value_ptr(lightViewProj));
-    DrawBatches(casterBatches_, -1, -1, false);
+    for (const Batch& b : casterBatches_) DrawInstances(b);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -337,47 +489,22 @@ int WorldPass::Draw(const WorldFrame& f) {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
 
-    int count = std::min<int>(static_cast<int>(f.lights.size()), shaders::kMaxLights);
-    GlProgram* program = WorldProgram(shadows, count);
-    if (!program) return 0;
-    GlProgram& world = *program;
-    world.Use();
-    glUniformMatrix4fv(world.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniformMatrix4fv(world.Uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix));
-    SetVec3(world.Uniform("uToSun"), f.toSun);
-    SetVec3(world.Uniform("uSunColor"), f.hasSun ? f.sunColor : Vector3(0));
-    SetVec3(world.Uniform("uAmbient"), {f.ambient.r, f.ambient.g, f.ambient.b});
-    SetVec3(world.Uniform("uFogColor"), {f.fogColor.r, f.fogColor.g, f.fogColor.b});
-    const float density = f.fog ? f.fogDensity : 0.0f;  // per metre
-    glUniform1f(world.Uniform("uFogScale"), density * density * 1.44269504f);
-    glUniform1i(world.Uniform("uShadowMap"), 1);
+    shadows_ = shadows;
+    viewProj_ = viewProj;
+    shadowMatrix_ = shadowMatrix;
+    ++generation_;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture_ : 0);
     glActiveTexture(GL_TEXTURE0);
-
-    for (int i = 0; i < count; ++i) {
-        const PointLightData& l = f.lights[i];
-        char name[32];
-        std::snprintf(name, sizeof name, "uLightPos[%d]", i);
-        SetVec3(world.Uniform(name), l.position);
-        std::snprintf(name, sizeof name, "uLightDir[%d]", i);
-        SetVec3(world.Uniform(name), l.direction);
-        std::snprintf(name, sizeof name, "uLightColor[%d]", i);
-        SetVec3(world.Uniform(name), l.color);
-        std::snprintf(name, sizeof name, "uLightRange[%d]", i);
-        glUniform1f(world.Uniform(name), std::max(l.range, 1e-3f));
-        std::snprintf(name, sizeof name, "uLightCos[%d]", i);
-        glUniform1f(world.Uniform(name), l.cosHalfAngle);
-    }
-
-    const int vertexColorsLoc = world.Uniform("uVertexColors");
-    const int unlitLoc = world.Uniform("uUnlit");
-    int drawn = DrawBatches(opaqueBatches_, vertexColorsLoc, unlitLoc, true);
+    // Opaque surfaces: the sun first, then each lamp added where it reaches. See-through ones
+    // cannot take light afterwards, so they light themselves in one go.
+    int drawn = DrawBatches(opaqueBatches_, f, false, true);
+    DrawLampPasses(f);
     if (!transparentBatches_.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        drawn += DrawBatches(transparentBatches_, vertexColorsLoc, unlitLoc, false);
+        drawn += DrawBatches(transparentBatches_, f, true, false);
         glDepthMask(GL_TRUE);
     }
     glFrontFace(GL_CW);

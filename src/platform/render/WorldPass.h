@@ -73,6 +73,16 @@ private:
     GlProgram* WorldProgram(bool shadows, int lights);
 
     std::array<std::array<std::unique_ptr<GlProgram>, 9>, 2> world_;
+    std::unique_ptr<GlProgram> lamp_;
+    // What each lit program was last given, so a frame sets its uniforms once.
+    struct ProgramState {
+        uint64_t generation = 0;
+        uint32_t lights = ~0u;
+    };
+    std::array<std::array<ProgramState, 9>, 2> programState_{};
+    uint64_t generation_ = 0;  // counts Draw calls
+    bool shadows_ = false;
+    Matrix4x4 viewProj_{1.0f}, shadowMatrix_{1.0f};
     GlProgram depth_, billboard_;
     GpuMeshCache meshes_;
     unsigned shadowFbo_ = 0, shadowTexture_ = 0;
@@ -86,12 +96,14 @@ private:
     struct Batch {
         const GpuMesh* gpu;
         int first, count;
-        int flags;  // 1 vertex colours, 2 unlit, 4 mirrored
+        int flags;        // 1 vertex colours, 2 unlit, 4 mirrored
+        uint32_t lights;  // bits of the frame's lamps that reach these instances
     };
     struct Entry {
         const GpuMesh* gpu;
         int item;
         bool visible, mirrored, casts;
+        uint32_t lights;
         float distance;
     };
     static constexpr int kInstanceFloats = 32;  // model 16, colour 4, normal matrix 9, padding
@@ -99,9 +111,18 @@ private:
     // Uploads the meshes and this frame's instance data and groups the draws.
     void Prepare(const WorldFrame& frame, const Matrix4x4& viewProj, bool shadows,
                  const Matrix4x4& lightViewProj);
-    // startEarly: flush after the first batch so llvmpipe starts rasterising at once.
-    int DrawBatches(const std::vector<Batch>& batches, int vertexColorsLoc, int unlitLoc,
+    // lamps: light each batch with the lamps that reach it too. startEarly: flush after the
+    // first batch so llvmpipe starts rasterising at once.
+    int DrawBatches(const std::vector<Batch>& batches, const WorldFrame& frame, bool lamps,
                     bool startEarly);
+    void DrawInstances(const Batch& batch);
+    // One additive pass per lamp over the opaque batches it reaches, cut to its screen rect.
+    void DrawLampPasses(const WorldFrame& frame);
+    // The lit program for these lamps (bits of frame.lights), its uniforms set for the frame.
+    GlProgram* UseWorldProgram(const WorldFrame& frame, uint32_t lights);
+    GlProgram* LampProgram();
+    void SetFrameUniforms(GlProgram& program, const WorldFrame& frame);
+    static void SetLight(GlProgram& program, int slot, const PointLightData& light);
 
     std::vector<Entry> entries_;
     std::vector<int> order_;

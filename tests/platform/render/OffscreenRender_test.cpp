@@ -170,6 +170,41 @@ TEST_F(OffscreenRender, PointAndSpotLightsBrightenOnlyWhatTheyReach) {
     EXPECT_NEAR(brightness(px, {3, 0, 0}), dark, 3);
 }
 
+TEST_F(OffscreenRender, EachObjectIsLitByTheLampsThatReachItInTheirOwnColour) {
+    // Two white boxes, a red lamp beside the left one and a green lamp beside the right one,
+    // each too short to reach the other box; the middle box is reached by neither.
+    AddCamera("Eye", {0, 0, -8}, {0, 0, 0});
+    RenderSystem& render = scene->System<RenderSystem>();
+    render.fog = false;
+    render.ambientColor = {0.1f, 0.1f, 0.1f, 1};
+    GameObject& left = AddBox("Left", {-2.5f, 0, 0}, Color::White(), false);
+    GameObject& middle = AddBox("Middle", {0, 0, 0}, Color::White(), false);
+    GameObject& right = AddBox("Right", {2.5f, 0, 0}, Color::White(), false);
+    auto lamp = [&](const char* name, const Vector3& at, const Color& color) {
+        GameObject& g = scene->CreateObject(name);
+        g.transform().SetPosition(at);
+        Light& l = g.AddComponent<Light>();
+        l.color = color;
+        l.intensity = 2;
+        l.range = 1.4f;
+        return &l;
+    };
+    lamp("Red", {-2.5f, 0, -1}, {1, 0, 0, 1});
+    lamp("Green", {2.5f, 0, -1}, {0, 1, 0, 1});
+    auto px = Frame();
+    auto centreOf = [&](GameObject& g) {
+        Vector3 s = Camera::Active(*scene)->WorldToScreenPoint(g.transform().position(), kWidth,
+                                                               kHeight);
+        return At(px, static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    Pixel l = centreOf(left), m = centreOf(middle), r = centreOf(right);
+    EXPECT_GT(l.r, m.r + 60);
+    EXPECT_NEAR(l.g, m.g, 3);
+    EXPECT_GT(r.g, m.g + 60);
+    EXPECT_NEAR(r.r, m.r, 3);
+    EXPECT_LT(m.r, 40);
+}
+
 TEST_F(OffscreenRender, FogTurnsDistantSurfacesToTheFogColour) {
     AddCamera("Eye", {0, 0, 0}, {0, 0, 1});
     GameObject& nearBox = AddBox("Near", {-1, 0, 6}, Color::White(), false);
