@@ -64,6 +64,11 @@ protected:
         return {p[0], p[1], p[2]};
     }
     static Pixel Centre(const std::vector<uint8_t>& px) { return At(px, kWidth / 2, kHeight / 2); }
+    // Where a world point shows: screen y counts from the bottom, the pixel rows from the top.
+    static Pixel AtWorld(const std::vector<uint8_t>& px, const Camera& eye, const Vector3& world) {
+        Vector3 s = eye.WorldToScreenPoint(world, kWidth, kHeight);
+        return At(px, static_cast<int>(s.x), kHeight - 1 - static_cast<int>(s.y));
+    }
 
     std::unique_ptr<OffscreenSurface> surface;
     std::unique_ptr<Scene> scene;
@@ -115,8 +120,7 @@ TEST_F(OffscreenRender, SunShadowFallsBehindACasterAndFollowsItWhenItMoves) {
     light.shadows = true;
     scene->System<RenderSystem>().fog = false;
     auto brightness = [&](const std::vector<uint8_t>& px, const Vector3& world) {
-        Vector3 s = eye.WorldToScreenPoint(world, kWidth, kHeight);
-        return At(px, static_cast<int>(s.x), static_cast<int>(s.y)).r;
+        return AtWorld(px, eye, world).r;
     };
     const Vector3 first(-0.5f, 0, 0), second(3.5f, 0, 0), open(0, 0, 3);
     auto px = Frame();
@@ -141,7 +145,7 @@ TEST_F(OffscreenRender, PointAndSpotLightsBrightenOnlyWhatTheyReach) {
     render.fog = false;
     render.ambientColor = {0.1f, 0.1f, 0.1f, 1};
     GameObject& bulb = scene->CreateObject("Bulb");
-    bulb.transform().SetPosition({-3, 1, 0});
+    bulb.transform().SetPosition({-3, 1, 2});  // off the middle row: a flipped rect misses it
     Light& point = bulb.AddComponent<Light>();
     point.range = 2.5f;
     GameObject& lamp = scene->CreateObject("Lamp");
@@ -152,28 +156,28 @@ TEST_F(OffscreenRender, PointAndSpotLightsBrightenOnlyWhatTheyReach) {
     spot.spotAngle = 30;
     spot.range = 6;
     auto brightness = [&](const std::vector<uint8_t>& px, const Vector3& world) {
-        Vector3 s = eye.WorldToScreenPoint(world, kWidth, kHeight);
-        return At(px, static_cast<int>(s.x), static_cast<int>(s.y)).r;
+        return AtWorld(px, eye, world).r;
     };
     auto px = Frame();
     const int dark = brightness(px, {0, 0, 3});
     EXPECT_LT(dark, 40);
-    EXPECT_GT(brightness(px, {-3, 0, 0}), dark + 60);     // under the bulb
-    EXPECT_NEAR(brightness(px, {-3, 0, 4}), dark, 3);     // past its range
+    EXPECT_GT(brightness(px, {-3, 0, 2}), dark + 60);     // under the bulb
+    EXPECT_GT(brightness(px, {-3, 0, 3.5f}), dark + 5);   // near the rim of its reach
+    EXPECT_NEAR(brightness(px, {-3, 0, 6}), dark, 3);     // past its range
     EXPECT_GT(brightness(px, {3, 0, 0}), dark + 60);      // inside the cone
     EXPECT_NEAR(brightness(px, {3, 0, -1.5f}), dark, 3);  // in range, outside the cone
     // Switched off, the lamps light nothing.
     point.SetEnabled(false);
     spot.intensity = 0;
     px = Frame();
-    EXPECT_NEAR(brightness(px, {-3, 0, 0}), dark, 3);
+    EXPECT_NEAR(brightness(px, {-3, 0, 2}), dark, 3);
     EXPECT_NEAR(brightness(px, {3, 0, 0}), dark, 3);
 }
 
 TEST_F(OffscreenRender, EachObjectIsLitByTheLampsThatReachItInTheirOwnColour) {
     // Two white boxes, a red lamp beside the left one and a green lamp beside the right one,
     // each too short to reach the other box; the middle box is reached by neither.
-    AddCamera("Eye", {0, 0, -8}, {0, 0, 0});
+    Camera& eye = AddCamera("Eye", {0, 0, -8}, {0, 0, 0});
     RenderSystem& render = scene->System<RenderSystem>();
     render.fog = false;
     render.ambientColor = {0.1f, 0.1f, 0.1f, 1};
@@ -192,11 +196,7 @@ TEST_F(OffscreenRender, EachObjectIsLitByTheLampsThatReachItInTheirOwnColour) {
     lamp("Red", {-2.5f, 0, -1}, {1, 0, 0, 1});
     lamp("Green", {2.5f, 0, -1}, {0, 1, 0, 1});
     auto px = Frame();
-    auto centreOf = [&](GameObject& g) {
-        Vector3 s = Camera::Active(*scene)->WorldToScreenPoint(g.transform().position(), kWidth,
-                                                               kHeight);
-        return At(px, static_cast<int>(s.x), static_cast<int>(s.y));
-    };
+    auto centreOf = [&](GameObject& g) { return AtWorld(px, eye, g.transform().position()); };
     Pixel l = centreOf(left), m = centreOf(middle), r = centreOf(right);
     EXPECT_GT(l.r, m.r + 60);
     EXPECT_NEAR(l.g, m.g, 3);
@@ -206,7 +206,7 @@ TEST_F(OffscreenRender, EachObjectIsLitByTheLampsThatReachItInTheirOwnColour) {
 }
 
 TEST_F(OffscreenRender, FogTurnsDistantSurfacesToTheFogColour) {
-    AddCamera("Eye", {0, 0, 0}, {0, 0, 1});
+    Camera& eye = AddCamera("Eye", {0, 0, 0}, {0, 0, 1});
     GameObject& nearBox = AddBox("Near", {-1, 0, 6}, Color::White(), false);
     GameObject& farBox = AddBox("Far", {1, 0, 6}, Color::White(), false);
     RenderSystem& render = scene->System<RenderSystem>();
@@ -216,9 +216,7 @@ TEST_F(OffscreenRender, FogTurnsDistantSurfacesToTheFogColour) {
     sun.transform().LookAt({0, 0, 1});  // from behind the camera
     sun.AddComponent<Light>().type = LightType::Directional;
     auto centreOf = [&](const std::vector<uint8_t>& px, GameObject& g) {
-        Vector3 s =
-            Camera::Active(*scene)->WorldToScreenPoint(g.transform().position(), kWidth, kHeight);
-        return At(px, static_cast<int>(s.x), static_cast<int>(s.y));
+        return AtWorld(px, eye, g.transform().position());
     };
     // Same size on screen, ten times as far: exp(-(0.04 × 55)²) of its own colour is left.
     farBox.transform().SetPosition({10, 0, 60});
