@@ -271,7 +271,11 @@ void UiRenderer::DrawText(GameObject& g, const Frame2D& f, ScreenOverlay& overla
                       : column == 1 ? TextAlign::Center
                                     : TextAlign::Right;
     int pixels = std::max(1, static_cast<int>(std::lround(t->fontSize * scale_)));
-    TextTexture tex = text.Get(t->text, pixels, align, frame);
+    int wrap = 0;
+    if (t->horizontalOverflow == HorizontalWrapMode::Wrap) {
+        wrap = static_cast<int>(std::floor((f.max.x - f.min.x) * scale_ + 0.01f));
+    }
+    TextTexture tex = text.Get(t->text, pixels, align, frame, wrap);
     if (!tex.texture) return;
     Vector2 size(static_cast<float>(tex.width) / scale_, static_cast<float>(tex.height) / scale_);
     Vector2 at;

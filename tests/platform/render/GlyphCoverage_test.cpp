@@ -69,6 +69,46 @@ TEST(TextLayout, HindiAndEnglishShareOneLineAndLinesStack) {
     EXPECT_TRUE(LayoutText(fonts, "text", 0).empty());
 }
 
+TEST(TextLayout, WrappingBreaksAtSpacesToFitTheWidth) {
+    FontSet fonts;
+    ASSERT_TRUE(fonts.ok());
+    const std::string message = "जाओ और सीमेंट और लकड़ियाँ ले आओ  Go And Take Cement And Woods";
+    const int full = MeasureLine(fonts, message, 24);
+    ASSERT_GT(full, 0);
+    const int skip = LayoutText(fonts, "Go", 24).height;
+    struct Case {
+        int wrap;
+        bool wraps;
+    };
+    for (Case c : {Case{0, false}, Case{full, false}, Case{full / 2, true}, Case{full / 3, true}}) {
+        SCOPED_TRACE(c.wrap);
+        auto lines = WrapLine(fonts, message, 24, c.wrap);
+        EXPECT_EQ(lines.size() > 1, c.wraps);
+        std::string joined;
+        for (std::string_view l : lines) {
+            if (c.wraps) {
+                EXPECT_LE(MeasureLine(fonts, l, 24), c.wrap) << l;
+            }
+            EXPECT_FALSE(l.empty());
+            EXPECT_NE(l.front(), ' ');
+            EXPECT_NE(l.back(), ' ');
+            joined += std::string(l) + "|";
+        }
+        TextImage image = LayoutText(fonts, message, 24, TextAlign::Left, c.wrap);
+        EXPECT_EQ(image.height, skip * static_cast<int>(lines.size())) << joined;
+        if (c.wraps) {
+            EXPECT_LE(image.width, c.wrap);
+        }
+    }
+    // Every word is kept, in order, and a word wider than the width keeps a line of its own.
+    auto narrow = WrapLine(fonts, "Go  And Take", 24, 1);
+    ASSERT_EQ(narrow.size(), 3u);
+    EXPECT_EQ(narrow[0], "Go");
+    EXPECT_EQ(narrow[1], "And");
+    EXPECT_EQ(narrow[2], "Take");
+    EXPECT_EQ(WrapLine(fonts, "  Go ", 24, 1).size(), 1u);
+}
+
 TEST(TextLayout, DevanagariIsShapedNotDrawnLetterByLetter) {
     // Shaped, क + virama + ष forms the conjunct क्ष, narrower than the half-form and ष kept
     // apart by a non-joiner.

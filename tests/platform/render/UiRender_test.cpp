@@ -230,3 +230,33 @@ TEST_F(UiRender, TextIsPlacedByItsAlignmentInsideItsRect) {
 
 }  // namespace
 }  // namespace sawari
+
+namespace sawari {
+namespace {
+
+TEST_F(UiRender, WrappedTextStaysInsideItsRectAndOverflowRunsOn) {
+    // A 150-unit-wide box at the top left: wrapped, the sentence takes several lines inside
+    // the box; left to overflow, it is one line that runs past the box's right edge.
+    GameObject& box = Element("Label", {0, 500}, {150, 200});
+    Text& t = box.AddComponent<Text>();
+    t.text = "अब घर वापस जाओ  Now Get Back To Home";
+    t.fontSize = 24;
+    t.color = Color::Red();
+    auto ink = [&](int x0, int x1, int y0, int y1) {
+        auto px = Frame();
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) n += Red(px, x, y) > 128;
+        }
+        return n;
+    };
+    EXPECT_GT(ink(0, 150, 500, 700), 200);
+    EXPECT_EQ(ink(150, kWidth, 500, 700), 0);
+    EXPECT_GT(ink(0, 150, 500, 640), 0);  // below the first line
+    t.horizontalOverflow = HorizontalWrapMode::Overflow;
+    EXPECT_GT(ink(150, kWidth, 660, 700), 50);
+    EXPECT_EQ(ink(0, kWidth, 500, 640), 0);
+}
+
+}  // namespace
+}  // namespace sawari

@@ -52,7 +52,54 @@ uint8_t AlphaAt(SDL_Surface* s, int x, int y) {
 }
 }  // namespace
 
-TextImage LayoutText(FontSet& fonts, std::string_view utf8, int pixelSize, TextAlign align) {
+int MeasureLine(FontSet& fonts, std::string_view text, int pixelSize) {
+    int width = 0;
+    for (const TextRun& run : SplitByScript(text)) {
+        TTF_Font* font = fonts.Font(run.script, pixelSize);
+        if (!font) continue;
+        std::string piece(text.substr(run.begin, run.end - run.begin));
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(font, piece.c_str(), &w, &h) == 0) width += w;
+    }
+    return width;
+}
+
+std::vector<std::string_view> WrapLine(FontSet& fonts, std::string_view line, int pixelSize,
+                                       int wrapWidth) {
+    std::vector<std::string_view> pieces;
+    if (wrapWidth <= 0 || MeasureLine(fonts, line, pixelSize) <= wrapWidth) {
+        pieces.push_back(line);
+        return pieces;
+    }
+    constexpr auto npos = std::string_view::npos;
+    size_t start = 0;
+    while (start < line.size()) {
+        // The first word always, then as many more as fit.
+        size_t end = line.find(' ', line.find_first_not_of(' ', start));
+        if (end == npos) end = line.size();
+        while (end < line.size()) {
+            const size_t word = line.find_first_not_of(' ', end);
+            if (word == npos) {
+                end = line.size();
+                break;
+            }
+            size_t after = line.find(' ', word);
+            if (after == npos) after = line.size();
+            if (MeasureLine(fonts, line.substr(start, after - start), pixelSize) > wrapWidth) break;
+            end = after;
+        }
+        // The spaces where a line breaks are not drawn.
+        std::string_view piece = line.substr(start, end - start);
+        while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
+        pieces.push_back(piece);
+        start = line.find_first_not_of(' ', end);
+        if (start == npos) break;
+    }
+    return pieces;
+}
+
+TextImage LayoutText(FontSet& fonts, std::string_view utf8, int pixelSize, TextAlign align,
+                     int wrapWidth) {
     TextImage image;
     if (pixelSize <= 0) return image;
     TTF_Font* latin = fonts.Font(TextScript::Latin, pixelSize);
@@ -68,7 +115,9 @@ TextImage LayoutText(FontSet& fonts, std::string_view utf8, int pixelSize, TextA
         size_t nl = utf8.find('\n', start);
         std::string_view piece =
             utf8.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
-        lines.push_back(ShapeLine(fonts, piece, pixelSize));
+        for (std::string_view part : WrapLine(fonts, piece, pixelSize, wrapWidth)) {
+            lines.push_back(ShapeLine(fonts, part, pixelSize));
+        }
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }

@@ -18,7 +18,16 @@ struct TextImage {
     bool empty() const { return width == 0 || height == 0; }
 };
 
+// wrapWidth > 0 breaks lines at spaces so that each fits that many pixels; a word wider than
+// that keeps a line of its own.
 TextImage LayoutText(FontSet& fonts, std::string_view utf8, int pixelSize,
-                     TextAlign align = TextAlign::Left);
+                     TextAlign align = TextAlign::Left, int wrapWidth = 0);
+
+// The shaped width of one line, px.
+int MeasureLine(FontSet& fonts, std::string_view line, int pixelSize);
+
+// The line broken at spaces into pieces that fit wrapWidth (see LayoutText).
+std::vector<std::string_view> WrapLine(FontSet& fonts, std::string_view line, int pixelSize,
+                                       int wrapWidth);
 
 }  // namespace sawari

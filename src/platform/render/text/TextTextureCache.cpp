@@ -25,19 +25,21 @@ TextTextureCache::~TextTextureCache() {
 }
 
 TextTexture TextTextureCache::Get(std::string_view text, int pixelSize, TextAlign align,
-                                  uint64_t frame) {
+                                  uint64_t frame, int wrapWidth) {
+    wrapWidth = std::max(wrapWidth, 0);
     auto it = entries_.find(text);
     if (it == entries_.end()) it = entries_.emplace(std::string(text), 0).first;
     for (TextTexture& t : it->second) {
-        if (t.pixelSize == pixelSize && t.align == align) {
+        if (t.pixelSize == pixelSize && t.align == align && t.wrapWidth == wrapWidth) {
             t.lastUsedFrame = frame;
             return t;
         }
     }
-    TextImage image = LayoutText(fonts_, text, pixelSize, align);
+    TextImage image = LayoutText(fonts_, text, pixelSize, align, wrapWidth);
     TextTexture t;
     t.pixelSize = pixelSize;
     t.align = align;
+    t.wrapWidth = wrapWidth;
     t.lastUsedFrame = frame;
     t.width = image.width;
     t.height = image.height;

@@ -21,6 +21,7 @@ struct TextTexture {
     int inkX = 0, inkY = 0, inkWidth = 0, inkHeight = 0;  // the texture's part, from the top left
     int pixelSize = 0;
     TextAlign align = TextAlign::Left;
+    int wrapWidth = 0;
     uint64_t lastUsedFrame = 0;
 
     // Where the ink lies when the box is drawn from min to max (y up).
@@ -37,7 +38,9 @@ public:
     TextTextureCache(const TextTextureCache&) = delete;
     TextTextureCache& operator=(const TextTextureCache&) = delete;
 
-    TextTexture Get(std::string_view text, int pixelSize, TextAlign align, uint64_t frame);
+    // wrapWidth as for LayoutText: 0 keeps each line whole.
+    TextTexture Get(std::string_view text, int pixelSize, TextAlign align, uint64_t frame,
+                    int wrapWidth = 0);
     void Collect(uint64_t frame);
     size_t size() const;
 
