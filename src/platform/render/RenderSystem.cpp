@@ -13,6 +13,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSurface.h"
 #include "platform/render/ScreenOverlay.h"
+#include "platform/render/SpriteTextureCache.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/render/WorldPass.h"
 #include "platform/render/text/FontSet.h"
@@ -48,6 +49,7 @@ RenderSystem::~RenderSystem() {
     // GL objects go while their context is current.
     if (surface_) surface_->MakeCurrent();
     text_.reset();
+    sprites_.reset();
     overlay_.reset();
     world_.reset();
 }
@@ -56,6 +58,7 @@ void RenderSystem::SetSurface(RenderSurface* surface) {
     if (surface_ && surface != surface_) {
         surface_->MakeCurrent();
         text_.reset();
+        sprites_.reset();
         overlay_.reset();
         world_.reset();
     }
@@ -86,6 +89,7 @@ void RenderSystem::Render() {
     if (!world_) world_ = std::make_unique<WorldPass>();
     if (!overlay_) overlay_ = std::make_unique<ScreenOverlay>();
     if (!text_) text_ = std::make_unique<TextTextureCache>(fonts());
+    if (!sprites_) sprites_ = std::make_unique<SpriteTextureCache>();
     const uint64_t frame = scene_.clock().frameCount;
     const int width = surface_->width(), height = surface_->height();
 
@@ -168,7 +172,7 @@ void RenderSystem::Render() {
     }
 
     overlay_->Begin(width, height);
-    ui_->Draw(*overlay_, *text_, frame);
+    ui_->Draw(*overlay_, *text_, *sprites_, frame);
     for (const OverlayDrawer& draw : overlays_) draw(*overlay_, *text_, frame);
     // The full-screen fade covers the world and the HUD; the help panel stays readable.
     if (const ScreenFade* fade = scene_.FindObjectOfType<ScreenFade>()) {
@@ -234,6 +238,7 @@ void RenderSystem::EndFrame() {
         surface_->MakeCurrent();
         world_->Collect(frame);
         text_->Collect(frame);
+        sprites_->Collect(frame);
     }
 }
 

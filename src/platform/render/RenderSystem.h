@@ -23,6 +23,7 @@ class FontSet;
 class ScreenOverlay;
 class WorldPass;
 class UiRenderer;
+class SpriteTextureCache;
 class ParticleSystem;
 struct Billboard;
 struct WorldFrame;
@@ -80,6 +81,7 @@ private:
     RenderSurface* surface_ = nullptr;
     std::unique_ptr<FontSet> fonts_;
     std::unique_ptr<TextTextureCache> text_;
+    std::unique_ptr<SpriteTextureCache> sprites_;
     std::unique_ptr<ScreenOverlay> overlay_;
     std::unique_ptr<WorldPass> world_;
     std::unique_ptr<WorldFrame> frame_;

@@ -42,9 +42,10 @@ void ScreenOverlay::Begin(int width, int height) {
     batches_.clear();
 }
 
-void ScreenOverlay::Push(const Vertex& v, unsigned texture) {
-    if (batches_.empty() || batches_.back().texture != texture) {
-        batches_.push_back({texture, static_cast<int>(vertices_.size()), 0});
+void ScreenOverlay::Push(const Vertex& v, unsigned texture, Fill fill) {
+    if (!texture) fill = Fill::Flat;
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().fill != fill) {
+        batches_.push_back({texture, fill, static_cast<int>(vertices_.size()), 0});
     }
     vertices_.push_back(v);
     batches_.back().count++;
@@ -57,7 +58,27 @@ void ScreenOverlay::Quad(const Vector2 c[4], const Color& color, unsigned textur
         {uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, uvMin.y}, {uvMin.x, uvMin.y}};
     const int order[6] = {0, 1, 2, 0, 2, 3};
     for (int i : order) {
-        Push({c[i].x, c[i].y, uv[i].x, uv[i].y, color.r, color.g, color.b, color.a}, texture);
+        Push({c[i].x, c[i].y, uv[i].x, uv[i].y, color.r, color.g, color.b, color.a}, texture,
+             Fill::Coverage);
+    }
+}
+
+void ScreenOverlay::PictureQuad(const Vector2 c[4], const Color& tint, unsigned texture,
+                                const Vector2 uvMin, const Vector2 uvMax) {
+    const Vector2 uv[4] = {
+        {uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, uvMin.y}, {uvMin.x, uvMin.y}};
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    for (int i : order) {
+        Push({c[i].x, c[i].y, uv[i].x, uv[i].y, tint.r, tint.g, tint.b, tint.a}, texture,
+             Fill::Picture);
+    }
+}
+
+void ScreenOverlay::PictureTriangle(const Vector2 c[3], const Vector2 uv[3], const Color& tint,
+                                    unsigned texture) {
+    for (int i = 0; i < 3; ++i) {
+        Push({c[i].x, c[i].y, uv[i].x, uv[i].y, tint.r, tint.g, tint.b, tint.a}, texture,
+             Fill::Picture);
     }
 }
 
@@ -69,7 +90,7 @@ void ScreenOverlay::Rect(const Vector2& min, const Vector2& max, const Color& co
 void ScreenOverlay::Triangle(const Vector2& a, const Vector2& b, const Vector2& c,
                              const Color& color) {
     for (const Vector2& p : {a, b, c}) {
-        Push({p.x, p.y, 0, 0, color.r, color.g, color.b, color.a}, 0);
+        Push({p.x, p.y, 0, 0, color.r, color.g, color.b, color.a}, 0, Fill::Flat);
     }
 }
 
@@ -95,7 +116,7 @@ void ScreenOverlay::End() {
     }
     glActiveTexture(GL_TEXTURE0);
     for (const Batch& b : batches_) {
-        glUniform1i(texturedLoc, b.texture != 0);
+        glUniform1i(texturedLoc, static_cast<int>(b.fill));
         glBindTexture(GL_TEXTURE_2D, b.texture);
         glDrawArrays(GL_TRIANGLES, b.first, b.count);
     }

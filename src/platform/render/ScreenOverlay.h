@@ -22,6 +22,11 @@ public:
     void Rect(const Vector2& min, const Vector2& max, const Color& color);
     // A triangle; texture coordinates only matter with a texture.
     void Triangle(const Vector2& a, const Vector2& b, const Vector2& c, const Color& color);
+    // A picture (RGBA texture) tinted by colour: uv (0, 0) is its top-left corner.
+    void PictureQuad(const Vector2 corners[4], const Color& tint, unsigned texture,
+                     const Vector2 uvMin = {0, 0}, const Vector2 uvMax = {1, 1});
+    void PictureTriangle(const Vector2 corners[3], const Vector2 uv[3], const Color& tint,
+                         unsigned texture);
     void End();
 
     int width() const { return width_; }
@@ -31,11 +36,14 @@ private:
     struct Vertex {
         float x, y, u, v, r, g, b, a;
     };
+    // How the fragment shader reads the batch's texture.
+    enum class Fill { Flat, Coverage, Picture };
     struct Batch {
         unsigned texture;
+        Fill fill;
         int first, count;
     };
-    void Push(const Vertex& v, unsigned texture);
+    void Push(const Vertex& v, unsigned texture, Fill fill);
     bool Init();
 
     GlProgram program_;

@@ -180,7 +180,8 @@ void main() {
 }
 )";
 
-// Screen overlay in pixels from the bottom-left corner; the texture, when bound, is coverage.
+// Screen overlay in pixels from the bottom-left corner. uTextured: 0 flat colour, 1 the texture
+// is coverage (text), 2 the texture is a picture tinted by the colour.
 const char* const kOverlayVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
@@ -202,8 +203,12 @@ uniform sampler2D uTexture;
 uniform int uTextured;
 out vec4 fragColor;
 void main() {
-    float coverage = uTextured != 0 ? texture(uTexture, vUv).r : 1.0;
-    fragColor = vec4(vColor.rgb, vColor.a * coverage);
+    if (uTextured == 2) {
+        fragColor = vColor * texture(uTexture, vUv);
+    } else {
+        float coverage = uTextured == 1 ? texture(uTexture, vUv).r : 1.0;
+        fragColor = vec4(vColor.rgb, vColor.a * coverage);
+    }
 }
 )";
 

@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/render/ScreenOverlay.h"
+#include "platform/render/SpriteTextureCache.h"
 #include "platform/render/text/TextTextureCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -106,7 +107,9 @@ const UiRenderer::Hit* UiRenderer::HitAt(const Vector2& screen) const {
     return nullptr;
 }
 
-void UiRenderer::Draw(ScreenOverlay& overlay, TextTextureCache& text, uint64_t frame) {
+void UiRenderer::Draw(ScreenOverlay& overlay, TextTextureCache& text, SpriteTextureCache& sprites,
+                      uint64_t frame) {
+    sprites_ = &sprites;
     if (overlay.height() <= 0) return;
     scale_ = static_cast<float>(overlay.height()) / kReferenceHeight;
     nextHits_.clear();
@@ -176,7 +179,7 @@ void UiRenderer::DrawObject(GameObject& g, const Frame2D& parent, ScreenOverlay&
         f.toScreen =
             parent.toScreen * Translate(pivot) * RotateScale(g.transform()) * Translate(-pivot);
     }
-    DrawImage(g, f, overlay);
+    DrawImage(g, f, overlay, frame);
     Slider* slider = g.GetComponent<Slider>();
     if (Shown(slider)) DrawSlider(*slider, f, overlay);
     DrawText(g, f, overlay, text, frame);
@@ -205,9 +208,17 @@ void UiRenderer::DrawObject(GameObject& g, const Frame2D& parent, ScreenOverlay&
     }
 }
 
-void UiRenderer::DrawImage(GameObject& g, const Frame2D& f, ScreenOverlay& overlay) {
+void UiRenderer::DrawImage(GameObject& g, const Frame2D& f, ScreenOverlay& overlay,
+                           uint64_t frame) {
     Image* img = g.GetComponent<Image>();
     if (!Shown(img) || img->color.a <= 0) return;
+    const unsigned texture = sprites_ ? sprites_->Get(img->sprite, frame) : 0;
+    // The picture's uv at a point of the rect: (0, 0) at its top-left corner.
+    auto uvAt = [&](const Vector2& p) {
+        const Vector2 size = f.max - f.min;
+        return Vector2(size.x > 0 ? (p.x - f.min.x) / size.x : 0,
+                       size.y > 0 ? 1 - (p.y - f.min.y) / size.y : 0);
+    };
     Vector2 min = f.min, max = f.max;
     float fill = std::clamp(img->fillAmount, 0.0f, 1.0f);
     if (img->type == Image::Type::Filled && fill < 1) {
@@ -229,11 +240,18 @@ void UiRenderer::DrawImage(GameObject& g, const Frame2D& f, ScreenOverlay& overl
             const int steps = std::max(2, static_cast<int>(std::ceil(fill * 120)));
             float sweep = fill * 2.0f * Mathf::PI * (img->fillClockwise ? -1.0f : 1.0f);
             // Clockwise on screen runs toward −x from the bottom.
-            Vector2 prev = Apply(f.toScreen, edge(0));
-            Vector2 c = Apply(f.toScreen, centre);
+            Vector2 prev = edge(0);
             for (int i = 1; i <= steps; ++i) {
-                Vector2 next = Apply(f.toScreen, edge(sweep * static_cast<float>(i) / steps));
-                overlay.Triangle(c, prev, next, img->color);
+                Vector2 next = edge(sweep * static_cast<float>(i) / steps);
+                if (texture) {
+                    const Vector2 c[3] = {Apply(f.toScreen, centre), Apply(f.toScreen, prev),
+                                          Apply(f.toScreen, next)};
+                    const Vector2 uv[3] = {uvAt(centre), uvAt(prev), uvAt(next)};
+                    overlay.PictureTriangle(c, uv, img->color, texture);
+                } else {
+                    overlay.Triangle(Apply(f.toScreen, centre), Apply(f.toScreen, prev),
+                                     Apply(f.toScreen, next), img->color);
+                }
                 prev = next;
             }
             return;
@@ -241,7 +259,13 @@ void UiRenderer::DrawImage(GameObject& g, const Frame2D& f, ScreenOverlay& overl
     }
     Vector2 corners[4];
     Corners(f.toScreen, min, max, corners);
-    overlay.Quad(corners, img->color);
+    if (texture) {
+        // uv of the bottom-left and top-right corners; top-left is (0, 0).
+        const Vector2 a = uvAt(min), b = uvAt(max);
+        overlay.PictureQuad(corners, img->color, texture, {a.x, b.y}, {b.x, a.y});
+    } else {
+        overlay.Quad(corners, img->color);
+    }
 }
 
 void UiRenderer::DrawSlider(Slider& s, const Frame2D& f, ScreenOverlay& overlay) {

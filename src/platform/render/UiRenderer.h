@@ -16,6 +16,7 @@ namespace sawari {
 class Scene;
 class ScreenOverlay;
 class TextTextureCache;
+class SpriteTextureCache;
 class GameObject;
 class Button;
 class Slider;
@@ -30,7 +31,8 @@ public:
     // Acts on this frame's clicks and focus keys against what was drawn last frame.
     // `height`: the picture's height in pixels.
     void HandleInput(int height);
-    void Draw(ScreenOverlay& overlay, TextTextureCache& text, uint64_t frame);
+    void Draw(ScreenOverlay& overlay, TextTextureCache& text, SpriteTextureCache& sprites,
+              uint64_t frame);
     Button* focused() const { return focus_.get(); }
 
 private:
@@ -47,7 +49,7 @@ private:
     };
     void DrawObject(GameObject& g, const Frame2D& parent, ScreenOverlay& overlay,
                     TextTextureCache& text, uint64_t frame);
-    void DrawImage(GameObject& g, const Frame2D& f, ScreenOverlay& overlay);
+    void DrawImage(GameObject& g, const Frame2D& f, ScreenOverlay& overlay, uint64_t frame);
     void DrawText(GameObject& g, const Frame2D& f, ScreenOverlay& overlay, TextTextureCache& text,
                   uint64_t frame);
     void DrawSlider(Slider& s, const Frame2D& f, ScreenOverlay& overlay);
@@ -55,7 +57,8 @@ private:
     const Hit* HitAt(const Vector2& screen) const;
 
     Scene& scene_;
-    float scale_ = 1;  // pixels per canvas unit
+    float scale_ = 1;                        // pixels per canvas unit
+    SpriteTextureCache* sprites_ = nullptr;  // during Draw
     std::vector<Canvas*> canvases_;
     std::vector<Hit> hits_, nextHits_;
     std::vector<Ref<Button>> focusable_, nextFocusable_;

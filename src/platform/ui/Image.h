@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Sprite.h"
 
 namespace sawari {
 
@@ -11,8 +14,8 @@ public:
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     bool fillClockwise = true;
-    float fillAmount = 1;  // 0..1, used when type is Filled
-    int sprite = -1;       // content sprite id; -1 = plain colour
+    float fillAmount = 1;            // 0..1, used when type is Filled
+    std::shared_ptr<Sprite> sprite;  // tinted by colour; none = plain colour
 };
 
 }  // namespace sawari

@@ -2,11 +2,15 @@
 // the mouse, the keyboard and the pad.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/render/OffscreenSurface.h"
+#include "platform/render/RenderSurface.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/ui/Button.h"
@@ -14,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
 namespace sawari {
@@ -256,6 +261,76 @@ TEST_F(UiRender, WrappedTextStaysInsideItsRectAndOverflowRunsOn) {
     t.horizontalOverflow = HorizontalWrapMode::Overflow;
     EXPECT_GT(ink(150, kWidth, 660, 700), 50);
     EXPECT_EQ(ink(0, kWidth, 500, 640), 0);
+}
+
+}  // namespace
+}  // namespace sawari
+
+namespace sawari {
+namespace {
+
+// 2 × 2 picture: red and green on top, blue and half-transparent white below.
+std::shared_ptr<Sprite> Quadrants() {
+    return Sprite::FromPixels(2, 2,
+                              {255, 0, 0, 255, 0, 255, 0, 255,  //
+                               0, 0, 255, 255, 255, 255, 255, 128});
+}
+
+TEST_F(UiRender, SpriteImagesShowTheirPictureTintedAndCutByTheFill) {
+    Image& img = Element("Icon", {0, 0}, {200, 200}).AddComponent<Image>();
+    img.sprite = Quadrants();
+    ASSERT_TRUE(img.sprite);
+    auto rgb = [&](const std::vector<uint8_t>& px, int x, int y) {
+        const uint8_t* p = &px[(static_cast<size_t>(kHeight - 1 - y) * kWidth + x) * 4];
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    auto px = Frame();
+    // Deep inside each quadrant the picture's own colours (bottom-left is blue).
+    EXPECT_EQ(rgb(px, 20, 180), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(rgb(px, 180, 180), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_EQ(rgb(px, 20, 20), (std::array<int, 3>{0, 0, 255}));
+    EXPECT_NEAR(rgb(px, 180, 20)[0], 128, 3);  // half-transparent white over black
+    // Tinted by the image colour.
+    img.color = {1, 0.5f, 1, 1};
+    px = Frame();
+    EXPECT_NEAR(rgb(px, 180, 180)[1], 128, 2);
+    // A horizontal fill keeps the left half of the picture where it was, not squeezed.
+    img.color = Color::White();
+    img.type = Image::Type::Filled;
+    img.fillAmount = 0.5f;
+    px = Frame();
+    EXPECT_EQ(rgb(px, 20, 180), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(rgb(px, 180, 180), (std::array<int, 3>{0, 0, 0}));
+    // A radial quarter from the bottom, clockwise: the lower-left quadrant, in blue.
+    img.fillMethod = Image::FillMethod::Radial360;
+    img.fillAmount = 0.25f;
+    px = Frame();
+    EXPECT_EQ(rgb(px, 20, 20), (std::array<int, 3>{0, 0, 255}));
+    EXPECT_EQ(rgb(px, 20, 180), (std::array<int, 3>{0, 0, 0}));
+    // A changed picture is shown the next frame.
+    img.type = Image::Type::Simple;
+    ASSERT_TRUE(img.sprite->SetPixels(1, 1, {255, 255, 0, 255}));
+    px = Frame();
+    EXPECT_EQ(rgb(px, 100, 100), (std::array<int, 3>{255, 255, 0}));
+}
+
+TEST(Sprite, LoadsAPngAndRejectsWhatIsNotAPicture) {
+    const std::string dir = ::testing::TempDir();
+    const std::string path = dir + "/sawari_sprite_test.png";
+    ASSERT_TRUE(WritePng(path, 2, 2, Quadrants()->pixels()));
+    auto loaded = Sprite::Load(path);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->width(), 2);
+    EXPECT_EQ(loaded->height(), 2);
+    EXPECT_EQ(loaded->pixels(), Quadrants()->pixels());
+    EXPECT_FALSE(Sprite::Load(dir + "/no_such_sprite.png"));
+    EXPECT_FALSE(Sprite::FromPixels(2, 2, {1, 2, 3}));
+    EXPECT_FALSE(Sprite::FromPixels(0, 1, {}));
+    const uint64_t version = loaded->version();
+    EXPECT_FALSE(loaded->SetPixels(3, 1, {0, 0, 0, 0}));
+    EXPECT_EQ(loaded->version(), version);
+    EXPECT_EQ(loaded->width(), 2);
+    std::remove(path.c_str());
 }
 
 }  // namespace

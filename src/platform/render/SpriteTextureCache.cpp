@@ -1,0 +1,50 @@
+#include "platform/render/SpriteTextureCache.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/ui/Sprite.h"
+
+namespace sawari {
+
+SpriteTextureCache::~SpriteTextureCache() {
+    for (auto& [sprite, entry] : textures_) {
+        if (entry.texture) glDeleteTextures(1, &entry.texture);
+    }
+}
+
+unsigned SpriteTextureCache::Get(const std::shared_ptr<Sprite>& sprite, uint64_t frame) {
+    if (!sprite || sprite->width() <= 0) return 0;
+    auto [it, added] = textures_.try_emplace(sprite.get());
+    Entry& e = it->second;
+    const bool same = !added && e.source.lock() == sprite;
+    if (!same || e.version != sprite->version()) {
+        e.source = sprite;
+        e.version = sprite->version();
+        if (!e.texture) glGenTextures(1, &e.texture);
+        glBindTexture(GL_TEXTURE_2D, e.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprite->width(), sprite->height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, sprite->pixels().data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    e.lastUsedFrame = frame;
+    return e.texture;
+}
+
+void SpriteTextureCache::Collect(uint64_t frame) {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        Entry& e = it->second;
+        if (frame - e.lastUsedFrame > keepFrames || e.source.expired()) {
+            if (e.texture) glDeleteTextures(1, &e.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace sawari

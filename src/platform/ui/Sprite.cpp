@@ -1,0 +1,45 @@
+#include "platform/ui/Sprite.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+#include "platform/core/Log.h"
+
+namespace sawari {
+
+namespace {
+struct ImageFree {
+    void operator()(unsigned char* p) const { stbi_image_free(p); }
+};
+}  // namespace
+
+std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
+    int w = 0, h = 0, channels = 0;
+    std::unique_ptr<unsigned char, ImageFree> data(stbi_load(path.c_str(), &w, &h, &channels, 4));
+    if (!data || w <= 0 || h <= 0) {
+        Debug::LogWarning("Sprite: cannot read " + path);
+        return nullptr;
+    }
+    const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    return FromPixels(w, h, std::vector<uint8_t>(data.get(), data.get() + bytes));
+}
+
+std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, std::vector<uint8_t> pixels) {
+    auto sprite = std::make_shared<Sprite>();
+    if (!sprite->SetPixels(width, height, std::move(pixels))) return nullptr;
+    return sprite;
+}
+
+bool Sprite::SetPixels(int width, int height, std::vector<uint8_t> pixels) {
+    if (width <= 0 || height <= 0 ||
+        pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(pixels);
+    ++version_;
+    return true;
+}
+
+}  // namespace sawari
