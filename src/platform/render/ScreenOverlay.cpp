@@ -53,24 +53,22 @@ void ScreenOverlay::Push(const Vertex& v, unsigned texture, Fill fill) {
 
 void ScreenOverlay::Quad(const Vector2 c[4], const Color& color, unsigned texture,
                          const Vector2 uvMin, const Vector2 uvMax) {
+    Push(c, color, texture, uvMin, uvMax, Fill::Coverage);
+}
+
+void ScreenOverlay::PictureQuad(const Vector2 c[4], const Color& tint, unsigned texture,
+                                const Vector2 uvMin, const Vector2 uvMax) {
+    Push(c, tint, texture, uvMin, uvMax, Fill::Picture);
+}
+
+void ScreenOverlay::Push(const Vector2 c[4], const Color& color, unsigned texture,
+                         const Vector2& uvMin, const Vector2& uvMax, Fill fill) {
     // Texture rows run top-down, so the top corners take v = uvMin.y.
     const Vector2 uv[4] = {
         {uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, uvMin.y}, {uvMin.x, uvMin.y}};
     const int order[6] = {0, 1, 2, 0, 2, 3};
     for (int i : order) {
-        Push({c[i].x, c[i].y, uv[i].x, uv[i].y, color.r, color.g, color.b, color.a}, texture,
-             Fill::Coverage);
-    }
-}
-
-void ScreenOverlay::PictureQuad(const Vector2 c[4], const Color& tint, unsigned texture,
-                                const Vector2 uvMin, const Vector2 uvMax) {
-    const Vector2 uv[4] = {
-        {uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, uvMin.y}, {uvMin.x, uvMin.y}};
-    const int order[6] = {0, 1, 2, 0, 2, 3};
-    for (int i : order) {
-        Push({c[i].x, c[i].y, uv[i].x, uv[i].y, tint.r, tint.g, tint.b, tint.a}, texture,
-             Fill::Picture);
+        Push({c[i].x, c[i].y, uv[i].x, uv[i].y, color.r, color.g, color.b, color.a}, texture, fill);
     }
 }
 

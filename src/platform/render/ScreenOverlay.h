@@ -44,6 +44,8 @@ private:
         int first, count;
     };
     void Push(const Vertex& v, unsigned texture, Fill fill);
+    void Push(const Vector2 corners[4], const Color& color, unsigned texture, const Vector2& uvMin,
+              const Vector2& uvMax, Fill fill);
     bool Init();
 
     GlProgram program_;

@@ -63,6 +63,14 @@ protected:
     static int Red(const std::vector<uint8_t>& px, int x, int y) {
         return px[(static_cast<size_t>(kHeight - 1 - y) * kWidth + x) * 4];
     }
+    // Pixels with red ink in x0 ≤ x < x1, y0 ≤ y < y1 (canvas points).
+    static int RedInk(const std::vector<uint8_t>& px, int x0, int x1, int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) n += Red(px, x, y) > 128;
+        }
+        return n;
+    }
 
     std::unique_ptr<OffscreenSurface> surface;
     std::unique_ptr<Scene> scene;
@@ -216,11 +224,8 @@ TEST_F(UiRender, TextIsPlacedByItsAlignmentInsideItsRect) {
     t.color = Color::Red();
     auto inkLeftRight = [&](int& left, int& right) {
         auto px = Frame();
-        left = right = 0;
-        for (int y = 300; y < 400; ++y) {
-            for (int x = 0; x < 200; ++x) left += Red(px, x, y) > 128;
-            for (int x = 200; x < 400; ++x) right += Red(px, x, y) > 128;
-        }
+        left = RedInk(px, 0, 200, 300, 400);
+        right = RedInk(px, 200, 400, 300, 400);
     };
     int left, right;
     t.alignment = TextAnchor::UpperLeft;
@@ -233,12 +238,6 @@ TEST_F(UiRender, TextIsPlacedByItsAlignmentInsideItsRect) {
     EXPECT_GT(right, 50);
 }
 
-}  // namespace
-}  // namespace sawari
-
-namespace sawari {
-namespace {
-
 TEST_F(UiRender, WrappedTextStaysInsideItsRectAndOverflowRunsOn) {
     // A 150-unit-wide box at the top left: wrapped, the sentence takes several lines inside
     // the box; left to overflow, it is one line that runs past the box's right edge.
@@ -247,14 +246,7 @@ TEST_F(UiRender, WrappedTextStaysInsideItsRectAndOverflowRunsOn) {
     t.text = "अब घर वापस जाओ  Now Get Back To Home";
     t.fontSize = 24;
     t.color = Color::Red();
-    auto ink = [&](int x0, int x1, int y0, int y1) {
-        auto px = Frame();
-        int n = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) n += Red(px, x, y) > 128;
-        }
-        return n;
-    };
+    auto ink = [&](int x0, int x1, int y0, int y1) { return RedInk(Frame(), x0, x1, y0, y1); };
     EXPECT_GT(ink(0, 150, 500, 700), 200);
     EXPECT_EQ(ink(150, kWidth, 500, 700), 0);
     EXPECT_GT(ink(0, 150, 500, 640), 0);  // below the first line
@@ -262,12 +254,6 @@ TEST_F(UiRender, WrappedTextStaysInsideItsRectAndOverflowRunsOn) {
     EXPECT_GT(ink(150, kWidth, 660, 700), 50);
     EXPECT_EQ(ink(0, kWidth, 500, 640), 0);
 }
-
-}  // namespace
-}  // namespace sawari
-
-namespace sawari {
-namespace {
 
 // 2 × 2 picture: red and green on top, blue and half-transparent white below.
 std::shared_ptr<Sprite> Quadrants() {
