@@ -63,6 +63,14 @@ protected:
     static int Red(const std::vector<uint8_t>& px, int x, int y) {
         return px[(static_cast<size_t>(kHeight - 1 - y) * kWidth + x) * 4];
     }
+    // A red label in an element placed as by Element.
+    Text& Label(Vector2 at, Vector2 size, const char* text, int fontSize) {
+        Text& t = Element("Label", at, size).AddComponent<Text>();
+        t.text = text;
+        t.fontSize = fontSize;
+        t.color = Color::Red();
+        return t;
+    }
     // Pixels with red ink in x0 ≤ x < x1, y0 ≤ y < y1 (canvas points).
     static int RedInk(const std::vector<uint8_t>& px, int x0, int x1, int y0, int y1) {
         int n = 0;
@@ -217,11 +225,7 @@ TEST_F(UiRender, DraggingASliderSetsItsValueFromThePointer) {
 }
 
 TEST_F(UiRender, TextIsPlacedByItsAlignmentInsideItsRect) {
-    GameObject& box = Element("Label", {0, 300}, {400, 100});
-    Text& t = box.AddComponent<Text>();
-    t.text = "घर Home";
-    t.fontSize = 30;
-    t.color = Color::Red();
+    Text& t = Label({0, 300}, {400, 100}, "घर Home", 30);
     auto inkLeftRight = [&](int& left, int& right) {
         auto px = Frame();
         left = RedInk(px, 0, 200, 300, 400);
@@ -241,11 +245,7 @@ TEST_F(UiRender, TextIsPlacedByItsAlignmentInsideItsRect) {
 TEST_F(UiRender, WrappedTextStaysInsideItsRectAndOverflowRunsOn) {
     // A 150-unit-wide box at the top left: wrapped, the sentence takes several lines inside
     // the box; left to overflow, it is one line that runs past the box's right edge.
-    GameObject& box = Element("Label", {0, 500}, {150, 200});
-    Text& t = box.AddComponent<Text>();
-    t.text = "अब घर वापस जाओ  Now Get Back To Home";
-    t.fontSize = 24;
-    t.color = Color::Red();
+    Text& t = Label({0, 500}, {150, 200}, "अब घर वापस जाओ  Now Get Back To Home", 24);
     auto ink = [&](int x0, int x1, int y0, int y1) { return RedInk(Frame(), x0, x1, y0, y1); };
     EXPECT_GT(ink(0, 150, 500, 700), 200);
     EXPECT_EQ(ink(150, kWidth, 500, 700), 0);
