@@ -105,12 +105,13 @@ void BM_Frame500ObjectsWithText(benchmark::State& state) {
         scene.Step(1);
         glFinish();
     }
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["all_threads_ms"] =
-        (ProcessCpuSeconds() - cpu) * 1e3 / static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocationCount() - allocs) / static_cast<double>(state.iterations());
+    // Read before the counters are stored: storing them allocates.
+    const double frames = static_cast<double>(state.iterations());
+    const double allocsPerFrame = static_cast<double>(AllocationCount() - allocs) / frames;
+    const double cpuMs = (ProcessCpuSeconds() - cpu) * 1e3 / frames;
+    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["all_threads_ms"] = cpuMs;
+    state.counters["allocs_per_frame"] = allocsPerFrame;
 }
 // Args: objects, sun shadows (0 or 1), text lines, ground (0 or 1; it fills half the picture),
 // lamps.
