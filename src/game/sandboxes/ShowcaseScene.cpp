@@ -1,7 +1,10 @@
 #include "game/sandboxes/ShowcaseScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Scene.h"
@@ -16,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
 namespace sawari {
@@ -114,6 +118,31 @@ RectTransform& Place(GameObject& g, Vector2 anchor, Vector2 position, Vector2 si
     rt.anchoredPosition = position;
     rt.sizeDelta = size;
     return rt;
+}
+
+// A map pin drawn from pixels (white, to be tinted): a ring with a hole, pointing down.
+std::shared_ptr<Sprite> MarkerIcon() {
+    constexpr int kSize = 48;
+    std::vector<uint8_t> px(kSize * kSize * 4, 255);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / kSize - 0.5f;
+            const float v = (static_cast<float>(y) + 0.5f) / kSize;  // 0 at the top
+            const float d = std::hypot(u, v - 0.38f);
+            // Inside the head (less its hole) or the tip's triangle below it.
+            float inside = std::clamp((0.34f - d) * kSize, 0.0f, 1.0f) *
+                           std::clamp((d - 0.13f) * kSize, 0.0f, 1.0f);
+            if (v > 0.38f && v < 0.97f) {
+                const float halfWidth = 0.3f * (0.97f - v) / 0.59f;
+                inside =
+                    std::max(inside, std::clamp((halfWidth - std::fabs(u)) * kSize, 0.0f, 1.0f) *
+                                         std::clamp((d - 0.13f) * kSize, 0.0f, 1.0f));
+            }
+            px[(static_cast<size_t>(y) * kSize + x) * 4 + 3] =
+                static_cast<uint8_t>(std::lround(inside * 255));
+        }
+    }
+    return Sprite::FromPixels(kSize, kSize, std::move(px));
 }
 
 GameObject& UiChild(Scene& scene, const char* name, Transform& parent) {
@@ -272,6 +301,12 @@ void BuildShowcaseScene(Scene& scene) {
     mt.text = "अपनी नई कार घर ले जाएं  Take Your New Car To Home";
     mt.fontSize = 28;
     mt.alignment = TextAnchor::MiddleCenter;
+
+    GameObject& icon = UiChild(scene, "Marker icon", banner.transform());
+    Place(icon, {0, 0.5f}, {8, 0}, {36, 36});
+    Image& iconImage = icon.AddComponent<Image>();
+    iconImage.sprite = MarkerIcon();
+    iconImage.color = {1, 0.75f, 0.25f, 1};
 
     GameObject& info = UiChild(scene, "Readout", canvas.transform());
     Place(info, {0, 0}, {16, 16}, {520, 120});
