@@ -85,13 +85,6 @@ void ScreenOverlay::Rect(const Vector2& min, const Vector2& max, const Color& co
     Quad(c, color);
 }
 
-void ScreenOverlay::Triangle(const Vector2& a, const Vector2& b, const Vector2& c,
-                             const Color& color) {
-    for (const Vector2& p : {a, b, c}) {
-        Push({p.x, p.y, 0, 0, color.r, color.g, color.b, color.a}, 0, Fill::Flat);
-    }
-}
-
 void ScreenOverlay::End() {
     if (vertices_.empty() || !Init()) return;
     glDisable(GL_DEPTH_TEST);

@@ -20,9 +20,8 @@ public:
     void Quad(const Vector2 corners[4], const Color& color, unsigned texture = 0,
               const Vector2 uvMin = {0, 0}, const Vector2 uvMax = {1, 1});
     void Rect(const Vector2& min, const Vector2& max, const Color& color);
-    // A triangle; texture coordinates only matter with a texture.
-    void Triangle(const Vector2& a, const Vector2& b, const Vector2& c, const Color& color);
-    // A picture (RGBA texture) tinted by colour: uv (0, 0) is its top-left corner.
+    // A picture (RGBA texture) tinted by colour: uv (0, 0) is its top-left corner. Without a
+    // texture, the colour alone.
     void PictureQuad(const Vector2 corners[4], const Color& tint, unsigned texture,
                      const Vector2 uvMin = {0, 0}, const Vector2 uvMax = {1, 1});
     void PictureTriangle(const Vector2 corners[3], const Vector2 uv[3], const Color& tint,

@@ -243,15 +243,10 @@ void UiRenderer::DrawImage(GameObject& g, const Frame2D& f, ScreenOverlay& overl
             Vector2 prev = edge(0);
             for (int i = 1; i <= steps; ++i) {
                 Vector2 next = edge(sweep * static_cast<float>(i) / steps);
-                if (texture) {
-                    const Vector2 c[3] = {Apply(f.toScreen, centre), Apply(f.toScreen, prev),
-                                          Apply(f.toScreen, next)};
-                    const Vector2 uv[3] = {uvAt(centre), uvAt(prev), uvAt(next)};
-                    overlay.PictureTriangle(c, uv, img->color, texture);
-                } else {
-                    overlay.Triangle(Apply(f.toScreen, centre), Apply(f.toScreen, prev),
-                                     Apply(f.toScreen, next), img->color);
-                }
+                const Vector2 c[3] = {Apply(f.toScreen, centre), Apply(f.toScreen, prev),
+                                      Apply(f.toScreen, next)};
+                const Vector2 uv[3] = {uvAt(centre), uvAt(prev), uvAt(next)};
+                overlay.PictureTriangle(c, uv, img->color, texture);
                 prev = next;
             }
             return;
@@ -259,13 +254,9 @@ void UiRenderer::DrawImage(GameObject& g, const Frame2D& f, ScreenOverlay& overl
     }
     Vector2 corners[4];
     Corners(f.toScreen, min, max, corners);
-    if (texture) {
-        // uv of the bottom-left and top-right corners; top-left is (0, 0).
-        const Vector2 a = uvAt(min), b = uvAt(max);
-        overlay.PictureQuad(corners, img->color, texture, {a.x, b.y}, {b.x, a.y});
-    } else {
-        overlay.Quad(corners, img->color);
-    }
+    // uv of the bottom-left and top-right corners; top-left is (0, 0).
+    const Vector2 a = uvAt(min), b = uvAt(max);
+    overlay.PictureQuad(corners, img->color, texture, {a.x, b.y}, {b.x, a.y});
 }
 
 void UiRenderer::DrawSlider(Slider& s, const Frame2D& f, ScreenOverlay& overlay) {

@@ -279,12 +279,17 @@ void WorldPass::DrawInstances(const Batch& b) {
     glDrawElementsInstanced(GL_TRIANGLES, b.gpu->indexCount, GL_UNSIGNED_INT, nullptr, b.count);
 }
 
-GlProgram* WorldPass::UseWorldProgram(const WorldFrame& f, uint32_t lights) {
+const WorldPass::ProgramState* WorldPass::UseWorldProgram(const WorldFrame& f, uint32_t lights) {
     const int count = std::popcount(lights);
     GlProgram* program = WorldProgram(shadows_, count);
     if (!program) return nullptr;
     program->Use();
     ProgramState& state = programState_[shadows_ ? 1 : 0][count];
+    if (!state.located) {
+        state.located = true;
+        state.vertexColorsLoc = program->Uniform("uVertexColors");
+        state.unlitLoc = program->Uniform("uUnlit");
+    }
     if (state.generation != generation_) {
         state.generation = generation_;
         state.lights = ~0u;
@@ -297,17 +302,17 @@ GlProgram* WorldPass::UseWorldProgram(const WorldFrame& f, uint32_t lights) {
             SetLight(*program, slot, f.lights[static_cast<size_t>(std::countr_zero(rest))]);
         }
     }
-    return program;
+    return &state;
 }
 
 int WorldPass::DrawBatches(const std::vector<Batch>& batches, const WorldFrame& f, bool lamps,
                            bool startEarly) {
     int drawn = 0;
     for (const Batch& b : batches) {
-        GlProgram* program = UseWorldProgram(f, lamps ? b.lights : 0);
+        const ProgramState* program = UseWorldProgram(f, lamps ? b.lights : 0);
         if (!program) return drawn;
-        glUniform1i(program->Uniform("uVertexColors"), (b.flags & 1) ? 1 : 0);
-        glUniform1i(program->Uniform("uUnlit"), (b.flags & 2) ? 1 : 0);
+        glUniform1i(program->vertexColorsLoc, (b.flags & 1) ? 1 : 0);
+        glUniform1i(program->unlitLoc, (b.flags & 2) ? 1 : 0);
         glFrontFace((b.flags & 4) ? GL_CCW : GL_CW);
         DrawInstances(b);
         // llvmpipe rasterises nothing until a flush: let its threads fill the first, widest

@@ -78,6 +78,8 @@ private:
     struct ProgramState {
         uint64_t generation = 0;
         uint32_t lights = ~0u;
+        int vertexColorsLoc = -1, unlitLoc = -1;  // looked up once
+        bool located = false;
     };
     std::array<std::array<ProgramState, 9>, 2> programState_{};
     uint64_t generation_ = 0;  // counts Draw calls
@@ -118,8 +120,9 @@ private:
     void DrawInstances(const Batch& batch);
     // One additive pass per lamp over the opaque batches it reaches, cut to its screen rect.
     void DrawLampPasses(const WorldFrame& frame);
-    // The lit program for these lamps (bits of frame.lights), its uniforms set for the frame.
-    GlProgram* UseWorldProgram(const WorldFrame& frame, uint32_t lights);
+    // Binds the lit program for these lamps (bits of frame.lights), its uniforms set for the
+    // frame; null when it cannot be built.
+    const ProgramState* UseWorldProgram(const WorldFrame& frame, uint32_t lights);
     GlProgram* LampProgram();
     void SetFrameUniforms(GlProgram& program, const WorldFrame& frame);
     static void SetLight(GlProgram& program, int slot, const PointLightData& light);
