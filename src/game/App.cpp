@@ -1,16 +1,15 @@
 #include "game/App.h"
 
-#include "game/Layers.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "game/ControlsHelp.h"
 #include "game/Layers.h"
 #include "game/Sandboxes.h"
-#include "game/WindowedRun.h"
+#include "platform/app/WindowedRun.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/OffscreenSurface.h"
@@ -94,7 +93,11 @@ int RunApp(const Options& options) {
         return 2;
     }
     int code = 0;
-    if (options.headless || !RunWindowed(options, *sandbox, code)) {
+    WindowedRunOptions window;
+    window.seconds = options.seconds;
+    window.screenshot = options.screenshot;
+    window.helpLines = ControlsHelp();
+    if (options.headless || !RunWindowed(window, sandbox->build, code)) {
         if (!options.headless) std::fprintf(stderr, "sawari: no window; running headless\n");
         code = RunHeadless(options, *sandbox);
     }

@@ -5,7 +5,7 @@
 
 #include "game/Layers.h"
 #include "platform/core/Scene.h"
-#include "riding/motorcycle/qvGroundData.h"
+#include "riding/common/qvGroundData.h"
 
 namespace sawari {
 

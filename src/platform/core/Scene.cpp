@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
-#include "platform/input/Input.h"
 
 namespace sawari {
 
@@ -354,7 +353,7 @@ void Scene::PhysicsStep() {
 void Scene::Frame(float unscaledSeconds) {
     g_current = this;
     // 1. Input.
-    Input::BeginFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->BeginFrame();
     // 2. Time.
     float unscaled = std::min(std::max(unscaledSeconds, 0.0f), clock_.maximumDeltaTime);
     float scaled = unscaled * clock_.timeScale;

@@ -19,6 +19,8 @@ class Scene;
 class SceneSystem {
 public:
     virtual ~SceneSystem() = default;
+    // The frame's first phase (input is polled here).
+    virtual void BeginFrame() {}
     virtual void PhysicsStep(float /*dt*/) {}
     virtual void AfterPhysicsStep() {}
     virtual void Animate(float /*dt*/) {}

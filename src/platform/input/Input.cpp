@@ -1,5 +1,7 @@
 #include "platform/input/Input.h"
 
+#include "platform/input/InputSystem.h"
+
 namespace sawari {
 
 void InputState::Set(Map& m, std::string_view name, bool held) {
@@ -128,15 +130,21 @@ void ScriptedInput::Poll(InputState& state) {
 
 // ---- facade ----
 
+void InputChannel::BeginFrame() {
+    state.Advance();
+    InputBackend* b = backend ? backend.get() : scripted.get();
+    b->Poll(state);
+}
+
+void InputChannel::Reset() {
+    backend.reset();
+    scripted->Clear();
+    state = InputState();
+}
+
 namespace {
-struct InputGlobals {
-    std::shared_ptr<InputBackend> backend;
-    std::shared_ptr<ScriptedInput> scripted = std::make_shared<ScriptedInput>();
-    InputState state;
-};
-InputGlobals& G() {
-    static InputGlobals g;
-    return g;
+InputChannel& G() {
+    return InputSystem::Current();
 }
 }  // namespace
 
@@ -149,17 +157,8 @@ ScriptedInput& Input::Script() {
     return *G().scripted;
 }
 
-void Input::BeginFrame() {
-    InputGlobals& g = G();
-    g.state.Advance();
-    InputBackend* b = g.backend ? g.backend.get() : g.scripted.get();
-    b->Poll(g.state);
-}
-
 void Input::Reset() {
-    G().backend.reset();
-    G().scripted->Clear();
-    G().state = InputState();
+    G().Reset();
 }
 
 InputState& Input::state() {

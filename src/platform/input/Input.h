@@ -7,14 +7,10 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/core/StringHash.h"
 #include "platform/math/Math.h"
 
 namespace sawari {
-
-struct StringHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
 
 // The state a back-end fills in. Names never seen read as released / zero.
 class InputState {
@@ -84,13 +80,23 @@ private:
     Vector2 mousePosition_{0, 0};
 };
 
+// What one scene reads this frame: its back-end (or a script) and the state polled from it.
+struct InputChannel {
+    std::shared_ptr<InputBackend> backend;
+    std::shared_ptr<ScriptedInput> scripted = std::make_shared<ScriptedInput>();
+    InputState state;
+
+    void BeginFrame();
+    void Reset();
+};
+
+// The current scene's input, read through the static calls below. Game code never sees it.
 class Input {
 public:
-    // Installs the back-end (nullptr: a scripted one). Returns the scripted back-end when that
-    // is what is installed, for tests.
+    // Installs the back-end of the current scene (nullptr: a scripted one).
     static void SetBackend(std::shared_ptr<InputBackend> backend);
+    // The current scene's script, for tests and autoplay.
     static ScriptedInput& Script();
-    static void BeginFrame();
     static void Reset();
 
     static bool GetKey(std::string_view name);

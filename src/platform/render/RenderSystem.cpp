@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/packages/fade/ScreenFade.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSurface.h"
+#include "platform/render/ScreenCover.h"
 #include "platform/render/ScreenOverlay.h"
 #include "platform/render/SpriteTextureCache.h"
 #include "platform/render/UiRenderer.h"
@@ -43,6 +43,10 @@ void RenderSystem::Register(Light& light) {
 }
 void RenderSystem::Register(LensFlare& flare) {
     flares_.emplace_back(flare);
+}
+
+void RenderSystem::Register(ScreenCover& cover) {
+    covers_.emplace_back(cover);
 }
 
 RenderSystem::~RenderSystem() {
@@ -174,11 +178,14 @@ void RenderSystem::Render() {
     overlay_->Begin(width, height);
     ui_->Draw(*overlay_, *text_, *sprites_, frame);
     for (const OverlayDrawer& draw : overlays_) draw(*overlay_, *text_, frame);
-    // The full-screen fade covers the world and the HUD; the help panel stays readable.
-    if (const ScreenFade* fade = scene_.FindObjectOfType<ScreenFade>()) {
-        Color cover = fade->overlay();
-        if (cover.a > 0) {
-            overlay_->Rect({0, 0}, {static_cast<float>(width), static_cast<float>(height)}, cover);
+    // A full-screen cover (the fade) hides the world and the HUD; the help panel stays readable.
+    Prune(covers_);
+    for (const Ref<ScreenCover>& ref : covers_) {
+        const ScreenCover* cover = ref.get();
+        if (!cover || !cover->gameObject().activeInHierarchy()) continue;
+        Color c = cover->coverColor();
+        if (c.a > 0) {
+            overlay_->Rect({0, 0}, {static_cast<float>(width), static_cast<float>(height)}, c);
         }
     }
     if (showHelp) DrawHelp(*overlay_, *text_, frame);

@@ -25,6 +25,7 @@ class WorldPass;
 class UiRenderer;
 class SpriteTextureCache;
 class ParticleSystem;
+class ScreenCover;
 struct Billboard;
 struct WorldFrame;
 
@@ -62,6 +63,7 @@ public:
     void Register(Renderer& renderer);
     void Register(Light& light);
     void Register(LensFlare& flare);
+    void Register(ScreenCover& cover);
     // Alive ones, in creation order (the list is reused: valid until the next call).
     const std::vector<Camera*>& cameras();
 
@@ -93,6 +95,7 @@ private:
     std::vector<Camera*> cameraScratch_;
     std::vector<TextTexture> helpTextures_;
     std::vector<OverlayDrawer> overlays_;
+    std::vector<Ref<ScreenCover>> covers_;
     std::vector<ParticleDrawer> particleDrawers_;
     int drawn_ = 0;
 };

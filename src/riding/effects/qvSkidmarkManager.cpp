@@ -6,7 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/PhysicMaterial.h"
-#include "riding/motorcycle/qvGroundData.h"
+#include "riding/common/qvGroundData.h"
 
 namespace sawari {
 

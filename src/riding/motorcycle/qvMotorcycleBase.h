@@ -10,7 +10,7 @@
 #include "riding/common/qvFloatOrigin.h"
 #include "riding/common/qvHealthController.h"
 #include "riding/common/qvIntOrigin.h"
-#include "riding/motorcycle/qvGroundData.h"
+#include "riding/common/qvGroundData.h"
 #include "riding/motorcycle/qvWheelFrictionData.h"
 
 namespace sawari {

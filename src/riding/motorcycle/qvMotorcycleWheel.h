@@ -5,7 +5,7 @@
 #include "platform/math/Math.h"
 #include "platform/physics/WheelCollider.h"
 #include "riding/common/qvRidingBehaviour.h"
-#include "riding/motorcycle/qvGroundData.h"
+#include "riding/common/qvGroundData.h"
 
 namespace sawari {
 

@@ -5,7 +5,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/PhysicMaterial.h"
 #include "riding/effects/qvSkidmarkManager.h"
-#include "riding/motorcycle/qvGroundData.h"
+#include "riding/common/qvGroundData.h"
 #include "support/TestWorld.h"
 
 namespace sawari {

@@ -6,7 +6,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/WheelCollider.h"
-#include "riding/motorcycle/qvGroundData.h"
+#include "riding/common/qvGroundData.h"
 #include "support/TestWorld.h"
 
 namespace sawari::test {

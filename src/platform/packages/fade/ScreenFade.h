@@ -1,13 +1,13 @@
 #pragma once
-#include "platform/core/Component.h"
 #include "platform/math/Math.h"
+#include "platform/render/ScreenCover.h"
 
 namespace sawari {
 
 // The full-screen fade: a colour drawn over everything with an opacity ("darkness") that moves
 // toward black (fade out) or clear (fade in). A new request starts from the present darkness
 // and moves one full fade per duration, so turning back half-way takes half the time.
-class ScreenFade : public Behaviour {
+class ScreenFade : public ScreenCover {
 public:
     // Tunables.
     Color fadeColor{0, 0, 0, 1};
@@ -23,6 +23,7 @@ public:
     bool fading() const { return darkness_ != target_; }
     // The colour to draw over the screen this frame.
     Color overlay() const;
+    Color coverColor() const override { return overlay(); }
 
     // The one fader of the current scene; each does nothing when there is none.
     static ScreenFade* Find();

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/input/Input.h"
+#include "platform/core/StringHash.h"
 #include "platform/math/Math.h"
 #include "platform/render/text/TextLayout.h"
 

@@ -1,15 +1,15 @@
-#include "game/WindowedRun.h"
+#include "platform/app/WindowedRun.h"
 
 #include <SDL.h>
 
 #include <cstdio>
 #include <memory>
 
-#include "game/ControlsHelp.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/input/InputSystem.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/GameWindow.h"
 #include "platform/render/RenderSystem.h"
@@ -34,22 +34,24 @@ bool HandleWindowKeys(const SDL_Event& e, GameWindow& window, RenderSystem& rend
 }
 }  // namespace
 
-bool RunWindowed(const Options& options, const Sandbox& sandbox, int& exitCode) {
-    std::unique_ptr<GameWindow> window = GameWindow::Create("Sawari", 1280, 720);
+bool RunWindowed(const WindowedRunOptions& options, const std::function<void(Scene&)>& build,
+                 int& exitCode) {
+    std::unique_ptr<GameWindow> window =
+        GameWindow::Create(options.title, options.width, options.height);
     if (!window) return false;
     auto input = std::make_shared<SdlInput>();
-    Input::SetBackend(input);
 
     {
         Scene scene;
+        scene.System<InputSystem>().channel().backend = input;
         RenderSystem& render = scene.System<RenderSystem>();
         render.SetSurface(window.get());
-        render.helpLines = ControlsHelp();
+        render.helpLines = options.helpLines;
         scene.rendering = true;
         AudioSystem& mixer = scene.System<AudioSystem>();
         std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::Open();
         if (audio) audio->Attach(mixer);
-        sandbox.build(scene);
+        build(scene);
 
         Uint64 last = SDL_GetPerformanceCounter();
         const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -86,7 +88,6 @@ bool RunWindowed(const Options& options, const Sandbox& sandbox, int& exitCode) 
         }
         if (audio) audio->Detach(mixer);
     }
-    Input::SetBackend(nullptr);
     input.reset();
     window.reset();
     return true;

@@ -1,0 +1,23 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sawari {
+
+class Scene;
+
+struct WindowedRunOptions {
+    std::string title = "Sawari";
+    int width = 1280, height = 720;      // px
+    double seconds = -1;                 // unscaled seconds until the run stops; < 0: until closed
+    std::string screenshot;              // a PNG of the last frame when the run stops by time
+    std::vector<std::string> helpLines;  // the F1 panel
+};
+
+// Plays a scene in a window with real keyboard, mouse, pads and sound. Returns false (after
+// one log line) when no window can be opened, so the caller can run headless instead.
+bool RunWindowed(const WindowedRunOptions& options, const std::function<void(Scene&)>& build,
+                 int& exitCode);
+
+}  // namespace sawari

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/math/Math.h"
+
+namespace sawari {
+
+// A colour laid over the whole picture, world and HUD alike (the help panel stays on top): what
+// a full-screen fade draws. Covers register themselves, so the renderer knows no fade.
+class ScreenCover : public Behaviour {
+public:
+    void Awake() override;
+    // The colour over the screen this frame; alpha 0 draws nothing.
+    virtual Color coverColor() const = 0;
+};
+
+}  // namespace sawari
