@@ -1,6 +1,7 @@
 #include "game/Sandboxes.h"
 
 #include "game/sandboxes/BasicScene.h"
+#include "game/sandboxes/CarSandbox.h"
 #include "game/sandboxes/MissionDemo.h"
 #include "game/sandboxes/MotorcycleSandbox.h"
 #include "game/sandboxes/ShowcaseScene.h"
@@ -12,6 +13,8 @@ const std::vector<Sandbox>& Sandboxes() {
         {"basic", "a few spinning boxes on a ground", BuildBasicScene, nullptr},
         {"motorcycle", "a scripted ride on asphalt and grass", BuildMotorcycleSandbox,
          ReportMotorcycleSandbox},
+        {"car", "a hatchback on a wide square: a scripted drive, or yours in a window",
+         BuildCarSandbox, ReportCarSandbox},
         {"mission", "the phone call and the stage reminders", BuildMissionDemo, ReportMissionDemo},
         {"showcase", "a lit square with a HUD in Hindi and English, to try the window's devices",
          BuildShowcaseScene, nullptr},

@@ -16,7 +16,8 @@ void CarDrivetrain::UpdateRPM(float wheelRPM, float throttle, bool running) {
         rpm = 0;
         return;
     }
-    float fromWheels = std::fabs(wheelRPM * Ratio());
+    // Wheels turning against the gear (rolling back in first) do not spin the engine up.
+    float fromWheels = std::max(0.0f, wheelRPM * Ratio());
     float slipping = idleRPM + (launchRPM - idleRPM) * std::clamp(throttle, 0.0f, 1.0f);
     rpm = std::clamp(std::max(fromWheels, slipping), idleRPM, maxRPM);
 }

@@ -1,0 +1,84 @@
+#include "game/sandboxes/CarSandbox.h"
+
+#include <cstdio>
+#include <iterator>
+
+#include "game/CarTemplate.h"
+#include "game/MotorcycleTemplate.h"
+#include "game/sandboxes/ChaseCamera.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/packages/car/CarController.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+
+namespace sawari {
+
+namespace {
+
+// One stretch of the drive, held until `until` seconds; the pedal is the "Vertical" axis.
+struct DriveSegment {
+    float until;  // s
+    float steer;  // -1..1
+    float pedal;  // -1..1: down brakes, and held at a stop reverses
+};
+
+// Away, a long right-hand loop, brake to a stop, back up, and off again.
+constexpr DriveSegment kDrive[] = {
+    {10, 0, 1}, {22, 0.35f, 0.6f}, {27, 0, -1}, {31, 0, -1}, {33, 0, 0}, {40, -0.2f, 1},
+};
+
+// Presses the keys a driver would; a window's real devices take precedence over it.
+class ScriptedDriver final : public Behaviour {
+public:
+    void Update() override {
+        float t = Time::time();
+        const DriveSegment* s = &kDrive[std::size(kDrive) - 1];
+        for (const DriveSegment& d : kDrive) {
+            if (t < d.until) {
+                s = &d;
+                break;
+            }
+        }
+        Input::Script().SetAxis("Horizontal", s->steer);
+        Input::Script().SetAxis("Vertical", s->pedal);
+    }
+};
+
+}  // namespace
+
+void BuildCarSandbox(Scene& scene) {
+    Scene::BuildScope build(scene);
+    MotorcycleGrounds grounds = MakeMotorcycleGrounds();
+    CreateGroundPatch(scene, "Asphalt", grounds.asphalt, {0, -0.5f, 0}, {1200, 1, 1200});
+    GameObject& root = scene.Instantiate(CarTemplate(), {0, 0.05f, 0}, Quat::identity);
+    auto& car = *root.GetComponent<CarController>();
+    car.canControl = true;
+    car.StartEngine();
+    scene.CreateObject("Driver").AddComponent<ScriptedDriver>();
+
+    GameObject& sun = scene.CreateObject("Sun");
+    sun.transform().SetEulerAngles({50, -30, 0});
+    Light& light = sun.AddComponent<Light>();
+    light.type = LightType::Directional;
+    light.shadows = true;
+    GameObject& eye = scene.CreateObject("Camera");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<Camera>();
+    auto& chase = eye.AddComponent<ChaseCamera>();
+    chase.target = &root.transform();
+    chase.distance = 7;
+    chase.height = 2.8f;
+}
+
+void ReportCarSandbox(Scene& scene, int seconds) {
+    auto* car = scene.FindObjectOfType<CarController>();
+    if (!car) return;
+    std::printf("%2ds  speed %6.1f km/h  gear %2d  rpm %5.0f\n", seconds, car->speed(),
+                car->currentGear(), car->engineRPM());
+    std::fflush(stdout);
+}
+
+}  // namespace sawari
