@@ -59,8 +59,19 @@ bool LaunchBrowser(const std::string& url) {
 }
 }  // namespace
 
+namespace {
+std::optional<std::string>& VersionOverride() {
+    static std::optional<std::string> value;
+    return value;
+}
+}  // namespace
+
 std::string Application::version() {
-    return SAWARI_VERSION;
+    return VersionOverride() ? *VersionOverride() : std::string(SAWARI_VERSION);
+}
+
+void Application::SetVersionOverride(std::optional<std::string> value) {
+    VersionOverride() = std::move(value);
 }
 
 NetworkReachability Application::internetReachability() {

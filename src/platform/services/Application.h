@@ -16,6 +16,8 @@ enum class NetworkReachability {
 class Application {
 public:
     static std::string version();
+    // Fixes the version reported (tests of the update prompt); nullopt restores the build's.
+    static void SetVersionOverride(std::optional<std::string> value);
 
     // Whether any network interface other than loopback is up with an address; looked up at most
     // every two seconds.
