@@ -7,20 +7,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ParticleSystem.h"
 #include "riding/common/qvRidingBehaviour.h"
+#include "riding/effects/EmissionControl.h"
 
 namespace sawari {
-
-// A particle system's emission as authored, kept so effects can scale it later.
-struct Emission {
-    struct Burst {
-        float burstConstant = 0;
-        float burstConstantMin = 0;
-        float burstConstantMax = 0;
-    };
-    float rateOverTimeMultiplier = 0;
-    float rateOverDistanceMultiplier = 0;
-    std::vector<Burst> bursts;
-};
 
 // Base of the vehicle effects: drives every particle system below it, absolutely (Emit) or
 // relative to the authored emission (EmitMultiply), with an optional one-shot sound.
@@ -51,13 +40,13 @@ public:
 
 protected:
     // Deterministic draws in [lo, hi].
-    float RandomRange(float lo, float hi);
+    float RandomRange(float lo, float hi) { return random_.Range(lo, hi); }
 
 private:
     // Switches system `i` on or off; returns it when it is there and on, to be fed.
     ParticleSystem* SwitchEmission(size_t i, bool on);
 
-    uint32_t random_ = 0x9E3779B9u;
+    EffectRandom random_;
 };
 
 }  // namespace sawari

@@ -3,7 +3,7 @@
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
 #include "platform/packages/character/GenericInput.h"
-#include "riding/common/qvRidingBehaviour.h"
+#include "riding/common/qvVehicleEffectsSource.h"
 
 namespace sawari {
 
@@ -16,7 +16,7 @@ using OnUpdateEvent = Event<float>;
 // The motorcycle's clock and button reader: drives the controller every physics step and every
 // frame, tells the satellites about each frame, reads the buttons while a rider is on, and
 // takes the rider's stick.
-class qvMotorcycleInput : public qvRidingBehaviour {
+class qvMotorcycleInput : public qvVehicleEffectsSource {
 public:
     GenericInput boostInput{"LeftShift", "", ""};
     GenericInput handBrakeInput{"Space", "", ""};
@@ -39,6 +39,16 @@ public:
     virtual void HandbrakeInput();
     virtual void ExternalBrakeInput(float brakeInput);
     virtual void ExternalHandBrakeInput(bool handBrakeInput);
+
+    // What the effects read (qvMotorcycleInputEffects.cpp).
+    Event<float>& EffectsUpdate() override { return onUpdate; }
+    bool EffectsEngineOn() const override;
+    bool EffectsBoost() const override;
+    float EffectsLocalVelocityZ() const override;
+    float EffectsSpeedProportion() const override;
+    float EffectsThrottle() const override;
+    float EffectsSpeed() const override;
+    HealthController* EffectsHealth() const override;
 
     Ref<qvMotorcycle> vc;
     float deltaTime = 0;  // s, length of the last frame or physics step
