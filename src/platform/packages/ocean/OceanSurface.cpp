@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace sawari {
 
@@ -34,6 +35,7 @@ void OceanSurface::SetWaves(std::vector<OceanWave> waves) {
     waves_ = std::move(waves);
     derived_.clear();
     amplitudeSum_ = 0;
+    phaseTime_ = std::numeric_limits<double>::quiet_NaN();
     for (const OceanWave& w : waves_) {
         if (w.wavelength <= 0 || w.amplitude == 0) continue;
         Derived d{};
@@ -59,16 +61,31 @@ float OceanSurface::Fade(float x, float z) const {
     return Mathf::SmoothStep(0, 1, inside / edgeFade);
 }
 
+void OceanSurface::UpdatePhases(double t) const {
+    if (t == phaseTime_) return;
+    phaseTime_ = t;
+    // In double and wrapped, so long runs keep their precision.
+    for (const Derived& d : derived_)
+        d.timePhase = static_cast<float>(std::fmod(d.omega * t, kTwoPi));
+}
+
+// u^s, with the common sharpness values spared the general power.
+static float Raise(float u, float s) {
+    if (s == 0) return 1;
+    if (s == 1) return u;
+    if (s == 2) return u * u;
+    return std::pow(u, s);
+}
+
 float OceanSurface::Height(float x, float z, double t) const {
     float fade = Fade(x, z);
     if (fade == 0) return seaLevel;
+    UpdatePhases(t);
     float sum = 0;
     for (const Derived& d : derived_) {
-        // The time term in double and wrapped, so long runs keep their precision.
-        float timePhase = static_cast<float>(std::fmod(d.omega * t, kTwoPi));
-        float theta = d.k * (d.dirX * x + d.dirZ * z) - timePhase + d.phase;
+        float theta = d.k * (d.dirX * x + d.dirZ * z) - d.timePhase + d.phase;
         float u = (std::sin(theta) + 1) * 0.5f;
-        float shaped = d.sharpness == 1 ? u : std::pow(u, d.sharpness);
+        float shaped = Raise(u, d.sharpness);
         sum += 2 * d.amplitude * (shaped - d.mean);
     }
     return seaLevel + fade * sum;
@@ -79,16 +96,15 @@ OceanSample OceanSurface::Sample(float x, float z, double t) const {
     s.height = seaLevel;
     float fade = Fade(x, z);
     if (fade == 0) return s;
+    UpdatePhases(t);
     float sum = 0, dx = 0, dz = 0;
     for (const Derived& d : derived_) {
-        float timePhase = static_cast<float>(std::fmod(d.omega * t, kTwoPi));
-        float theta = d.k * (d.dirX * x + d.dirZ * z) - timePhase + d.phase;
-        float sine = std::sin(theta);
-        float u = (sine + 1) * 0.5f;
-        float shaped = d.sharpness == 1 ? u : std::pow(u, d.sharpness);
+        float theta = d.k * (d.dirX * x + d.dirZ * z) - d.timePhase + d.phase;
+        float u = (std::sin(theta) + 1) * 0.5f;
+        float shaped = Raise(u, d.sharpness);
         sum += 2 * d.amplitude * (shaped - d.mean);
         // d/dθ of 2A u^s is A s u^(s−1) cos θ.
-        float lower = d.sharpness == 1 ? 1 : std::pow(u, d.sharpness - 1);
+        float lower = Raise(u, d.sharpness - 1);
         float slope = d.amplitude * d.sharpness * lower * std::cos(theta) * d.k;
         dx += slope * d.dirX;
         dz += slope * d.dirZ;

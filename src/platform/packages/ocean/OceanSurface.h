@@ -54,16 +54,22 @@ private:
     // 0 outside the area, rising to 1 where the waves run at full height.
     float Fade(float x, float z) const;
 
+    // The time terms of every wave at `phaseTime_`: every query of a step or a frame shares one
+    // time, so the double-precision wrap runs once per wave rather than once per query.
+    void UpdatePhases(double t) const;
+
     struct Derived {
         float dirX, dirZ;  // unit travel direction
         float k;           // wave number, rad/m
         double omega;      // angular frequency, rad/s
         float amplitude, sharpness, phase;
         float mean;  // mean of ((sin + 1) / 2)^sharpness, so the waves average to sea level
+        mutable float timePhase;  // ω t wrapped to [0, 2π) at phaseTime_
     };
     std::vector<OceanWave> waves_;
     std::vector<Derived> derived_;
     float amplitudeSum_ = 0;
+    mutable double phaseTime_ = 0;  // set to none by SetWaves
 };
 
 }  // namespace sawari
