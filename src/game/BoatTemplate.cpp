@@ -82,9 +82,9 @@ Template BoatTemplate() {
         boat.m_turningTorqueFactor = 580;
 
         Transform& hull = root.transform();
-        Part(scene, "Hull", hull, kHullSize, Vec3::zero, kHullColor);
-        Part(scene, "Gunwale", hull, {kHullSize.x + 0.04f, 0.08f, kHullSize.z + 0.04f},
-             {0, kBoatHullHalfHeight, 0}, kTrimColor);
+        Part(scene, "Hull", hull, kHullSize, Vec3::zero, kTrimColor);
+        Part(scene, "Deck", hull, {kHullSize.x - 0.1f, 0.06f, kHullSize.z - 0.1f},
+             {0, kBoatHullHalfHeight, 0}, kHullColor);
         Part(scene, "Bow", hull, {1.0f, 0.2f, 0.5f}, {0, kBoatHullHalfHeight + 0.1f, 1.7f},
              kTrimColor);
         // Where the driver sits, facing the bow, within reach of the motors.

@@ -31,7 +31,7 @@ public:
     Color foamColor{0.92f, 0.95f, 0.97f, 1};
     float shallowDepth = 6.0f;  // m of water under the surface that still show the sea floor
     float reflectivity = 0.8f;  // share of the sky seen in the water at grazing angles
-    float foamStart = 0.55f;    // crest value where foam begins; full foam at the highest crests
+    float foamStart = 0.65f;    // crest value where foam begins; full foam at the highest crests
     // The sea floor's height at (x, z), when the scene knows it: shallow water shows lighter.
     // Unset means deep water everywhere.
     std::function<float(float x, float z)> seabed;
