@@ -78,7 +78,7 @@ Template BoatTemplate() {
         boat.sinkForce = 300;
         boat.m_accelerationFactor = 1700;
         boat.m_turningFactor = 180;
-        boat.m_accelerationTorqueFactor = 1300;
+        boat.m_accelerationTorqueFactor = 600;
         boat.m_turningTorqueFactor = 580;
 
         Transform& hull = root.transform();

@@ -9,7 +9,7 @@ namespace sawari {
 //   its bottom, 654 N/m each, so it floats 0.25 m deep (100 × 9.81 / (6 × 654));
 //   heave damped to about 0.6 of critical (120 N·s/m a point);
 //   full tilt (0.6 of the device range) gives ~1,000 N of thrust, against the linear drag of
-//   1/s a top speed of about 10 m/s; yaw ~0.7 rad/s; the bow lifts ~4° and the hull leans ~6°
+//   1/s a top speed of about 10 m/s; yaw ~0.7 rad/s; the bow lifts ~2° and the hull leans ~6°
 //   into a turn.
 // The root sits at the hull's middle; the seat and the two outboard motors are children.
 Template BoatTemplate();

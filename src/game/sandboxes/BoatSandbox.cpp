@@ -26,7 +26,7 @@ constexpr float kSandbarLevel = -1.5f;  // m: the top of the sandbar, deep enoug
 constexpr Vector3 kSandbarCenter{-35, 0, 45};
 constexpr Vector3 kSandbarSize{30, 0, 24};  // m, x and z
 constexpr float kThrottleTilt = 0.6f;       // g of forward tilt: full keyboard tilt
-constexpr float kSteerTilt = 0.35f;         // g of roll while turning
+constexpr float kSteerTilt = 0.5f;          // g of roll while turning
 constexpr float kStraightSeconds = 3;       // before the first turn
 constexpr float kLatestSinking = 45;        // s: when a crate sinks if no eight was driven
 
