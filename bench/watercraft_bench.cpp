@@ -65,7 +65,7 @@ void BM_BoatAndTenCratesStep(benchmark::State& state) {
     Input::Script().SetAcceleration({0, -1, 0});
     scene.Step();  // calibrated level
     Input::Script().SetAcceleration({0.3f, -1.6f, 0});
-    scene.Simulate(4);  // warm-up: under way, Bullet's pools filled
+    scene.Simulate(30);  // warm-up: a few circles among the crates, Bullet's pools filled
     long long before = Allocations();
     long long ours = AllocationCount();
     for (auto _ : state) scene.Step();
