@@ -9,7 +9,9 @@
 #include "platform/core/Transform.h"
 #include "platform/packages/ocean/Ocean.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/services/Application.h"
 #include "platform/services/Random.h"
+#include "platform/ui/Button.h"
 #include "support/TestWorld.h"
 #include "watercraft/BoatController.h"
 
@@ -105,6 +107,25 @@ TEST(BoatSandbox, FigureOfEightThenACrateSinks) {
     }
     EXPECT_EQ(under, 1);
     EXPECT_EQ(afloat, 4);
+
+    // The menu: "Level" takes the present tilt as level, "Quit" leaves.
+    GameObject* helm = world.scene().Find("Helm");
+    ASSERT_NE(helm, nullptr);
+    helm->SetActive(false);  // the player's own tilt from here on
+    world.input().SetAcceleration({0.2f, -1.3f, 0.1f});
+    world.Step();
+    EXPECT_GT(vc->m_verticalInput, 0.2f);
+    GameObject* level = world.scene().Find("Level");
+    GameObject* quit = world.scene().Find("Quit");
+    ASSERT_TRUE(level && quit);
+    EXPECT_TRUE(level->GetComponent<Button>()->Click());
+    world.Step();
+    EXPECT_FLOAT_EQ(vc->m_verticalInput, 0);
+    EXPECT_FLOAT_EQ(vc->m_horizontalInput, 0);
+    Application::ClearQuit();
+    EXPECT_TRUE(quit->GetComponent<Button>()->Click());
+    EXPECT_TRUE(Application::quitRequested());
+    Application::ClearQuit();
 }
 
 }  // namespace

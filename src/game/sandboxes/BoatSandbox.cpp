@@ -15,7 +15,13 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "watercraft/BoatController.h"
+#include "watercraft/ExampleScene.h"
 
 namespace sawari {
 
@@ -103,6 +109,40 @@ void StaticBox(Scene& scene, const std::string& name, const Vector3& center, con
     g.AddComponent<BoxCollider>().size = size;
 }
 
+// A labelled button in the top right corner, `row` buttons down.
+Button& MenuButton(Scene& scene, Transform& canvas, const char* name, const char* label, int row) {
+    GameObject& g = scene.CreateObject(name);
+    g.transform().SetParent(&canvas, false);
+    RectTransform& rt = g.AddComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = rt.pivot = {1, 1};
+    rt.anchoredPosition = {-20, -20.0f - 60.0f * static_cast<float>(row)};
+    rt.sizeDelta = {240, 48};
+    g.AddComponent<Image>().color = {0.1f, 0.25f, 0.45f, 0.85f};
+    GameObject& text = scene.CreateObject("Label");
+    text.transform().SetParent(&g.transform(), false);
+    RectTransform& tr = text.AddComponent<RectTransform>();
+    tr.sizeDelta = {230, 44};
+    Text& t = text.AddComponent<Text>();
+    t.text = label;
+    t.fontSize = 22;
+    t.alignment = TextAnchor::MiddleCenter;
+    return g.AddComponent<Button>();
+}
+
+// The boat scene's menu: take the present tilt as level, and leave.
+void BuildMenu(Scene& scene, BoatController& boat) {
+    GameObject& canvas = scene.CreateObject("Menu");
+    canvas.AddComponent<Canvas>();
+    auto& menu = canvas.AddComponent<ExampleScene>();
+    Ref<BoatController> driven = &boat;
+    MenuButton(scene, canvas.transform(), "Level", "समतल करें  Level", 0)
+        .onClick.AddListener([driven] {
+            if (driven) driven->initPosition();
+        });
+    MenuButton(scene, canvas.transform(), "Quit", "बाहर निकलें  Quit", 1)
+        .onClick.AddListener(&menu, &ExampleScene::quit);
+}
+
 }  // namespace
 
 void BuildBoatSandbox(Scene& scene) {
@@ -123,6 +163,7 @@ void BuildBoatSandbox(Scene& scene) {
     auto& helm = scene.CreateObject("Helm").AddComponent<ScriptedHelm>();
     helm.boat = boatObject.GetComponent<BoatController>();
     helm.crate = sinking;
+    BuildMenu(scene, *helm.boat);
 
     GameObject& sun = scene.CreateObject("Sun");
     sun.transform().SetEulerAngles({40, -30, 0});
