@@ -1,5 +1,7 @@
 #include "game/MotorcycleTemplate.h"
 
+#include "game/MotorcycleEffects.h"
+
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -319,6 +321,7 @@ Template MotorcycleTemplate(std::shared_ptr<qvGroundData> grounds) {
         vc.wheelList = {&front, &rear};
         AddSpeedometer(scene, root);
         root.AddComponent<qvMotorcycleInput>();
+        AddMotorcycleEffects(scene, root, body);
         return root;
     };
 }
