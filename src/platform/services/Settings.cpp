@@ -15,6 +15,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
+#include "platform/services/SettingsWriter.h"
 
 namespace sawari {
 
@@ -107,6 +108,8 @@ std::string Settings::DefaultPath() {
 }
 
 bool Settings::Open(std::string path) {
+    // What the background writer still holds is part of the file.
+    SettingsWriter::Instance().Flush();
     path_ = std::move(path);
     values_ = Json::object();
     bytes_ = 2;
@@ -266,24 +269,53 @@ void Settings::DeleteAll() {
 }
 
 bool Settings::Save() {
+    SettingsWriter::Instance().Flush();
+    ReportBackgroundFailures();
     if (path_.empty() || !dirty_) return true;
     if (!Write()) return false;
     dirty_ = false;
     return true;
 }
 
-bool Settings::Write() {
+void Settings::SaveInBackground() {
+    ReportBackgroundFailures();
+    if (path_.empty() || !dirty_) return;
+    std::string text;
+    if (!Serialize(text)) return;
+    SettingsWriter::Instance().Submit(AtomicFile::ResolveLinks(path_), std::move(text));
+    dirty_ = false;
+}
+
+void Settings::ReportBackgroundFailures() {
+    for (const SettingsWriter::Failure& f : SettingsWriter::Instance().TakeFailures()) {
+        Debug::LogError("Settings could not be written to '", Debug::Escape(f.path), "' (",
+                        f.reason, ")");
+        if (!path_.empty() && f.path == AtomicFile::ResolveLinks(path_)) dirty_ = true;
+    }
+}
+
+bool Settings::Serialize(std::string& text) {
+    text = Dump(values_, 2) + "\n";
+    if (text.size() > kMaxFileBytes) {
+        Debug::LogError("Settings could not be written to '", Debug::Escape(path_),
+                        "' (the settings would grow too large)");
+        return false;
+    }
+    bytes_ = text.size();
     std::error_code ec;
     const fs::path target(AtomicFile::ResolveLinks(path_));
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    std::string text = Dump(values_, 2) + "\n";
-    std::string error = "the settings would grow too large";
-    if (text.size() > kMaxFileBytes || !AtomicFile::Write(target.string(), text, error)) {
+    return true;
+}
+
+bool Settings::Write() {
+    std::string text, error;
+    if (!Serialize(text)) return false;
+    if (!AtomicFile::Write(path_, text, error)) {
         Debug::LogError("Settings could not be written to '", Debug::Escape(path_), "' (", error,
                         ")");
         return false;
     }
-    bytes_ = text.size();
     return true;
 }
 
