@@ -66,6 +66,8 @@ enum class ReadResult { Ok, Missing, NotRegular, TooLarge, Failed };
 // Reads a regular file of at most Settings::kMaxFileBytes. Opened without waiting, so a fifo is
 // seen for what it is instead of blocking the game.
 ReadResult ReadSettingsFile(const std::string& path, std::string& text) {
+    // Some devices act on being opened: look before opening, and check again what was opened.
+    if (!AtomicFile::RegularOrMissing(path)) return ReadResult::NotRegular;
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
