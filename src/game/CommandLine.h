@@ -23,6 +23,8 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// The fixed 1/60 s frames a headless run of `seconds` simulated seconds takes, rounded.
+long long HeadlessFrames(float seconds);
 std::string UsageText();
 
 }  // namespace sawari

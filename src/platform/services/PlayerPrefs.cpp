@@ -11,6 +11,7 @@ bool PlayerPrefs::Open(const std::string& path) {
     return store().Open(path);
 }
 void PlayerPrefs::UseMemory() {
+    store().Save();  // what is queued reaches the file it was meant for
     store() = Settings();
 }
 
@@ -25,26 +26,26 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view d) {
 }
 void PlayerPrefs::SetInt(std::string_view key, int value) {
     store().SetInt(key, value);
-    store().Save();
+    store().SaveInBackground();
 }
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
     store().SetFloat(key, value);
-    store().Save();
+    store().SaveInBackground();
 }
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     store().SetString(key, value);
-    store().Save();
+    store().SaveInBackground();
 }
 bool PlayerPrefs::HasKey(std::string_view key) {
     return store().HasKey(key);
 }
 void PlayerPrefs::DeleteKey(std::string_view key) {
     store().DeleteKey(key);
-    store().Save();
+    store().SaveInBackground();
 }
 void PlayerPrefs::DeleteAll() {
     store().DeleteAll();
-    store().Save();
+    store().SaveInBackground();
 }
 bool PlayerPrefs::Save() {
     return store().Save();
