@@ -106,8 +106,13 @@ void RenderSystem::Render() {
     for (Camera* c : cameras()) {
         if (c->isActiveAndEnabled()) order.push_back(c);
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Insertion keeps creation order among equal depths and, unlike a stable sort, allocates
+    // nothing; there are only a few cameras.
+    for (size_t i = 1; i < order.size(); ++i) {
+        for (size_t j = i; j > 0 && order[j]->depth < order[j - 1]->depth; --j) {
+            std::swap(order[j], order[j - 1]);
+        }
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, surface_->framebuffer());
     glViewport(0, 0, width, height);
     // The first screen camera clears the whole picture when it covers it; otherwise what no
