@@ -108,6 +108,20 @@ TEST_F(HeightFieldTest, SlantedRaysMeetAPlaneWhereItIsAndReportItsNormal) {
     EXPECT_FALSE(Physics::Raycast({5, 20, 5}, Vec3::up, miss, 100)) << "away from it";
 }
 
+TEST_F(HeightFieldTest, TheObjectsScaleStretchesTheGrid) {
+    HeightFieldCollider& hf = Terrain(Plane, 10, 1.5f, {1, 0, 2});
+    hf.transform().SetLocalScale({2, 3, 2});
+    // Local (x, z) = (world − position) / 2; heights three times as tall.
+    for (const Vector2 at : {Vector2(9.0f, 13.0f), Vector2(30.0f, 31.5f), Vector2(4.1f, 27.7f)}) {
+        const float expected = 3 * Plane((at.x - 1) / 2, (at.y - 2) / 2);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({at.x, 50, at.y}, Vec3::down, hit, 100));
+        EXPECT_NEAR(hit.point.y, expected, 1e-3f) << at.x << ", " << at.y;
+    }
+    RaycastHit miss;
+    EXPECT_FALSE(Physics::Raycast({32, 50, 5}, Vec3::down, miss, 100)) << "past the far edge";
+}
+
 TEST_F(HeightFieldTest, ABoxDroppedOnItComesToRest) {
     Terrain([](float, float) { return 1.0f; }, 20, 1.0f, {-10, 0, -10});
     Rigidbody& box = DynamicBox("Box", {0.3f, 3, 0.4f});
