@@ -51,8 +51,8 @@ bool HeightGrid::SampleHeight(float x, float z, float& height) const {
 }
 
 void HeightGrid::CellTriangles(int x, int z, int out[2][3][2]) {
-    // Seen from above (+Y down the view, +X right, +Z up the page in a left-handed world),
-    // (x, z) → (x, z + 1) → (x + 1, z) turns clockwise.
+    // Seen from above in our left-handed world (+X right, +Z up the page), (x, z) → (x, z + 1)
+    // → (x + 1, z) turns clockwise.
     const int tris[2][3][2] = {{{x, z}, {x, z + 1}, {x + 1, z}},
                                {{x + 1, z}, {x, z + 1}, {x + 1, z + 1}}};
     for (int t = 0; t < 2; ++t) {

@@ -49,8 +49,8 @@ public:
     // World point to pixels of a width × height target from its bottom-left corner, through
     // this camera's viewport rect; z is the distance ahead (m), negative behind the camera.
     Vector3 WorldToScreenPoint(const Vector3& world, int width, int height) const;
-    // The viewport in pixels of a width × height target: x, y, width, height (at least 1 × 1
-    // unless the rect lies outside the target).
+    // The viewport in pixels of a width × height target: x, y, width, height, clipped to the
+    // target (empty when the rect covers no pixel).
     void PixelRect(int width, int height, int out[4]) const;
 };
 
