@@ -21,7 +21,9 @@
 #include "platform/render/OffscreenSurface.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RenderTexture.h"
 #include "platform/ui/Text.h"
 
 namespace sawari {
@@ -87,7 +89,28 @@ void BuildScene(benchmark::State& state, Scene& scene, int objects, int texts) {
     }
 }
 
-void BM_Frame500ObjectsWithText(benchmark::State& state) {
+// A minimap: a top-down orthographic camera over the objects into a 256 × 256 texture, shown by an
+// image in the top-right corner.
+void AddMinimap(Scene& scene) {
+    Scene::BuildScope build(scene);
+    auto picture = std::make_shared<RenderTexture>(256, 256);
+    GameObject& eye = scene.CreateObject("Map Camera");
+    eye.transform().SetPosition({0, 60, 10});
+    eye.transform().SetRotation(Quat::Euler(90, 0, 0));
+    Camera& map = eye.AddComponent<Camera>();
+    map.orthographic = true;
+    map.orthographicSize = 30;
+    map.targetTexture = picture;
+    GameObject& panel = scene.CreateObject("Map");
+    panel.transform().SetParent(&scene.Find("Canvas")->transform(), false);
+    RectTransform& rt = panel.AddComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = rt.pivot = {1, 1};
+    rt.anchoredPosition = {-20, -20};
+    rt.sizeDelta = {200, 200};
+    panel.AddComponent<Image>().texture = picture;
+}
+
+void Frames(benchmark::State& state, bool minimap) {
     (void)kThreads;
     auto surface = OffscreenSurface::Create(1280, 720);
     if (!surface) {
@@ -98,6 +121,7 @@ void BM_Frame500ObjectsWithText(benchmark::State& state) {
     scene.rendering = true;
     scene.System<RenderSystem>().SetSurface(surface.get());
     BuildScene(state, scene, static_cast<int>(state.range(0)), static_cast<int>(state.range(2)));
+    if (minimap) AddMinimap(scene);
     for (int i = 0; i < 30; ++i)
         scene.Step(1);  // meshes, text and llvmpipe's shader variants first
     glFinish();
@@ -115,6 +139,13 @@ void BM_Frame500ObjectsWithText(benchmark::State& state) {
     state.counters["all_threads_ms"] = cpuMs;
     state.counters["allocs_per_frame"] = allocsPerFrame;
 }
+
+void BM_Frame500ObjectsWithText(benchmark::State& state) {
+    Frames(state, false);
+}
+void BM_FrameWithMinimap(benchmark::State& state) {
+    Frames(state, true);
+}
 // Args: objects, sun shadows (0 or 1), text lines, ground (0 or 1; it fills half the picture),
 // lamps.
 // The first is the game's case; the others split its cost.
@@ -126,6 +157,11 @@ BENCHMARK(BM_Frame500ObjectsWithText)
     ->Args({0, 0, 0, 1, 0})
     ->Args({0, 0, 20, 1, 0})
     ->Args({500, 0, 0, 1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+// The game's case with a minimap camera drawing the same objects a second time.
+BENCHMARK(BM_FrameWithMinimap)
+    ->Args({500, 0, 20, 1, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
