@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/core/GameObject.h"
@@ -99,6 +100,7 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::PhysicsStep(float dt) {
     WorldImpl& w = *impl_;
+    ++stepsThisFrame_;
     w.RestoreSmoothed();
     w.SyncStructure();
     w.SyncPoses(dt);
@@ -114,9 +116,19 @@ void PhysicsWorld::AfterPhysicsStep() {
 
 void PhysicsWorld::EndFrame() {
     impl_->RestoreSmoothed();
+    stepsThisFrame_ = 0;
+}
+
+bool PhysicsWorld::SmoothingUseful() const {
+    if (!impl_->scene.rendering) return false;
+    // A frame exactly one step long leaves nothing between two steps to show.
+    const Clock& clock = impl_->scene.clock();
+    bool lockedToSteps = std::fabs(clock.deltaTime - clock.fixedDeltaTime) < 1e-6f;
+    return !(lockedToSteps && stepsThisFrame_ == 1);
 }
 
 void PhysicsWorld::Animate(float) {
+    if (!SmoothingUseful()) return;
     // Render smoothing, between the last two steps' poses by how far the clock is toward the
     // next step: the picture runs one step behind and never guesses ahead.
     float alpha = Time::fixedInterpolation();

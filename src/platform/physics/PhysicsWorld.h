@@ -82,7 +82,11 @@ public:
     WorldImpl& impl() { return *impl_; }
 
 private:
+    // Smoothing shows nothing new when nothing is drawn, or when every frame is one step long.
+    bool SmoothingUseful() const;
+
     std::unique_ptr<WorldImpl> impl_;
+    int stepsThisFrame_ = 0;
 };
 
 }  // namespace sawari
