@@ -5,9 +5,6 @@
 
 namespace {
 std::atomic<long long> g_mallocs{0};
-void Count() {
-    g_mallocs.fetch_add(1, std::memory_order_relaxed);
-}
 }  // namespace
 
 long long MallocCount() {
@@ -15,6 +12,12 @@ long long MallocCount() {
 }
 
 #if !defined(__SANITIZE_ADDRESS__)
+namespace {
+void Count() {
+    g_mallocs.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace
+
 // glibc's own entry points, under the names it keeps for programs that replace malloc.
 extern "C" {
 void* __libc_malloc(std::size_t);

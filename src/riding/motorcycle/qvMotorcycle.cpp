@@ -118,7 +118,8 @@ void qvMotorcycle::UpdateWheel(float deltaTime) {
     leaningRotate = roll > 90 && roll < 270 ? 180.0f : 0.0f;
     wheelieAngle.current = Mathf::Clamp(wheelieAngle.current, 0.0f, wheelieAngle.origin);
 
-    float localRoll = transform().localEulerAngles().z;
+    // The root's local roll is its world roll unless it has a parent.
+    float localRoll = transform().parent() ? transform().localEulerAngles().z : roll;
     leaningRotateRigidbody = Quat::AngleAxis(leaningRotate - localRoll, Vec3::forward);
     // The transform, not the body: the correction is measured from the transform's roll.
     if (rb) rb->MoveRotation(transform().rotation() * leaningRotateRigidbody);
@@ -136,10 +137,17 @@ void qvMotorcycle::UpdateWheel(float deltaTime) {
         } else {
             wheel->ApplySteering(0, 0, false);
         }
-        wheel->UpdateWheelAlignment(deltaTime);
         ApplyDriveAndBrake(*wheel, deltaTime);
     }
     PlaceCenterOfMass();
+}
+
+void qvMotorcycle::UpdateVisuals(float deltaTime) {
+    if (!IsAvailable()) return;
+    for (auto& wheel : wheelList) {
+        if (wheel) wheel->UpdateWheelAlignment(deltaTime);
+    }
+    UpdateUI(deltaTime);
 }
 
 void qvMotorcycle::CheckGround() {
@@ -195,7 +203,6 @@ void qvMotorcycle::UpdateInput(const Vector3& value, float deltaTime) {
     moveDirection = value.x * transform().right() + value.z * transform().forward();
     UpdateSteeringWheel(deltaTime);
     UpdateGear(deltaTime);
-    UpdateUI(deltaTime);
     if (isEngineOn && engineSound) {
         if (gear < 0) {
             engineSound->PlaySound(AudioSourceType::ReverseSound, true);

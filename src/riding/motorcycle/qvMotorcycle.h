@@ -38,6 +38,9 @@ public:
     virtual void UpdateInput(const Vector3& input, float deltaTime);
     virtual void UpdateSteeringWheel(float deltaTime);
     virtual void UpdateUI(float deltaTime);
+    // What only the picture shows (wheels, suspension, swing-arm, shock, the dial), once per
+    // drawn frame rather than every physics step.
+    virtual void UpdateVisuals(float deltaTime);
     virtual void CheckHealth();
     virtual void GetOn();
     virtual void GetOff();

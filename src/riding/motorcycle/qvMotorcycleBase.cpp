@@ -19,6 +19,8 @@ namespace sawari {
 namespace {
 // The sideways part of the jump impulse, N·s along world +X.
 constexpr float kJumpSideImpulse = -0.7596879f;
+// m: a centre-of-mass marker that moved less than this is where it was.
+constexpr float kCenterOfMassTolerance = 1e-4f;
 }  // namespace
 
 void qvMotorcycleBase::Awake() {
@@ -43,7 +45,13 @@ void qvMotorcycleBase::Start() {
 
 void qvMotorcycleBase::PlaceCenterOfMass() {
     if (!rb || !centerOfMass) return;
-    rb->SetCenterOfMass(transform().InverseTransformPoint(centerOfMass->position()));
+    Vector3 local = transform().InverseTransformPoint(centerOfMass->position());
+    // Float rounding moves the marker by micrometres from step to step; setting the centre
+    // rebuilds the body, so only a real move is passed on.
+    if (!rb->hasCustomCenterOfMass() || Vec3::SqrMagnitude(local - rb->centerOfMass()) >
+                                            kCenterOfMassTolerance * kCenterOfMassTolerance) {
+        rb->SetCenterOfMass(local);
+    }
 }
 
 void qvMotorcycleBase::Init() {

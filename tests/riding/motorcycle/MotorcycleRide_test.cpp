@@ -39,6 +39,7 @@ protected:
     static constexpr float kGrassStart = 30;  // m along +Z
 
     void SetUp() override {
+        world.scene().rendering = true;  // drawn: the dial and the wheels follow the ride
         grounds = MakeMotorcycleGrounds();
         {
             Scene::BuildScope build(world.scene());

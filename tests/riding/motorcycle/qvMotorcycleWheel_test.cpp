@@ -55,6 +55,9 @@ protected:
 };
 
 TEST_F(MotorcycleWheelTest, TyreInTheAirDecaysItsSlipAndLetsTheSuspensionReturn) {
+    // Drawn, one frame per step: the suspension part moves once per step.
+    world.scene().rendering = true;
+    world.scene().frameLength = 0.02f;
     Build(10);
     rb->useGravity = false;
     rb->SetVelocity({0, 0, 5});  // fast enough to mark, were there ground to mark
