@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/FallenBodies.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/physics/WorldImpl.h"
@@ -107,6 +108,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     WheelCollider::SimulateAll(w, dt);
     w.world.stepSimulation(dt, 0, dt);
     w.WriteBack();
+    CatchFallenBodies(w, lowerBound);
     w.CollectTriggers();
 }
 

@@ -35,6 +35,8 @@ public:
     bool GetIgnoreCollision(const Collider& a, const Collider& b) const;
 
     bool queriesHitTriggers = true;
+    // m, world Y: a body that falls below it is put back where it last stood, with a log line.
+    float lowerBound = -100.0f;
 
     // Queries: see Physics for the rules they follow.
     bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
