@@ -17,6 +17,8 @@ namespace sawari {
 
 namespace {
 constexpr float kKmhPerMs = 3.6f;
+// Share of the full brake torque that drags the wheels of a machine whose engine is off.
+constexpr float kCoastBrake = 0.1f;
 
 Vector3 AxisVector(Axis axis) {
     switch (axis) {
@@ -70,7 +72,11 @@ void qvMotorcycle::Start() {
 void qvMotorcycle::UpdateMotor(float deltaTime) {
     if (!IsAvailable()) return;
     CheckOverturned();
-    if (!isEngineOn) return;
+    if (!isEngineOn) {
+        // The stabiliser waits for the ground: keep reading it while the machine coasts.
+        SenseGround();
+        return;
+    }
     CheckHealth();
     UpdateBoostStamina(deltaTime);
     UpdateEngine(deltaTime);
@@ -163,6 +169,11 @@ void qvMotorcycle::CheckGround() {
     isGrounded = all;
 }
 
+void qvMotorcycle::SenseGround() {
+    if (Dead() || isDisabledCheckGround || wheelList.empty()) return;  // nothing new to read
+    CheckGround();
+}
+
 void qvMotorcycle::CheckESP() {
     if (wheelList.size() < 2 || !wheelList[0] || !wheelList[1]) {
         Debug::LogErrorOnce(this, "qvMotorcycle: the slip flags need a front and a rear wheel");
@@ -249,6 +260,8 @@ void qvMotorcycle::ShowSpeedometer(bool show) {
 }
 
 void qvMotorcycle::EngineOn() {
+    if (releaseOnEngineOn_ && isOnAction && rb) rb->isKinematic = false;
+    releaseOnEngineOn_ = false;
     if (isEngineOn) return;
     isEngineOn = true;
     if (engineSound) engineSound->StartEngineSound();
@@ -258,6 +271,13 @@ void qvMotorcycle::EngineOn() {
 void qvMotorcycle::EngineOff() {
     if (!isEngineOn) return;
     isEngineOn = false;
+    // An engine that is off drives nothing, and a light drag on the brakes rolls the machine
+    // to a stop over some metres (then holds it) instead of letting it roll on for minutes.
+    for (auto& wheel : wheelList) {
+        if (!wheel) continue;
+        if (wheel->hasPower) wheel->ApplyMotorTorque(0);
+        if (wheel->hasBrake) wheel->ApplyBrakeTorque(kCoastBrake * maxBrakeTorque);
+    }
     if (engineSound) engineSound->StopEngineSound();
     ShowSpeedometer(false);
 }
@@ -271,7 +291,9 @@ void qvMotorcycle::EnterActionState(qvMotorcycleRider* who) {
         StopCoroutine(stabilizerCoroutine);
         stabilizerCoroutine = {};
     }
-    if (rb) rb->isKinematic = false;
+    // A parked machine stays held where it stands until its engine runs (EngineOn lets it
+    // go); one still moving is not stopped.
+    releaseOnEngineOn_ = rb && rb->isKinematic;
     // A stop from a quick earlier get-off must not switch the engine off under this rider.
     CancelInvoke("EngineOff");
     if (engineSound && engineSound->acEngineStart) {
@@ -290,6 +312,9 @@ void qvMotorcycle::ExitActionState(bool /*byRagdoll*/) {
     OnFinishAction.Invoke(leaving ? &leaving->gameObject() : nullptr);
     isOnAction = false;
     rider = nullptr;
+    releaseOnEngineOn_ = false;
+    // Nobody holds the stick any more: no throttle while the stop clip plays.
+    input = Vec3::zero;
     if (!stabilizerCoroutine) {
         stabilizerCoroutine = StartCoroutine(VehicleStabilizer([this] {
             if (rb) rb->isKinematic = true;

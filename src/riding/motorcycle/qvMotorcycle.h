@@ -51,6 +51,10 @@ public:
 
 private:
     void ShowSpeedometer(bool show);
+    // The ground check from the wheels' contacts, while the engine is off.
+    void SenseGround();
+
+    bool releaseOnEngineOn_ = false;  // held kinematic from getting on until the engine runs
 };
 
 }  // namespace sawari

@@ -19,6 +19,8 @@ namespace sawari {
 namespace {
 // The sideways part of the jump impulse, N·s along world +X.
 constexpr float kJumpSideImpulse = -0.7596879f;
+// m/s: the stabiliser holds a grounded machine once it is slower than this.
+constexpr float kStabiliserRestSpeed = 0.05f;
 // m: a centre-of-mass marker that moved less than this is where it was.
 constexpr float kCenterOfMassTolerance = 1e-4f;
 }  // namespace
@@ -225,9 +227,11 @@ Routine qvMotorcycleBase::VehicleStabilizer(std::function<void()> callback) {
     co_await WaitForSeconds{stabilierCheckDelay};
     while (true) {
         co_await WaitForEndOfFrame{};
-        // Grounded ends the wait at any speed. Requiring 0.001 m/s or more would keep a machine
-        // that has come to a complete stop waiting, and its seat refused, forever.
-        if (isGrounded) {
+        // Held only once grounded and (nearly) at rest, so a machine left moving coasts or
+        // slides to a stop first. A machine at complete rest ends the wait too, rather than
+        // waiting (and refusing its seat) forever.
+        bool resting = !rb || Vec3::Magnitude(rb->velocity()) < kStabiliserRestSpeed;
+        if (isGrounded && resting) {
             stabilizerCoroutine = {};
             if (callback) callback();
             co_return;
