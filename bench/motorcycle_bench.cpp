@@ -54,8 +54,8 @@ std::unique_ptr<Track> MakeTrack(int count, Ride ride) {
     MotorcycleGrounds grounds = MakeMotorcycleGrounds();
     {
         Scene::BuildScope build(scene);
-        // Long enough for the longest straight run a benchmark makes at 30 km/h.
-        CreateGroundPatch(scene, "Asphalt", grounds.asphalt, {0, -0.5f, 0}, {12000, 1, 12000});
+        // Room for the longest run a benchmark makes, a minute at up to 50 km/h.
+        CreateGroundPatch(scene, "Asphalt", grounds.asphalt, {0, -0.5f, 0}, {2000, 1, 2000});
         for (int i = 0; i < count; ++i) {
             Vector3 at{static_cast<float>(i % 10) * 6.0f, 0.02f, static_cast<float>(i / 10) * 8.0f};
             GameObject& root =
@@ -105,6 +105,7 @@ BENCHMARK(BM_RiddenMotorcycles)
     ->Args({100, 0})
     ->Args({100, 1})
     ->Args({100, 2})
+    ->Iterations(3000)  // a minute of riding: no machine reaches the ground's edge
     ->Unit(benchmark::kMicrosecond);
 
 // A fixed number of straight-ride steps with callgrind collecting only inside Scene::Step, so

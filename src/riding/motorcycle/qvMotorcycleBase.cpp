@@ -23,6 +23,18 @@ constexpr float kJumpSideImpulse = -0.7596879f;
 constexpr float kStabiliserRestSpeed = 0.05f;
 // m: a centre-of-mass marker that moved less than this is where it was.
 constexpr float kCenterOfMassTolerance = 1e-4f;
+// `marker`'s position in `root`'s local space. Through the local poses when the marker is
+// below the root, so the answer does not pick up the rounding of far-off world positions.
+Vector3 MarkerInRoot(const Transform& marker, const Transform& root) {
+    Vector3 p = marker.localPosition();
+    for (const Transform* t = marker.parent(); t; t = t->parent()) {
+        if (t == &root) return p;
+        p = t->localRotation() * (t->localScale() * p) + t->localPosition();
+    }
+    if (&marker == &root) return Vec3::zero;
+    return root.InverseTransformPoint(marker.position());
+}
+
 }  // namespace
 
 void qvMotorcycleBase::Awake() {
@@ -47,7 +59,7 @@ void qvMotorcycleBase::Start() {
 
 void qvMotorcycleBase::PlaceCenterOfMass() {
     if (!rb || !centerOfMass) return;
-    Vector3 local = transform().InverseTransformPoint(centerOfMass->position());
+    Vector3 local = MarkerInRoot(*centerOfMass, transform());
     // Float rounding moves the marker by micrometres from step to step; setting the centre
     // rebuilds the body, so only a real move is passed on.
     if (!rb->hasCustomCenterOfMass() || Vec3::SqrMagnitude(local - rb->centerOfMass()) >

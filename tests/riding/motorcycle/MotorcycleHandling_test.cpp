@@ -7,6 +7,7 @@
 
 #include "game/MotorcycleTemplate.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "riding/motorcycle/MachineFixture.h"
@@ -31,18 +32,20 @@ public:
     void ExitActionState(bool) override {}
 };
 
-// Asphalt tilted by `slope` degrees (nose up toward +Z) with the machine standing on it.
+// Asphalt tilted by `slope` degrees (nose up toward +Z) with the machine standing on it, the
+// two centred on `at`.
 struct Track {
-    explicit Track(float slope = 0) {
+    explicit Track(float slope = 0, const Vector3& at = Vec3::zero) {
         grounds = MakeMotorcycleGrounds();
         Quaternion tilt = Quat::AngleAxis(-slope, Vec3::right);
         {
             Scene::BuildScope build(world.scene());
-            GameObject& ground = CreateGroundPatch(world.scene(), "Asphalt", grounds.asphalt,
-                                                   tilt * Vector3{0, -0.5f, 0}, {2000, 1, 2000});
+            GameObject& ground =
+                CreateGroundPatch(world.scene(), "Asphalt", grounds.asphalt,
+                                  at + tilt * Vector3{0, -0.5f, 0}, {2000, 1, 2000});
             ground.transform().SetRotation(tilt);
             GameObject& root = world.scene().Instantiate(MotorcycleTemplate(grounds.data),
-                                                         tilt * Vector3{0, 0.02f, 0}, tilt);
+                                                         at + tilt * Vector3{0, 0.02f, 0}, tilt);
             input = root.GetComponent<qvMotorcycleInput>();
             vc = root.GetComponent<qvMotorcycle>();
             rb = root.GetComponent<Rigidbody>();
@@ -215,6 +218,20 @@ TEST(MotorcycleHandling, ACrashMovesItLikeAMotorcycleNotATruck) {
     t.world.Simulate(1.5f, [&] { slowest = std::min(slowest, t.Speed()); });
     EXPECT_GT(crate.transform().position().z, 61) << "the crate was hit and pushed";
     EXPECT_LT(slowest, 0.85f * before) << "the machine felt the hit";
+}
+
+// Riding takes nothing from the heap, Bullet's own blocks included: the centre of mass is
+// set again only when its marker really moves, not for the rounding of a far-off pose (a new
+// centre rebuilds the body's shape).
+TEST(MotorcycleHandling, RidingFarFromTheOriginTakesNoHeapFromBullet) {
+    Track t(0, {1500, 0, -1500});
+    t.GetOn();
+    t.rider->stick = {0.3f, 0, 1};
+    t.world.Simulate(4);
+    long long before = PhysicsWorld::BulletAllocations();
+    t.world.Simulate(4);
+    EXPECT_EQ(PhysicsWorld::BulletAllocations() - before, 0);
+    EXPECT_GT(t.Speed() * kKmh, 25) << "it was riding";
 }
 
 }  // namespace
