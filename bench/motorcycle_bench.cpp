@@ -78,8 +78,9 @@ std::unique_ptr<Track> MakeTrack(int count, Ride ride) {
 }
 
 // range(0): motorcycles; range(1): the ride (0 straight, 1 weave, 2 skid). Only the skid ride
-// rebuilds skid meshes, the one per-frame allocation the machine makes. allocs_per_step counts
-// operator new; mallocs_per_step every malloc, Bullet's included.
+// rebuilds skid meshes, whose buffers still grow (geometrically) until each strip's ring of
+// marks is full. allocs_per_step counts operator new; mallocs_per_step every malloc, Bullet's
+// included.
 void BM_RiddenMotorcycles(benchmark::State& state) {
     auto track = MakeTrack(static_cast<int>(state.range(0)), static_cast<Ride>(state.range(1)));
     long long allocations = 0, mallocs = 0;
