@@ -178,8 +178,17 @@ void WheelCollider::SimulateAll(WorldImpl& world, float dt) {
             WheelCollider* w = L.wheels[static_cast<size_t>(i)];
             if (w->isActiveAndEnabled()) w->Probe(world);
         }
-        int grounded = 0;
-        for (int i = 0; i < n; ++i) grounded += L.wheels[static_cast<size_t>(i)]->grounded_ ? 1 : 0;
+        int grounded = 0, held = 0;
+        float heldMass = 0;  // kg carried by grounded wheels that their brakes hold still
+        for (int i = 0; i < n; ++i) {
+            WheelCollider* w = L.wheels[static_cast<size_t>(i)];
+            if (!w->grounded_) continue;
+            ++grounded;
+            if (w->isActiveAndEnabled() && BrakeHolds(*w, w->angularVelocity_, dt)) {
+                ++held;
+                heldMass += w->sprungMass_;
+            }
+        }
         for (int i = 0; i < n; ++i) {
             WheelCollider* w = L.wheels[static_cast<size_t>(i)];
             if (w->isActiveAndEnabled()) w->Spring();
@@ -190,7 +199,9 @@ void WheelCollider::SimulateAll(WorldImpl& world, float dt) {
         Vector3 external = FromBt(L.rb->getTotalForce() + L.rb->getGravity() * L.rb->getMass());
         for (int i = 0; i < n; ++i) {
             WheelCollider* w = L.wheels[static_cast<size_t>(i)];
-            if (w->isActiveAndEnabled()) w->Solve(dt, std::max(grounded, 1), external);
+            if (w->isActiveAndEnabled()) {
+                w->Solve(dt, std::max(grounded, 1), external, {held, heldMass});
+            }
         }
     }
 }
@@ -255,7 +266,8 @@ void WheelCollider::Spring() {
     if (ground && ground != &body && !ground->isKinematic) ground->AddForceAtPosition(-force, at);
 }
 
-void WheelCollider::Solve(float dt, int groundedWheels, const Vector3& bodyForce) {
+void WheelCollider::Solve(float dt, int groundedWheels, const Vector3& bodyForce,
+                          const HeldWheels& held) {
     Rigidbody& body = *body_;
     if (!grounded_ || body.isKinematic) {
         SpinWheel(*this, angularVelocity_, dt);
@@ -287,8 +299,13 @@ void WheelCollider::Solve(float dt, int groundedWheels, const Vector3& bodyForce
     contact.vy = glm::dot(contactVelocity, sideways);
     contact.holdX = glm::dot(external, forward);
     contact.holdY = glm::dot(external, sideways);
+    // Held by its brake, it shares the push along the ground only with the other held wheels.
+    bool holding = held.count > 0 && held.mass > 0 && BrakeHolds(*this, angularVelocity_, dt);
+    contact.heldX =
+        holding ? glm::dot(bodyForce, forward) * (sprungMass_ / held.mass) : contact.holdX;
     // The body as felt at this contact, split among the wheels that push at the same time.
-    contact.massX = EffectiveMass(rb, arm, ToBt(forward)) / static_cast<float>(groundedWheels);
+    contact.massX = EffectiveMass(rb, arm, ToBt(forward)) /
+                    static_cast<float>(holding ? held.count : groundedWheels);
     contact.massY = EffectiveMass(rb, arm, ToBt(sideways)) / static_cast<float>(groundedWheels);
     contact.load = springForce_;
     float speed = std::sqrt(contact.vx * contact.vx + contact.vy * contact.vy);

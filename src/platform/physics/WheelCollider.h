@@ -93,8 +93,13 @@ private:
     void Probe(WorldImpl& world);
     // The suspension force, applied to the body at once.
     void Spring();
+    // Grounded wheels of a body whose brakes hold them still this step.
+    struct HeldWheels {
+        int count = 0;
+        float mass = 0;  // kg they carry together
+    };
     // Tyre and spin for one physics step; forces go to the body.
-    void Solve(float dt, int groundedWheels, const Vector3& bodyForce);
+    void Solve(float dt, int groundedWheels, const Vector3& bodyForce, const HeldWheels& held);
 
     float speedThreshold_ = 10.0f;  // m/s
     int stepsBelow_ = 5;
