@@ -178,20 +178,20 @@ void WheelCollider::SimulateAll(WorldImpl& world, float dt) {
             WheelCollider* w = L.wheels[static_cast<size_t>(i)];
             if (w->isActiveAndEnabled()) w->Probe(world);
         }
+        for (int i = 0; i < n; ++i) {
+            WheelCollider* w = L.wheels[static_cast<size_t>(i)];
+            if (w->isActiveAndEnabled()) w->Spring();
+        }
         int grounded = 0, held = 0;
-        float heldMass = 0;  // kg carried by grounded wheels that their brakes hold still
+        float heldGrip = 0;  // N the held wheels can resist together
         for (int i = 0; i < n; ++i) {
             WheelCollider* w = L.wheels[static_cast<size_t>(i)];
             if (!w->grounded_) continue;
             ++grounded;
             if (w->isActiveAndEnabled() && BrakeHolds(*w, w->angularVelocity_, dt)) {
                 ++held;
-                heldMass += w->sprungMass_;
+                heldGrip += w->HoldingGrip();
             }
-        }
-        for (int i = 0; i < n; ++i) {
-            WheelCollider* w = L.wheels[static_cast<size_t>(i)];
-            if (w->isActiveAndEnabled()) w->Spring();
         }
         // Everything pushing the body so far (its game forces, gravity and the springs), taken
         // before any tyre adds its own.
@@ -200,7 +200,7 @@ void WheelCollider::SimulateAll(WorldImpl& world, float dt) {
         for (int i = 0; i < n; ++i) {
             WheelCollider* w = L.wheels[static_cast<size_t>(i)];
             if (w->isActiveAndEnabled()) {
-                w->Solve(dt, std::max(grounded, 1), external, {held, heldMass});
+                w->Solve(dt, std::max(grounded, 1), external, {held, heldGrip});
             }
         }
     }
@@ -266,6 +266,13 @@ void WheelCollider::Spring() {
     if (ground && ground != &body && !ground->isKinematic) ground->AddForceAtPosition(-force, at);
 }
 
+float WheelCollider::HoldingGrip() const {
+    float brake = radius > 0 ? brakeTorque / radius : 0;
+    float tyre =
+        std::max(springForce_, 0.0f) * forwardFriction.extremumValue * forwardFriction.stiffness;
+    return std::min(brake, tyre);
+}
+
 void WheelCollider::Solve(float dt, int groundedWheels, const Vector3& bodyForce,
                           const HeldWheels& held) {
     Rigidbody& body = *body_;
@@ -300,9 +307,10 @@ void WheelCollider::Solve(float dt, int groundedWheels, const Vector3& bodyForce
     contact.holdX = glm::dot(external, forward);
     contact.holdY = glm::dot(external, sideways);
     // Held by its brake, it shares the push along the ground only with the other held wheels.
-    bool holding = held.count > 0 && held.mass > 0 && BrakeHolds(*this, angularVelocity_, dt);
+    // Each takes the share its brake and tyre can hold: a dragging brake holds little.
+    bool holding = held.count > 0 && held.grip > 0 && BrakeHolds(*this, angularVelocity_, dt);
     contact.heldX =
-        holding ? glm::dot(bodyForce, forward) * (sprungMass_ / held.mass) : contact.holdX;
+        holding ? glm::dot(bodyForce, forward) * (HoldingGrip() / held.grip) : contact.holdX;
     // The body as felt at this contact, split among the wheels that push at the same time.
     contact.massX = EffectiveMass(rb, arm, ToBt(forward)) /
                     static_cast<float>(holding ? held.count : groundedWheels);

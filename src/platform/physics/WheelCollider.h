@@ -96,8 +96,10 @@ private:
     // Grounded wheels of a body whose brakes hold them still this step.
     struct HeldWheels {
         int count = 0;
-        float mass = 0;  // kg they carry together
+        float grip = 0;  // N they can resist together along the ground
     };
+    // N this wheel's brake and tyre can resist along the ground when held.
+    float HoldingGrip() const;
     // Tyre and spin for one physics step; forces go to the body.
     void Solve(float dt, int groundedWheels, const Vector3& bodyForce, const HeldWheels& held);
 
