@@ -24,8 +24,8 @@ std::shared_ptr<SceneFile> SceneFile::Parse(const std::string& path, const std::
     file->path = path;
     // The JSON library throws on bad input; the error stops here as a line number.
     try {
-        file->doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+        file->doc = nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::ordered_json::parse_error& e) {
         const size_t at = std::min(e.byte > 0 ? e.byte - 1 : 0, text.size());
         file->errorLine =
             1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));

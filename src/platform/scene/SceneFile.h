@@ -9,7 +9,7 @@ namespace sawari {
 
 struct SceneFile {
     std::string path;   // as asked for, relative to the assets folder when it was
-    nlohmann::json doc;  // null when the file is missing or not JSON
+    nlohmann::ordered_json doc;  // null when the file is missing or not JSON
     std::string error;  // empty when doc holds the file
     int errorLine = 0;  // 1-based line of a JSON syntax error, 0 otherwise
 
