@@ -114,7 +114,8 @@ std::string AssetCache::Resolve(std::string_view path) const {
 }
 
 void AssetCache::Remember(const void* asset, const std::string& path, bool placeholder) {
-    if (asset) origins_.emplace(asset, std::make_pair(path, placeholder));
+    // The latest name wins: a named mesh is saved by its name rather than as "the first".
+    if (asset) origins_[asset] = std::make_pair(path, placeholder);
 }
 
 template <class T, class Load>
@@ -228,6 +229,13 @@ std::shared_ptr<const Model> AssetCache::GetModel(std::string_view path) {
             node.mesh = 0;
             model->nodes.push_back(node);
             model->roots.push_back(0);
+        }
+        // Its meshes are known by path too, so a scene that uses them can be saved.
+        for (size_t i = 0; i < model->meshes.size(); ++i) {
+            const ModelMesh& m = model->meshes[i];
+            if (m.primitives.empty()) continue;
+            if (i == 0) Remember(m.primitives[0].mesh.get(), key, ph);
+            if (!m.name.empty()) Remember(m.primitives[0].mesh.get(), key + "#" + m.name, ph);
         }
         return std::shared_ptr<const Model>(std::move(model));
     });

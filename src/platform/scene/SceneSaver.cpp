@@ -37,6 +37,41 @@ float Tidy(float degrees) {
     return r >= 360.0f ? r - 360.0f : r;
 }
 
+// Like dump(2), but an array of plain values stays on one line: [0.0, 2.2, 0.0].
+void Pretty(const json& j, int indent, std::string& out) {
+    const std::string pad(static_cast<size_t>(indent) + 2, ' ');
+    if (j.is_object() && !j.empty()) {
+        out += "{\n";
+        size_t i = 0;
+        for (const auto& [key, value] : j.items()) {
+            out += pad + json(key).dump() + ": ";
+            Pretty(value, indent + 2, out);
+            out += ++i < j.size() ? ",\n" : "\n";
+        }
+        out += std::string(static_cast<size_t>(indent), ' ') + "}";
+        return;
+    }
+    bool flat = j.is_array();
+    for (const json& v : j) flat = flat && v.is_primitive();
+    if (j.is_array() && !j.empty() && !flat) {
+        out += "[\n";
+        for (size_t i = 0; i < j.size(); ++i) {
+            out += pad;
+            Pretty(j[i], indent + 2, out);
+            out += i + 1 < j.size() ? ",\n" : "\n";
+        }
+        out += std::string(static_cast<size_t>(indent), ' ') + "]";
+        return;
+    }
+    if (flat) {
+        out += "[";
+        for (size_t i = 0; i < j.size(); ++i) out += (i ? ", " : "") + j[i].dump();
+        out += "]";
+        return;
+    }
+    out += j.dump();
+}
+
 class Saver {
 public:
     Saver(const Scene& scene, const ComponentRegistry& registry, const AssetCache& assets,
@@ -165,7 +200,8 @@ SceneSaveResult SaveScene(const Scene& scene, const ComponentRegistry& registry,
                           const AssetCache& assets, std::string_view fileName) {
     SceneSaveResult result;
     Saver saver(scene, registry, assets, std::string(fileName));
-    result.text = saver.Save(result.problems).dump(2) + "\n";
+    Pretty(saver.Save(result.problems), 0, result.text);
+    result.text += "\n";
     return result;
 }
 
