@@ -19,12 +19,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::shared_ptr<Mesh> Builtin(std::string_view name) {
-    if (name == "box") return Meshes::Box();
-    if (name == "sphere") return Meshes::Sphere();
-    if (name == "capsule") return Meshes::Capsule();
-    if (name == "cylinder") return Meshes::Cylinder();
-    if (name == "plane") return Meshes::Plane(1, 1);
+// "box", or "box(1.8, 1.2, 4)" with the shape's own arguments (Meshes::Box and friends).
+std::shared_ptr<Mesh> Builtin(std::string_view spec) {
+    std::vector<float> a;
+    std::string_view name = spec;
+    if (const size_t open = spec.find('('); open != std::string_view::npos) {
+        if (spec.back() != ')') return nullptr;
+        name = spec.substr(0, open);
+        std::string args(spec.substr(open + 1, spec.size() - open - 2));
+        for (size_t at = 0; at < args.size();) {
+            char* end = nullptr;
+            const float v = std::strtof(args.c_str() + at, &end);
+            if (end == args.c_str() + at) return nullptr;
+            a.push_back(v);
+            at = static_cast<size_t>(end - args.c_str());
+            while (at < args.size() && (args[at] == ' ' || args[at] == ',')) ++at;
+        }
+    }
+    auto arg = [&](size_t i, float fallback) { return i < a.size() ? a[i] : fallback; };
+    if (name == "box") {
+        if (a.size() != 0 && a.size() != 3) return nullptr;
+        return Meshes::Box({arg(0, 1), arg(1, 1), arg(2, 1)});
+    }
+    if (a.size() > 2) return nullptr;
+    if (name == "sphere" && a.size() <= 1) return Meshes::Sphere(arg(0, 0.5f));
+    if (name == "capsule") return Meshes::Capsule(arg(0, 0.5f), arg(1, 2.0f));
+    if (name == "cylinder") return Meshes::Cylinder(arg(0, 0.5f), arg(1, 2.0f));
+    if (name == "plane") return Meshes::Plane(arg(0, 1), arg(1, 1));
     return nullptr;
 }
 

@@ -35,8 +35,11 @@ public:
     // An absolute path is kept; a relative one is taken from the assets folder.
     std::string Resolve(std::string_view path) const;
 
-    // "builtin/box", "builtin/sphere", "builtin/capsule", "builtin/cylinder", "builtin/plane"
-    // (unit sizes), "models/car.gltf" (its first mesh) or "models/car.gltf#Wheel" (a named one).
+    // A built-in shape, "builtin/box", "builtin/sphere", "builtin/capsule", "builtin/cylinder" or
+    // "builtin/plane", at unit size or with the shape's arguments in metres:
+    // "builtin/box(1.8, 1.2, 4)", "builtin/cylinder(0.25, 2.5)" (radius, height),
+    // "builtin/sphere(1.4)", "builtin/plane(120, 120)". Or "models/car.gltf" (its first mesh)
+    // and "models/car.gltf#Wheel" (a named one).
     std::shared_ptr<Mesh> GetMesh(std::string_view path);
     // PNG (or anything stb reads) as RGBA pixels.
     std::shared_ptr<Sprite> GetTexture(std::string_view path);

@@ -98,6 +98,7 @@ TEST(AssetCache, DamagedOrMissingAssetsAreLoggedOnceAndStandInAsMagenta) {
         {"mesh", "models/broken.gltf", "'models/broken.gltf'"},  // damaged JSON
         {"mesh", "models/missing.gltf#Hub", "'models/missing.gltf'"},  // the model is missing
         {"mesh", "builtin/teapot", "'builtin/teapot'"},  // no such built-in shape
+        {"mesh", "builtin/box(1, 2)", "'builtin/box(1, 2)'"},  // a box takes three sizes
         {"texture", "textures/not-a-png.png", "not-a-png"},
         {"texture", "textures/missing.png", "'textures/missing.png'"},
         {"clip", "sounds/missing.wav", "'sounds/missing.wav'"},
@@ -165,6 +166,16 @@ TEST(AssetCache, ReadsPngTexturesAndWavClips) {
     ASSERT_EQ(clip->samples(), 3);
     EXPECT_FLOAT_EQ(clip->Sample(1, 0), 0.5f);
     EXPECT_FLOAT_EQ(clip->Sample(2, 0), -1.0f);
+}
+
+TEST(AssetCache, BuiltInShapesTakeTheirSizesInMetres) {
+    AssetCache cache("/nonexistent");
+    ExpectVec(cache.GetMesh("builtin/box(1.8, 1.2, 4)")->bounds().size(), {1.8f, 1.2f, 4});
+    ExpectVec(cache.GetMesh("builtin/cylinder(0.25,2.5)")->bounds().size(), {0.5f, 2.5f, 0.5f},
+              1e-3f);
+    ExpectVec(cache.GetMesh("builtin/plane(120, 60)")->bounds().size(), {120, 0, 60});
+    ExpectVec(cache.GetMesh("builtin/sphere")->bounds().size(), {1, 1, 1}, 1e-3f);
+    EXPECT_EQ(cache.PathOf(cache.GetMesh("builtin/sphere(1.4)").get()), "builtin/sphere(1.4)");
 }
 
 TEST(AssetCache, FindsTheGameAssetsFolderLikeTheFonts) {
