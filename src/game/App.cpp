@@ -4,10 +4,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "game/GameContent.h"
 #include "game/Layers.h"
 #include "game/Sandboxes.h"
 #include "game/WindowedRun.h"
@@ -63,6 +65,33 @@ int RunHeadless(const Options& options, const Sandbox& sandbox) {
     }
     return 0;
 }
+
+// A scene file as a sandbox. The file is read once up front, so a broken scene is refused
+// before any window opens; false (with the report printed) when it is broken.
+bool SceneFileSandbox(const std::string& file, Sandbox& out) {
+    std::error_code ec;
+    // A path that exists from here is taken as is; otherwise it is one under assets/.
+    std::string path = std::filesystem::is_regular_file(file, ec)
+                           ? std::filesystem::absolute(file, ec).string()
+                           : file;
+    {
+        GameContent content;
+        Scene probe;
+        SceneLoadResult r = content.loader.Load(probe, path);
+        if (!r.ok()) {
+            std::fprintf(stderr, "sawari: the scene '%s' is broken:\n%s", file.c_str(),
+                         r.Report().c_str());
+            return false;
+        }
+    }
+    out.name = file;
+    out.description = "a scene file";
+    out.build = [path](Scene& scene) {
+        GameContent content;
+        content.loader.Load(scene, path);
+    };
+    return true;
+}
 }  // namespace
 
 int RunApp(const Options& options) {
@@ -86,7 +115,9 @@ int RunApp(const Options& options) {
     // A run that shows pictures starts in the showcase until the game's world takes over.
     bool pictures = !options.headless || !options.screenshot.empty();
     std::string name = !options.demo.empty() ? options.demo : pictures ? "showcase" : "basic";
-    const Sandbox* sandbox = FindSandbox(name);
+    Sandbox fromFile;
+    if (!options.sceneFile.empty() && !SceneFileSandbox(options.sceneFile, fromFile)) return 2;
+    const Sandbox* sandbox = options.sceneFile.empty() ? FindSandbox(name) : &fromFile;
     if (!sandbox) {
         std::fprintf(stderr, "sawari: unknown demo '%s'; known:", name.c_str());
         for (const Sandbox& s : Sandboxes()) std::fprintf(stderr, " %s", s.name.c_str());

@@ -7,7 +7,8 @@ namespace {
 
 TEST(CommandLine, GoodOptionsAreRead) {
     ParseResult r = ParseCommandLine({"--headless", "--seconds", "2.5", "--seed", "42",
-                                      "--settings", "prefs.json", "--demo", "basic"});
+                                      "--settings", "prefs.json", "--demo", "basic",
+                                      "--scene", "scenes/showcase.json"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_FLOAT_EQ(r.options.seconds, 2.5f);
@@ -15,6 +16,7 @@ TEST(CommandLine, GoodOptionsAreRead) {
     EXPECT_EQ(r.options.seed, 42u);
     EXPECT_EQ(r.options.settingsFile, "prefs.json");
     EXPECT_EQ(r.options.demo, "basic");
+    EXPECT_EQ(r.options.sceneFile, "scenes/showcase.json");
     EXPECT_EQ(ParseCommandLine({"--seconds", "0"}).error, "");  // zero frames is a valid run
 }
 
@@ -32,6 +34,7 @@ TEST(CommandLine, BadOptionsAreReportedNotGuessed) {
         {"--seed", "4294967296"},      // past 32 bits
         {"--seed", "7.5"},             // not whole
         {"--headless", "--settings"},  // value missing after a good option
+        {"--scene"},                   // no scene file
     };
     for (const auto& args : cases) {
         std::string line;

@@ -1,0 +1,19 @@
+#include "game/GameContent.h"
+
+#include "game/MotorcycleTemplate.h"
+#include "game/sandboxes/ShowcaseScene.h"
+#include "platform/scene/EngineComponents.h"
+
+namespace sawari {
+
+void RegisterGameComponents(ComponentRegistry& registry) {
+    RegisterShowcaseComponents(registry);
+}
+
+GameContent::GameContent() : loader(registry, assets) {
+    RegisterEngineComponents(registry);
+    RegisterGameComponents(registry);
+    loader.AddTemplate("Motorcycle", MotorcycleTemplate(MakeMotorcycleGrounds().data));
+}
+
+}  // namespace sawari
