@@ -6,9 +6,9 @@ namespace sawari {
 namespace {
 
 TEST(CommandLine, GoodOptionsAreRead) {
-    ParseResult r = ParseCommandLine({"--headless", "--seconds", "2.5", "--seed", "42",
-                                      "--settings", "prefs.json", "--demo", "basic",
-                                      "--scene", "scenes/showcase.json"});
+    ParseResult r =
+        ParseCommandLine({"--headless", "--seconds", "2.5", "--seed", "42", "--settings",
+                          "prefs.json", "--demo", "basic", "--scene", "scenes/showcase.json"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_FLOAT_EQ(r.options.seconds, 2.5f);

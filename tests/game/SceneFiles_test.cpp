@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include <fstream>
+
+#include "game/App.h"
 #include "game/GameContent.h"
 #include "game/sandboxes/ShowcaseScene.h"
 #include "platform/render/Light.h"
@@ -21,7 +24,8 @@ TEST(SceneFiles, EveryShippedSceneLoadsCleanly) {
         if (entry.path().extension() != ".json") continue;
         SCOPED_TRACE(entry.path().string());
         TestWorld world;
-        SceneLoadResult r = content.loader.Load(world.scene(), "scenes/" + entry.path().filename().string());
+        SceneLoadResult r =
+            content.loader.Load(world.scene(), "scenes/" + entry.path().filename().string());
         EXPECT_TRUE(r.ok()) << r.Report();
         EXPECT_TRUE(world.log().empty()) << world.log().front();
         ++files;
@@ -53,6 +57,32 @@ TEST(SceneFiles, TheShowcaseGetsItsProceduralPartsOnTopOfItsFile) {
     Transform* car = &world.scene().Find("Car")->transform();
     Object* brake = std::get<Object*>(hud->FindField("brake")->get(*hudComponent));
     EXPECT_EQ(brake, car->GetChild(3)->gameObject().GetComponent<LensFlare>());
+}
+
+TEST(SceneFiles, TheGameRefusesABrokenSceneWithStatusTwoAndEveryProblem) {
+    const auto dir = std::filesystem::temp_directory_path() / "sawari_scene_run";
+    std::filesystem::create_directories(dir);
+    const std::string broken = (dir / "broken.json").string();
+    std::ofstream(broken) << R"({"objects": [
+        {"name": "A", "components": [{"component": "Light", "rnage": 2}]},
+        {"name": "B", "layer": "Sky"}]})";
+    Options options;
+    options.headless = true;
+    options.seconds = 0;
+    options.settingsFile = (dir / "settings.json").string();
+    options.sceneFile = broken;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunApp(options), 2);
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_NE(report.find("A: Light.rnage: unknown field"), std::string::npos) << report;
+    EXPECT_NE(report.find("B: layer: no layer named 'Sky'"), std::string::npos) << report;
+    // A sound scene file, named under assets/, runs.
+    options.sceneFile = "scenes/showcase.json";
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunApp(options), 0);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("scenes/showcase.json"),
+              std::string::npos);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

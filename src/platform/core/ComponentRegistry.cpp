@@ -4,16 +4,26 @@ namespace sawari {
 
 const char* FieldTypeName(FieldType type) {
     switch (type) {
-        case FieldType::Bool: return "true or false";
-        case FieldType::Int: return "a whole number";
-        case FieldType::Float: return "a number";
-        case FieldType::String: return "a string";
-        case FieldType::Vector2: return "an array of 2 numbers";
-        case FieldType::Vector3: return "an array of 3 numbers";
-        case FieldType::Color: return "an array of 3 or 4 numbers (r, g, b, a)";
-        case FieldType::Enum: return "a name";
-        case FieldType::Reference: return "a reference {\"ref\": \"path\"} or null";
-        case FieldType::Asset: return "an asset path or null";
+        case FieldType::Bool:
+            return "true or false";
+        case FieldType::Int:
+            return "a whole number";
+        case FieldType::Float:
+            return "a number";
+        case FieldType::String:
+            return "a string";
+        case FieldType::Vector2:
+            return "an array of 2 numbers";
+        case FieldType::Vector3:
+            return "an array of 3 numbers";
+        case FieldType::Color:
+            return "an array of 3 or 4 numbers (r, g, b, a)";
+        case FieldType::Enum:
+            return "a name";
+        case FieldType::Reference:
+            return "a reference {\"ref\": \"path\"} or null";
+        case FieldType::Asset:
+            return "an asset path or null";
     }
     return "?";
 }

@@ -40,21 +40,33 @@ struct ComponentTypeInfo {
 namespace registry_detail {
 template <class M>
 constexpr FieldType TypeOf() {
-    if constexpr (std::is_same_v<M, bool>) return FieldType::Bool;
-    else if constexpr (std::is_enum_v<M>) return FieldType::Enum;
-    else if constexpr (std::is_integral_v<M>) return FieldType::Int;
-    else if constexpr (std::is_same_v<M, float>) return FieldType::Float;
-    else if constexpr (std::is_same_v<M, std::string>) return FieldType::String;
-    else if constexpr (std::is_same_v<M, Vector2>) return FieldType::Vector2;
-    else if constexpr (std::is_same_v<M, Vector3>) return FieldType::Vector3;
-    else if constexpr (std::is_same_v<M, Color>) return FieldType::Color;
-    else static_assert(sizeof(M) == 0, "no field type for this member");
+    if constexpr (std::is_same_v<M, bool>)
+        return FieldType::Bool;
+    else if constexpr (std::is_enum_v<M>)
+        return FieldType::Enum;
+    else if constexpr (std::is_integral_v<M>)
+        return FieldType::Int;
+    else if constexpr (std::is_same_v<M, float>)
+        return FieldType::Float;
+    else if constexpr (std::is_same_v<M, std::string>)
+        return FieldType::String;
+    else if constexpr (std::is_same_v<M, Vector2>)
+        return FieldType::Vector2;
+    else if constexpr (std::is_same_v<M, Vector3>)
+        return FieldType::Vector3;
+    else if constexpr (std::is_same_v<M, Color>)
+        return FieldType::Color;
+    else
+        static_assert(sizeof(M) == 0, "no field type for this member");
 }
 template <class M>
 FieldValue Wrap(const M& v) {
-    if constexpr (std::is_same_v<M, bool>) return v;
-    else if constexpr (std::is_enum_v<M> || std::is_integral_v<M>) return static_cast<int64_t>(v);
-    else return v;
+    if constexpr (std::is_same_v<M, bool>)
+        return v;
+    else if constexpr (std::is_enum_v<M> || std::is_integral_v<M>)
+        return static_cast<int64_t>(v);
+    else
+        return v;
 }
 template <class M>
 bool Unwrap(const FieldValue& in, M& out) {
@@ -87,8 +99,7 @@ public:
     }
     // A field of a struct member: ("main.duration", &ParticleSystem::main, &MainModule::duration).
     template <class M, class S, class B>
-    ComponentTypeBuilder& Field(std::string name, S B::*outer, M S::*inner,
-                                std::string unit = {}) {
+    ComponentTypeBuilder& Field(std::string name, S B::*outer, M S::*inner, std::string unit = {}) {
         static_assert(std::is_base_of_v<B, C>);
         return Property<M>(
             std::move(name), [outer, inner](const C& c) -> M { return (c.*outer).*inner; },
@@ -151,8 +162,7 @@ public:
     }
     // A shared asset of the given kind ("mesh", "texture", "clip") held as shared_ptr<T>.
     template <class T, class B>
-    ComponentTypeBuilder& Asset(std::string name, std::shared_ptr<T> B::*member,
-                                std::string kind) {
+    ComponentTypeBuilder& Asset(std::string name, std::shared_ptr<T> B::*member, std::string kind) {
         static_assert(std::is_base_of_v<B, C>);
         FieldInfo f;
         f.name = std::move(name);

@@ -27,7 +27,7 @@ const char* FieldTypeName(FieldType type);
 
 // Enum values are ints; references are the object or component pointed at (none = null);
 // assets are type-erased shared pointers whose kind the field names.
-using FieldValue = std::variant<std::monostate, bool, int64_t, float, std::string, Vector2,
-                                Vector3, Color, Object*, std::shared_ptr<const void>>;
+using FieldValue = std::variant<std::monostate, bool, int64_t, float, std::string, Vector2, Vector3,
+                                Color, Object*, std::shared_ptr<const void>>;
 
 }  // namespace sawari

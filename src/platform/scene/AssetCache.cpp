@@ -205,13 +205,16 @@ std::shared_ptr<Sprite> AssetCache::GetTexture(std::string_view path) {
         if (!in) {
             error = "no such file";
         } else {
-            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::string bytes((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
             int w = 0, h = 0, channels = 0;
             // Decoded here rather than by Sprite::Load so a bad file makes one log line.
-            stbi_uc* px = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                                static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+            stbi_uc* px =
+                stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                      static_cast<int>(bytes.size()), &w, &h, &channels, 4);
             if (px) {
-                sprite = Sprite::FromPixels(w, h, std::vector<uint8_t>(px, px + static_cast<size_t>(w) * h * 4));
+                sprite = Sprite::FromPixels(
+                    w, h, std::vector<uint8_t>(px, px + static_cast<size_t>(w) * h * 4));
                 stbi_image_free(px);
             }
             if (!sprite) error = "not an image";

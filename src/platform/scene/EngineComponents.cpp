@@ -127,8 +127,8 @@ void RegisterRenderer(ComponentRegistry& r) {
         .Enum("main.simulationSpace", &PS::main, &PS::MainModule::simulationSpace,
               {"Local", "World"})
         .Field("emission.enabled", &PS::emission, &PS::EmissionModule::enabled)
-        .Field("emission.rateOverTime", &PS::emission,
-               &PS::EmissionModule::rateOverTimeMultiplier, "1/s")
+        .Field("emission.rateOverTime", &PS::emission, &PS::EmissionModule::rateOverTimeMultiplier,
+               "1/s")
         .Field("emission.rateOverDistance", &PS::emission,
                &PS::EmissionModule::rateOverDistanceMultiplier, "1/m")
         .Enum("shape.type", &PS::shape, &PS::ShapeModule::type, {"None", "Cone", "Sphere"})

@@ -48,7 +48,9 @@ bool ReadFloats(const tinygltf::Model& m, int index, int width, std::vector<floa
             const unsigned char* q = p + c * size;
             float v = 0;
             switch (a.componentType) {
-                case TINYGLTF_COMPONENT_TYPE_FLOAT: std::memcpy(&v, q, 4); break;
+                case TINYGLTF_COMPONENT_TYPE_FLOAT:
+                    std::memcpy(&v, q, 4);
+                    break;
                 case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
                     v = a.normalized ? *q / 255.0f : *q;
                     break;
@@ -64,7 +66,8 @@ bool ReadFloats(const tinygltf::Model& m, int index, int width, std::vector<floa
                     v = static_cast<float>(s);
                     break;
                 }
-                default: return false;
+                default:
+                    return false;
             }
             out[i * width + c] = v;
         }
@@ -89,12 +92,14 @@ bool ReadPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, Model
     }
     const size_t n = f.size() / 3;
     std::vector<Vector3> positions(n);
-    for (size_t i = 0; i < n; ++i) positions[i] = Mirror(Vector3(f[3 * i], f[3 * i + 1], f[3 * i + 2]));
+    for (size_t i = 0; i < n; ++i)
+        positions[i] = Mirror(Vector3(f[3 * i], f[3 * i + 1], f[3 * i + 2]));
     auto mesh = std::make_shared<Mesh>();
     mesh->SetVertices(std::move(positions));
     if (ReadFloats(m, attribute("NORMAL"), 3, f) && f.size() == n * 3) {
         std::vector<Vector3> normals(n);
-        for (size_t i = 0; i < n; ++i) normals[i] = Mirror(Vector3(f[3 * i], f[3 * i + 1], f[3 * i + 2]));
+        for (size_t i = 0; i < n; ++i)
+            normals[i] = Mirror(Vector3(f[3 * i], f[3 * i + 1], f[3 * i + 2]));
         mesh->SetNormals(std::move(normals));
     }
     if (ReadFloats(m, attribute("TEXCOORD_0"), 2, f) && f.size() == n * 2) {
@@ -114,7 +119,8 @@ bool ReadPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, Model
         for (size_t i = 0; i < n; ++i) triangles.push_back(static_cast<int>(i));
     }
     // The mirror turns the faces inside out; swapping two corners turns them back.
-    for (size_t t = 0; t + 2 < triangles.size(); t += 3) std::swap(triangles[t + 1], triangles[t + 2]);
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3)
+        std::swap(triangles[t + 1], triangles[t + 2]);
     triangles.resize(triangles.size() / 3 * 3);
     mesh->SetTriangles(std::move(triangles));
     if (mesh->normals().empty()) mesh->RecalculateNormals();

@@ -31,8 +31,8 @@ GameObject& Build(Scene& scene, const Model& model, int index, Transform* parent
                   std::vector<bool>& placed) {
     const ModelNode& node = model.nodes[index];
     placed[index] = true;
-    GameObject& g = scene.CreateObject(node.name.empty() ? "Node " + std::to_string(index)
-                                                         : node.name);
+    GameObject& g =
+        scene.CreateObject(node.name.empty() ? "Node " + std::to_string(index) : node.name);
     if (parent) g.transform().SetParent(parent, false);
     g.transform().SetLocalPosition(node.position);
     g.transform().SetLocalRotation(node.rotation);

@@ -27,8 +27,8 @@ std::shared_ptr<SceneFile> SceneFile::Parse(const std::string& path, const std::
         file->doc = nlohmann::ordered_json::parse(text);
     } catch (const nlohmann::ordered_json::parse_error& e) {
         const size_t at = std::min(e.byte > 0 ? e.byte - 1 : 0, text.size());
-        file->errorLine =
-            1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+        file->errorLine = 1 + static_cast<int>(std::count(
+                                  text.begin(), text.begin() + static_cast<long>(at), '\n'));
         std::string what = e.what();
         // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ..."
         const size_t colon = what.find(": ");

@@ -8,10 +8,10 @@
 namespace sawari {
 
 struct SceneFile {
-    std::string path;   // as asked for, relative to the assets folder when it was
+    std::string path;            // as asked for, relative to the assets folder when it was
     nlohmann::ordered_json doc;  // null when the file is missing or not JSON
-    std::string error;  // empty when doc holds the file
-    int errorLine = 0;  // 1-based line of a JSON syntax error, 0 otherwise
+    std::string error;           // empty when doc holds the file
+    int errorLine = 0;           // 1-based line of a JSON syntax error, 0 otherwise
 
     // Never null; a missing file or bad JSON is described in `error`.
     static std::shared_ptr<SceneFile> Read(const std::string& path, const std::string& fullPath);

@@ -47,15 +47,23 @@ struct PendingRef {
 
 const char* Describe(const json& v) {
     switch (v.type()) {
-        case json::value_t::null: return "null";
-        case json::value_t::boolean: return "true or false";
-        case json::value_t::string: return "a string";
-        case json::value_t::array: return "an array";
-        case json::value_t::object: return "an object";
-        case json::value_t::number_float: return "a number";
+        case json::value_t::null:
+            return "null";
+        case json::value_t::boolean:
+            return "true or false";
+        case json::value_t::string:
+            return "a string";
+        case json::value_t::array:
+            return "an array";
+        case json::value_t::object:
+            return "an object";
+        case json::value_t::number_float:
+            return "a number";
         case json::value_t::number_integer:
-        case json::value_t::number_unsigned: return "a whole number";
-        default: return "something else";
+        case json::value_t::number_unsigned:
+            return "a whole number";
+        default:
+            return "something else";
     }
 }
 
@@ -68,10 +76,9 @@ bool Numbers(const json& v, size_t lo, size_t hi, float* out) {
     return true;
 }
 
-const char* const kObjectKeys[] = {"name",       "tag",      "layer",    "active",   "parent",
-                                   "position",   "rotation", "scale",    "components",
-                                   "children",   "prefab",   "template", "model",
-                                   "overrides"};
+const char* const kObjectKeys[] = {"name",     "tag",      "layer", "active",     "parent",
+                                   "position", "rotation", "scale", "components", "children",
+                                   "prefab",   "template", "model", "overrides"};
 const char* const kOverrideKeys[] = {"name",     "tag",      "layer", "active",
                                      "position", "rotation", "scale"};
 
@@ -316,8 +323,9 @@ void SceneLoader::Context::ApplyObjectProperties(const Where& w, GameObject& g, 
         if (l.is_string()) layer = Layers::NameToLayer(l.get<std::string>());
         if (l.is_number_integer()) layer = l.get<int>();
         if (layer < 0 || layer >= Layers::kCount) {
-            Problem(w, "layer", l.is_string() ? "no layer named '" + l.get<std::string>() + "'"
-                                              : "expected a layer name or 0..31");
+            Problem(w, "layer",
+                    l.is_string() ? "no layer named '" + l.get<std::string>() + "'"
+                                  : "expected a layer name or 0..31");
         } else {
             g.SetLayer(layer);
         }
@@ -363,8 +371,8 @@ void SceneLoader::Context::ApplyOverrides(const Where& w, GameObject& root, cons
     for (const auto& [path, change] : overrides.items()) {
         Where at{w.file, path.empty() ? w.object : w.object + "/" + path};
         std::vector<ScenePath::Step> steps;
-        Transform* t = ScenePath::Split(path, steps) ? ScenePath::Walk(root.transform(), steps)
-                                                     : nullptr;
+        Transform* t =
+            ScenePath::Split(path, steps) ? ScenePath::Walk(root.transform(), steps) : nullptr;
         if (!t) {
             Problem(at, "overrides", "the instance has no object '" + path + "'");
             continue;
@@ -497,7 +505,8 @@ void SceneLoader::Context::ApplyField(const Where& w, Component& c, const FieldI
                 }
                 if (!good) {
                     std::string names;
-                    for (const std::string& e : f.enumNames) names += (names.empty() ? "" : ", ") + e;
+                    for (const std::string& e : f.enumNames)
+                        names += (names.empty() ? "" : ", ") + e;
                     Problem(w, label, "'" + v.get<std::string>() + "' is not one of " + names);
                     return;
                 }
@@ -514,7 +523,8 @@ void SceneLoader::Context::ApplyField(const Where& w, Component& c, const FieldI
                 good = false;
                 break;
             }
-            std::string component = v.contains("component") ? v["component"].get<std::string>() : "";
+            std::string component =
+                v.contains("component") ? v["component"].get<std::string>() : "";
             refs.push_back({scope, &c, &f, v["ref"].get<std::string>(), component, w, label});
             return;
         }
@@ -533,7 +543,8 @@ void SceneLoader::Context::ApplyField(const Where& w, Component& c, const FieldI
                 return;
             }
             if (assets.IsPlaceholder(asset.get())) {
-                Problem(w, label, "cannot read '" + v.get<std::string>() + "'; a placeholder stands in");
+                Problem(w, label,
+                        "cannot read '" + v.get<std::string>() + "'; a placeholder stands in");
             }
             value = asset;
             break;

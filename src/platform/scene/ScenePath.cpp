@@ -19,7 +19,8 @@ bool Split(std::string_view path, std::vector<Step>& out) {
             const size_t open = part.rfind('[');
             if (open == std::string_view::npos) return false;
             std::string_view digits = part.substr(open + 1, part.size() - open - 2);
-            auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), step.index);
+            auto [end, ec] =
+                std::from_chars(digits.data(), digits.data() + digits.size(), step.index);
             if (ec != std::errc() || end != digits.data() + digits.size() || step.index < 0) {
                 return false;
             }

@@ -151,7 +151,8 @@ private:
                const std::string& label) {
         if (auto* b = std::get_if<bool>(&v)) return *b;
         if (auto* i = std::get_if<int64_t>(&v)) {
-            if (f.type == FieldType::Enum && *i >= 0 && *i < static_cast<int64_t>(f.enumNames.size())) {
+            if (f.type == FieldType::Enum && *i >= 0 &&
+                *i < static_cast<int64_t>(f.enumNames.size())) {
                 return f.enumNames[static_cast<size_t>(*i)];
             }
             return *i;

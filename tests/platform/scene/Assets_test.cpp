@@ -6,12 +6,12 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include "TestAssets.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/AssetCache.h"
 #include "platform/scene/GltfImport.h"
 #include "support/Expect.h"
 #include "support/TestWorld.h"
-#include "TestAssets.h"
 
 namespace sawari::test {
 namespace {
@@ -95,10 +95,10 @@ TEST(AssetCache, DamagedOrMissingAssetsAreLoggedOnceAndStandInAsMagenta) {
         const char* path;
         const char* logged;  // the one log line names this
     } cases[] = {
-        {"mesh", "models/broken.gltf", "'models/broken.gltf'"},  // damaged JSON
+        {"mesh", "models/broken.gltf", "'models/broken.gltf'"},        // damaged JSON
         {"mesh", "models/missing.gltf#Hub", "'models/missing.gltf'"},  // the model is missing
-        {"mesh", "builtin/teapot", "'builtin/teapot'"},  // no such built-in shape
-        {"mesh", "builtin/box(1, 2)", "'builtin/box(1, 2)'"},  // a box takes three sizes
+        {"mesh", "builtin/teapot", "'builtin/teapot'"},                // no such built-in shape
+        {"mesh", "builtin/box(1, 2)", "'builtin/box(1, 2)'"},          // a box takes three sizes
         {"texture", "textures/not-a-png.png", "not-a-png"},
         {"texture", "textures/missing.png", "'textures/missing.png'"},
         {"clip", "sounds/missing.wav", "'sounds/missing.wav'"},
@@ -127,7 +127,7 @@ TEST(AssetCache, DamagedOrMissingAssetsAreLoggedOnceAndStandInAsMagenta) {
 
 TEST(AssetCache, ReadsPngTexturesAndWavClips) {
     TestAssets files("png_wav");
-    const unsigned char px[2 * 2 * 4] = {255, 0, 0, 255, 0, 255, 0, 255,
+    const unsigned char px[2 * 2 * 4] = {255, 0, 0,   255, 0,   255, 0,   255,
                                          0,   0, 255, 255, 255, 255, 255, 128};
     std::string png;
     stbi_write_png_to_func(

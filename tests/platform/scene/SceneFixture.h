@@ -1,6 +1,7 @@
 #pragma once
 // The registry, assets and loader the scene tests share, with a component that holds
 // references and a code template.
+#include "TestAssets.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Light.h"
@@ -8,7 +9,6 @@
 #include "platform/scene/EngineComponents.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Text.h"
-#include "TestAssets.h"
 
 namespace sawari::test {
 
@@ -20,7 +20,7 @@ public:
     Ref<Transform> target;
     Ref<Rigidbody> body;
     Ref<GameObject> other;
-    float rate = 1;  // 1/s
+    float rate = 1;          // 1/s
     int awakeLabelled = -1;  // whether the label was set by the time Awake ran
 
     void Awake() override { awakeLabelled = label ? 1 : 0; }
@@ -44,8 +44,8 @@ inline GameObject& BuildRig(Scene& scene) {
 }
 
 struct SceneFixture {
-    explicit SceneFixture(const std::string& name) : files(name), assets(files.root()),
-                                                     loader(registry, assets) {
+    explicit SceneFixture(const std::string& name)
+        : files(name), assets(files.root()), loader(registry, assets) {
         RegisterEngineComponents(registry);
         RegisterTestComponents(registry);
         loader.AddTemplate("Rig", BuildRig);

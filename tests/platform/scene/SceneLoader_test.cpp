@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "SceneFixture.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
-#include "SceneFixture.h"
 #include "support/Expect.h"
 #include "support/TestWorld.h"
 
@@ -79,8 +79,9 @@ TEST(SceneLoader, TheFixtureBuildsObjectsPrefabsTemplatesModelsAndReferences) {
 TEST(SceneLoader, ReportsEveryProblemAtOnceWithFileObjectAndField) {
     TestWorld world;
     SceneFixture f("loader_problems");
-    f.files.Write("prefabs/loop.json",
-                  R"({"objects": [{"name": "Loop", "children": [{"prefab": "prefabs/loop.json"}]}]})");
+    f.files.Write(
+        "prefabs/loop.json",
+        R"({"objects": [{"name": "Loop", "children": [{"prefab": "prefabs/loop.json"}]}]})");
     const char* text = R"({
       "objects": [
         {"name": "Car", "layer": "Clouds", "components": [
@@ -146,8 +147,8 @@ TEST(SceneLoader, BadJsonIsReportedWithItsLine) {
         int line;
     } cases[] = {
         {"{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}", 3},  // trailing comma
-        {"{\n  \"objects\": [\n", 3},                              // cut short
-        {"[]", 0},                                                  // JSON, but no objects
+        {"{\n  \"objects\": [\n", 3},                                // cut short
+        {"[]", 0},                                                   // JSON, but no objects
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

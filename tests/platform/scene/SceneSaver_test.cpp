@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/scene/SceneSaver.h"
 #include "SceneFixture.h"
+#include "platform/scene/SceneSaver.h"
 #include "support/TestWorld.h"
 
 namespace sawari::test {
@@ -104,7 +104,7 @@ TEST(SceneSaver, NamesTwinSiblingsApartAndSaysWhatItCannotWrite) {
     GameObject& hud = scene.CreateObject("Hud");
     hud.AddComponent<Watcher>().lamp = right.GetComponent<Light>();
     hud.AddComponent<MeshFilter>(Meshes::Box({5, 3, 6}));  // made in code, not from a file
-    hud.AddComponent<TriggerLog>();                         // not registered
+    hud.AddComponent<TriggerLog>();                        // not registered
 
     SceneSaveResult saved = SaveScene(scene, f.registry, f.assets, "twins.json");
     ASSERT_EQ(saved.problems.size(), 2u) << FormatProblems(saved.problems);

@@ -28,8 +28,9 @@ public:
     }
     // Copies the checked-in fixture files (tests/platform/scene/fixture) into the folder.
     void CopyFixture() const {
-        std::filesystem::copy(std::filesystem::path(SAWARI_SOURCE_DIR) / "tests/platform/scene/fixture",
-                              root_, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(
+            std::filesystem::path(SAWARI_SOURCE_DIR) / "tests/platform/scene/fixture", root_,
+            std::filesystem::copy_options::recursive);
     }
 
 private:
@@ -78,9 +79,11 @@ inline std::string SmallGltf() {
           {{"name", "Wheel"}, {"translation", {0.5, 0, 0}}, {"mesh", 0}}}},
         {"meshes",
          {{{"name", "Tri"},
-           {"primitives", {{{"attributes", {{"POSITION", 0}}}, {"indices", 1}, {"material", 0}}}}}}},
+           {"primitives",
+            {{{"attributes", {{"POSITION", 0}}}, {"indices", 1}, {"material", 0}}}}}}},
         {"materials",
-         {{{"name", "Red"}, {"pbrMetallicRoughness", {{"baseColorFactor", {0.8, 0.1, 0.1, 1.0}}}}}}},
+         {{{"name", "Red"},
+           {"pbrMetallicRoughness", {{"baseColorFactor", {0.8, 0.1, 0.1, 1.0}}}}}}},
         {"skins", {{{"name", "Skeleton"}, {"joints", {0, 1}}}}},
         {"accessors",
          {{{"bufferView", 0},
