@@ -96,6 +96,11 @@ struct SceneLoader::Context {
     void Problem(const Where& w, std::string field, std::string message, int line = 0) {
         result.problems.push_back({w.file, w.object, std::move(field), std::move(message), line});
     }
+    // The cache has logged it and a placeholder stands in; the scene itself is sound.
+    void MissingAsset(const Where& w, std::string field, const std::string& path) {
+        result.missingAssets.push_back({w.file, w.object, std::move(field),
+                                        "cannot read '" + path + "'; a placeholder stands in"});
+    }
 
     bool CheckFile(const SceneFile& file);
     void BuildObjects(const SceneFile& file, const json& list, Transform* parent,
@@ -132,6 +137,21 @@ SceneLoadResult SceneLoader::Load(Scene& scene, std::string_view path) {
 SceneLoadResult SceneLoader::LoadText(Scene& scene, std::string_view text,
                                       std::string_view fileName) {
     return LoadFile(scene, *SceneFile::Parse(std::string(fileName), std::string(text)));
+}
+
+SceneLoadResult SceneLoader::Instantiate(Scene& scene, std::string_view prefabPath,
+                                         Transform* parent) {
+    SceneLoadResult result;
+    Context ctx{scene, result, registry_, assets_, templates_, {}, {}};
+    {
+        Scene::BuildScope build(scene);
+        const std::string path(prefabPath);
+        if (GameObject* root = ctx.InstantiatePrefab({path, ""}, path, parent)) {
+            result.roots.emplace_back(root);
+        }
+        ctx.ResolveReferences();
+    }
+    return result;
 }
 
 SceneLoadResult SceneLoader::LoadFile(Scene& scene, const SceneFile& file) {
@@ -277,7 +297,7 @@ GameObject* SceneLoader::Context::MakeInstance(const Where& w, const json& o, Tr
     }
     std::shared_ptr<const Model> model = assets.GetModel(m.get<std::string>());
     if (model->placeholder) {
-        Problem(w, "model", "cannot read '" + m.get<std::string>() + "'; a placeholder stands in");
+        MissingAsset(w, "model", m.get<std::string>());
     }
     return &InstantiateModel(scene, *model, "", parent);
 }
@@ -542,10 +562,7 @@ void SceneLoader::Context::ApplyField(const Where& w, Component& c, const FieldI
                 Problem(w, label, "no asset kind '" + f.kind + "'");
                 return;
             }
-            if (assets.IsPlaceholder(asset.get())) {
-                Problem(w, label,
-                        "cannot read '" + v.get<std::string>() + "'; a placeholder stands in");
-            }
+            if (assets.IsPlaceholder(asset.get())) MissingAsset(w, label, v.get<std::string>());
             value = asset;
             break;
         }

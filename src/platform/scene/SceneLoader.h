@@ -18,6 +18,9 @@ struct SceneFile;
 
 struct SceneLoadResult {
     std::vector<SceneProblem> problems;
+    // Assets that could not be read and were replaced by placeholders (logged once by the
+    // cache). They draw as magenta boxes; the scene is still whole, so ok() does not count them.
+    std::vector<SceneProblem> missingAssets;
     std::vector<Ref<GameObject>> roots;  // the file's top-level objects, in file order
 
     bool ok() const { return problems.empty(); }
@@ -37,6 +40,10 @@ public:
     SceneLoadResult Load(Scene& scene, std::string_view path);
     // The same from text; `fileName` names it in problems.
     SceneLoadResult LoadText(Scene& scene, std::string_view text, std::string_view fileName);
+    // One instance of a prefab file under `parent`: roots holds the instance (when the prefab
+    // could be built at all).
+    SceneLoadResult Instantiate(Scene& scene, std::string_view prefabPath,
+                                Transform* parent = nullptr);
 
 private:
     struct Context;

@@ -139,6 +139,50 @@ TEST(SceneLoader, ReportsEveryProblemAtOnceWithFileObjectAndField) {
     EXPECT_EQ(r.Report().find("scenes/broken.json: Car: layer: no layer named 'Clouds'\n"), 0u);
 }
 
+TEST(SceneLoader, MissingAssetsStandInAsPlaceholdersAndAreListedApart) {
+    TestWorld world;
+    SceneFixture f("loader_assets");
+    SceneLoadResult r = f.loader.LoadText(world.scene(), R"({"objects": [
+        {"name": "Sign", "components": [{"component": "MeshFilter", "mesh": "models/none.gltf"},
+                                        {"component": "MeshRenderer"}]},
+        {"name": "Shed", "model": "models/none.gltf"}
+    ]})",
+                                          "scenes/assets.json");
+    // The scene is whole: magenta boxes stand where the meshes should be.
+    EXPECT_TRUE(r.ok()) << r.Report();
+    ASSERT_EQ(r.missingAssets.size(), 2u) << FormatProblems(r.missingAssets);
+    EXPECT_EQ(r.missingAssets[0].object, "Sign");
+    EXPECT_EQ(r.missingAssets[0].field, "MeshFilter.mesh");
+    EXPECT_EQ(r.missingAssets[1].object, "Shed");
+    EXPECT_EQ(r.missingAssets[1].field, "model");
+    const Mesh* sign = world.scene().Find("Sign")->GetComponent<MeshRenderer>()->mesh();
+    ASSERT_TRUE(sign);
+    EXPECT_TRUE(f.assets.IsPlaceholder(sign));
+    EXPECT_EQ(world.scene().Find("Shed")->GetComponent<MeshRenderer>()->material.color,
+              Color(1, 0, 1, 1));
+    EXPECT_EQ(world.log().size(), 1u);  // the cache's one line for the file
+}
+
+TEST(SceneLoader, PrefabsInstantiatedFromCodeKeepTheirOwnReferences) {
+    TestWorld world;
+    SceneFixture f("loader_instantiate");
+    GameObject& street = world.scene().CreateObject("Street");
+    SceneLoadResult a =
+        f.loader.Instantiate(world.scene(), "prefabs/lamp.json", &street.transform());
+    SceneLoadResult b =
+        f.loader.Instantiate(world.scene(), "prefabs/lamp.json", &street.transform());
+    ASSERT_TRUE(a.ok() && b.ok()) << a.Report() << b.Report();
+    ASSERT_EQ(a.roots.size(), 1u);
+    ASSERT_EQ(b.roots.size(), 1u);
+    GameObject& first = *a.roots[0];
+    GameObject& second = *b.roots[0];
+    EXPECT_EQ(first.transform().parent(), &street.transform());
+    Light* bulb = second.transform().Find("Bulb")->gameObject().GetComponent<Light>();
+    EXPECT_EQ(second.GetComponent<Watcher>()->lamp.get(), bulb);
+    EXPECT_NE(first.GetComponent<Watcher>()->lamp.get(), bulb);
+    EXPECT_EQ(f.loader.Instantiate(world.scene(), "prefabs/none.json").roots.size(), 0u);
+}
+
 TEST(SceneLoader, BadJsonIsReportedWithItsLine) {
     TestWorld world;
     SceneFixture f("loader_json");
