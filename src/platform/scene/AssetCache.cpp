@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <stb_image.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
 #include "platform/scene/GltfImport.h"
@@ -238,6 +239,38 @@ std::shared_ptr<const AudioClip> AssetCache::GetClip(std::string_view path) {
     });
 }
 
+std::shared_ptr<PhysicMaterial> AssetCache::GetPhysicMaterial(std::string_view path) {
+    return Fetch(
+        physicMaterials_, path, [this](const std::string& key, std::string& error, bool& ph) {
+            auto material = std::make_shared<PhysicMaterial>(key);
+            std::ifstream in(Resolve(key), std::ios::binary);
+            nlohmann::json j = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+            if (!in) {
+                error = "no such file";
+            } else if (!j.is_object()) {
+                error = "not a JSON object";
+            } else {
+                auto number = [&](const char* name, float& out) {
+                    if (!j.contains(name)) return;
+                    if (j[name].is_number()) {
+                        out = j[name].get<float>();
+                    } else {
+                        error = std::string(name) + " is not a number";
+                    }
+                };
+                number("dynamicFriction", material->dynamicFriction);
+                number("staticFriction", material->staticFriction);
+                number("bounciness", material->bounciness);
+            }
+            // The placeholder is the default surface.
+            if (!error.empty()) {
+                ph = true;
+                material = std::make_shared<PhysicMaterial>(key);
+            }
+            return material;
+        });
+}
+
 std::shared_ptr<const Model> AssetCache::GetModel(std::string_view path) {
     return Fetch(models_, path, [this](const std::string& key, std::string& error, bool& ph) {
         std::shared_ptr<Model> model = ImportGltf(Resolve(key), error);
@@ -279,6 +312,7 @@ std::shared_ptr<const void> AssetCache::Get(std::string_view kind, std::string_v
     if (kind == kMesh) return GetMesh(path);
     if (kind == kTexture) return GetTexture(path);
     if (kind == kClip) return GetClip(path);
+    if (kind == kPhysicMaterial) return GetPhysicMaterial(path);
     return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/physics/PhysicMaterial.h"
 #include "platform/render/Mesh.h"
 #include "platform/scene/Model.h"
 #include "platform/ui/Sprite.h"
@@ -23,6 +24,7 @@ public:
     static constexpr std::string_view kMesh = "mesh";
     static constexpr std::string_view kTexture = "texture";
     static constexpr std::string_view kClip = "clip";
+    static constexpr std::string_view kPhysicMaterial = "physicMaterial";
 
     // Empty root: the assets folder beside the game (see FindAssetsFolder).
     explicit AssetCache(std::string root = {});
@@ -45,12 +47,15 @@ public:
     std::shared_ptr<Sprite> GetTexture(std::string_view path);
     // 16-bit or float PCM WAV.
     std::shared_ptr<const AudioClip> GetClip(std::string_view path);
+    // A surface as JSON: {"dynamicFriction": 0.6, "staticFriction": 0.6, "bounciness": 0}. One
+    // instance per path, so wheel contacts can tell the surfaces apart by identity.
+    std::shared_ptr<PhysicMaterial> GetPhysicMaterial(std::string_view path);
     // glTF 2.0 (.gltf or .glb).
     std::shared_ptr<const Model> GetModel(std::string_view path);
     // A scene or prefab file, parsed once; its problems travel with it.
     std::shared_ptr<const SceneFile> GetScene(std::string_view path);
 
-    // Any of mesh, texture or clip by kind; none for an unknown kind.
+    // Any of mesh, texture, clip or physic material by kind; none for an unknown kind.
     std::shared_ptr<const void> Get(std::string_view kind, std::string_view path);
     // The path an asset was asked for by, for saving; empty when it did not come from here.
     std::string PathOf(const void* asset) const;
@@ -69,6 +74,7 @@ private:
     std::map<std::string, std::shared_ptr<Mesh>, std::less<>> meshes_;
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> textures_;
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
+    std::map<std::string, std::shared_ptr<PhysicMaterial>, std::less<>> physicMaterials_;
     std::map<std::string, std::shared_ptr<const Model>, std::less<>> models_;
     std::map<std::string, std::shared_ptr<const SceneFile>, std::less<>> scenes_;
     std::map<const void*, std::pair<std::string, bool>> origins_;  // asset -> path, placeholder

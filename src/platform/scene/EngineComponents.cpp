@@ -8,6 +8,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/physics/WheelCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/HumanoidFigure.h"
 #include "platform/render/Light.h"
@@ -24,6 +25,14 @@ namespace sawari {
 
 namespace {
 
+template <class C>
+ComponentTypeBuilder<C> RegisterCollider(ComponentRegistry& r, std::string name) {
+    auto b = r.Register<C>(std::move(name));
+    b.Field("isTrigger", &Collider::isTrigger)
+        .Asset("sharedMaterial", &Collider::sharedMaterial, "physicMaterial");
+    return b;
+}
+
 void RegisterPhysics(ComponentRegistry& r) {
     r.Register<Rigidbody>("Rigidbody")
         .Field("mass", &Rigidbody::mass, "kg")
@@ -39,23 +48,19 @@ void RegisterPhysics(ComponentRegistry& r) {
                 b.constraints = static_cast<RigidbodyConstraints>(v & 0x7e);
             })
         .Field("maxAngularVelocity", &Rigidbody::maxAngularVelocity, "rad/s");
-    r.Register<BoxCollider>("BoxCollider")
-        .Field("isTrigger", &Collider::isTrigger)
+    RegisterCollider<BoxCollider>(r, "BoxCollider")
         .Field("center", &BoxCollider::center, "m")
         .Field("size", &BoxCollider::size, "m");
-    r.Register<SphereCollider>("SphereCollider")
-        .Field("isTrigger", &Collider::isTrigger)
+    RegisterCollider<SphereCollider>(r, "SphereCollider")
         .Field("center", &SphereCollider::center, "m")
         .Field("radius", &SphereCollider::radius, "m");
-    r.Register<CapsuleCollider>("CapsuleCollider")
-        .Field("isTrigger", &Collider::isTrigger)
+    RegisterCollider<CapsuleCollider>(r, "CapsuleCollider")
         .Field("center", &CapsuleCollider::center, "m")
         .Field("radius", &CapsuleCollider::radius, "m")
         .Field("height", &CapsuleCollider::height, "m")
         .Field("direction", &CapsuleCollider::direction);
     // The triangles come from a mesh asset; the collider keeps its own copy of them.
-    r.Register<MeshCollider>("MeshCollider")
-        .Field("isTrigger", &Collider::isTrigger)
+    RegisterCollider<MeshCollider>(r, "MeshCollider")
         // Read on load only: the collider does not remember which mesh it came from.
         .AssetProperty(
             "mesh", "mesh", [](const MeshCollider&) { return std::shared_ptr<const void>(); },
@@ -68,6 +73,28 @@ void RegisterPhysics(ComponentRegistry& r) {
                 for (int i : mesh->triangles()) c.indices.push_back(static_cast<uint32_t>(i));
                 c.MarkMeshChanged();
             });
+    using W = WheelCollider;
+    using F = WheelFrictionCurve;
+    auto friction = [](ComponentTypeBuilder<W>& b, const std::string& prefix, F W::*curve) {
+        b.Field(prefix + ".extremumSlip", curve, &F::extremumSlip)
+            .Field(prefix + ".extremumValue", curve, &F::extremumValue)
+            .Field(prefix + ".asymptoteSlip", curve, &F::asymptoteSlip)
+            .Field(prefix + ".asymptoteValue", curve, &F::asymptoteValue)
+            .Field(prefix + ".stiffness", curve, &F::stiffness);
+    };
+    auto wheel = r.Register<W>("WheelCollider");
+    wheel.Field("radius", &W::radius, "m")
+        .Field("mass", &W::mass, "kg")
+        .Field("wheelDampingRate", &W::wheelDampingRate, "N·m·s")
+        .Field("suspensionDistance", &W::suspensionDistance, "m")
+        .Field("forceAppPointDistance", &W::forceAppPointDistance, "m")
+        .Field("center", &W::center, "m")
+        .Field("suspensionSpring.spring", &W::suspensionSpring, &JointSpring::spring, "N/m")
+        .Field("suspensionSpring.damper", &W::suspensionSpring, &JointSpring::damper, "N·s/m")
+        .Field("suspensionSpring.targetPosition", &W::suspensionSpring,
+               &JointSpring::targetPosition);
+    friction(wheel, "forwardFriction", &W::forwardFriction);
+    friction(wheel, "sidewaysFriction", &W::sidewaysFriction);
 }
 
 void RegisterRenderer(ComponentRegistry& r) {

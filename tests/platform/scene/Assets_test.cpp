@@ -102,6 +102,7 @@ TEST(AssetCache, DamagedOrMissingAssetsAreLoggedOnceAndStandInAsMagenta) {
         {"texture", "textures/not-a-png.png", "not-a-png"},
         {"texture", "textures/missing.png", "'textures/missing.png'"},
         {"clip", "sounds/missing.wav", "'sounds/missing.wav'"},
+        {"physicMaterial", "materials/ice.json", "'materials/ice.json'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

@@ -2,6 +2,7 @@
 
 #include "SceneFixture.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/WheelCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/Expect.h"
 #include "support/TestWorld.h"
@@ -41,6 +42,17 @@ TEST(SceneLoader, TheFixtureBuildsObjectsPrefabsTemplatesModelsAndReferences) {
     EXPECT_EQ(At(scene, "Cart/Wheel").GetComponent<MeshRenderer>()->material.color,
               Color(0.8f, 0.1f, 0.1f, 1));
     ExpectVec(At(scene, "Ground").GetComponent<BoxCollider>()->size, {40, 1, 40});
+    // One surface instance per file: wheels tell grounds apart by identity.
+    auto asphalt = At(scene, "Ground").GetComponent<BoxCollider>()->sharedMaterial;
+    ASSERT_TRUE(asphalt);
+    EXPECT_FLOAT_EQ(asphalt->dynamicFriction, 0.9f);
+    EXPECT_EQ(crate.GetComponent<BoxCollider>()->sharedMaterial, asphalt);
+    auto* wheel = At(scene, "Crate/Wheel").GetComponent<WheelCollider>();
+    ASSERT_TRUE(wheel);
+    EXPECT_FLOAT_EQ(wheel->radius, 0.32f);
+    EXPECT_FLOAT_EQ(wheel->suspensionSpring.spring, 133000);
+    EXPECT_FLOAT_EQ(wheel->forwardFriction.stiffness, 1.2f);
+    EXPECT_FLOAT_EQ(wheel->sidewaysFriction.stiffness, 1.0f);
 
     // Two instances of one prefab; the second's overrides reach into it and its nested prefab.
     Light* lampA = At(scene, "Lamp A/Bulb").GetComponent<Light>();
