@@ -169,6 +169,31 @@ TEST(AssetCache, ReadsPngTexturesAndWavClips) {
     EXPECT_FLOAT_EQ(clip->Sample(2, 0), -1.0f);
 }
 
+TEST(GltfImport, AMaterialsBaseColourTextureIsRead) {
+    const unsigned char px[2 * 1 * 4] = {10, 20, 30, 255, 200, 100, 50, 255};
+    std::string png;
+    stbi_write_png_to_func(
+        [](void* ctx, void* data, int size) {
+            static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size);
+        },
+        &png, 2, 1, 4, px, 8);
+    nlohmann::json g = nlohmann::json::parse(SmallGltf());
+    g["images"] = {{{"uri", "data:image/png;base64," +
+                                Base64(std::vector<unsigned char>(png.begin(), png.end()))}}};
+    g["textures"] = {{{"source", 0}}};
+    g["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", 0}};
+    TestAssets files("gltf_texture");
+    files.Write("models/painted.gltf", g.dump());
+    std::string error;
+    auto model = ImportGltf(files.root() + "/models/painted.gltf", error);
+    ASSERT_TRUE(model) << error;
+    auto texture = model->materials[0].baseColorTexture;
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 2);
+    EXPECT_EQ(texture->height(), 1);
+    EXPECT_EQ(std::memcmp(texture->pixels().data(), px, sizeof px), 0);
+}
+
 TEST(AssetCache, BuiltInShapesTakeTheirSizesInMetres) {
     AssetCache cache("/nonexistent");
     ExpectVec(cache.GetMesh("builtin/box(1.8, 1.2, 4)")->bounds().size(), {1.8f, 1.2f, 4});
