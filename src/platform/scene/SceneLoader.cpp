@@ -239,11 +239,13 @@ GameObject* SceneLoader::Context::BuildObject(const std::string& file, const jso
     if (kinds > 1) Problem(w, "", "an object is one of prefab, template or model, not several");
     GameObject* g = kinds > 0 ? MakeInstance(w, o, parent) : nullptr;
     const bool instance = g != nullptr;
+    // An instance that could not be made leaves an empty object, so paths through it hold.
     if (!g) g = &scene.CreateObject(name, parent);
     if (!instance || o.contains("name")) g->SetName(name);
+    w.object = parentPath.empty() ? g->name() : parentPath + "/" + g->name();
     ApplyObjectProperties(w, *g, o);
     if (topLevel) scope->top.emplace_back(g->name(), g);
-    if (o.contains("overrides")) {
+    if (o.contains("overrides") && (instance || kinds == 0)) {
         if (!instance) {
             Problem(w, "overrides", "only prefab, template and model instances take overrides");
         } else {

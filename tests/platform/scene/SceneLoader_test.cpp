@@ -108,7 +108,8 @@ TEST(SceneLoader, ReportsEveryProblemAtOnceWithFileObjectAndField) {
          "children": [{"name": "Part", "position": [0, "up", 0]}]},
         {"name": "Shed", "prefab": "prefabs/missing.json"},
         {"name": "Loop", "prefab": "prefabs/loop.json"},
-        {"name": "Rig", "template": "Tractor"},
+        {"name": "Rig", "template": "Tractor", "overrides": {"Seat": {"active": false}}},
+        {"prefab": "prefabs/lamp.json", "overrides": {"Bulb": {"Light": {"range": "far"}}}},
         {"name": "Lamp", "prefab": "prefabs/lamp.json", "overrides": {"Wick": {"active": false}}}
       ]
     })";
@@ -132,6 +133,7 @@ TEST(SceneLoader, ReportsEveryProblemAtOnceWithFileObjectAndField) {
         {"scenes/broken.json", "Shed", "prefab", "cannot use 'prefabs/missing.json'"},
         {"prefabs/loop.json", "Loop/GameObject", "prefab", "contains itself"},
         {"scenes/broken.json", "Rig", "template", "no code template 'Tractor'"},
+        {"scenes/broken.json", "Lamp post/Bulb", "Light.range", "expected a number, got a string"},
         {"scenes/broken.json", "Lamp/Wick", "overrides", "no object 'Wick'"},
         // References are resolved last, once every object exists.
         {"scenes/broken.json", "Hud", "Watcher.label", "no object 'Car/Dashboard'"},
