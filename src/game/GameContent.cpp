@@ -10,7 +10,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterShowcaseComponents(registry);
 }
 
-GameContent::GameContent() : loader(registry, assets) {
+GameContent::GameContent(std::string assetsRoot)
+    : assets(std::move(assetsRoot)), loader(registry, assets) {
     RegisterEngineComponents(registry);
     RegisterGameComponents(registry);
     loader.AddTemplate("Motorcycle", MotorcycleTemplate(MakeMotorcycleGrounds().data));

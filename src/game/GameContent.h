@@ -14,7 +14,8 @@ void RegisterGameComponents(ComponentRegistry& registry);
 
 class GameContent {
 public:
-    GameContent();
+    // Empty root: the game's assets folder.
+    explicit GameContent(std::string assetsRoot = {});
     GameContent(const GameContent&) = delete;
     GameContent& operator=(const GameContent&) = delete;
 

@@ -1,6 +1,7 @@
 #include "platform/scene/SceneLoader.h"
 
 #include <memory>
+#include <unordered_map>
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Layers.h"
@@ -16,16 +17,16 @@ using json = nlohmann::ordered_json;
 namespace {
 
 // The top-level objects of one file (or prefab instance) under the names the file gave them:
-// references in that file start from these.
+// references in that file start from these. Indexed by name, so a world of many props
+// resolves its references in linear time.
 struct Scope {
-    std::vector<std::pair<std::string, Ref<GameObject>>> top;
+    std::unordered_map<std::string, std::vector<Ref<GameObject>>> top;
 
+    void Add(const std::string& name, GameObject& g) { top[name].emplace_back(&g); }
     GameObject* Find(const ScenePath::Step& step) const {
-        int seen = 0;
-        for (const auto& [name, object] : top) {
-            if (name == step.name && seen++ == step.index) return object.get();
-        }
-        return nullptr;
+        auto it = top.find(step.name);
+        if (it == top.end() || step.index >= static_cast<int>(it->second.size())) return nullptr;
+        return it->second[static_cast<size_t>(step.index)].get();
     }
 };
 
@@ -244,7 +245,7 @@ GameObject* SceneLoader::Context::BuildObject(const std::string& file, const jso
     if (!instance || o.contains("name")) g->SetName(name);
     w.object = parentPath.empty() ? g->name() : parentPath + "/" + g->name();
     ApplyObjectProperties(w, *g, o);
-    if (topLevel) scope->top.emplace_back(g->name(), g);
+    if (topLevel) scope->Add(g->name(), *g);
     if (o.contains("overrides") && (instance || kinds == 0)) {
         if (!instance) {
             Problem(w, "overrides", "only prefab, template and model instances take overrides");

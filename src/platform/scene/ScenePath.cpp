@@ -51,14 +51,4 @@ Transform* Walk(Transform& from, const std::vector<Step>& steps, size_t first) {
     return at;
 }
 
-std::string StepOf(const Transform& t, const std::vector<Transform*>& siblings) {
-    const std::string& name = t.gameObject().name();
-    int index = 0;
-    for (Transform* s : siblings) {
-        if (s == &t) break;
-        if (s->gameObject().name() == name) ++index;
-    }
-    return index == 0 ? name : name + "[" + std::to_string(index) + "]";
-}
-
 }  // namespace sawari::ScenePath

@@ -20,8 +20,6 @@ struct Step {
 bool Split(std::string_view path, std::vector<Step>& out);
 // The child of `from` named by the steps, or none; no steps give `from` itself.
 Transform* Walk(Transform& from, const std::vector<Step>& steps, size_t first = 0);
-// The step naming `t` among its siblings (or among `siblings` for top-level objects).
-std::string StepOf(const Transform& t, const std::vector<Transform*>& siblings);
 }  // namespace ScenePath
 
 }  // namespace sawari

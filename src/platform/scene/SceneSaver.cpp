@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +11,6 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Scene.h"
 #include "platform/scene/AssetCache.h"
-#include "platform/scene/ScenePath.h"
 
 namespace sawari {
 
@@ -80,19 +80,35 @@ public:
         for (const auto& g : scene.objects()) {
             if (!g->destroying() && !g->transform().parent()) roots_.push_back(&g->transform());
         }
+        // Every path up front: references may point ahead, and a sibling's index is counted
+        // once rather than searched for every object.
+        NamePaths(roots_, "");
     }
 
     json Save(std::vector<SceneProblem>& problems) {
         problems_ = &problems;
         json list = json::array();
-        for (Transform* t : roots_) list.push_back(Object(t->gameObject(), PathOf(*t)));
+        for (Transform* t : roots_) list.push_back(Object(t->gameObject(), paths_[t]));
         return json{{"format", "sawari-scene"}, {"version", 1}, {"objects", std::move(list)}};
     }
 
 private:
-    std::string PathOf(const Transform& t) const {
-        if (!t.parent()) return ScenePath::StepOf(t, roots_);
-        return PathOf(*t.parent()) + "/" + ScenePath::StepOf(t, t.parent()->children());
+    void NamePaths(const std::vector<Transform*>& siblings, const std::string& prefix) {
+        std::unordered_map<std::string_view, int> seen;
+        for (Transform* t : siblings) {
+            if (t->gameObject().destroying()) continue;  // not written, so not counted
+            const std::string& name = t->gameObject().name();
+            const int index = seen[name]++;
+            std::string path =
+                prefix + (index == 0 ? name : name + "[" + std::to_string(index) + "]");
+            NamePaths(t->children(), path + "/");
+            paths_[t] = std::move(path);
+        }
+    }
+    const std::string& PathOf(const Transform& t) const {
+        static const std::string none;
+        auto it = paths_.find(&t);
+        return it == paths_.end() ? none : it->second;
     }
 
     json Object(const GameObject& g, const std::string& path) {
@@ -126,8 +142,7 @@ private:
         json children = json::array();
         for (Transform* child : t.children()) {
             if (child->gameObject().destroying()) continue;
-            children.push_back(
-                Object(child->gameObject(), path + "/" + ScenePath::StepOf(*child, t.children())));
+            children.push_back(Object(child->gameObject(), PathOf(*child)));
         }
         if (!children.empty()) o["children"] = std::move(children);
         return o;
@@ -137,14 +152,25 @@ private:
                    const std::string& path) {
         json out{{"component", type.name}};
         if (!c.enabled()) out["enabled"] = false;
-        std::unique_ptr<sawari::Component> fresh = type.makeDefault ? type.makeDefault() : nullptr;
-        for (const FieldInfo& f : type.fields) {
+        const std::vector<FieldValue>& defaults = DefaultsOf(type);
+        for (size_t i = 0; i < type.fields.size(); ++i) {
+            const FieldInfo& f = type.fields[i];
             FieldValue v = f.get(c);
-            if (fresh && f.get(*fresh) == v) continue;
+            if (i < defaults.size() && defaults[i] == v) continue;
             json j = Value(f, v, path, type.name + "." + f.name);
             if (!j.is_discarded()) out[f.name] = std::move(j);
         }
         return out;
+    }
+
+    // A new component's values, read once per type.
+    const std::vector<FieldValue>& DefaultsOf(const ComponentTypeInfo& type) {
+        auto [it, added] = defaults_.try_emplace(&type);
+        if (added && type.makeDefault) {
+            std::unique_ptr<sawari::Component> fresh = type.makeDefault();
+            for (const FieldInfo& f : type.fields) it->second.push_back(f.get(*fresh));
+        }
+        return it->second;
     }
 
     json Value(const FieldInfo& f, const FieldValue& v, const std::string& path,
@@ -192,6 +218,8 @@ private:
     const AssetCache& assets_;
     std::string file_;
     std::vector<Transform*> roots_;
+    std::unordered_map<const Transform*, std::string> paths_;
+    std::unordered_map<const ComponentTypeInfo*, std::vector<FieldValue>> defaults_;
     std::vector<SceneProblem>* problems_ = nullptr;
 };
 
