@@ -169,6 +169,23 @@ TEST(AssetCache, ReadsPngTexturesAndWavClips) {
     EXPECT_FLOAT_EQ(clip->Sample(2, 0), -1.0f);
 }
 
+TEST(GltfImport, ABufferInItsOwnFileIsReadAndItsAbsenceReported) {
+    TestAssets files("gltf_bin");
+    std::string bin;
+    files.Write("models/split.gltf", SmallGltf("split.bin", &bin));
+    std::string error;
+    EXPECT_FALSE(ImportGltf(files.root() + "/models/split.gltf", error));
+    EXPECT_NE(error.find("split.bin"), std::string::npos) << error;
+    files.Write("models/split.bin", bin);
+    auto model = ImportGltf(files.root() + "/models/split.gltf", error);
+    ASSERT_TRUE(model) << error;
+    ASSERT_EQ(model->meshes.size(), 1u);
+    EXPECT_EQ(model->meshes[0].primitives[0].mesh->vertexCount(), 3);
+    // A buffer shorter than its views claim is damage, not a crash.
+    files.Write("models/split.bin", bin.substr(0, 20));
+    EXPECT_FALSE(ImportGltf(files.root() + "/models/split.gltf", error));
+}
+
 TEST(GltfImport, AMaterialsBaseColourTextureIsRead) {
     const unsigned char px[2 * 1 * 4] = {10, 20, 30, 255, 200, 100, 50, 255};
     std::string png;

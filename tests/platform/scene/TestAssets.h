@@ -55,8 +55,10 @@ inline std::string Base64(const std::vector<unsigned char>& bytes) {
 // A glTF in glTF's own right-handed frame: node "Body" at (1, 2, 3) turned 90° about +Y,
 // with a child "Wheel" at (0.5, 0, 0) that carries mesh "Tri" — one triangle
 // (0,0,0) (1,0,0) (0,1,0), counter-clockwise seen from +Z — in material "Red"; a skin over
-// both nodes. The buffer is embedded as base64.
-inline std::string SmallGltf() {
+// both nodes. The buffer is embedded as base64, or with `bufferFile` named as an external file
+// whose bytes are put in `bufferBytes`.
+inline std::string SmallGltf(const std::string& bufferFile = {},
+                             std::string* bufferBytes = nullptr) {
     std::vector<unsigned char> buffer;
     auto put = [&](const void* p, size_t n) {
         auto* b = static_cast<const unsigned char*>(p);
@@ -98,8 +100,10 @@ inline std::string SmallGltf() {
           {{"buffer", 0}, {"byteOffset", 36}, {"byteLength", 6}}}},
         {"buffers",
          {{{"byteLength", buffer.size()},
-           {"uri", "data:application/octet-stream;base64," + Base64(buffer)}}}},
+           {"uri", bufferFile.empty() ? "data:application/octet-stream;base64," + Base64(buffer)
+                                      : bufferFile}}}},
     };
+    if (bufferBytes) bufferBytes->assign(buffer.begin(), buffer.end());
     return g.dump(1);
 }
 
