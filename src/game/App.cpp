@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 
 #include "game/ControlsHelp.h"
+#include "game/GameContent.h"
 #include "game/HeadlessRun.h"
 #include "game/Layers.h"
 #include "game/Sandboxes.h"
@@ -21,6 +23,35 @@
 #include "platform/services/RemoteConfig.h"
 
 namespace sawari {
+
+namespace {
+// A scene file as a sandbox. The file is read once up front, so a broken scene is refused
+// before any window opens; false (with the report printed) when it is broken.
+bool SceneFileSandbox(const std::string& file, Sandbox& out) {
+    std::error_code ec;
+    // A path that exists from here is taken as is; otherwise it is one under assets/.
+    std::string path = std::filesystem::is_regular_file(file, ec)
+                           ? std::filesystem::absolute(file, ec).string()
+                           : file;
+    {
+        GameContent content;
+        Scene probe;
+        SceneLoadResult r = content.loader.Load(probe, path);
+        if (!r.ok()) {
+            std::fprintf(stderr, "sawari: the scene '%s' is broken:\n%s", Debug::Escape(file).c_str(),
+                         r.Report().c_str());
+            return false;
+        }
+    }
+    out.name = file;
+    out.description = "a scene file";
+    out.build = [path](Scene& scene) {
+        GameContent content;
+        content.loader.Load(scene, path);
+    };
+    return true;
+}
+}  // namespace
 
 int RunApp(const Options& options) {
     RegisterGameLayers();
@@ -44,7 +75,9 @@ int RunApp(const Options& options) {
     // A run that shows pictures starts in the showcase until the game's world takes over.
     bool pictures = !options.headless || !options.screenshot.empty();
     std::string name = !options.demo.empty() ? options.demo : pictures ? "showcase" : "basic";
-    const Sandbox* sandbox = FindSandbox(name);
+    Sandbox fromFile;
+    if (!options.sceneFile.empty() && !SceneFileSandbox(options.sceneFile, fromFile)) return 2;
+    const Sandbox* sandbox = options.sceneFile.empty() ? FindSandbox(name) : &fromFile;
     if (!sandbox) {
         std::fprintf(stderr, "sawari: unknown demo '%s'; known:", Debug::Escape(name).c_str());
         for (const Sandbox& s : Sandboxes()) std::fprintf(stderr, " %s", s.name.c_str());

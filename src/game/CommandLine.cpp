@@ -39,6 +39,8 @@ std::string UsageText() {
            "  --headless          run without a window; messages are printed\n"
            "  --seconds S         run S simulated seconds in fixed 1/60 s frames, then exit\n"
            "  --demo NAME         start a sandbox scene (--help lists them)\n"
+           "  --scene FILE        start a scene file (a path, or one under assets/); a broken\n"
+           "                      scene is reported and the game exits with status 2\n"
            "  --settings FILE     stored settings file (default: the user's data folder)\n"
            "  --seed N            fix random draws\n"
            "  --screenshot FILE   write a PNG of the last frame\n"
@@ -87,6 +89,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.screenshot)) return r;
         } else if (a == "--demo") {
             if (!value(o.demo)) return r;
+        } else if (a == "--scene") {
+            if (!value(o.sceneFile)) return r;
         } else {
             r.error = "unknown option '" + Debug::Escape(a) + "'";
             return r;

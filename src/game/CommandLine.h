@@ -13,6 +13,7 @@ struct Options {
     std::string logFile;
     std::string screenshot;
     std::string demo;
+    std::string sceneFile;  // a scene file to run instead of a sandbox
     bool hasSeed = false;
     unsigned seed = 0;
 };

@@ -6,8 +6,9 @@ namespace sawari {
 namespace {
 
 TEST(CommandLine, GoodOptionsAreRead) {
-    ParseResult r = ParseCommandLine({"--headless", "--seconds", "2.5", "--seed", "42",
-                                      "--settings", "prefs.json", "--demo", "basic"});
+    ParseResult r =
+        ParseCommandLine({"--headless", "--seconds", "2.5", "--seed", "42", "--settings",
+                          "prefs.json", "--demo", "basic", "--scene", "scenes/showcase.json"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_FLOAT_EQ(r.options.seconds, 2.5f);
@@ -15,6 +16,7 @@ TEST(CommandLine, GoodOptionsAreRead) {
     EXPECT_EQ(r.options.seed, 42u);
     EXPECT_EQ(r.options.settingsFile, "prefs.json");
     EXPECT_EQ(r.options.demo, "basic");
+    EXPECT_EQ(r.options.sceneFile, "scenes/showcase.json");
     EXPECT_EQ(ParseCommandLine({"--seconds", "0"}).error, "");  // zero frames is a valid run
 }
 
@@ -38,6 +40,8 @@ TEST(CommandLine, BadOptionsAreReportedNotGuessed) {
         {"--log", ""},
         {"--seed", ""},
         {"--seconds", ""},
+        {"--scene"},                   // no scene file
+        {"--scene", ""},
     };
     for (const auto& args : cases) {
         std::string line;
