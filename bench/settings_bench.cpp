@@ -1,6 +1,5 @@
-// What a stored setting costs the frame that changes it, with the store near its size cap:
-// PlayerPrefs hands the file to the background writer; Settings::Save writes and flushes it
-// itself (the cost a frame would pay without the writer).
+// What a stored setting costs the frame that changes it: the store is written and flushed at
+// once, so the size cap bounds the cost (here a store just under the cap, the worst case).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -8,7 +7,6 @@
 #include <string>
 
 #include "platform/services/PlayerPrefs.h"
-#include "platform/services/SettingsWriter.h"
 
 namespace sawari {
 namespace {

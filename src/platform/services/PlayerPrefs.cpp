@@ -26,26 +26,26 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view d) {
 }
 void PlayerPrefs::SetInt(std::string_view key, int value) {
     store().SetInt(key, value);
-    store().SaveInBackground();
+    store().Save();
 }
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
     store().SetFloat(key, value);
-    store().SaveInBackground();
+    store().Save();
 }
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     store().SetString(key, value);
-    store().SaveInBackground();
+    store().Save();
 }
 bool PlayerPrefs::HasKey(std::string_view key) {
     return store().HasKey(key);
 }
 void PlayerPrefs::DeleteKey(std::string_view key) {
     store().DeleteKey(key);
-    store().SaveInBackground();
+    store().Save();
 }
 void PlayerPrefs::DeleteAll() {
     store().DeleteAll();
-    store().SaveInBackground();
+    store().Save();
 }
 bool PlayerPrefs::Save() {
     return store().Save();

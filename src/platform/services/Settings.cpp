@@ -15,7 +15,6 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
-#include "platform/services/SettingsWriter.h"
 
 namespace sawari {
 
@@ -110,8 +109,6 @@ std::string Settings::DefaultPath() {
 }
 
 bool Settings::Open(std::string path) {
-    // What the background writer still holds is part of the file.
-    SettingsWriter::Instance().Flush();
     path_ = std::move(path);
     values_ = Json::object();
     bytes_ = 2;
@@ -271,29 +268,10 @@ void Settings::DeleteAll() {
 }
 
 bool Settings::Save() {
-    SettingsWriter::Instance().Flush();
-    ReportBackgroundFailures();
     if (path_.empty() || !dirty_) return true;
     if (!Write()) return false;
     dirty_ = false;
     return true;
-}
-
-void Settings::SaveInBackground() {
-    ReportBackgroundFailures();
-    if (path_.empty() || !dirty_) return;
-    std::string text;
-    if (!Serialize(text)) return;
-    SettingsWriter::Instance().Submit(AtomicFile::ResolveLinks(path_), std::move(text));
-    dirty_ = false;
-}
-
-void Settings::ReportBackgroundFailures() {
-    for (const SettingsWriter::Failure& f : SettingsWriter::Instance().TakeFailures()) {
-        Debug::LogError("Settings could not be written to '", Debug::Escape(f.path), "' (",
-                        f.reason, ")");
-        if (!path_.empty() && f.path == AtomicFile::ResolveLinks(path_)) dirty_ = true;
-    }
 }
 
 bool Settings::Serialize(std::string& text) {

@@ -38,13 +38,9 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes the file when something changed since the last save (after any background write
-    // still queued). False (and logged) when the file could not be written; the values stay in
-    // memory.
+    // Writes the file when something changed since the last save. False (and logged) when the
+    // file could not be written; the values stay in memory and the next save tries again.
     bool Save();
-    // The same write handed to the background writer: returns at once. A failure is logged by the
-    // next save, which tries again.
-    void SaveInBackground();
     bool dirty() const { return dirty_; }
 
     // $XDG_DATA_HOME/sawari/settings.json, else ~/.local/share/sawari/settings.json.
@@ -54,7 +50,6 @@ private:
     void SetAside(const std::string& file, const std::string& why);
     void Refuse(const std::string& why);
     bool Accept(std::string_view key, const nlohmann::json& value);
-    void ReportBackgroundFailures();
     bool Serialize(std::string& text);
     bool Write();
 

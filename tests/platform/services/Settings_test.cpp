@@ -12,7 +12,6 @@
 #include <sstream>
 
 #include "platform/services/PlayerPrefs.h"
-#include "platform/services/SettingsWriter.h"
 #include "support/TestWorld.h"
 
 namespace sawari {
@@ -296,27 +295,18 @@ TEST_F(SettingsFile, SizeIsCappedAndStoredValuesStayWithinIt) {
     EXPECT_TRUE(again.HasKey("part0"));
 }
 
-TEST_F(SettingsFile, PlayerPrefsWriteOffTheMainThread) {
+TEST_F(SettingsFile, PlayerPrefsWritesAtOnceAndRetriesAFailedWrite) {
     PlayerPrefs::Open(file);
-    PlayerPrefs::SetInt("a", 1);
-    ASSERT_TRUE(PlayerPrefs::Save());  // written and waited for
-    SettingsWriter& writer = SettingsWriter::Instance();
-    writer.Hold(true);
-    PlayerPrefs::SetInt("a", 2);  // returns with the disk untouched
     PlayerPrefs::SetInt("a", 3);
-    EXPECT_EQ(PlayerPrefs::GetInt("a"), 3);
-    std::string onDisk = Read(file);
-    writer.Hold(false);
-    EXPECT_NE(onDisk.find(R"("a": 1)"), std::string::npos) << onDisk;
-    EXPECT_EQ(Settings(file).GetInt("a"), 3);  // opening waits for what is queued
+    EXPECT_EQ(Settings(file).GetInt("a"), 3);  // on disk when the call returns
 
-    // A failed background write is reported by the next save, which tries again.
+    // A failed write keeps the value in memory and is tried again by the next save.
     Write(dir / "blocker", "a file where a folder should be");
     PlayerPrefs::Open((dir / "blocker" / "settings.json").string());
     PlayerPrefs::SetInt("a", 4);
-    EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_TRUE(world.Logged("could not be written"));
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 4);
+    EXPECT_FALSE(PlayerPrefs::Save());
 }
 
 TEST(SettingsPath, DefaultIsUnderTheUsersDataFolder) {
