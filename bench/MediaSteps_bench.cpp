@@ -4,13 +4,18 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "game/MotorcycleTemplate.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ParticleSystem.h"
 #include "riding/effects/qvParticleEmitter.h"
 #include "riding/effects/qvSkidmark.h"
 #include "riding/motorcycle/qvEngineSound.h"
+#include "riding/motorcycle/qvMotorcycle.h"
+#include "riding/motorcycle/qvMotorcycleInput.h"
+#include "riding/rider/qvMotorcycleRider.h"
 
 namespace sawari {
 namespace {
@@ -123,6 +128,43 @@ void BM_EngineSoundUpdate(benchmark::State& state) {
     ReportAllocations(state, before);
 }
 BENCHMARK(BM_EngineSoundUpdate);
+
+// Rides with the throttle open, boosting every other second.
+class BenchRider final : public qvMotorcycleRider {
+public:
+    Ref<qvMotorcycleInput> bike;
+    int frame = 0;
+    void Start() override {
+        riderState = kRidingState;
+        if (bike && bike->vc) bike->vc->EnterActionState(this);
+    }
+    void FixedUpdate() override {
+        if (bike) bike->MoveInput({0.1f, 0, 1});
+    }
+    void Update() override {
+        if (bike && bike->vc) bike->vc->boostInput = (++frame / 120) % 2 == 1;
+    }
+    void ExitEntry(bool) override { riderState = 0; }
+    void ExitActionState(bool) override {}
+};
+
+// The ridden motorcycle's drawn frame: lights, exhaust, dust, boost flame, bursts and the
+// explosion chain, once every pool has grown to its steady size.
+void BM_MotorcycleEffectsFrame(benchmark::State& state) {
+    Scene scene;
+    scene.rendering = true;  // the visual updates run as in a window, without drawing
+    MotorcycleGrounds grounds = MakeMotorcycleGrounds();
+    CreateGroundPatch(scene, "Asphalt", grounds.asphalt, {0, -0.5f, 0}, {4000, 1, 4000});
+    GameObject& bike =
+        scene.Instantiate(MotorcycleTemplate(grounds.data), {0, 0.05f, 0}, Quat::identity);
+    scene.CreateObject("Rider").AddComponent<BenchRider>().bike =
+        bike.GetComponent<qvMotorcycleInput>();
+    for (int i = 0; i < 1200; ++i) scene.Step();
+    const long long before = AllocationCount();
+    for (auto _ : state) scene.Step();
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_MotorcycleEffectsFrame)->Iterations(600);
 
 }  // namespace
 }  // namespace sawari

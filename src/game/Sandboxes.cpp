@@ -12,7 +12,9 @@ namespace sawari {
 const std::vector<Sandbox>& Sandboxes() {
     static const std::vector<Sandbox> table = {
         {"basic", "a few spinning boxes on a ground", BuildBasicScene, nullptr},
-        {"motorcycle", "a scripted ride on asphalt and grass", BuildMotorcycleSandbox,
+        {"motorcycle", "a scripted ride on asphalt and grass, a boost and a jump among crates",
+         BuildMotorcycleSandbox, ReportMotorcycleSandbox},
+        {"dusk", "the motorcycle ride at dusk, to see its lights", BuildMotorcycleDuskSandbox,
          ReportMotorcycleSandbox},
         {"car", "a hatchback on a wide square: a scripted drive, or yours in a window",
          BuildCarSandbox, ReportCarSandbox},

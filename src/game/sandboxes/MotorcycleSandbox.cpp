@@ -4,11 +4,18 @@
 #include <iterator>
 
 #include "game/MotorcycleTemplate.h"
+#include "game/sandboxes/ChaseCamera.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "riding/motorcycle/qvJumpForce.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleInput.h"
 #include "riding/rider/qvMotorcycleRider.h"
@@ -70,28 +77,24 @@ private:
     const RideSegment* lastJump_ = nullptr;
 };
 
-// Follows the machine from behind and above, turning with it.
-class ChaseCamera final : public Behaviour {
-public:
-    Ref<Transform> target;
-    float distance = 6;   // m behind
-    float height = 2.5f;  // m above
-
-    void LateUpdate() override {
-        if (!target) return;
-        Vector3 back = target->forward();
-        back.y = 0;
-        back = Vec3::Normalize(back);
-        Vector3 eye = target->position() - back * distance + Vector3{0, height, 0};
-        transform().SetPosition(eye);
-        transform().SetRotation(
-            Quat::LookRotation(target->position() + Vector3{0, 0.8f, 0} - eye, Vec3::up));
+// Loose crates beside the spot where the ride jumps, for its gust to blow away.
+void AddCrates(Scene& scene) {
+    const Vector3 jumpSpot{86, 0, 57};
+    const Vector3 offsets[] = {{-2, 0, 3},  {1, 0, 3.5f},  {3.5f, 0, 2.5f},
+                               {-2, 0, -3}, {1, 0, -3.5f}, {3.5f, 0, -2.5f}};
+    auto mesh = Meshes::Box({0.6f, 0.6f, 0.6f});
+    for (const Vector3& o : offsets) {
+        GameObject& crate = scene.CreateObject("Crate");
+        crate.transform().SetPosition(jumpSpot + o + Vector3{0, 0.3f, 0});
+        crate.AddComponent<MeshFilter>(mesh);
+        crate.AddComponent<MeshRenderer>().material.color = {0.62f, 0.45f, 0.25f, 1};
+        crate.AddComponent<BoxCollider>().size = {0.6f, 0.6f, 0.6f};
+        crate.AddComponent<Rigidbody>().mass = 15;
+        crate.AddComponent<qvJumpForceTarget>();
     }
-};
+}
 
-}  // namespace
-
-void BuildMotorcycleSandbox(Scene& scene) {
+void Build(Scene& scene, bool dusk) {
     Scene::BuildScope build(scene);
     MotorcycleGrounds grounds = MakeMotorcycleGrounds();
     // Asphalt with a grass strip across the road 100 m ahead; the tops are level. The ride
@@ -105,23 +108,45 @@ void BuildMotorcycleSandbox(Scene& scene) {
     auto& rider = scene.CreateObject("Rider").AddComponent<ScriptedRider>();
     rider.bike = bike.GetComponent<qvMotorcycleInput>();
 
+    AddCrates(scene);
+
     GameObject& sun = scene.CreateObject("Sun");
-    sun.transform().SetEulerAngles({50, -30, 0});
+    sun.transform().SetEulerAngles({dusk ? 6.0f : 50.0f, -30, 0});
     Light& light = sun.AddComponent<Light>();
     light.type = LightType::Directional;
     light.shadows = true;
     GameObject& eye = scene.CreateObject("Camera");
     eye.SetTag("MainCamera");
-    eye.AddComponent<Camera>();
+    auto& camera = eye.AddComponent<Camera>();
     eye.AddComponent<ChaseCamera>().target = &bike.transform();
+    if (dusk) {
+        // The sun just above the horizon: a low orange light, a dark blue sky and fog, so the
+        // head light's cone and the flares read.
+        light.color = {1.0f, 0.55f, 0.3f, 1};
+        light.intensity = 0.35f;
+        camera.backgroundColor = {0.1f, 0.12f, 0.22f, 1};
+        RenderSystem& render = scene.System<RenderSystem>();
+        render.ambientColor = {0.1f, 0.1f, 0.16f, 1};
+        render.fogColor = {0.1f, 0.12f, 0.22f, 1};
+    }
+}
+}  // namespace
+
+void BuildMotorcycleSandbox(Scene& scene) {
+    Build(scene, false);
+}
+
+void BuildMotorcycleDuskSandbox(Scene& scene) {
+    Build(scene, true);
 }
 
 void ReportMotorcycleSandbox(Scene& scene, int seconds) {
     auto* vc = scene.FindObjectOfType<qvMotorcycle>();
     if (!vc) return;
     const char* gear = vc->gear > 0 ? "D" : vc->gear < 0 ? "R" : "N";
-    std::printf("%2ds  speed %5.1f km/h  gear %s  rpm %5.0f\n", seconds, vc->maxSpeed.current, gear,
-                vc->engineRPM.current);
+    Vector3 at = vc->transform().position();
+    std::printf("%2ds  speed %5.1f km/h  gear %s  rpm %5.0f  at (%.0f, %.0f)\n", seconds,
+                vc->maxSpeed.current, gear, vc->engineRPM.current, at.x, at.z);
     std::fflush(stdout);
 }
 

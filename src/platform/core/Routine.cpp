@@ -4,6 +4,43 @@
 
 namespace sawari {
 
+namespace RoutineFrames {
+namespace {
+constexpr std::size_t kGrain = 64;      // bytes: frames are kept in classes of this step
+constexpr std::size_t kLargest = 4096;  // bytes: bigger frames go straight to the heap
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+FreeFrame* g_free[kLargest / kGrain + 1] = {};
+
+std::size_t ClassOf(std::size_t bytes) {
+    return (bytes + kGrain - 1) / kGrain;
+}
+}  // namespace
+
+void* Allocate(std::size_t bytes) {
+    std::size_t c = ClassOf(bytes);
+    if (c * kGrain > kLargest) return ::operator new(bytes);
+    if (FreeFrame* f = g_free[c]) {
+        g_free[c] = f->next;
+        return f;
+    }
+    return ::operator new(c* kGrain);
+}
+
+void Free(void* frame, std::size_t bytes) noexcept {
+    std::size_t c = ClassOf(bytes);
+    if (c * kGrain > kLargest) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* f = static_cast<FreeFrame*>(frame);
+    f->next = g_free[c];
+    g_free[c] = f;
+}
+}  // namespace RoutineFrames
+
 namespace {
 void Suspend(Routine::Handle h, WaitKind kind) {
     auto& p = h.promise();

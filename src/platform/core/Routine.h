@@ -2,6 +2,7 @@
 // Routines: C++20 coroutines run by the scene, waiting in scaled seconds, for the next frame,
 // the end of the frame, the next physics step, a condition, or another routine.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -25,9 +26,22 @@ enum class WaitKind : uint8_t {
     Child,  // another routine to its end
 };
 
+// Coroutine frames come from free lists by size, so a routine started again and again (a
+// blink, a burst, a chain of effects) allocates nothing once its size has been seen.
+// Main thread only, like every routine.
+namespace RoutineFrames {
+void* Allocate(std::size_t bytes);
+void Free(void* frame, std::size_t bytes) noexcept;
+}  // namespace RoutineFrames
+
 class Routine {
 public:
     struct promise_type {
+        static void* operator new(std::size_t bytes) { return RoutineFrames::Allocate(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept {
+            RoutineFrames::Free(frame, bytes);
+        }
+
         WaitKind wait = WaitKind::Start;
         double until = 0;
         uint64_t suspendFrame = 0;

@@ -33,10 +33,13 @@ void ParticleSystem::OnDisable() {
     StopAndClear(false);
 }
 
-std::vector<ParticleSystem*> ParticleSystem::ChildSystems() const {
-    std::vector<ParticleSystem*> all = GetComponentsInChildren<ParticleSystem>(true);
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
-    return all;
+const std::vector<ParticleSystem*>& ParticleSystem::ChildSystems() const {
+    // Kept between calls: effects play and stop their systems every frame.
+    childBuffer_.clear();
+    gameObject().GetComponentsInChildren<ParticleSystem>(childBuffer_, true);
+    childBuffer_.erase(std::remove(childBuffer_.begin(), childBuffer_.end(), this),
+                       childBuffer_.end());
+    return childBuffer_;
 }
 
 void ParticleSystem::Play(bool withChildren) {

@@ -113,14 +113,16 @@ public:
     float time() const { return time_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
-    // Every particle system on child objects, nearest first.
-    std::vector<ParticleSystem*> ChildSystems() const;
+    // Every particle system on child objects (inactive ones too), nearest first; valid until
+    // the next call.
+    const std::vector<ParticleSystem*>& ChildSystems() const;
 
     // One step of emission and motion; the scene's ParticleSimulation calls it every frame.
     void Simulate(float dt);
 
 private:
     float Random01();
+    mutable std::vector<ParticleSystem*> childBuffer_;
     void EmitOne();
     void RunBursts(float from, float to);
 
