@@ -1,6 +1,7 @@
 #include "game/Sandboxes.h"
 
 #include "game/sandboxes/BasicScene.h"
+#include "game/sandboxes/HumanoidSandbox.h"
 #include "game/sandboxes/MissionDemo.h"
 #include "game/sandboxes/MotorcycleSandbox.h"
 #include "game/sandboxes/ShowcaseScene.h"
@@ -13,6 +14,8 @@ const std::vector<Sandbox>& Sandboxes() {
         {"motorcycle", "a scripted ride on asphalt and grass", BuildMotorcycleSandbox,
          ReportMotorcycleSandbox},
         {"mission", "the phone call and the stage reminders", BuildMissionDemo, ReportMissionDemo},
+        {"humanoid", "the humanoid playing its clips: on foot, mounting, riding, the errands",
+         BuildHumanoidSandbox, ReportHumanoidSandbox},
         {"showcase", "a lit square with a HUD in Hindi and English, to try the window's devices",
          BuildShowcaseScene, nullptr},
     };

@@ -17,6 +17,18 @@ namespace sawari {
 
 enum class AvatarIKGoal { LeftFoot = 0, RightFoot = 1, LeftHand = 2, RightHand = 3 };
 
+class Animator;
+
+// Gives a state's root motion from its clip. The animator asks once per frame for each state it
+// plays on layer 0; a state the source knows no motion for moves by its root velocities.
+class AnimatorMotionSource {
+public:
+    virtual ~AnimatorMotionSource() = default;
+    // Motion between two normalised times, in the object's frame at `fromTime`.
+    virtual bool StateRootMotion(const Animator& animator, int stateShortHash, float fromTime,
+                                 float toTime, Vector3& position, Quaternion& rotation) = 0;
+};
+
 class Animator : public Behaviour {
 public:
     // "Keep the time if the state already plays, else start at 0."
@@ -86,6 +98,11 @@ public:
     // During a cross-fade the source stays current and the destination is next.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
+    // Names of the states a layer plays; empty when none (no next state outside a cross-fade).
+    const std::string& GetCurrentStateName(int layer) const;
+    const std::string& GetNextStateName(int layer) const;
+    // The name of a state by its short or full hash, in any layer; empty when unknown.
+    const std::string& GetStateName(int stateHash) const;
     bool IsInTransition(int layer) const;
     // 0..1 through the running cross-fade; 0 when none.
     float GetTransitionProgress(int layer) const;
@@ -109,6 +126,11 @@ public:
     Quaternion rootRotation() const;
     Vector3 deltaPosition() const { return deltaPosition_; }
     Quaternion deltaRotation() const { return deltaRotation_; }
+
+    // Where clip root motion comes from; none (the default) uses the states' root velocities.
+    // The source must outlive its registration or clear it (SetMotionSource(nullptr)).
+    void SetMotionSource(AnimatorMotionSource* source) { motionSource_ = source; }
+    AnimatorMotionSource* motionSource() const { return motionSource_; }
 
     // One animator update and the IK pass; the animator system calls these every frame.
     void Advance(float dt);
@@ -192,6 +214,8 @@ private:
     Vector3 deltaPosition_{0};
     Quaternion deltaRotation_{1, 0, 0, 0};
     uint32_t nextEntry_ = 1;
+    AnimatorMotionSource* motionSource_ = nullptr;
+    Playing rootBefore_[2];  // layer 0's current and next before this frame's advance
 };
 
 }  // namespace sawari
