@@ -167,6 +167,21 @@ public:
     }
 };
 
+// Keeps the performer in view from the front left.
+class FollowView final : public Behaviour {
+public:
+    Ref<Transform> target;
+    Vector3 offset{-2.4f, 1.5f, 3.4f};  // m from the target's feet
+    void LateUpdate() override {
+        if (!target) return;
+        Vector3 feet = target->position();
+        feet.y = 0;
+        Vector3 look = feet + Vector3(0, 0.9f, 0);
+        transform().SetPosition(feet + offset);
+        transform().SetRotation(Quat::LookRotation(look - transform().position()));
+    }
+};
+
 // Replays a clip that does not loop, so a row figure keeps showing it.
 class Replay final : public Behaviour {
 public:
@@ -237,10 +252,8 @@ void BuildHumanoidSandbox(Scene& scene) {
     }
 
     GameObject& cam = scene.CreateObject("Camera");
-    cam.transform().SetPosition({1.5f, 2.2f, 6.5f});
-    cam.transform().SetRotation(
-        Quat::LookRotation(Vector3(0, 0.9f, -1.5f) - Vector3(1.5f, 2.2f, 6.5f)));
     cam.AddComponent<Camera>().fieldOfView = 55;
+    cam.AddComponent<FollowView>().target = &performer.transform();
 }
 
 void ReportHumanoidSandbox(Scene& scene, int seconds) {

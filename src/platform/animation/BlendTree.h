@@ -2,7 +2,7 @@
 // Blends clips by animator parameters. 1D: children at thresholds along one float, the two
 // around the value share the weight linearly. 2D: children at points of two floats, weighted by
 // gradient bands (each child's weight falls off linearly toward every other child), so a child
-// at the value gets all of it and on a grid it reads as bilinear.
+// at the value gets all of it, and on a grid the neighbours share evenly half-way between.
 #include <string>
 #include <vector>
 

@@ -206,6 +206,11 @@ void HumanoidPose::SolveLookAt(const Animator& a) {
 }
 
 void HumanoidPose::Evaluate() {
+    if (!animator_) {
+        // The animator may have been added after this component.
+        animator_ = GetComponent<Animator>();
+        if (animator_ && !animator_->motionSource()) animator_->SetMotionSource(this);
+    }
     Animator* a = animator_.get();
     if (!a) {
         if (!warnedNoAnimator_) {

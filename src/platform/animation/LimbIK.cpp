@@ -44,18 +44,25 @@ void SolveTwoBone(Transform& upper, Transform& lower, const Transform& end, cons
 
 void LookAt(Transform& neck, Transform& head, const Vector3& bodyForward, const Vector3& target,
             float weight, float limitDegrees, float neckShare) {
-    if (weight <= 0) return;
-    Vector3 to = target - head.position();
-    if (glm::length(to) < 1e-4f) return;
-    Vector3 dir = glm::normalize(to);
-    Vector3 body = glm::normalize(bodyForward);
-    float angle = Vec3::Angle(body, dir);
-    if (angle > limitDegrees) dir = Vec3::Slerp(body, dir, limitDegrees / angle);
-    Vector3 forward = head.rotation() * Vec3::forward;
-    Quaternion turn = Quat::Slerp(Quat::identity, Quat::FromToRotation(forward, dir), weight);
-    Quaternion headRotation = turn * head.rotation();
+    if (weight <= 0 || glm::length(bodyForward) < 1e-6f) return;
+    const Vector3 body = glm::normalize(bodyForward);
+    const Quaternion headStart = head.rotation();
+    const Vector3 forward = headStart * Vec3::forward;
+    // The turn that aims the head from where it is now, held within the limit.
+    auto aim = [&](Quaternion& turn) {
+        Vector3 to = target - head.position();
+        if (glm::length(to) < 1e-4f) return false;
+        Vector3 dir = glm::normalize(to);
+        float angle = Vec3::Angle(body, dir);
+        if (angle > limitDegrees) dir = Vec3::Slerp(body, dir, limitDegrees / angle);
+        turn = Quat::Slerp(Quat::identity, Quat::FromToRotation(forward, dir), weight);
+        return true;
+    };
+    Quaternion turn;
+    if (!aim(turn)) return;
     neck.SetRotation(Quat::Slerp(Quat::identity, turn, neckShare) * neck.rotation());
-    head.SetRotation(headRotation);
+    // The neck carried the head along: aim again from its new place.
+    if (aim(turn)) head.SetRotation(turn * headStart);
 }
 
 }  // namespace sawari::LimbIK

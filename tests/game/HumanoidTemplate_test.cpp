@@ -1,0 +1,105 @@
+#include "game/HumanoidTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/Templates.h"
+#include "platform/animation/AnimationLibrary.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/HumanoidPose.h"
+#include "platform/core/Transform.h"
+#include "platform/render/MeshRenderer.h"
+#include "support/TestWorld.h"
+
+namespace sawari {
+namespace {
+
+Transform* FindBelow(Transform& t, std::string_view name) {
+    for (Transform* c : t.children()) {
+        if (c->name() == name) return c;
+        if (Transform* f = FindBelow(*c, name)) return f;
+    }
+    return nullptr;
+}
+
+// Lowest and highest drawn point of everything under the root, m.
+void DrawnHeight(Transform& root, float& low, float& high) {
+    for (Transform* c : root.children()) {
+        if (MeshRenderer* r = c->gameObject().GetComponent<MeshRenderer>()) {
+            Bounds b = r->bounds();
+            low = std::min(low, b.center.y - b.extents.y);
+            high = std::max(high, b.center.y + b.extents.y);
+        }
+        DrawnHeight(*c, low, high);
+    }
+}
+
+TEST(HumanoidTemplate, HasEveryBoneUnderItsParent) {
+    test::TestWorld world;
+    const Template* t = FindTemplate("Humanoid");
+    ASSERT_NE(t, nullptr);
+    GameObject& root = world.scene().Instantiate(*t);
+    EXPECT_NE(root.GetComponent<Animator>(), nullptr);
+    ASSERT_NE(root.GetComponent<HumanoidPose>(), nullptr);
+    EXPECT_TRUE(root.GetComponent<HumanoidPose>()->hasSkeleton());
+    struct Row {
+        const char* bone;
+        const char* parent;  // empty: the root itself
+    } rows[] = {
+        {"Hips", ""},
+        {"Spine", "Hips"},
+        {"Chest", "Spine"},
+        {"Neck", "Chest"},
+        {"Head", "Neck"},
+        {"LeftUpperArm", "Chest"},
+        {"LeftLowerArm", "LeftUpperArm"},
+        {"LeftHand", "LeftLowerArm"},
+        {"RightUpperArm", "Chest"},
+        {"RightLowerArm", "RightUpperArm"},
+        {"RightHand", "RightLowerArm"},
+        {"LeftUpperLeg", "Hips"},
+        {"LeftLowerLeg", "LeftUpperLeg"},
+        {"LeftFoot", "LeftLowerLeg"},
+        {"RightUpperLeg", "Hips"},
+        {"RightLowerLeg", "RightUpperLeg"},
+        {"RightFoot", "RightLowerLeg"},
+    };
+    for (const Row& r : rows) {
+        Transform* bone = FindBelow(root.transform(), r.bone);
+        ASSERT_NE(bone, nullptr) << r.bone;
+        ASSERT_NE(bone->parent(), nullptr);
+        if (*r.parent) {
+            EXPECT_EQ(bone->parent()->name(), r.parent) << r.bone;
+        } else {
+            EXPECT_EQ(bone->parent(), &root.transform()) << r.bone;
+        }
+    }
+    // Left is -X, right +X (the figure faces +Z).
+    EXPECT_LT(FindBelow(root.transform(), "LeftHand")->position().x, 0);
+    EXPECT_GT(FindBelow(root.transform(), "RightFoot")->position().x, 0);
+}
+
+TEST(HumanoidTemplate, StandsOnItsOriginAsTallAsAPerson) {
+    test::TestWorld world;
+    GameObject& root =
+        world.scene().Instantiate(HumanoidTemplate(), {3, 0, -2}, Quat::Euler(0, 40, 0));
+    Animator& a = *root.GetComponent<Animator>();
+    AnimatorController c;
+    AnimationLibrary::Shared().AddState(c.AddLayer("Base Layer"), "idle");
+    a.SetController(c);
+    for (int second = 0; second < 3; ++second) {
+        world.Step(60);
+        float low = 1e9f, high = -1e9f;
+        DrawnHeight(root.transform(), low, high);
+        // Soles on the ground and the top of the head at 1.75 m while breathing idly.
+        EXPECT_NEAR(low, 0, 0.02f) << second;
+        EXPECT_NEAR(high, 1.75f, 0.04f) << second;
+        for (const char* foot : {"LeftFoot", "RightFoot"}) {
+            EXPECT_NEAR(FindBelow(root.transform(), foot)->position().y, 0.08f, 0.02f);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sawari
