@@ -1,6 +1,7 @@
 #pragma once
-// A state machine with timing on a scene object: no skeletal clips exist, so this is what
-// game code reads (states, times, parameters) plus the IK goals the renderer poses limbs with.
+// A state machine with timing on a scene object: what game code reads (states, times,
+// parameters) plus the IK goals limbs reach for. A HumanoidPose on the same object poses bones
+// from the clips named like the states and gives the root motion.
 #include <cmath>
 #include <limits>
 #include <memory>
