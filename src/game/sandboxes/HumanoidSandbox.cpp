@@ -100,7 +100,7 @@ public:
     struct Step {
         const char* state;
         float seconds;
-        int place;  // 0 stay, 1 left ground point, 2 seat, 3 right ground point, 4 far left
+        int place;  // 0 stay, 1 left ground point, 2 seat, 3 right ground point, 4 far right
     };
     std::vector<Step> steps;
     Bike bike{};
@@ -113,7 +113,8 @@ public:
         if (place == 2) return seat;
         if (place == 1) return bike.root->TransformPoint({-0.5f, 0, -0.1f});
         if (place == 3) return bike.root->TransformPoint({0.5f, 0, -0.1f});
-        return bike.root->TransformPoint({-0.5f, 0, -0.35f});
+        // A far mount starts a step further back: its clip walks 0.25 m forward.
+        return bike.root->TransformPoint({0.5f, 0, -0.35f});
     }
     void Begin() {
         const Step& s = steps[index];
@@ -222,7 +223,7 @@ void BuildHumanoidSandbox(Scene& scene) {
                {"GetOnMotorcycle_L_Near", 2.0f, 1},
                {"Riding", 6, 2},
                {"GetOffMotorcycle_L", 1.8f, 2},
-               {"GetOnMotorcycle_R_Far", 2.6f, 3},
+               {"GetOnMotorcycle_R_Far", 2.6f, 4},
                {"Riding", 2, 2},
                {"GetOffMotorcycle_R", 1.8f, 2},
                {"Acceptcall", 3, 1},
