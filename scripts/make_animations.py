@@ -227,18 +227,20 @@ def riding(lean=0.0, tuck=0.0, t=0.0):
     """Seated with hands forward on the grips. lean -1..1: toward the figure's left..right;
     tuck -1..1: sitting up braking..crouched over the tank."""
     breath = math.sin(2 * math.pi * t / 2.0) * 0.6
-    spine = 18 + 22 * tuck + breath
+    # Leaning 28..48 degrees from sitting up to tucked keeps the shoulders within an arm's
+    # reach of grips some 0.65 m ahead of the seat point and 0.26 m above it.
+    spine = 28 + 10 * tuck + breath
     arm_fwd = 62 + 10 * tuck
     elbow = 28 + 20 * max(tuck, 0) - 10 * max(-tuck, 0)
-    roll = -14 * lean  # negative Z tips the torso toward the figure's right
-    pose = merge(torso(lean=spine * 0.6, chest=spine * 0.4, roll=roll, twist=4 * lean,
-                       head=-(spine * 0.75) + 6, hips=(8, 0, roll * 0.5)),
+    roll = -8 * lean  # negative Z tips the torso toward the figure's right
+    pose = merge(torso(lean=spine * 0.6, chest=spine * 0.4, roll=roll, twist=8 * lean,
+                       head=-(spine * 0.75) - 4, hips=(10, 0, roll * 0.5)),
                  arm(-1, arm_fwd + 6 * lean, elbow + 8 * max(lean, 0), out=14, twist=0),
                  arm(1, arm_fwd - 6 * lean, elbow + 8 * max(-lean, 0), out=14, twist=0),
                  leg(-1, 72, 92 - 8 * tuck, spread=14 + 6 * max(-lean, 0), toes_down=10),
                  leg(1, 72, 92 - 8 * tuck, spread=14 + 6 * max(lean, 0), toes_down=10))
-    pose["LeftUpperLeg"][0] += 8
-    pose["RightUpperLeg"][0] += 8
+    pose["LeftUpperLeg"][0] += 10
+    pose["RightUpperLeg"][0] += 10
     pose["_hips"] = [0.02 * lean, SEAT_HIPS - HIPS_REST - 0.01 * abs(lean), -0.03 * tuck]
     return pose
 

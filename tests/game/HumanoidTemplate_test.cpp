@@ -101,5 +101,57 @@ TEST(HumanoidTemplate, StandsOnItsOriginAsTallAsAPerson) {
     }
 }
 
+// Seated on a motorcycle seat (the root on it), the riding tree with every lean and tuck keeps
+// the hands on the grips and the feet on the pegs, and the knees and elbows where a rider's are.
+TEST(HumanoidTemplate, RidingPoseReachesGripsAndPegs) {
+    test::TestWorld world;
+    GameObject& root =
+        world.scene().Instantiate(HumanoidTemplate(), {0, 0.8f, 0}, Quat::Euler(0, -30, 0));
+    Animator& a = *root.GetComponent<Animator>();
+    AnimatorController c;
+    c.AddFloat("InputHorizontal");
+    c.AddFloat("InputVertical");
+    AnimationLibrary::Shared().AddState(c.AddLayer("Base Layer"), "Riding");
+    a.SetController(c);
+    // Grips and pegs of a motorcycle, from the seat point, m.
+    struct Goal {
+        AvatarIKGoal goal;
+        const char* bone;
+        Vector3 local;
+    } goals[] = {{AvatarIKGoal::LeftHand, "LeftHand", {-0.3f, 0.26f, 0.65f}},
+                 {AvatarIKGoal::RightHand, "RightHand", {0.3f, 0.26f, 0.65f}},
+                 {AvatarIKGoal::LeftFoot, "LeftFoot", {-0.2f, -0.44f, 0.15f}},
+                 {AvatarIKGoal::RightFoot, "RightFoot", {0.2f, -0.44f, 0.15f}}};
+    for (const Goal& g : goals) {
+        a.SetIKPosition(g.goal, root.transform().TransformPoint(g.local));
+        a.SetIKPositionWeight(g.goal, 1);
+    }
+    for (float x : {-1.0f, 0.0f, 0.6f, 1.0f}) {
+        for (float y : {-1.0f, 0.0f, 0.4f, 1.0f}) {
+            a.SetFloat("InputHorizontal", x);
+            a.SetFloat("InputVertical", y);
+            world.Step(10);
+            for (const Goal& g : goals) {
+                Vector3 at = FindBelow(root.transform(), g.bone)->position();
+                EXPECT_LT(glm::distance(at, a.GetIKPosition(g.goal)), 0.02f)
+                    << g.bone << " at lean " << x << ", tuck " << y;
+            }
+            Transform& rootT = root.transform();
+            for (const char* knee : {"LeftLowerLeg", "RightLowerLeg"}) {
+                Vector3 k = rootT.InverseTransformPoint(FindBelow(rootT, knee)->position());
+                EXPECT_GT(k.z, 0.25f) << knee;  // ahead of the hips, up by the tank
+                EXPECT_GT(k.y, -0.2f) << knee;
+            }
+            for (const char* elbow : {"LeftLowerArm", "RightLowerArm"}) {
+                Vector3 e = rootT.InverseTransformPoint(FindBelow(rootT, elbow)->position());
+                EXPECT_LT(e.y, 0.6f) << elbow;  // below the shoulders
+            }
+            // Seated: the hips just above the seat.
+            EXPECT_NEAR(rootT.InverseTransformPoint(FindBelow(rootT, "Hips")->position()).y, 0.1f,
+                        0.03f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sawari
