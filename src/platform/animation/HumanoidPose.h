@@ -3,7 +3,8 @@
 // animator's IK pass: samples the motions named like the current and next states of layer 0
 // (a clip or a blend tree, see AnimationLibrary), blends them by the cross-fade's progress,
 // then bends the arms and legs toward the animator's IK goals and turns the head to its
-// look-at. It is also the animator's source of clip root motion.
+// look-at. It is also the animator's source of clip root motion. Disable it while something
+// else drives the bones (a ragdoll); the bones then keep whatever pose they are given.
 #include <array>
 #include <string>
 #include <vector>
