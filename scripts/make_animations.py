@@ -148,8 +148,8 @@ def gait(t, length, g):
             knee = g["ks"] + g["kp"] * bump(p, 0.5, 1.05) - 10 * 0
         toe = g["toe"] * bump(p, 0.4, 0.65)
         pose.update(leg(side, thigh, knee, toes_down=toe, spread=2))
-        if p < 0.6:
-            drops.append(leg_drop(thigh, knee))
+        # The hips hang from the longer leg: the lower foot is on the ground, never in it.
+        drops.append(leg_drop(thigh, knee))
         # The arm on the other side swings with this leg.
         pose.update(arm(-side, g["arm"] * math.cos(2 * math.pi * p) + 4,
                         g["elbow"] + 0.25 * g["elbow"] * math.cos(2 * math.pi * p), out=8))
@@ -157,7 +157,8 @@ def gait(t, length, g):
     pose.update(torso(lean=g["lean"] * 0.6, chest=g["lean"] * 0.4, twist=-twist,
                       hips=(0, twist, 0)))
     drop = max(drops) if drops else leg_drop(g["bias"], g["ks"])
-    bob = g["bounce"] * math.cos(4 * math.pi * phase)
+    # Running lifts the body off the stance foot between steps (a short flight), never lower.
+    bob = g["bounce"] * 0.5 * (1 + math.cos(4 * math.pi * phase))
     pose["_hips"] = [0, ANKLE + drop - HIP_JOINT + bob, 0]
     return pose
 
@@ -168,9 +169,9 @@ def crouch_idle(t, length=2.5):
     pose = merge(torso(lean=16 + breath, chest=8, hips=(8, 0, 0)),
                  arm(-1, 22, 40), arm(1, 22, 40),
                  leg(-1, thigh, knee, spread=6), leg(1, thigh, knee, spread=6))
-    # The hips tip forward with the thighs, so their swing counts from the pelvis.
-    pose["LeftUpperLeg"][0] += 8
-    pose["RightUpperLeg"][0] += 8
+    # The pelvis tips forward 8 degrees; the thighs turn back by as much to keep their swing.
+    pose["LeftUpperLeg"][0] -= 8
+    pose["RightUpperLeg"][0] -= 8
     pose["_hips"] = [0, ANKLE + leg_drop(thigh, knee) - HIP_JOINT + breath * 0.003, 0]
     return pose
 
@@ -178,8 +179,8 @@ def crouch_idle(t, length=2.5):
 def crouch_walk(t, length):
     pose = gait(t, length, GAITS["crouchwalk"])
     pose["Hips"][0] += 8
-    pose["LeftUpperLeg"][0] += 8
-    pose["RightUpperLeg"][0] += 8
+    pose["LeftUpperLeg"][0] -= 8
+    pose["RightUpperLeg"][0] -= 8
     return pose
 
 
@@ -239,8 +240,8 @@ def riding(lean=0.0, tuck=0.0, t=0.0):
                  arm(1, arm_fwd - 6 * lean, elbow + 8 * max(-lean, 0), out=14, twist=0),
                  leg(-1, 72, 92 - 8 * tuck, spread=14 + 6 * max(-lean, 0), toes_down=10),
                  leg(1, 72, 92 - 8 * tuck, spread=14 + 6 * max(lean, 0), toes_down=10))
-    pose["LeftUpperLeg"][0] += 10
-    pose["RightUpperLeg"][0] += 10
+    pose["LeftUpperLeg"][0] -= 10
+    pose["RightUpperLeg"][0] -= 10
     pose["_hips"] = [0.02 * lean, SEAT_HIPS - HIPS_REST - 0.01 * abs(lean), -0.03 * tuck]
     return pose
 

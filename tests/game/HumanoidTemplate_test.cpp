@@ -7,6 +7,7 @@
 #include "game/Templates.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/HumanoidBones.h"
 #include "platform/animation/HumanoidPose.h"
 #include "platform/core/Transform.h"
 #include "platform/render/MeshRenderer.h"
@@ -97,6 +98,41 @@ TEST(HumanoidTemplate, StandsOnItsOriginAsTallAsAPerson) {
         EXPECT_NEAR(high, 1.75f, 0.04f) << second;
         for (const char* foot : {"LeftFoot", "RightFoot"}) {
             EXPECT_NEAR(FindBelow(root.transform(), foot)->position().y, 0.08f, 0.02f);
+        }
+    }
+}
+
+// On foot the lower foot stays on the ground through every cycle, at every blend of the
+// locomotion tree, and neither foot sinks into it.
+TEST(HumanoidTemplate, FeetStayOnTheGroundWhileMoving) {
+    test::TestWorld world;
+    GameObject& root = world.scene().Instantiate(HumanoidTemplate());
+    Animator& a = *root.GetComponent<Animator>();
+    AnimatorController c;
+    c.AddFloat("InputMagnitude");
+    AnimatorLayer& base = c.AddLayer("Base Layer");
+    for (const char* m : {"Locomotion", "Crouch", "land"})
+        AnimationLibrary::Shared().AddState(base, m);
+    a.SetController(c);
+    Transform& left = *FindBelow(root.transform(), "LeftFoot");
+    Transform& right = *FindBelow(root.transform(), "RightFoot");
+    struct Row {
+        const char* state;
+        float magnitude;
+        float flight;  // m both feet may leave the ground between running steps
+    } rows[] = {{"Locomotion", 0, 0},         {"Locomotion", 0.5f, 0},
+                {"Locomotion", 0.75f, 0.03f}, {"Locomotion", 1.0f, 0.05f},
+                {"Locomotion", 1.5f, 0.06f},  {"Crouch", 0, 0},
+                {"Crouch", 0.5f, 0},          {"land", 0, 0}};
+    for (const Row& r : rows) {
+        a.Play(r.state, 0, 0);
+        a.SetFloat("InputMagnitude", r.magnitude);
+        for (int frame = 0; frame < 90; ++frame) {
+            world.Step();
+            float low =
+                std::min(left.position().y, right.position().y) - HumanoidSizes::kAnkleHeight;
+            EXPECT_GT(low, -0.02f) << r.state << " " << r.magnitude << " frame " << frame;
+            EXPECT_LT(low, 0.02f + r.flight) << r.state << " " << r.magnitude << " frame " << frame;
         }
     }
 }
