@@ -238,8 +238,10 @@ def riding(lean=0.0, tuck=0.0, t=0.0):
                        head=-(spine * 0.75) - 4, hips=(10, 0, roll * 0.5)),
                  arm(-1, arm_fwd + 6 * lean, elbow + 8 * max(lean, 0), out=14, twist=0),
                  arm(1, arm_fwd - 6 * lean, elbow + 8 * max(-lean, 0), out=14, twist=0),
-                 leg(-1, 72, 92 - 8 * tuck, spread=14 + 6 * max(-lean, 0), toes_down=10),
-                 leg(1, 72, 92 - 8 * tuck, spread=14 + 6 * max(lean, 0), toes_down=10))
+                 # Feet on pegs some 0.44 m below and 0.15 m ahead of the seat point even
+                 # without IK, so a foot goal switched on or off barely moves it.
+                 leg(-1, 62, 100 - 6 * tuck, spread=14 + 6 * max(-lean, 0), toes_down=10),
+                 leg(1, 62, 100 - 6 * tuck, spread=14 + 6 * max(lean, 0), toes_down=10))
     pose["LeftUpperLeg"][0] -= 10
     pose["RightUpperLeg"][0] -= 10
     pose["_hips"] = [0.02 * lean, SEAT_HIPS - HIPS_REST - 0.01 * abs(lean), -0.03 * tuck]

@@ -162,6 +162,18 @@ TEST(HumanoidTemplate, RidingPoseReachesGripsAndPegs) {
         a.SetIKPosition(g.goal, root.transform().TransformPoint(g.local));
         a.SetIKPositionWeight(g.goal, 1);
     }
+    // Without the foot goals the clip alone keeps the feet near the pegs: switching the goals
+    // on and off does not make them jump.
+    a.SetIKPositionWeight(AvatarIKGoal::LeftFoot, 0);
+    a.SetIKPositionWeight(AvatarIKGoal::RightFoot, 0);
+    world.Step(10);
+    for (const Goal& g : goals) {
+        if (g.goal != AvatarIKGoal::LeftFoot && g.goal != AvatarIKGoal::RightFoot) continue;
+        Vector3 at = FindBelow(root.transform(), g.bone)->position();
+        EXPECT_LT(glm::distance(at, a.GetIKPosition(g.goal)), 0.06f) << g.bone << " without IK";
+    }
+    a.SetIKPositionWeight(AvatarIKGoal::LeftFoot, 1);
+    a.SetIKPositionWeight(AvatarIKGoal::RightFoot, 1);
     for (float x : {-1.0f, 0.0f, 0.6f, 1.0f}) {
         for (float y : {-1.0f, 0.0f, 0.4f, 1.0f}) {
             a.SetFloat("InputHorizontal", x);
