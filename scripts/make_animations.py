@@ -111,6 +111,89 @@ def merge(*parts):
     return out
 
 
+# ---- leg kinematics, to keep a standing foot planted while the body moves over it
+
+def q_mul(a, b):
+    aw, ax, ay, az = a
+    bw, bx, by, bz = b
+    return (aw * bw - ax * bx - ay * by - az * bz, aw * bx + ax * bw + ay * bz - az * by,
+            aw * by - ax * bz + ay * bw + az * bx, aw * bz + ax * by - ay * bx + az * bw)
+
+
+def q_axis(axis, degrees):
+    h = math.radians(degrees) / 2
+    s = math.sin(h)
+    return (math.cos(h), axis[0] * s, axis[1] * s, axis[2] * s)
+
+
+def q_euler(e):
+    """The engine's Euler order: Z first, then X, then Y."""
+    return q_mul(q_axis((0, 1, 0), e[1]), q_mul(q_axis((1, 0, 0), e[0]), q_axis((0, 0, 1), e[2])))
+
+
+def q_rotate(q, v):
+    p = q_mul(q_mul(q, (0.0, v[0], v[1], v[2])), (q[0], -q[1], -q[2], -q[3]))
+    return (p[1], p[2], p[3])
+
+
+def add(a, b):
+    return tuple(x + y for x, y in zip(a, b))
+
+
+def ankle_of(pose, side, root):
+    """Where a pose puts an ankle, in the root's frame at time 0 (the root turns not)."""
+    name = "Left" if side < 0 else "Right"
+    hips_q = q_euler(pose.get("Hips", [0, 0, 0]))
+    hips_p = add(add(root, (0, HIPS_REST, 0)), pose.get("_hips", [0, 0, 0]))
+    thigh_q = q_mul(hips_q, q_euler(pose[name + "UpperLeg"]))
+    thigh_p = add(hips_p, q_rotate(hips_q, (side * 0.095, HIP_JOINT - HIPS_REST, 0)))
+    knee_q = q_mul(thigh_q, q_euler(pose[name + "LowerLeg"]))
+    knee_p = add(thigh_p, q_rotate(thigh_q, (0, -UPPER_LEG, 0)))
+    return add(knee_p, q_rotate(knee_q, (0, -LOWER_LEG, 0)))
+
+
+def plant(pose, side, root, target, weight):
+    """Bends one leg so its ankle reaches `target` (weight 0..1 of the way), by a small search
+    over the thigh's swing and spread and the knee; the foot stays level."""
+    if weight <= 0:
+        return
+    name = "Left" if side < 0 else "Right"
+    up, low = list(pose[name + "UpperLeg"]), list(pose[name + "LowerLeg"])
+    start = (up[0], up[2], low[0])
+
+    def cost(x):
+        trial = dict(pose)
+        trial[name + "UpperLeg"] = [x[0], up[1], x[1]]
+        trial[name + "LowerLeg"] = [x[2], low[1], low[2]]
+        a = ankle_of(trial, side, root)
+        miss = sum((p - q) ** 2 for p, q in zip(a, target))
+        drift = sum((p - q) ** 2 for p, q in zip(x, start)) * 1e-7
+        knee = 0.0 if x[2] >= 0 else x[2] ** 2  # a knee never bends backward
+        return miss + drift + knee
+
+    x = list(start)
+    step = 8.0
+    best = cost(x)
+    while step > 0.05:
+        moved = False
+        for i in range(3):
+            for d in (step, -step):
+                y = list(x)
+                y[i] += d
+                c = cost(y)
+                if c < best:
+                    x, best, moved = y, c, True
+        if not moved:
+            step /= 2
+    solved = [lerp(a, b, weight) for a, b in zip(start, x)]
+    pose[name + "UpperLeg"] = [solved[0], up[1], solved[1]]
+    pose[name + "LowerLeg"] = [solved[2], low[1], low[2]]
+    foot = pose.get(name + "Foot", [0, 0, 0])
+    hips_x = pose.get("Hips", [0, 0, 0])[0]
+    level = -(hips_x + solved[0] + solved[2])
+    pose[name + "Foot"] = [lerp(foot[0], level, weight), foot[1], foot[2]]
+
+
 # ---- standing and locomotion
 
 def idle(t, length=3.0):
@@ -253,7 +336,7 @@ def standing():
     return pose
 
 
-def mount(t, length, side, far):
+def mount(t, length, side, far, planted=True):
     """Getting on from the ground point beside the seat. side -1: from the left (the seat is
     to the figure's right), +1: from the right. Far mounts take a step and a small hop first.
     The root goes 0.5 m sideways toward the seat and 0.8 m up."""
@@ -266,28 +349,25 @@ def mount(t, length, side, far):
     root_x = s * 0.5 * ramp(u, 0.15, 0.7)
     root_y = 0.8 * ramp(u, 0.25, 0.8)
     root_z = 0.25 * ramp(n, 0.0, start) if far else 0.0
-    # Hips above the ground: rise on the stance leg, over the seat, settle onto it.
+    # Hips above the ground: up on the toes of the standing leg while the other swings over,
+    # then across and down onto the seat. They stay over the standing foot until the leg is
+    # over, so the root (already moving toward the seat) runs ahead of them.
     seat_h = 0.8 + SEAT_HIPS
-    hips_h = lerp(HIPS_REST, 1.02, ramp(u, 0.1, 0.4))
+    hips_h = lerp(HIPS_REST, 0.97, ramp(u, 0.1, 0.4))
     hips_h = lerp(hips_h, seat_h, ramp(u, 0.55, 0.85))
+    hips_x = s * 0.5 * ramp(u, 0.45, 0.85)
     if far:
         hips_h += 0.05 * bump(n, 0.05, start)
     ride = riding(t=0)
     stand = standing()
     stand = mix(stand, merge(stand, arm(-1, 50, 20), arm(1, 50, 20)), ramp(u, 0.0, 0.3))
     swing_leg = "Right" if s > 0 else "Left"
-    stance_leg = "Left" if s > 0 else "Right"
     pose = mix(stand, ride, ramp(u, 0.6, 0.95))
     # The far leg swings up behind and over the seat.
     over = bump(u, 0.2, 0.8)
     up = pose[swing_leg + "UpperLeg"]
     pose[swing_leg + "UpperLeg"] = [up[0] + 35 * over, up[1], up[2] + s * 45 * over]
     pose[swing_leg + "LowerLeg"][0] += 50 * over
-    # The stance leg leans out so its foot stays where it stood while the hips move over.
-    lean_out = math.degrees(math.atan2(abs(root_x), max(0.3, hips_h - ANKLE))) * (
-        1 - ramp(u, 0.55, 0.9))
-    st = pose[stance_leg + "UpperLeg"]
-    pose[stance_leg + "UpperLeg"] = [st[0], st[1], st[2] - s * lean_out]
     pose["Spine"][0] += 20 * bump(u, 0.1, 0.8)
     pose["Spine"][2] += -s * 8 * bump(u, 0.2, 0.7)
     if far:
@@ -295,8 +375,17 @@ def mount(t, length, side, far):
         step = bump(n, 0.0, start)
         pose["LeftUpperLeg"][0] -= 20 * step
         pose["LeftLowerLeg"][0] += 30 * step
-    pose["_hips"] = [0, hips_h - root_y - HIPS_REST, 0]
+    pose["_hips"] = [hips_x - root_x, hips_h - root_y - HIPS_REST, 0]
     pose["_root"] = [root_x, root_y, root_z]
+    # The standing foot stays where it was put down while the body climbs over it.
+    stance = -s
+    if planted and n >= (start if far else 0):
+        if far:  # where the step toward the bike put the foot down
+            at = mount(start * length, length, side, far, planted=False)
+            target = ankle_of(at, stance, at["_root"])
+        else:
+            target = (stance * 0.095, ANKLE, 0.0)
+        plant(pose, stance, pose["_root"], target, 1 - ramp(u, 0.5, 0.75))
     return pose
 
 

@@ -137,6 +137,48 @@ TEST(HumanoidTemplate, FeetStayOnTheGroundWhileMoving) {
     }
 }
 
+// Getting on and off with root motion: no foot goes into the ground, and the foot the figure
+// stands on stays where it stood while the other swings over the seat.
+TEST(HumanoidTemplate, MountingKeepsTheStandingFootPlanted) {
+    struct Row {
+        const char* state;
+        const char* standingFoot;
+        float fromTime, untilTime;  // normalised: while the standing foot is down
+        float startHeight;          // m: the root starts on the ground or on the seat
+    } rows[] = {{"GetOnMotorcycle_L_Near", "LeftFoot", 0, 0.5f, 0},
+                {"GetOnMotorcycle_R_Near", "RightFoot", 0, 0.5f, 0},
+                {"GetOnMotorcycle_L_Far", "LeftFoot", 0.26f, 0.6f, 0},  // after a step forward
+                {"GetOnMotorcycle_R_Far", "RightFoot", 0.26f, 0.6f, 0},
+                {"GetOffMotorcycle_L", nullptr, 0, 0, 0.8f},
+                {"GetOffMotorcycle_R", nullptr, 0, 0, 0.8f}};
+    for (const Row& r : rows) {
+        test::TestWorld world;
+        GameObject& root =
+            world.scene().Instantiate(HumanoidTemplate(), {0, r.startHeight, 0}, Quat::identity);
+        Animator& a = *root.GetComponent<Animator>();
+        AnimatorController c;
+        AnimationLibrary::Shared().AddState(c.AddLayer("Base Layer"), r.state);
+        a.SetController(c);
+        a.applyRootMotion = true;
+        bool down = false;
+        Vector3 planted(0);
+        while (a.GetCurrentAnimatorStateInfo(0).normalizedTime < 1) {
+            world.Step();
+            float t = a.GetCurrentAnimatorStateInfo(0).normalizedTime;
+            for (const char* foot : {"LeftFoot", "RightFoot"}) {
+                EXPECT_GT(FindBelow(root.transform(), foot)->position().y, 0.05f)
+                    << r.state << " " << foot << " at " << t;
+            }
+            if (r.standingFoot && t >= r.fromTime && t < r.untilTime) {
+                Vector3 at = FindBelow(root.transform(), r.standingFoot)->position();
+                if (!down) planted = at;
+                down = true;
+                EXPECT_LT(glm::distance(at, planted), 0.05f) << r.state << " at " << t;
+            }
+        }
+    }
+}
+
 // Seated on a motorcycle seat (the root on it), the riding tree with every lean and tuck keeps
 // the hands on the grips and the feet on the pegs, and the knees and elbows where a rider's are.
 TEST(HumanoidTemplate, RidingPoseReachesGripsAndPegs) {
