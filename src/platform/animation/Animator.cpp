@@ -479,15 +479,14 @@ void Animator::AdvanceRootMotion(float dt) {
             const State& s = l.states[now.state];
             Vector3 move(0);
             Quaternion turn = Quat::identity;
-            if (motionSource_) {
+            if (AnimatorMotionSource* source = motionSource()) {
                 const Playing* before = nullptr;
                 for (const Playing& b : rootBefore_) {
                     if (b.entry && b.entry == now.entry) before = &b;
                 }
                 // A state entered this frame has not moved yet.
                 float from = before ? before->time : now.time;
-                if (motionSource_->StateRootMotion(*this, s.shortHash, from, now.time, move,
-                                                   turn)) {
+                if (source->StateRootMotion(*this, s.shortHash, from, now.time, move, turn)) {
                     clipMove += move * weight;
                     clipTurn = Quat::Slerp(clipTurn, turn, weight);
                     return;

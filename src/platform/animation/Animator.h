@@ -129,9 +129,15 @@ public:
     Quaternion deltaRotation() const { return deltaRotation_; }
 
     // Where clip root motion comes from; none (the default) uses the states' root velocities.
-    // The source must outlive its registration or clear it (SetMotionSource(nullptr)).
-    void SetMotionSource(AnimatorMotionSource* source) { motionSource_ = source; }
-    AnimatorMotionSource* motionSource() const { return motionSource_; }
+    // With an owner the source counts as gone once the owner is destroyed.
+    void SetMotionSource(AnimatorMotionSource* source, Object* owner = nullptr) {
+        motionSource_ = source;
+        motionOwner_ = owner;
+        motionOwned_ = owner != nullptr;
+    }
+    AnimatorMotionSource* motionSource() const {
+        return motionOwned_ && !motionOwner_ ? nullptr : motionSource_;
+    }
 
     // One animator update and the IK pass; the animator system calls these every frame.
     void Advance(float dt);
@@ -216,6 +222,8 @@ private:
     Quaternion deltaRotation_{1, 0, 0, 0};
     uint32_t nextEntry_ = 1;
     AnimatorMotionSource* motionSource_ = nullptr;
+    Ref<Object> motionOwner_;
+    bool motionOwned_ = false;
     Playing rootBefore_[2];  // layer 0's current and next before this frame's advance
 };
 

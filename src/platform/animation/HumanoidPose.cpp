@@ -45,7 +45,7 @@ void HumanoidPose::Awake() {
     scene().System<AnimatorSystem>();
     scene().System<HumanoidPoseSystem>().Register(*this);
     animator_ = GetComponent<Animator>();
-    if (animator_) animator_->SetMotionSource(this);
+    if (animator_) animator_->SetMotionSource(this, this);
     Bind();
 }
 
@@ -209,7 +209,7 @@ void HumanoidPose::Evaluate() {
     if (!animator_) {
         // The animator may have been added after this component.
         animator_ = GetComponent<Animator>();
-        if (animator_ && !animator_->motionSource()) animator_->SetMotionSource(this);
+        if (animator_ && !animator_->motionSource()) animator_->SetMotionSource(this, this);
     }
     Animator* a = animator_.get();
     if (!a) {

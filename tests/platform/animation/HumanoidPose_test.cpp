@@ -231,6 +231,9 @@ TEST(HumanoidPoseWithoutParts, MissingBonesAndAnimatorAreLoggedNotFatal) {
     g.AddComponent<Animator>();  // added late: found on the next frame
     world.Step(2);
     EXPECT_EQ(g.GetComponent<Animator>()->motionSource(), &pose);
+    world.scene().Destroy(pose);  // the animator goes back to its states' velocities
+    world.Step(2);
+    EXPECT_EQ(g.GetComponent<Animator>()->motionSource(), nullptr);
 }
 
 }  // namespace
