@@ -3,6 +3,7 @@
 #include "game/sandboxes/BasicScene.h"
 #include "game/sandboxes/BoatSandbox.h"
 #include "game/sandboxes/CarSandbox.h"
+#include "game/sandboxes/HumanoidSandbox.h"
 #include "game/sandboxes/MissionDemo.h"
 #include "game/sandboxes/MotorcycleSandbox.h"
 #include "game/sandboxes/ShowcaseScene.h"
@@ -21,6 +22,8 @@ const std::vector<Sandbox>& Sandboxes() {
         {"mission", "the phone call and the stage reminders", BuildMissionDemo, ReportMissionDemo},
         {"boat", "a boat and crates on the ocean: a scripted figure of eight, then a crate sinks",
          BuildBoatSandbox, ReportBoatSandbox},
+        {"humanoid", "the humanoid playing its clips: on foot, mounting, riding, the errands",
+         BuildHumanoidSandbox, ReportHumanoidSandbox},
         {"showcase", "a lit square with a HUD in Hindi and English, to try the window's devices",
          BuildShowcaseScene, nullptr},
     };

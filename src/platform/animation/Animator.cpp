@@ -278,6 +278,32 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
     return Info(layers_[layer], layers_[layer].next);
 }
 
+namespace {
+const std::string& NoName() {
+    static const std::string empty;
+    return empty;
+}
+}  // namespace
+
+const std::string& Animator::GetCurrentStateName(int layer) const {
+    if (layer < 0 || layer >= layerCount() || layers_[layer].current.state < 0) return NoName();
+    return layers_[layer].states[layers_[layer].current.state].data.name;
+}
+
+const std::string& Animator::GetNextStateName(int layer) const {
+    if (!IsInTransition(layer)) return NoName();
+    return layers_[layer].states[layers_[layer].next.state].data.name;
+}
+
+const std::string& Animator::GetStateName(int stateHash) const {
+    for (const Layer& l : layers_) {
+        for (const State& s : l.states) {
+            if (s.shortHash == stateHash || s.fullHash == stateHash) return s.data.name;
+        }
+    }
+    return NoName();
+}
+
 bool Animator::IsInTransition(int layer) const {
     return layer >= 0 && layer < layerCount() && layers_[layer].inTransition;
 }
@@ -364,6 +390,10 @@ void Animator::EvaluateTransitions(Layer& l, float previousTime) {
 }
 
 void Animator::Advance(float dt) {
+    if (!layers_.empty()) {
+        rootBefore_[0] = layers_[0].current;
+        rootBefore_[1] = layers_[0].inTransition ? layers_[0].next : Playing{};
+    }
     for (size_t li = 0; li < layers_.size(); ++li) {
         Layer& l = layers_[li];
         if (l.current.state < 0) continue;
@@ -438,21 +468,39 @@ void Animator::NotifyBehaviours(int layerIndex) {
 void Animator::AdvanceRootMotion(float dt) {
     Vector3 velocity(0);
     Vector3 angular(0);
+    Vector3 clipMove(0);
+    Quaternion clipTurn = Quat::identity;
     if (!layers_.empty() && layers_[0].current.state >= 0) {
         const Layer& l = layers_[0];
         float p = l.inTransition ? GetTransitionProgress(0) : 0;
-        const AnimatorState& a = l.states[l.current.state].data;
-        velocity = a.rootVelocity * (1 - p);
-        angular = a.rootAngularVelocity * (1 - p);
-        if (l.inTransition) {
-            const AnimatorState& b = l.states[l.next.state].data;
-            velocity += b.rootVelocity * p;
-            angular += b.rootAngularVelocity * p;
-        }
+        // Each playing state moves by its clip when the source knows one, else by its velocities.
+        auto add = [&](const Playing& now, float weight) {
+            if (weight <= 0) return;
+            const State& s = l.states[now.state];
+            Vector3 move(0);
+            Quaternion turn = Quat::identity;
+            if (AnimatorMotionSource* source = motionSource()) {
+                const Playing* before = nullptr;
+                for (const Playing& b : rootBefore_) {
+                    if (b.entry && b.entry == now.entry) before = &b;
+                }
+                // A state entered this frame has not moved yet.
+                float from = before ? before->time : now.time;
+                if (source->StateRootMotion(*this, s.shortHash, from, now.time, move, turn)) {
+                    clipMove += move * weight;
+                    clipTurn = Quat::Slerp(clipTurn, turn, weight);
+                    return;
+                }
+            }
+            velocity += s.data.rootVelocity * weight;
+            angular += s.data.rootAngularVelocity * weight;
+        };
+        add(l.current, 1 - p);
+        if (l.inTransition) add(l.next, p);
     }
     Quaternion rotation = transform().rotation();
-    deltaPosition_ = rotation * (velocity * dt * speed);
-    deltaRotation_ = Quat::Euler(angular * dt * speed);
+    deltaPosition_ = rotation * (velocity * dt * speed + clipMove);
+    deltaRotation_ = Quat::Euler(angular * dt * speed) * clipTurn;
     if (applyRootMotion) {
         transform().SetPosition(transform().position() + deltaPosition_);
         transform().SetRotation(rotation * deltaRotation_);

@@ -1,6 +1,7 @@
 #pragma once
-// A state machine with timing on a scene object: no skeletal clips exist, so this is what
-// game code reads (states, times, parameters) plus the IK goals the renderer poses limbs with.
+// A state machine with timing on a scene object: what game code reads (states, times,
+// parameters) plus the IK goals limbs reach for. A HumanoidPose on the same object poses bones
+// from the clips named like the states and gives the root motion.
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -16,6 +17,18 @@
 namespace sawari {
 
 enum class AvatarIKGoal { LeftFoot = 0, RightFoot = 1, LeftHand = 2, RightHand = 3 };
+
+class Animator;
+
+// Gives a state's root motion from its clip. The animator asks once per frame for each state it
+// plays on layer 0; a state the source knows no motion for moves by its root velocities.
+class AnimatorMotionSource {
+public:
+    virtual ~AnimatorMotionSource() = default;
+    // Motion between two normalised times, in the object's frame at `fromTime`.
+    virtual bool StateRootMotion(const Animator& animator, int stateShortHash, float fromTime,
+                                 float toTime, Vector3& position, Quaternion& rotation) = 0;
+};
 
 class Animator : public Behaviour {
 public:
@@ -86,6 +99,11 @@ public:
     // During a cross-fade the source stays current and the destination is next.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
+    // Names of the states a layer plays; empty when none (no next state outside a cross-fade).
+    const std::string& GetCurrentStateName(int layer) const;
+    const std::string& GetNextStateName(int layer) const;
+    // The name of a state by its short or full hash, in any layer; empty when unknown.
+    const std::string& GetStateName(int stateHash) const;
     bool IsInTransition(int layer) const;
     // 0..1 through the running cross-fade; 0 when none.
     float GetTransitionProgress(int layer) const;
@@ -109,6 +127,17 @@ public:
     Quaternion rootRotation() const;
     Vector3 deltaPosition() const { return deltaPosition_; }
     Quaternion deltaRotation() const { return deltaRotation_; }
+
+    // Where clip root motion comes from; none (the default) uses the states' root velocities.
+    // With an owner the source counts as gone once the owner is destroyed.
+    void SetMotionSource(AnimatorMotionSource* source, Object* owner = nullptr) {
+        motionSource_ = source;
+        motionOwner_ = owner;
+        motionOwned_ = owner != nullptr;
+    }
+    AnimatorMotionSource* motionSource() const {
+        return motionOwned_ && !motionOwner_ ? nullptr : motionSource_;
+    }
 
     // One animator update and the IK pass; the animator system calls these every frame.
     void Advance(float dt);
@@ -192,6 +221,10 @@ private:
     Vector3 deltaPosition_{0};
     Quaternion deltaRotation_{1, 0, 0, 0};
     uint32_t nextEntry_ = 1;
+    AnimatorMotionSource* motionSource_ = nullptr;
+    Ref<Object> motionOwner_;
+    bool motionOwned_ = false;
+    Playing rootBefore_[2];  // layer 0's current and next before this frame's advance
 };
 
 }  // namespace sawari

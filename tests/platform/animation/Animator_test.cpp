@@ -153,6 +153,23 @@ TEST_F(AnimatorFixture, CrossFadeKeepsSourceCurrentUntilDone) {
     EXPECT_NEAR(Current().normalizedTime, 0.5f + 0.2f / 0.5f, 1e-3f);
 }
 
+TEST_F(AnimatorFixture, StateNamesFollowTheCrossFadeAndHashesMapBack) {
+    EXPECT_EQ(animator->GetCurrentStateName(0), "Idle");
+    EXPECT_EQ(animator->GetNextStateName(0), "");
+    animator->CrossFadeInFixedTime("Walk", 0.5f, 0);
+    world.Step();
+    EXPECT_EQ(animator->GetCurrentStateName(0), "Idle");
+    EXPECT_EQ(animator->GetNextStateName(0), "Walk");
+    world.Step(40);
+    EXPECT_EQ(animator->GetCurrentStateName(0), "Walk");
+    EXPECT_EQ(animator->GetNextStateName(0), "");
+    EXPECT_EQ(animator->GetCurrentStateName(1), "Empty");
+    EXPECT_EQ(animator->GetCurrentStateName(7), "");  // no such layer
+    EXPECT_EQ(animator->GetStateName(Animator::StringToHash("Wave")), "Wave");
+    EXPECT_EQ(animator->GetStateName(Animator::StringToHash("Base Layer.Jump")), "Jump");
+    EXPECT_EQ(animator->GetStateName(Animator::StringToHash("Nothing")), "");
+}
+
 TEST_F(AnimatorFixture, TransitionsFollowParametersExitTimeAndTriggers) {
     animator->SetBool("Walk", true);
     world.Step();
