@@ -215,17 +215,21 @@ void AddRearLinkage(Scene& scene, Transform& body, qvMotorcycleWheel& rear) {
     rear.rearShockAbsorber = &shock;
 }
 
-Template SlipSmoke() {
-    return [](Scene& scene) -> GameObject& {
-        GameObject& g = scene.CreateObject("SlipSmoke");
+// What a slipping tyre raises: grey rubber smoke on asphalt, earth-coloured dust on grass.
+Template SlipSmoke(const char* name, const Color& color) {
+    return [name, color](Scene& scene) -> GameObject& {
+        GameObject& g = scene.CreateObject(name);
         auto& particles = g.AddComponent<ParticleSystem>();
         particles.main.startLifetime = 1.5f;
         particles.main.startSpeed = 0.6f;
         particles.main.startSize = 0.5f;
-        particles.main.startColor = Color(0.85f, 0.85f, 0.85f, 0.5f);
+        particles.main.startColor = color;
         particles.main.simulationSpace = ParticleSystem::SimulationSpace::World;
         particles.emission.rateOverTimeMultiplier = 40;
         particles.shape.radius = 0.1f;
+        particles.overLifetime.enabled = true;
+        particles.overLifetime.endSizeMultiplier = 2.5f;
+        particles.overLifetime.endColorMultiplier = {1, 1, 1, 0};
         g.AddComponent<qvParticleEmitter>();
         return g;
     };
@@ -262,7 +266,7 @@ MotorcycleGrounds MakeMotorcycleGrounds() {
     asphalt.slip = 0.25f;
     asphalt.wheelDampingRate = 1;
     asphalt.volume = 0.5f;
-    asphalt.slipSmokePrefab = SlipSmoke();
+    asphalt.slipSmokePrefab = SlipSmoke("SlipSmoke", {0.85f, 0.85f, 0.85f, 0.5f});
     asphalt.acSkid = AudioClips::Shared().tyreSkid;
     asphalt.skidmark = SkidmarkMesh();
     g.data->groundFrictions.push_back(asphalt);
@@ -273,6 +277,7 @@ MotorcycleGrounds MakeMotorcycleGrounds() {
     grass.slip = 0.4f;
     grass.wheelDampingRate = 2;
     grass.volume = 0.25f;
+    grass.slipSmokePrefab = SlipSmoke("SlipDust", {0.55f, 0.47f, 0.33f, 0.45f});
     g.data->groundFrictions.push_back(grass);
     return g;
 }
