@@ -1,5 +1,7 @@
 #include "game/sandboxes/BoatSandbox.h"
 
+#include "game/sandboxes/ChaseCamera.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -79,25 +81,6 @@ private:
     bool right_ = true;
 };
 
-// Follows the boat from behind and above, turning with it.
-class BoatCamera final : public Behaviour {
-public:
-    Ref<Transform> target;
-    float distance = 9;   // m behind
-    float height = 3.5f;  // m above
-
-    void LateUpdate() override {
-        if (!target) return;
-        Vector3 back = target->forward();
-        back.y = 0;
-        back = Vec3::Normalize(back);
-        Vector3 eye = target->position() - back * distance + Vector3{0, height, 0};
-        transform().SetPosition(eye);
-        transform().SetRotation(
-            Quat::LookRotation(target->position() + Vector3{0, 0.5f, 0} - eye, Vec3::up));
-    }
-};
-
 bool OnSandbar(float x, float z) {
     return std::fabs(x - kSandbarCenter.x) < kSandbarSize.x / 2 &&
            std::fabs(z - kSandbarCenter.z) < kSandbarSize.z / 2;
@@ -165,18 +148,13 @@ void BuildBoatSandbox(Scene& scene) {
     helm.crate = sinking;
     BuildMenu(scene, *helm.boat);
 
-    GameObject& sun = scene.CreateObject("Sun");
-    sun.transform().SetEulerAngles({40, -30, 0});
-    Light& light = sun.AddComponent<Light>();
-    light.type = LightType::Directional;
-    light.shadows = true;
-    GameObject& eye = scene.CreateObject("Camera");
-    eye.SetTag("MainCamera");
-    auto& camera = eye.AddComponent<Camera>();
+    SandboxStage stage = AddSunAndChaseCamera(scene, boatObject.transform(), 40);
     // The far water fogs into a sky of the fog's own colour.
-    camera.backgroundColor = scene.System<RenderSystem>().fogColor;
-    eye.AddComponent<BoatCamera>().target = &boatObject.transform();
-    eye.transform().SetPosition({0, 3.5f, -9});
+    stage.camera.backgroundColor = scene.System<RenderSystem>().fogColor;
+    stage.chase.distance = 9;
+    stage.chase.height = 3.5f;
+    stage.chase.lookHeight = 0.5f;
+    stage.camera.transform().SetPosition({0, 3.5f, -9});
 
     // After the camera, so the grid follows where it has just moved.
     GameObject& sea = scene.CreateObject("Ocean");

@@ -59,16 +59,7 @@ void BuildCarSandbox(Scene& scene) {
     car.StartEngine();
     scene.CreateObject("Driver").AddComponent<ScriptedDriver>();
 
-    GameObject& sun = scene.CreateObject("Sun");
-    sun.transform().SetEulerAngles({50, -30, 0});
-    Light& light = sun.AddComponent<Light>();
-    light.type = LightType::Directional;
-    light.shadows = true;
-    GameObject& eye = scene.CreateObject("Camera");
-    eye.SetTag("MainCamera");
-    eye.AddComponent<Camera>();
-    auto& chase = eye.AddComponent<ChaseCamera>();
-    chase.target = &root.transform();
+    ChaseCamera& chase = AddSunAndChaseCamera(scene, root.transform()).chase;
     chase.distance = 7;
     chase.height = 2.8f;
 }

@@ -6,6 +6,10 @@
 
 namespace sawari {
 
+class Camera;
+class Light;
+class Scene;
+
 // Follows a vehicle from behind and above, turning with it.
 class ChaseCamera final : public Behaviour {
 public:
@@ -25,5 +29,14 @@ public:
             Quat::LookRotation(target->position() + Vector3{0, lookHeight, 0} - eye, Vec3::up));
     }
 };
+
+// What every vehicle sandbox stands in: a sun casting shadows, `sunPitch` degrees high, and the
+// main camera chasing `target`.
+struct SandboxStage {
+    Light& sun;
+    Camera& camera;
+    ChaseCamera& chase;
+};
+SandboxStage AddSunAndChaseCamera(Scene& scene, Transform& target, float sunPitch = 50);
 
 }  // namespace sawari

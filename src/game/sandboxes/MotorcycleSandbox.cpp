@@ -110,15 +110,9 @@ void Build(Scene& scene, bool dusk) {
 
     AddCrates(scene);
 
-    GameObject& sun = scene.CreateObject("Sun");
-    sun.transform().SetEulerAngles({dusk ? 6.0f : 50.0f, -30, 0});
-    Light& light = sun.AddComponent<Light>();
-    light.type = LightType::Directional;
-    light.shadows = true;
-    GameObject& eye = scene.CreateObject("Camera");
-    eye.SetTag("MainCamera");
-    auto& camera = eye.AddComponent<Camera>();
-    eye.AddComponent<ChaseCamera>().target = &bike.transform();
+    SandboxStage stage = AddSunAndChaseCamera(scene, bike.transform(), dusk ? 6.0f : 50.0f);
+    Light& light = stage.sun;
+    Camera& camera = stage.camera;
     if (dusk) {
         // The sun just above the horizon: a low orange light, a dark blue sky and fog, so the
         // head light's cone and the flares read.
