@@ -97,4 +97,12 @@ struct BodyLink {
     uint64_t smoothedVersion = ~0ull;
 };
 
+// A joint's Bullet constraint and the two bodies it was built between.
+struct JointLink {
+    bool registered = false;
+    std::unique_ptr<btTypedConstraint> constraint;
+    btRigidBody* a = nullptr;
+    btRigidBody* b = nullptr;
+};
+
 }  // namespace sawari

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/physics/WorldImpl.h"
@@ -102,6 +103,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     w.RestoreSmoothed();
     w.SyncStructure();
     w.SyncPoses(dt);
+    w.SyncJoints();
     WheelCollider::SimulateAll(w, dt);
     w.world.stepSimulation(dt, 0, dt);
     w.WriteBack();
@@ -180,6 +182,7 @@ void PhysicsWorld::Remove(Rigidbody& b) {
     BodyLink& L = *b.link();
     if (!L.registered) return;
     WorldImpl& w = *impl_;
+    w.DropJointsOf(L.rb.get());
     if (L.rb) {
         L.velocity = FromBt(L.rb->getLinearVelocity());
         L.angularVelocity = FromBt(L.rb->getAngularVelocity());
@@ -222,6 +225,22 @@ void PhysicsWorld::Remove(WheelCollider& wheel) {
     auto& list = impl_->wheels;
     list.erase(std::remove(list.begin(), list.end(), &wheel), list.end());
     wheel.DetachFromBody();
+}
+
+void PhysicsWorld::Add(Joint& j) {
+    JointLink& L = *j.link();
+    if (L.registered) return;
+    L.registered = true;
+    impl_->joints.push_back(&j);
+}
+
+void PhysicsWorld::Remove(Joint& j) {
+    JointLink& L = *j.link();
+    if (!L.registered) return;
+    impl_->DropJoint(j);
+    L.registered = false;
+    auto& list = impl_->joints;
+    list.erase(std::remove(list.begin(), list.end(), &j), list.end());
 }
 
 }  // namespace sawari

@@ -2,6 +2,8 @@
 // components, contact filtering and trigger collection.
 #include "platform/physics/WorldImpl.h"
 
+#include "platform/physics/Joint.h"
+
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
@@ -491,6 +493,52 @@ void WorldImpl::CollectTriggers() {
         }
     }
     triggers.EndStep();
+}
+
+void WorldImpl::DropJoint(Joint& j) {
+    JointLink& L = *j.link();
+    if (L.constraint) world.removeConstraint(L.constraint.get());
+    L.constraint.reset();
+    L.a = L.b = nullptr;
+}
+
+void WorldImpl::DropJointsOf(const btRigidBody* body) {
+    if (!body) return;
+    for (Joint* j : joints) {
+        JointLink& L = *j->link();
+        if (L.constraint && (L.a == body || L.b == body)) DropJoint(*j);
+    }
+}
+
+void WorldImpl::SyncJoints() {
+    for (Joint* j : joints) {
+        JointLink& L = *j->link();
+        Rigidbody* a = j->GetComponent<Rigidbody>();
+        Rigidbody* b = j->connectedBody.get();
+        auto live = [](Rigidbody* r) -> btRigidBody* {
+            return r && r->link()->registered ? r->link()->rb.get() : nullptr;
+        };
+        btRigidBody* ra = live(a);
+        btRigidBody* rb = live(b);
+        if (!ra || (b && !rb)) {
+            if (L.constraint) DropJoint(*j);
+            continue;
+        }
+        if (L.constraint && L.a == ra && L.b == rb) continue;
+        if (L.constraint) DropJoint(*j);
+        // The joint's frame in the world: at the anchor, its X along the axis.
+        const Transform& t = j->transform();
+        Vector3 axis = Vec3::Normalize(t.rotation() * j->axis);
+        if (axis == Vec3::zero) axis = t.right();
+        btTransform anchor =
+            ToBt(t.TransformPoint(j->anchor), Quat::FromToRotation(Vec3::right, axis));
+        btTransform frameA = BodyFrame(*a).inverse() * anchor;
+        btTransform frameB = b ? BodyFrame(*b).inverse() * anchor : anchor;
+        L.constraint = j->Build(*ra, rb, frameA, frameB);
+        L.a = ra;
+        L.b = rb;
+        world.addConstraint(L.constraint.get(), !j->enableCollision);
+    }
 }
 
 }  // namespace sawari

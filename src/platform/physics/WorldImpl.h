@@ -10,6 +10,7 @@
 namespace sawari {
 
 class Scene;
+class Joint;
 struct WorldImpl;
 
 // Rejects pairs before Bullet builds contacts for them: static with static, a body with itself,
@@ -46,6 +47,7 @@ struct WorldImpl {
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
     std::vector<WheelCollider*> wheels;
+    std::vector<Joint*> joints;
     std::array<uint32_t, 32> layerMasks;  // bit b of entry a: layers a and b collide
     std::unordered_set<uint64_t> ignoredPairs;
     bool structureDirty = true;
@@ -81,6 +83,11 @@ struct WorldImpl {
     void RestoreSmoothed(Rigidbody& b);
     void SetSmoothingPose(BodyLink& L, const Vector3& p, const Quaternion& r);
     void CollectTriggers();
+    // Builds the constraints whose bodies are both in the world; drops the others.
+    void SyncJoints();
+    void DropJoint(Joint& j);
+    // Drops every constraint that holds this Bullet body.
+    void DropJointsOf(const btRigidBody* body);
 
     btTransform ObjectPose(const Transform& t) const;
     btTransform ColliderPose(const Collider& c) const;

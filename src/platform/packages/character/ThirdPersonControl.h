@@ -14,6 +14,10 @@ public:
     virtual void Jump() = 0;
     // Stops the character where it stands.
     virtual void Stop() = 0;
+    // The heading the movement wish is read in (the camera's yaw); identity reads world axes.
+    virtual void SetMoveReference(const Quaternion& /*yaw*/) {}
+    virtual void Strafe(bool /*value*/) {}
+    virtual void Walk(bool /*value*/) {}
 };
 
 }  // namespace sawari
