@@ -1,5 +1,6 @@
 #include "game/MotorcycleTemplate.h"
 
+#include "game/MotorcycleRiding.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -319,6 +320,7 @@ Template MotorcycleTemplate(std::shared_ptr<qvGroundData> grounds) {
         vc.wheelList = {&front, &rear};
         AddSpeedometer(scene, root);
         root.AddComponent<qvMotorcycleInput>();
+        AddRidingPlaces(scene, root);
         return root;
     };
 }

@@ -243,7 +243,11 @@ void Ragdoll::SetCharacterBody(bool limp) {
 }
 
 void Ragdoll::ActivateRagdoll() {
-    if (active_ || !limbs_[0].object) return;
+    if (active_) {
+        SetCharacterBody(true);  // a ride that ended under it made the capsule solid again
+        return;
+    }
+    if (!limbs_[0].object) return;
     Vector3 v = Vec3::zero;
     if (Rigidbody* rb = GetComponent<Rigidbody>()) v = rb->velocity();
     PlaceLimbs();

@@ -18,6 +18,8 @@ public:
     virtual void SetMoveReference(const Quaternion& /*yaw*/) {}
     virtual void Strafe(bool /*value*/) {}
     virtual void Walk(bool /*value*/) {}
+    // Movement locked by a rider or an action: the basic actions are not taken either.
+    virtual bool MovementLocked() const { return false; }
 };
 
 }  // namespace sawari

@@ -28,6 +28,7 @@ public:
     }
     void Strafe(bool value) override { this->isStrafing = value; }
     void Walk(bool value) override { this->isWalking = value; }
+    bool MovementLocked() const override { return this->lockMovement; }
     virtual void Crouch() override {
         if (!this->isGrounded || this->customAction) return;
         if (this->isCrouching) {

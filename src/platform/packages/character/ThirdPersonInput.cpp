@@ -45,6 +45,7 @@ void ThirdPersonInput::Update() {
     if (ThirdPersonCamera* cam = tpCamera.get()) cc->SetMoveReference(cam->yawRotation());
     if (lockInput || lockMoveInput) return;
     MoveInput();
+    if (cc->MovementLocked()) return;
     SprintInput();
     CrouchInput();
     JumpInput();
