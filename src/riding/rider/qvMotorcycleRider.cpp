@@ -44,7 +44,9 @@ void qvMotorcycleRider::SetRiderState(int value) {
 }
 
 void qvMotorcycleRider::Awake() {
-    targetLayerMask = 1 << Layers::NameToLayer("Vehicle");
+    // No "Vehicle" layer in the scene: nothing can be found to get on.
+    int vehicle = Layers::NameToLayer("Vehicle");
+    targetLayerMask = vehicle >= 0 ? 1 << vehicle : 0;
     vehicleColliders.fill(nullptr);
     if (maxEnterDistance.min <= 0) maxEnterDistance.min = 3;
 }

@@ -25,7 +25,8 @@ ThirdPersonControl* ThirdPersonInput::controller() const {
 
 void ThirdPersonInput::SetLockAllInput(bool value) {
     lockInput = value;
-    SetLockBasicInput(value);
+    lockMoveInput = value;
+    lockBasicInput = value;
     SetLockCameraInput(value);
     if (value) {
         if (ThirdPersonControl* cc = controller()) cc->SetMoveInput(Vector3(0));
@@ -33,7 +34,7 @@ void ThirdPersonInput::SetLockAllInput(bool value) {
 }
 
 void ThirdPersonInput::SetLockBasicInput(bool value) {
-    lockMoveInput = value;
+    lockBasicInput = value;
     if (value) {
         if (ThirdPersonControl* cc = controller()) cc->SetMoveInput(Vector3(0));
     }
@@ -45,7 +46,7 @@ void ThirdPersonInput::Update() {
     if (ThirdPersonCamera* cam = tpCamera.get()) cc->SetMoveReference(cam->yawRotation());
     if (lockInput || lockMoveInput) return;
     MoveInput();
-    if (cc->MovementLocked()) return;
+    if (lockBasicInput || cc->MovementLocked()) return;
     SprintInput();
     CrouchInput();
     JumpInput();

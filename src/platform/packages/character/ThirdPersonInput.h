@@ -33,15 +33,16 @@ public:
     // Operations.
     // Locks (true) or frees every input: movement, actions and camera.
     virtual void SetLockAllInput(bool value);
-    // Movement and basic actions only.
+    // The basic actions (sprint, crouch, jump, strafe); movement stays.
     virtual void SetLockBasicInput(bool value);
     virtual void SetLockCameraInput(bool value) { lockCameraInput = value; }
     ThirdPersonControl* controller() const;
     HealthController* character() const { return character_.get(); }
 
     // State.
-    bool lockInput = false;      // everything
-    bool lockMoveInput = false;  // movement and basic actions
+    bool lockInput = false;       // everything
+    bool lockMoveInput = false;   // movement and basic actions
+    bool lockBasicInput = false;  // basic actions only
     bool lockCameraInput = false;
     Ref<ThirdPersonCamera> tpCamera;  // the follow camera; found at start when unset
 

@@ -141,14 +141,22 @@ public:
                                           _capsuleCollider->radius, _capsuleCollider->height,
                                           stepHeight, groundLayer)
                              : -1.0f;
-            if (rise > 0) rb->MovePosition(this->transform().position() + Vec3::up * rise);
+            if (rise > 0) {
+                // Up and onto the step, so the next ground check finds its top underfoot.
+                rb->MovePosition(this->transform().position() + Vec3::up * rise +
+                                 Vec3::Normalize(wish) * 0.2f);
+                stepTimer_ = 0.1f;
+            }
+            if (stepTimer_ > 0) stepTimer_ -= dt;
             Vector3 along = Vec3::ProjectOnPlane(target, ground.normal);
             if (Vec3::Magnitude(along) > 1e-4f)
                 along = Vec3::Normalize(along) * Vec3::Magnitude(target);
             Vector3 flat = Vec3::MoveTowards(Vector3(v.x, 0, v.z), Vector3(along.x, 0, along.z),
                                              groundAcceleration * dt);
             // Up or down the slope with the walk, and pulled onto the ground it follows.
-            float snap = groundDistance > 0.005f ? std::min(groundDistance / dt, 6.0f) : 0.0f;
+            float snap = groundDistance > 0.005f && stepTimer_ <= 0
+                             ? std::min(groundDistance / dt, 6.0f)
+                             : 0.0f;
             v = Vector3(flat.x, along.y - snap, flat.z);
         } else {
             if (ground.hit && ground.angle > slopeLimit && groundDistance < stepHeight) {
@@ -301,6 +309,7 @@ protected:
 
 private:
     float jumpTimer_ = 0;
+    float stepTimer_ = 0;  // s after a step up during which the ground does not pull down
     bool jumpRequested_ = false;
 };
 
