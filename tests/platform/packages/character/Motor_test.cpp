@@ -63,44 +63,45 @@ TEST_F(Capsule, StandsOnTheGroundAndRunsAtRunningSpeed) {
     EXPECT_NEAR(at().y, 0, 0.03f);
 }
 
-TEST(CapsuleLimits, ClimbsSlopesAndStepsWithinTheLimitsOnly) {
-    struct Case {
-        const char* what;
-        float slope;  // degrees; 0 = a step of `step` metres
-        float step;   // m
-        bool climbs;
-    };
-    const Case cases[] = {
-        {"a 25 degree ramp", 25, 0, true},
-        {"a 60 degree bank is steeper than the 45 degree limit", 60, 0, false},
-        {"a 0.6 m step is higher than the 0.4 m limit", 0, 0.6f, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        CapsuleWorld w;
-        auto& world = w.world;
-        (void)world;
-        if (c.slope > 0) {
-            // Its top face rises from the ground 1.5 m ahead.
-            Quaternion tilt = Quat::Euler(-c.slope, 0, 0);
-            w.Box(Vector3(0, 0, 1.5f) + tilt * Vector3(0, -0.1f, 4), {3, 0.2f, 8},
-                  {-c.slope, 0, 0});
-        } else {
-            w.Box({0, c.step / 2, 4}, {3, c.step, 5}, {});
+struct Climb {
+    const char* what;
+    float slope;  // degrees; 0 = a step of `step` metres
+    float step;   // m
+    bool climbs;
+};
+std::ostream& operator<<(std::ostream& o, const Climb& c) {
+    return o << c.what;
+}
+struct Climbing : CapsuleWorld, ::testing::TestWithParam<Climb> {};
+
+TEST_P(Climbing, ClimbsSlopesAndStepsWithinTheLimitsOnly) {
+    const Climb& c = GetParam();
+    if (c.slope > 0) {
+        // Its top face rises from the ground 1.5 m ahead.
+        Quaternion tilt = Quat::Euler(-c.slope, 0, 0);
+        Box(Vector3(0, 0, 1.5f) + tilt * Vector3(0, -0.1f, 4), {3, 0.2f, 8}, {-c.slope, 0, 0});
+    } else {
+        Box({0, c.step / 2, 11.5f}, {3, c.step, 20}, {});  // longer than the 3 s walk
+    }
+    Walk(3);
+    float risen = at().y;
+    if (c.climbs) {
+        EXPECT_GT(risen, c.slope > 0 ? 1.0f : c.step - 0.05f);
+        if (c.slope == 0) {
+            EXPECT_NEAR(risen, c.step, 0.05f);
         }
-        w.Walk(3);
-        float risen = w.at().y;
-        if (c.climbs) {
-            EXPECT_GT(risen, c.slope > 0 ? 1.0f : c.step - 0.05f);
-            if (c.slope == 0) {
-                EXPECT_NEAR(risen, c.step, 0.05f);
-            }
-        } else {
-            EXPECT_LT(risen, 0.15f);
-            EXPECT_LT(w.at().z, 2.0f);  // held at the foot of it
-        }
+    } else {
+        EXPECT_LT(risen, 0.15f);
+        EXPECT_LT(at().z, 2.0f);  // held at the foot of it
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, Climbing,
+    ::testing::Values(Climb{"a 25 degree ramp", 25, 0, true},
+                      Climb{"a 60 degree bank is steeper than the 45 degree limit", 60, 0, false},
+                      Climb{"a 0.3 m step", 0, 0.3f, true},
+                      Climb{"a 0.6 m step is higher than the 0.4 m limit", 0, 0.6f, false}));
 
 TEST_F(Capsule, JumpsFallsAndLands) {
     world.input().TapKey("Space");
