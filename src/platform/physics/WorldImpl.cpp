@@ -85,11 +85,30 @@ bool CollisionFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphas
 
 // ---- the world ----
 
+void FilteredDynamicsWorld::solveConstraints(btContactSolverInfo& info) {
+    // Contacts between two bodies come from compound algorithms whose manifolds the near
+    // callback cannot reach; every manifold is checked here, just before the solver sees it.
+    btDispatcher* d = getDispatcher();
+    for (int m = 0; m < d->getNumManifolds(); ++m) {
+        btPersistentManifold* man = d->getManifoldByIndexInternal(m);
+        PhysicsEntry* a = PhysicsEntry::Of(man->getBody0());
+        PhysicsEntry* b = PhysicsEntry::Of(man->getBody1());
+        if (!a || !b || (a->single && b->single)) continue;
+        for (int i = man->getNumContacts() - 1; i >= 0; --i) {
+            const btManifoldPoint& p = man->getContactPoint(i);
+            Collider* ca = a->ColliderAt(p.m_index0);
+            Collider* cb = b->ColliderAt(p.m_index1);
+            if (ca && cb && !owner_.PairAllowed(*ca, *cb)) man->removeContactPoint(i);
+        }
+    }
+    btDiscreteDynamicsWorld::solveConstraints(info);
+}
+
 WorldImpl::WorldImpl(Scene& s, PhysicsWorld& o)
     : scene(s),
       owner(o),
       dispatcher(&config, *this),
-      world(&dispatcher, &broadphase, &solver, &config),
+      world(&dispatcher, &broadphase, &solver, &config, *this),
       filter(*this) {
     layerMasks.fill(~0u);
     world.setGravity(btVector3(0, -9.81f, 0));
@@ -104,6 +123,7 @@ WorldImpl::WorldImpl(Scene& s, PhysicsWorld& o)
 
 WorldImpl::~WorldImpl() {
     // Components normally leave first; anything left is taken out before Bullet goes.
+    for (Joint* j : joints) DropJoint(*j);
     for (Collider* c : colliders) {
         Unplace(*c);
         c->link()->registered = false;

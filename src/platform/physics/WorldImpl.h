@@ -31,6 +31,20 @@ public:
     WorldImpl& world;
 };
 
+// The Bullet world with contacts of ignored collider pairs taken out before each solve.
+class FilteredDynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    FilteredDynamicsWorld(btDispatcher* d, btBroadphaseInterface* b, btConstraintSolver* s,
+                          btCollisionConfiguration* c, WorldImpl& owner)
+        : btDiscreteDynamicsWorld(d, b, s, c), owner_(owner) {}
+
+protected:
+    void solveConstraints(btContactSolverInfo& info) override;
+
+private:
+    WorldImpl& owner_;
+};
+
 struct WorldImpl {
     WorldImpl(Scene& s, PhysicsWorld& o);
     ~WorldImpl();
@@ -41,7 +55,7 @@ struct WorldImpl {
     Dispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world;
+    FilteredDynamicsWorld world;
     CollisionFilter filter;
 
     std::vector<Collider*> colliders;

@@ -113,9 +113,6 @@ void qvMotorcycleRiderBasic::IgnoreVehicleCollisions(bool ignore) {
     for (Collider* c : vc->GetComponentsInChildren<Collider>(true)) {
         if (!c->isTrigger) Physics::IgnoreCollision(*capsule, *c, ignore);
     }
-    // Ignored pairs between two bodies still push the machine over: the capsule stays out of
-    // the physics while the rider is on the machine.
-    capsule->SetEnabled(!ignore);
 }
 
 void qvMotorcycleRiderBasic::EnterEntry(EntryPoint& entry) {
