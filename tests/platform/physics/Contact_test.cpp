@@ -145,7 +145,9 @@ TEST_F(ContactTest, IgnoredPairBetweenTwoBodiesPassesThrough) {
             }
             EXPECT_LT(crate.transform().position().y, 0.5f);
             // Ignored from the start, the weightless table never feels the crate.
-            if (!late) EXPECT_NEAR(table.transform().position().y, 0.5f, 0.01f);
+            if (!late) {
+                EXPECT_NEAR(table.transform().position().y, 0.5f, 0.01f);
+            }
         }
     }
 }
