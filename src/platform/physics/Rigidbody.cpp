@@ -64,6 +64,8 @@ Vector3 Rigidbody::centerOfMass() const {
 }
 
 void Rigidbody::SetCenterOfMass(const Vector3& local) {
+    // Set every step by some callers: the same value must not rebuild the body.
+    if (!link_->comAuto && Vec3::SqrMagnitude(link_->com - local) < 1e-10f) return;
     link_->comAuto = false;
     link_->com = local;
     if (link_->registered && link_->rb) link_->world->impl().RebuildBody(*this);

@@ -85,6 +85,29 @@ bool CollisionFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphas
 
 // ---- the world ----
 
+bool Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+    if (!btCollisionDispatcher::needsCollision(a, b)) return false;
+    PhysicsEntry* ea = PhysicsEntry::Of(a);
+    PhysicsEntry* eb = PhysicsEntry::Of(b);
+    return !ea || !eb || world.AnyPairAllowed(*ea, *eb);
+}
+
+bool WorldImpl::AnyPairAllowed(const PhysicsEntry& a, const PhysicsEntry& b) const {
+    auto count = [](const PhysicsEntry& e) {
+        return e.single ? 1 : (e.children ? static_cast<int>(e.children->size()) : 0);
+    };
+    int na = count(a), nb = count(b);
+    if (na == 0 || nb == 0) return true;
+    for (int i = 0; i < na; ++i) {
+        for (int j = 0; j < nb; ++j) {
+            Collider* ca = a.ColliderAt(i);
+            Collider* cb = b.ColliderAt(j);
+            if (!ca || !cb || PairAllowed(*ca, *cb)) return true;
+        }
+    }
+    return false;
+}
+
 void FilteredDynamicsWorld::solveConstraints(btContactSolverInfo& info) {
     // Contacts between two bodies come from compound algorithms whose manifolds the near
     // callback cannot reach; every manifold is checked here, just before the solver sees it.

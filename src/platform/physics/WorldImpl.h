@@ -28,6 +28,9 @@ class Dispatcher final : public btCollisionDispatcher {
 public:
     Dispatcher(btCollisionConfiguration* config, WorldImpl& w)
         : btCollisionDispatcher(config), world(w) {}
+    // Two objects none of whose collider pairs may touch are not collided at all, so ignored
+    // pairs cost no manifolds.
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
     WorldImpl& world;
 };
 
@@ -77,6 +80,8 @@ struct WorldImpl {
     bool Ignored(const Collider& a, const Collider& b) const;
     // Layers and ignore pairs allow contact between these two.
     bool PairAllowed(const Collider& a, const Collider& b) const;
+    // Some collider of one may touch some collider of the other.
+    bool AnyPairAllowed(const PhysicsEntry& a, const PhysicsEntry& b) const;
 
     // Brings the Bullet world's set of objects and shapes up to the scene's.
     void SyncStructure();
