@@ -51,6 +51,7 @@ void ThirdPersonCamera::SetOrbit(float yawDegrees, float pitchDegrees) {
 }
 
 void ThirdPersonCamera::RotateCamera(float x, float y) {
+    if (x != 0 || y != 0) sinceLook_ = 0;
     yaw_ = Mathf::Repeat(yaw_ + x * xMouseSensitivity, 360);
     pitch_ = std::clamp(pitch_ - y * yMouseSensitivity, current_.yMinLimit, current_.yMaxLimit);
 }
@@ -92,6 +93,18 @@ void ThirdPersonCamera::LateUpdate() {
     Blend(dt);
     if (Camera* cam = GetComponent<Camera>()) cam->fieldOfView = current_.fov;
     if (!target) return;
+    sinceLook_ += dt;
+    Vector3 now = target->position();
+    if (hasLastTarget_ && dt > 0 && sinceLook_ >= followDelay) {
+        Vector3 moved = now - lastTarget_;
+        moved.y = 0;
+        if (Vec3::Magnitude(moved) / dt > followSpeed) {
+            float heading = Quat::EulerAngles(Quat::LookRotation(moved, Vec3::up)).y;
+            yaw_ = Mathf::LerpAngle(yaw_, heading, Mathf::Clamp01(followRate * dt));
+        }
+    }
+    lastTarget_ = now;
+    hasLastTarget_ = true;
     pitch_ = std::clamp(pitch_, current_.yMinLimit, current_.yMaxLimit);
     Quaternion view = Quat::Euler(pitch_, yaw_, 0);
     Vector3 from = pivot();

@@ -36,6 +36,11 @@ public:
     float clipRadius = 0.2f;   // m, the ball that keeps the lens off walls
     int32_t cullingLayer = 1;  // layer mask of what the camera may not pass through
     float pullInSpeed = 40;    // m/s the camera comes back out once a wall is gone
+    // Swings in behind a target that moves faster than followSpeed (m/s) once the look input
+    // has rested for followDelay (s): a rider sees the road ahead without steering the view.
+    float followSpeed = 3;
+    float followDelay = 1.5f;
+    float followRate = 2;  // 1/s
 
     // Hooks.
     void Start() override;
@@ -75,6 +80,9 @@ private:
     float yaw_ = 0, pitch_ = 10;  // degrees
     float zoom_ = 0;              // m added to the state's distance by the wheel
     float distance_ = 0;          // m after the wall check
+    float sinceLook_ = 0;         // s since the last look input
+    Vector3 lastTarget_{0};
+    bool hasLastTarget_ = false;
 };
 
 }  // namespace sawari
