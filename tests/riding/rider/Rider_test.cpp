@@ -229,3 +229,92 @@ TEST(RiderPose, HandsOnTheGripsAndFeetOnThePegsWhileThrottling) {
 
 }  // namespace
 }  // namespace sawari
+
+namespace sawari {
+namespace {
+
+using test::RiderScene;
+
+TEST(RiderAnimations, TheStateFollowsSideAndDistanceAndUpPlaysTheRightHandOnes) {
+    struct Case {
+        const char* what;
+        EntrySide side;
+        Vector3 at;
+        const char* getOn;
+        const char* getOff;
+    };
+    const Case cases[] = {
+        {"near left",
+         EntrySide::Left,
+         {-1.85f, 0, -0.25f},
+         "GetOnMotorcycle_L_Near",
+         "GetOffMotorcycle_L"},
+        {"far left",
+         EntrySide::Left,
+         {-3.85f, 0, -0.25f},
+         "GetOnMotorcycle_L_Far",
+         "GetOffMotorcycle_L"},
+        {"near, side Up",
+         EntrySide::Up,
+         {-1.85f, 0, -0.25f},
+         "GetOnMotorcycle_R_Near",
+         "GetOffMotorcycle_R"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RiderScene s(c.at);
+        s.places->entryPoints[0].side = c.side;
+        s.world.input().TapKey("E");
+        s.world.Simulate(0.5f);  // past the 0.25 s cross-fade
+        ASSERT_EQ(s.rider->riderState, 2);
+        EXPECT_TRUE(s.cc->baseLayerInfo().IsName(c.getOn));
+        EXPECT_TRUE(s.rider->InActionAnimation());
+        ASSERT_TRUE(s.Until(3, 4));
+        s.world.Simulate(0.5f);
+        s.world.input().TapKey("Q");
+        s.world.Simulate(0.5f);  // into the 1.4 s dismount
+        ASSERT_EQ(s.rider->riderState, 4);
+        EXPECT_TRUE(s.cc->baseLayerInfo().IsName(c.getOff));
+    }
+}
+
+TEST(RiderAnimations, WithoutAnimationGettingOnAndOffHappenInTheSameFrame) {
+    RiderScene s;
+    EntryPoint& e = s.places->entryPoints[0];
+    e.useAnimation = false;
+    s.world.input().TapKey("E");
+    s.world.Step();
+    EXPECT_EQ(s.rider->riderState, 3);
+    EXPECT_LT(Vec3::Distance(s.player->transform().position(), s.Seat()), 1e-4f);
+    s.world.Simulate(0.5f);
+    s.world.input().TapKey("Q");
+    s.world.Step();
+    EXPECT_EQ(s.rider->riderState, 0);
+    EXPECT_LT(Vec3::Distance(s.player->transform().position(), e.point->position()), 0.02f);
+    EXPECT_LT(Quat::Angle(s.player->transform().rotation(), e.point->rotation()), 1.0f);
+}
+
+TEST(RiderAnimations, AFarMountBeyondTheMaximumIsRaisedByTheDistanceProportion) {
+    // 4.5 m from the left point: 20.25 m² against a maximum of 10.
+    RiderScene s({-5.35f, 0, -0.25f});
+    ASSERT_NE(s.rider->FindEntryPoint(), nullptr);
+    EXPECT_FALSE(s.places->entryPoints[0].isNearGetOn);
+    EXPECT_NEAR(s.rider->enterDistanceProportion, 1 - 10 / 20.25f, 1e-4f);
+    // The hop peaks at 0.2 m at t = 0.4 before scaling.
+    EXPECT_NEAR(s.rider->farGetInYCurve.Evaluate(0.4f), 0.2f, 1e-5f);
+}
+
+TEST(RiderAnimations, EnterIsIgnoredWhileGettingOnAndWithoutTheVehicleLayerNothingIsFound) {
+    RiderScene s;
+    s.world.input().TapKey("E");
+    s.world.Simulate(0.3f);
+    ASSERT_EQ(s.rider->riderState, 2);
+    s.world.input().TapKey("E");
+    s.world.Simulate(0.1f);
+    EXPECT_EQ(s.rider->riderState, 2);
+    s.rider->targetLayerMask = 0;  // as in a scene without a "Vehicle" layer
+    EXPECT_EQ(s.rider->FindEntryPoint(), nullptr);
+}
+
+}  // namespace
+}  // namespace sawari
