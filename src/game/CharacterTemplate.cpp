@@ -14,6 +14,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/HumanoidFigure.h"
+#include "riding/character/qvGenericAction.h"
+#include "riding/character/qvLadderAction.h"
 #include "riding/character/qvThirdPersonCamera.h"
 #include "riding/character/qvThirdPersonController.h"
 #include "riding/character/qvThirdPersonInput.h"
@@ -89,6 +91,8 @@ Template CharacterTemplate() {
         root.AddComponent<qvThirdPersonController>();
         root.AddComponent<qvThirdPersonInput>();
         root.AddComponent<HeadTrack>();
+        root.AddComponent<qvGenericAction>();
+        root.AddComponent<qvLadderAction>();
         root.AddComponent<Ragdoll>();
         auto& rider = root.AddComponent<qvMotorcycleRiderBasic>();
         // The riding capsule from the seat up to the head, clear of the wheels.

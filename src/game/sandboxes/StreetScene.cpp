@@ -8,6 +8,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "riding/character/qvLadderAction.h"
 
 namespace sawari {
 
@@ -67,6 +68,19 @@ Street BuildStreet(Scene& scene) {
     for (float x : {4.9f, 7.1f}) {
         Block(scene, "RoofPost", {x, 0.7f, -14}, {0.1f, 1.4f, 0.1f}, {0.4f, 0.3f, 0.25f, 1});
     }
+
+    // A ladder up the side of the first house on the right, onto its 5 m roof.
+    Block(scene, "Ladder", {6.45f, 2.5f, -29}, {0.08f, 5, 0.6f}, {0.5f, 0.35f, 0.2f, 1});
+    GameObject& foot = scene.CreateObject("LadderFoot");
+    foot.transform().SetPosition({6.0f, 1, -29});
+    auto& volume = foot.AddComponent<BoxCollider>();
+    volume.isTrigger = true;
+    volume.size = {1.2f, 2, 1.2f};
+    auto& ladder = foot.AddComponent<qvTriggerLadderAction>();
+    GameObject& entry = scene.CreateObject("LadderEntry");
+    entry.transform().SetPositionAndRotation({6.1f, 0, -29}, Quat::Euler(0, 90, 0));
+    ladder.matchTarget = &entry.transform();
+    ladder.height = 5;
 
     GameObject& sun = scene.CreateObject("Sun");
     sun.transform().SetEulerAngles({50, -30, 0});

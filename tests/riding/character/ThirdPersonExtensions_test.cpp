@@ -71,3 +71,102 @@ TEST(ThirdPersonExtensions, RidingKeepsTheRiderCapsuleAgainstTheMotor) {
 
 }  // namespace
 }  // namespace sawari
+
+#include "platform/physics/BoxCollider.h"
+#include "riding/character/qvGenericAction.h"
+#include "riding/character/qvLadderAction.h"
+
+namespace sawari {
+namespace {
+
+using test::RiderScene;
+
+// A 3 m wall with a ladder trigger at its foot, 3 m behind the character (which faces +X),
+// out of the motorcycle's reach so that E is the ladder's alone.
+struct LadderScene : RiderScene {
+    qvTriggerLadderAction* ladder = nullptr;
+    Transform* entry = nullptr;
+    LadderScene() : RiderScene({-16, 0, -0.25f}) {
+        GameObject& wall = world.Create("Wall");
+        wall.transform().SetPosition({-20, 1.5f, -0.25f});
+        wall.AddComponent<BoxCollider>().size = {2, 3, 3};
+        GameObject& foot = world.Create("LadderFoot");
+        foot.transform().SetPosition({-18.4f, 1, -0.25f});
+        auto& volume = foot.AddComponent<BoxCollider>();
+        volume.isTrigger = true;
+        volume.size = {1.2f, 2, 1.2f};
+        ladder = &foot.AddComponent<qvTriggerLadderAction>();
+        GameObject& e = world.Create("LadderEntry");
+        e.transform().SetPositionAndRotation({-18.6f, 0.5f, -0.25f}, Quat::Euler(0, -90, 0));
+        entry = &e.transform();
+        ladder->matchTarget = entry;
+        ladder->height = 3;
+        // Walk back into the volume.
+        world.input().SetAxis("Vertical", -1);
+        world.Simulate(0.8f);
+        world.input().SetAxis("Vertical", 0);
+        world.Simulate(0.2f);
+    }
+};
+
+TEST(LadderAction, ClimbsToTheTopAndStepsOntoIt) {
+    LadderScene s;
+    auto* climber = s.player->GetComponent<qvLadderAction>();
+    ASSERT_EQ(climber->targetLadderAction.get(), s.ladder);
+    s.world.input().TapKey("E");
+    s.world.Step();
+    EXPECT_TRUE(climber->isUsingLadder);
+    EXPECT_TRUE(s.cc->customAction);
+    EXPECT_NEAR(s.player->transform().position().x, -18.6f, 1e-3f);
+    EXPECT_NEAR(s.player->transform().position().y, 0.5f, 1e-3f);  // static entry point
+    s.world.input().SetAxis("Vertical", 1);
+    int frames = 0;
+    for (; frames < 300 && climber->isUsingLadder; ++frames) s.world.Step();
+    s.world.input().SetAxis("Vertical", 0);
+    // 0.3 s getting on, then 3 m at 1.5 m/s.
+    EXPECT_NEAR(frames / 60.0f, 2.3f, 0.1f);
+    EXPECT_FALSE(climber->isUsingLadder);
+    EXPECT_FALSE(s.cc->customAction);
+    s.world.Simulate(0.5f);
+    EXPECT_NEAR(s.player->transform().position().y, 3, 0.05f);  // on the wall's top
+}
+
+TEST(LadderAction, AMovingEntryPointFollowsTheCharactersHeight) {
+    LadderScene s;
+    s.ladder->isStaticEnterMatchTarget = false;
+    float feet = s.player->transform().position().y;
+    s.world.input().TapKey("E");
+    s.world.Step();
+    EXPECT_NEAR(s.entry->position().y, feet + s.ladder->enterMatchTargetYOffset, 1e-3f);
+    EXPECT_NEAR(s.entry->position().x, -18.6f, 1e-4f);  // its own x and z kept
+    EXPECT_NEAR(s.player->transform().position().y, s.entry->position().y, 1e-3f);
+}
+
+TEST(GenericAction, EnteringAnActionVolumeValidatesItAndItsButtonPlaysIt) {
+    RiderScene s({-16, 0, -0.25f});
+    GameObject& spot = s.world.Create("Lever");
+    spot.transform().SetPosition({-16, 1, -0.25f});
+    auto& volume = spot.AddComponent<BoxCollider>();
+    volume.isTrigger = true;
+    volume.size = {2, 2, 2};
+    auto& action = spot.AddComponent<GenericActionTrigger>();
+    action.actionLength = 0.5f;
+    GameObject* validated = nullptr;
+    int done = 0;
+    action.OnValidate.AddListener([&](GameObject* g) { validated = g; });
+    action.OnDoAction.AddListener([&] { ++done; });
+    s.world.Simulate(0.2f);
+    auto* generic = s.player->GetComponent<qvGenericAction>();
+    EXPECT_EQ(generic->triggerAction.get(), &action);
+    EXPECT_EQ(validated, s.player);
+    EXPECT_EQ(done, 0);
+    s.world.input().TapKey("E");
+    s.world.Step();
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(s.cc->customAction);
+    s.world.Simulate(0.6f);
+    EXPECT_FALSE(s.cc->customAction);
+}
+
+}  // namespace
+}  // namespace sawari

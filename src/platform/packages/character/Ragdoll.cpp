@@ -235,8 +235,8 @@ void Ragdoll::PlaceLimbs() {
 
 void Ragdoll::SetCharacterBody(bool limp) {
     if (Rigidbody* rb = GetComponent<Rigidbody>()) {
-        if (limp) rb->SetVelocity(Vec3::zero);
         rb->isKinematic = limp;
+        rb->SetVelocity(Vec3::zero);
     }
     for (Collider* c : gameObject().GetComponents<Collider>()) c->SetEnabled(!limp);
     for (HumanoidFigure* f : GetComponentsInChildren<HumanoidFigure>(true)) f->SetEnabled(!limp);

@@ -20,6 +20,13 @@ public:
     virtual void Walk(bool /*value*/) {}
     // Movement locked by a rider or an action: the basic actions are not taken either.
     virtual bool MovementLocked() const { return false; }
+    // What actions ask of the character.
+    virtual bool IsGrounded() const { return true; }
+    virtual bool IsJumping() const { return false; }
+    virtual bool IsRolling() const { return false; }
+    virtual bool InCustomAction() const { return false; }
+    // An action takes the character over (true) or hands it back (false).
+    virtual void SetCustomAction(bool /*value*/) {}
 };
 
 }  // namespace sawari

@@ -29,6 +29,14 @@ public:
     void Strafe(bool value) override { this->isStrafing = value; }
     void Walk(bool value) override { this->isWalking = value; }
     bool MovementLocked() const override { return this->lockMovement; }
+    bool IsGrounded() const override { return this->isGrounded; }
+    bool IsJumping() const override { return this->isJumping; }
+    bool IsRolling() const override { return this->isRolling; }
+    bool InCustomAction() const override { return this->customAction; }
+    void SetCustomAction(bool value) override {
+        this->customAction = value;
+        if (value) this->Stop();
+    }
     virtual void Crouch() override {
         if (!this->isGrounded || this->customAction) return;
         if (this->isCrouching) {
