@@ -98,6 +98,9 @@ Template CharacterTemplate() {
         // The riding capsule from the seat up to the head, clear of the wheels.
         rider.riderCenter = {0, 0.95f, 0};
         rider.riderHeight = 1.2f;
+        // On a pad B gets on and off (only one of them applies in any rider state).
+        rider.enterInput.joystick = "B";
+        rider.exitInput.joystick = "B";
         return root;
     };
 }

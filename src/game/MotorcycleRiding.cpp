@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "riding/motorcycle/qvMotorcycle.h"
+#include "riding/motorcycle/qvMotorcycleInput.h"
 #include "riding/rider/qvVehicleGetOnOff.h"
 
 namespace sawari {
@@ -53,6 +54,12 @@ void AddRidingPlaces(Scene& scene, GameObject& motorcycle) {
     volume.isTrigger = true;
     volume.size = {1.4f, 1.2f, 2.2f};
 
+    if (auto* input = motorcycle.GetComponent<qvMotorcycleInput>()) {
+        // The machine's buttons on a pad.
+        input->boostInput.joystick = "RB";
+        input->handBrakeInput.joystick = "X";
+        input->jumpInput.joystick = "A";
+    }
     if (auto* vc = motorcycle.GetComponent<qvMotorcycle>()) {
         Place(vc->ikLeftHand.get(), root, {-kGrip.x, kGrip.y, kGrip.z});
         Place(vc->ikRightHand.get(), root, kGrip);

@@ -7,9 +7,9 @@ namespace sawari {
 std::unique_ptr<btTypedConstraint> CharacterJoint::Build(btRigidBody& a, btRigidBody* b,
                                                          const btTransform& frameA,
                                                          const btTransform& frameB) const {
-    std::unique_ptr<btConeTwistConstraint> c =
-        b ? std::make_unique<btConeTwistConstraint>(a, *b, frameA, frameB)
-          : std::make_unique<btConeTwistConstraint>(a, frameA);
+    // Held to the world: Bullet's fixed body stands at the origin, so frameB is the world pose.
+    btRigidBody& other = b ? *b : btTypedConstraint::getFixedBody();
+    auto c = std::make_unique<btConeTwistConstraint>(a, other, frameA, frameB);
     c->setLimit(glm::radians(swing1Limit), glm::radians(swing2Limit), glm::radians(twistLimit));
     return c;
 }

@@ -15,9 +15,9 @@ btTransform XToZ(const btTransform& frame) {
 std::unique_ptr<btTypedConstraint> HingeJoint::Build(btRigidBody& a, btRigidBody* b,
                                                      const btTransform& frameA,
                                                      const btTransform& frameB) const {
-    std::unique_ptr<btHingeConstraint> c =
-        b ? std::make_unique<btHingeConstraint>(a, *b, XToZ(frameA), XToZ(frameB))
-          : std::make_unique<btHingeConstraint>(a, XToZ(frameA));
+    // Held to the world: Bullet's fixed body stands at the origin, so frameB is the world pose.
+    btRigidBody& other = b ? *b : btTypedConstraint::getFixedBody();
+    auto c = std::make_unique<btHingeConstraint>(a, other, XToZ(frameA), XToZ(frameB));
     c->setLimit(glm::radians(minLimit), glm::radians(maxLimit));
     return c;
 }

@@ -103,6 +103,7 @@ struct JointLink {
     std::unique_ptr<btTypedConstraint> constraint;
     btRigidBody* a = nullptr;
     btRigidBody* b = nullptr;
+    bool broken = false;  // its connected body was destroyed: it holds nothing any more
 };
 
 }  // namespace sawari

@@ -549,7 +549,12 @@ void WorldImpl::DropJointsOf(const btRigidBody* body) {
     if (!body) return;
     for (Joint* j : joints) {
         JointLink& L = *j->link();
-        if (L.constraint && (L.a == body || L.b == body)) DropJoint(*j);
+        if (!L.constraint || (L.a != body && L.b != body)) continue;
+        // Losing the connected body for good breaks the joint; a body that only leaves the world
+        // for a while (switched off) is joined again when it comes back.
+        Rigidbody* other = j->connectedBody.get();
+        if (L.b == body && other && other->gameObject().destroying()) L.broken = true;
+        DropJoint(*j);
     }
 }
 
@@ -558,6 +563,12 @@ void WorldImpl::SyncJoints() {
         JointLink& L = *j->link();
         Rigidbody* a = j->GetComponent<Rigidbody>();
         Rigidbody* b = j->connectedBody.get();
+        // A body that was there and is gone does not turn the joint into a hold on the world.
+        if (L.broken || (L.constraint && L.b && !b)) {
+            L.broken = true;
+            if (L.constraint) DropJoint(*j);
+            continue;
+        }
         auto live = [](Rigidbody* r) -> btRigidBody* {
             return r && r->link()->registered ? r->link()->rb.get() : nullptr;
         };

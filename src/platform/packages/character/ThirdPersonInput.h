@@ -15,7 +15,7 @@ public:
     // Tunables: bindings per device (keyboard, joystick, on-screen).
     GenericInput horizontalInput{"Horizontal", "LeftAnalogHorizontal", "Horizontal"};
     GenericInput verticalInput{"Vertical", "LeftAnalogVertical", "Vertical"};
-    GenericInput sprintInput{"LeftShift", "L3", "L3"};
+    GenericInput sprintInput{"LeftShift", "LeftStickClick", "L3"};
     GenericInput crouchInput{"C", "Y", "Y"};
     GenericInput jumpInput{"Space", "X", "X"};
     GenericInput strafeInput{"Mouse1", "LB", ""};
