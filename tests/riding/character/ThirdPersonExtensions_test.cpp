@@ -170,3 +170,54 @@ TEST(GenericAction, EnteringAnActionVolumeValidatesItAndItsButtonPlaysIt) {
 
 }  // namespace
 }  // namespace sawari
+
+namespace sawari {
+namespace {
+
+using test::RiderScene;
+
+TEST(HeadTrack, LooksWhereTheCameraLooksAndLetsGoOverTheShoulder) {
+    RiderScene s({-16, 0, -0.25f});  // facing +X, the camera behind it
+    auto* head = s.player->GetComponent<HeadTrack>();
+    Animator* a = s.cc->animator.get();
+    s.camera->SetOrbit(90, 10);
+    s.world.Simulate(1);
+    EXPECT_GT(head->weight(), 0.9f);
+    EXPECT_NEAR(a->lookAtWeight(), head->weight(), 1e-6f);
+    // The look point lies ahead of the camera, in front of the character.
+    EXPECT_GT(a->lookAtPosition().x, s.player->transform().position().x + 5);
+    s.camera->SetOrbit(270, 10);  // the camera looks back at the character's face
+    s.world.Simulate(1);
+    EXPECT_LT(head->weight(), 0.1f);
+}
+
+TEST(Ragdoll, AHitThatAsksForItDropsTheCharacterAndItGetsUpWhereItLies) {
+    RiderScene s({-16, 0, -0.25f});
+    auto* ragdoll = s.player->GetComponent<Ragdoll>();
+    Damage hit;
+    hit.damageValue = 5;
+    hit.activeRagdoll = true;
+    s.cc->TakeDamage(hit);
+    EXPECT_TRUE(ragdoll->isActive());
+    EXPECT_TRUE(s.cc->ragdolled);
+    EXPECT_TRUE(s.cc->_rigidbody->isKinematic);
+    EXPECT_FALSE(s.cc->_capsuleCollider->enabled());
+    s.world.Simulate(1);
+    // The limbs hold together: the chest stays within its joint's reach of the hips.
+    float apart = Vec3::Distance(ragdoll->limb(0)->transform().position(),
+                                 ragdoll->limb(1)->transform().position());
+    EXPECT_LT(apart, 0.3f);
+    EXPECT_LT(ragdoll->hipsPosition().y, 0.5f);  // lying on the ground
+    s.world.Simulate(6);
+    EXPECT_FALSE(ragdoll->isActive());
+    EXPECT_FALSE(s.cc->ragdolled);
+    EXPECT_TRUE(s.cc->_capsuleCollider->enabled());
+    EXPECT_NEAR(s.player->transform().position().y, 0, 0.05f);
+    Vector3 from = s.player->transform().position();
+    s.world.input().SetAxis("Vertical", 1);
+    s.world.Simulate(1);
+    EXPECT_GT(Vec3::Distance(s.player->transform().position(), from), 1);  // walks again
+}
+
+}  // namespace
+}  // namespace sawari
