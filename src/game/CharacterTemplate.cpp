@@ -64,10 +64,11 @@ void AddBones(Scene& scene, GameObject& root) {
 
 }  // namespace
 
-Template CharacterTemplate() {
-    return [](Scene& scene) -> GameObject& {
+Template CharacterTemplate(Template humanoid) {
+    return [humanoid](Scene& scene) -> GameObject& {
         Scene::BuildScope build(scene);
-        GameObject& root = scene.CreateObject("Player");
+        GameObject& root = humanoid ? humanoid(scene) : scene.CreateObject("Player");
+        root.SetName("Player");
         root.SetTag("Player");
         root.SetLayer(GameLayer::Player);
         auto& rb = root.AddComponent<Rigidbody>();
@@ -84,10 +85,13 @@ Template CharacterTemplate() {
             return m;
         }();
         capsule.sharedMaterial = slippery;
-        root.AddComponent<Animator>().SetController(CharacterAnimatorController());
-        AddBones(scene, root);
-        auto& figure = root.AddComponent<HumanoidFigure>();
-        figure.material.color = {0.85f, 0.25f, 0.2f, 1};
+        Animator* animator = root.GetComponent<Animator>();
+        if (!animator) animator = &root.AddComponent<Animator>();
+        animator->SetController(CharacterAnimatorController());
+        if (!humanoid) {
+            AddBones(scene, root);
+            root.AddComponent<HumanoidFigure>().material.color = {0.85f, 0.25f, 0.2f, 1};
+        }
         root.AddComponent<qvThirdPersonController>();
         root.AddComponent<qvThirdPersonInput>();
         root.AddComponent<HeadTrack>();

@@ -10,7 +10,10 @@ namespace sawari {
 class qvThirdPersonCamera;
 
 // Root "Player" (tag "Player", layer Player) standing on its feet at the origin, facing +Z.
-Template CharacterTemplate();
+// `humanoid`, when given, builds the body: its root (holding the Animator and the named bones)
+// becomes the character's root. Without it the character gets bones of its own and a figure
+// drawn from primitives.
+Template CharacterTemplate(Template humanoid = nullptr);
 
 // The follow camera (tagged "MainCamera") with the states "Default" and "Far".
 qvThirdPersonCamera& CreateCharacterCamera(Scene& scene, GameObject& character);

@@ -318,3 +318,33 @@ TEST(RiderAnimations, EnterIsIgnoredWhileGettingOnAndWithoutTheVehicleLayerNothi
 
 }  // namespace
 }  // namespace sawari
+
+namespace sawari {
+namespace {
+
+TEST(CharacterTemplate, BuildsOnAGivenHumanoidBody) {
+    test::TestWorld world;
+    RegisterGameLayers();
+    world.CreateGround();
+    Template humanoid = [](Scene& scene) -> GameObject& {
+        GameObject& root = scene.CreateObject("Humanoid");
+        root.AddComponent<Animator>();
+        GameObject& hips = scene.CreateObject("Hips", &root.transform());
+        hips.transform().SetLocalPosition({0, 0.92f, 0});
+        scene.CreateObject("Head", &hips.transform()).transform().SetLocalPosition({0, 0.7f, 0});
+        return root;
+    };
+    GameObject& player =
+        world.scene().Instantiate(CharacterTemplate(humanoid), {0, 0.02f, 0}, Quat::identity);
+    world.Simulate(0.5f);
+    EXPECT_EQ(player.name(), "Player");
+    EXPECT_EQ(player.GetComponents<Animator>().size(), 1u);  // the body's own, with our states
+    EXPECT_TRUE(
+        player.GetComponent<Animator>()->HasParameter(Animator::StringToHash("RiderState")));
+    EXPECT_EQ(player.GetComponent<HumanoidFigure>(), nullptr);
+    EXPECT_EQ(player.GetComponent<HeadTrack>()->head.get(), player.transform().Find("Hips/Head"));
+    EXPECT_TRUE(player.GetComponent<qvMotorcycleRiderBasic>()->IsAvailable());
+}
+
+}  // namespace
+}  // namespace sawari
