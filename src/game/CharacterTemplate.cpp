@@ -103,8 +103,8 @@ Template CharacterTemplate(Template humanoid) {
         rider.riderCenter = {0, 0.95f, 0};
         rider.riderHeight = 1.2f;
         // On a pad B gets on and off (only one of them applies in any rider state).
-        rider.enterInput.joystick = "B";
-        rider.exitInput.joystick = "B";
+        rider.enterInput = GenericInput("E", "B");
+        rider.exitInput = GenericInput("Q", "B");
         return root;
     };
 }

@@ -56,9 +56,9 @@ void AddRidingPlaces(Scene& scene, GameObject& motorcycle) {
 
     if (auto* input = motorcycle.GetComponent<qvMotorcycleInput>()) {
         // The machine's buttons on a pad.
-        input->boostInput.joystick = "RB";
-        input->handBrakeInput.joystick = "X";
-        input->jumpInput.joystick = "A";
+        input->boostInput = GenericInput(input->boostInput.keyboard, "RB");
+        input->handBrakeInput = GenericInput(input->handBrakeInput.keyboard, "X");
+        input->jumpInput = GenericInput(input->jumpInput.keyboard, "A");
     }
     if (auto* vc = motorcycle.GetComponent<qvMotorcycle>()) {
         Place(vc->ikLeftHand.get(), root, {-kGrip.x, kGrip.y, kGrip.z});
