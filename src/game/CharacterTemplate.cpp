@@ -25,14 +25,14 @@ namespace sawari {
 
 namespace {
 
-struct BoneSpec {
+struct BoneDef {
     const char* name;
     const char* parent;  // empty: under the root
     Vector3 at;          // m, standing pose in the character's frame
 };
 
 // The humanoid's bones by the names every part of the game looks them up with.
-constexpr BoneSpec kBones[] = {
+constexpr BoneDef kBones[] = {
     {"Hips", "", {0, 0.92f, 0}},
     {"Spine", "Hips", {0, 1.05f, 0}},
     {"Chest", "Spine", {0, 1.25f, 0}},
@@ -53,7 +53,7 @@ constexpr BoneSpec kBones[] = {
 };
 
 void AddBones(Scene& scene, GameObject& root) {
-    for (const BoneSpec& b : kBones) {
+    for (const BoneDef& b : kBones) {
         // Parents come earlier in the table.
         Transform* parent = b.parent[0] ? FindBone(root.transform(), b.parent) : &root.transform();
         GameObject& g = scene.CreateObject(b.name, parent);

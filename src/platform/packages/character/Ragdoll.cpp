@@ -23,7 +23,7 @@ namespace {
 
 enum class JointKind { None, Cone, Hinge };
 
-struct LimbSpec {
+struct LimbDef {
     const char* name;    // the humanoid bone the limb carries
     int parent;          // limb index, -1 for the hips
     Vector3 start, end;  // m in the standing character's frame
@@ -35,7 +35,7 @@ struct LimbSpec {
 };
 
 // A standing figure of 1.8 m, matching the drawn humanoid's proportions.
-constexpr LimbSpec kLimbs[Ragdoll::kLimbCount] = {
+constexpr LimbDef kLimbs[Ragdoll::kLimbCount] = {
     {"Hips", -1, {0, 0.85f, 0}, {0, 1.0f, 0}, 0.13f, 0.2f, JointKind::None, 0, 0, 0, 2},
     {"Chest", 0, {0, 1.0f, 0}, {0, 1.45f, 0}, 0.15f, 0.3f, JointKind::Cone, 25, 25, 15, 0},
     {"Head", 1, {0, 1.5f, 0}, {0, 1.75f, 0}, 0.11f, 0.08f, JointKind::Cone, 40, 40, 40, 1},
@@ -166,7 +166,7 @@ void Ragdoll::BuildLimbs() {
         trousers = f->clothesColor;
     }
     for (int i = 0; i < kLimbCount; ++i) {
-        const LimbSpec& s = kLimbs[i];
+        const LimbDef& s = kLimbs[i];
         GameObject& g = scene().CreateObject(name() + std::string("Ragdoll") + s.name);
         g.SetLayer(gameObject().layer());
         g.SetActive(false);
@@ -196,7 +196,7 @@ void Ragdoll::BuildLimbs() {
         }
     }
     for (int i = 0; i < kLimbCount; ++i) {
-        const LimbSpec& s = kLimbs[i];
+        const LimbDef& s = kLimbs[i];
         GameObject& g = *limbs_[static_cast<size_t>(i)].object;
         if (s.parent < 0 || s.joint == JointKind::None) continue;
         Rigidbody* parent = limbs_[static_cast<size_t>(s.parent)].object->GetComponent<Rigidbody>();
