@@ -35,8 +35,10 @@ std::unique_ptr<Street> MakeStreet(bool riding) {
         Scene::BuildScope build(scene);
         CreateGroundPatch(scene, "Ground", grounds.asphalt, {0, -0.5f, 0}, {2000, 1, 2000});
         scene.Instantiate(MotorcycleTemplate(grounds.data), {0, 0.05f, 0}, Quat::identity);
-        GameObject& player =
-            scene.Instantiate(CharacterTemplate(), {-1.8f, 0.02f, -0.25f}, Quat::Euler(0, 90, 0));
+        // The walker's circle stays clear of the machine: passing it would only measure Bullet
+        // setting up a new contact pair.
+        Vector3 at = riding ? Vector3(-1.8f, 0.02f, -0.25f) : Vector3(-40, 0.02f, 0);
+        GameObject& player = scene.Instantiate(CharacterTemplate(), at, Quat::Euler(0, 90, 0));
         CreateCharacterCamera(scene, player);
         s->rider = player.GetComponent<qvMotorcycleRiderBasic>();
     }
