@@ -72,9 +72,9 @@ int RunApp(const Options& options) {
     } else {
         Random::InitState(static_cast<uint32_t>(std::random_device{}()));
     }
-    // A run that shows pictures starts in the showcase until the game's world takes over.
+    // A run that shows pictures starts in the street until the game's world takes over.
     bool pictures = !options.headless || !options.screenshot.empty();
-    std::string name = !options.demo.empty() ? options.demo : pictures ? "showcase" : "basic";
+    std::string name = !options.demo.empty() ? options.demo : pictures ? "street" : "basic";
     Sandbox fromFile;
     if (!options.sceneFile.empty() && !SceneFileSandbox(options.sceneFile, fromFile)) return 2;
     const Sandbox* sandbox = options.sceneFile.empty() ? FindSandbox(name) : &fromFile;

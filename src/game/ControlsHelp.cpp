@@ -5,9 +5,12 @@ namespace sawari {
 const std::vector<std::string>& ControlsHelp() {
     static const std::vector<std::string> lines = {
         "नियंत्रण  Controls",
-        "W A S D / arrows / left stick   move, steer, throttle and brake",
-        "Mouse / right stick   look around; wheel   zoom",
-        "E   get on the motorcycle or into a car;  Q   get off or out",
+        "W A S D / arrows / left stick   walk (camera-relative), steer, throttle and brake",
+        "LeftShift / L3   sprint;  LeftAlt   walk;  Space / pad X   jump;  C / pad Y   crouch",
+        "Right mouse / LB   strafe facing the camera;  E by a ladder   climb, Q   let go",
+        "Mouse / right stick   orbit the camera; wheel   zoom",
+        "E / pad B   get on the motorcycle (beside it) or into a car;  Q / pad B   get off",
+        "Riding on a pad: RB boost, X hand brake, A jump",
         "C   change the vehicle camera view;  LeftShift   boost",
         "Space   hand brake;  LeftControl   jump (motorcycle)",
         "I K J L / right stick   tilt the phone (boat)",

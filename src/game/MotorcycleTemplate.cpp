@@ -1,7 +1,7 @@
 #include "game/MotorcycleTemplate.h"
 
 #include "game/MotorcycleEffects.h"
-
+#include "game/MotorcycleRiding.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -345,6 +345,7 @@ Template MotorcycleTemplate(std::shared_ptr<qvGroundData> grounds) {
         AddSpeedometer(scene, root);
         root.AddComponent<qvMotorcycleInput>();
         AddMotorcycleEffects(scene, root, body);
+        AddRidingPlaces(scene, root);
         return root;
     };
 }

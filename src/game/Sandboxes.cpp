@@ -6,7 +6,9 @@
 #include "game/sandboxes/HumanoidSandbox.h"
 #include "game/sandboxes/MissionDemo.h"
 #include "game/sandboxes/MotorcycleSandbox.h"
+#include "game/sandboxes/RideDemo.h"
 #include "game/sandboxes/ShowcaseScene.h"
+#include "game/sandboxes/StreetScene.h"
 
 namespace sawari {
 
@@ -26,6 +28,12 @@ const std::vector<Sandbox>& Sandboxes() {
          BuildHumanoidSandbox, ReportHumanoidSandbox},
         {"showcase", "a lit square with a HUD in Hindi and English, to try the window's devices",
          BuildShowcaseScene, nullptr},
+        {"ride",
+         "the character walks to the motorcycle, mounts, rides, dismounts, mounts again and is "
+         "thrown off in a ditch",
+         BuildRideDemo, nullptr},
+        {"street", "a street with the character and the motorcycle, to play", BuildStreetScene,
+         nullptr},
     };
     return table;
 }

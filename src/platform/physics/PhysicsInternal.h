@@ -102,4 +102,13 @@ struct BodyLink {
     uint64_t touchedStep = 0;
 };
 
+// A joint's Bullet constraint and the two bodies it was built between.
+struct JointLink {
+    bool registered = false;
+    std::unique_ptr<btTypedConstraint> constraint;
+    btRigidBody* a = nullptr;
+    btRigidBody* b = nullptr;
+    bool broken = false;  // its connected body was destroyed: it holds nothing any more
+};
+
 }  // namespace sawari

@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/FallenBodies.h"
+#include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/physics/WorldImpl.h"
@@ -105,6 +106,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     w.RestoreSmoothed();
     w.SyncStructure();
     w.SyncPoses(dt);
+    w.SyncJoints();
     WheelCollider::SimulateAll(w, dt);
     w.world.stepSimulation(dt, 0, dt);
     w.WriteBack();
@@ -194,6 +196,7 @@ void PhysicsWorld::Remove(Rigidbody& b) {
     BodyLink& L = *b.link();
     if (!L.registered) return;
     WorldImpl& w = *impl_;
+    w.DropJointsOf(L.rb.get());
     if (L.rb) {
         L.velocity = FromBt(L.rb->getLinearVelocity());
         L.angularVelocity = FromBt(L.rb->getAngularVelocity());
@@ -236,6 +239,22 @@ void PhysicsWorld::Remove(WheelCollider& wheel) {
     auto& list = impl_->wheels;
     list.erase(std::remove(list.begin(), list.end(), &wheel), list.end());
     wheel.DetachFromBody();
+}
+
+void PhysicsWorld::Add(Joint& j) {
+    JointLink& L = *j.link();
+    if (L.registered) return;
+    L.registered = true;
+    impl_->joints.push_back(&j);
+}
+
+void PhysicsWorld::Remove(Joint& j) {
+    JointLink& L = *j.link();
+    if (!L.registered) return;
+    impl_->DropJoint(j);
+    L.registered = false;
+    auto& list = impl_->joints;
+    list.erase(std::remove(list.begin(), list.end(), &j), list.end());
 }
 
 }  // namespace sawari

@@ -9,6 +9,7 @@
 namespace sawari {
 
 class Collider;
+class Joint;
 class Rigidbody;
 class WheelCollider;
 struct WorldImpl;
@@ -76,6 +77,8 @@ public:
     void Remove(Rigidbody& b);
     void Add(WheelCollider& w);
     void Remove(WheelCollider& w);
+    void Add(Joint& j);
+    void Remove(Joint& j);
 
     // Heap blocks Bullet has taken since the first world was made (benchmarks check that the
     // per-step paths take none).

@@ -64,6 +64,9 @@ Vector3 Rigidbody::centerOfMass() const {
 }
 
 void Rigidbody::SetCenterOfMass(const Vector3& local) {
+    // Set every step by some callers, from a marker whose local point carries float noise far
+    // from the origin: within a millimetre it is the same centre and must not rebuild the body.
+    if (!link_->comAuto && Vec3::SqrMagnitude(link_->com - local) < 1e-6f) return;
     link_->comAuto = false;
     link_->com = local;
     if (link_->registered && link_->rb) link_->world->impl().RebuildBody(*this);

@@ -2,6 +2,8 @@
 // components, contact filtering and trigger collection.
 #include "platform/physics/WorldImpl.h"
 
+#include "platform/physics/Joint.h"
+
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
@@ -83,11 +85,53 @@ bool CollisionFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphas
 
 // ---- the world ----
 
+bool Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+    if (!btCollisionDispatcher::needsCollision(a, b)) return false;
+    PhysicsEntry* ea = PhysicsEntry::Of(a);
+    PhysicsEntry* eb = PhysicsEntry::Of(b);
+    return !ea || !eb || world.AnyPairAllowed(*ea, *eb);
+}
+
+bool WorldImpl::AnyPairAllowed(const PhysicsEntry& a, const PhysicsEntry& b) const {
+    auto count = [](const PhysicsEntry& e) {
+        return e.single ? 1 : (e.children ? static_cast<int>(e.children->size()) : 0);
+    };
+    int na = count(a), nb = count(b);
+    if (na == 0 || nb == 0) return true;
+    for (int i = 0; i < na; ++i) {
+        for (int j = 0; j < nb; ++j) {
+            Collider* ca = a.ColliderAt(i);
+            Collider* cb = b.ColliderAt(j);
+            if (!ca || !cb || PairAllowed(*ca, *cb)) return true;
+        }
+    }
+    return false;
+}
+
+void FilteredDynamicsWorld::solveConstraints(btContactSolverInfo& info) {
+    // Contacts between two bodies come from compound algorithms whose manifolds the near
+    // callback cannot reach; every manifold is checked here, just before the solver sees it.
+    btDispatcher* d = getDispatcher();
+    for (int m = 0; m < d->getNumManifolds(); ++m) {
+        btPersistentManifold* man = d->getManifoldByIndexInternal(m);
+        PhysicsEntry* a = PhysicsEntry::Of(man->getBody0());
+        PhysicsEntry* b = PhysicsEntry::Of(man->getBody1());
+        if (!a || !b || (a->single && b->single)) continue;
+        for (int i = man->getNumContacts() - 1; i >= 0; --i) {
+            const btManifoldPoint& p = man->getContactPoint(i);
+            Collider* ca = a->ColliderAt(p.m_index0);
+            Collider* cb = b->ColliderAt(p.m_index1);
+            if (ca && cb && !owner_.PairAllowed(*ca, *cb)) man->removeContactPoint(i);
+        }
+    }
+    btDiscreteDynamicsWorld::solveConstraints(info);
+}
+
 WorldImpl::WorldImpl(Scene& s, PhysicsWorld& o)
     : scene(s),
       owner(o),
       dispatcher(&config, *this),
-      world(&dispatcher, &broadphase, &solver, &config),
+      world(&dispatcher, &broadphase, &solver, &config, *this),
       filter(*this) {
     layerMasks.fill(~0u);
     world.setGravity(btVector3(0, -9.81f, 0));
@@ -102,6 +146,7 @@ WorldImpl::WorldImpl(Scene& s, PhysicsWorld& o)
 
 WorldImpl::~WorldImpl() {
     // Components normally leave first; anything left is taken out before Bullet goes.
+    for (Joint* j : joints) DropJoint(*j);
     for (Collider* c : colliders) {
         Unplace(*c);
         c->link()->registered = false;
@@ -491,6 +536,63 @@ void WorldImpl::CollectTriggers() {
         }
     }
     triggers.EndStep();
+}
+
+void WorldImpl::DropJoint(Joint& j) {
+    JointLink& L = *j.link();
+    if (L.constraint) world.removeConstraint(L.constraint.get());
+    L.constraint.reset();
+    L.a = L.b = nullptr;
+}
+
+void WorldImpl::DropJointsOf(const btRigidBody* body) {
+    if (!body) return;
+    for (Joint* j : joints) {
+        JointLink& L = *j->link();
+        if (!L.constraint || (L.a != body && L.b != body)) continue;
+        // Losing the connected body for good breaks the joint; a body that only leaves the world
+        // for a while (switched off) is joined again when it comes back.
+        Rigidbody* other = j->connectedBody.get();
+        if (L.b == body && other && other->gameObject().destroying()) L.broken = true;
+        DropJoint(*j);
+    }
+}
+
+void WorldImpl::SyncJoints() {
+    for (Joint* j : joints) {
+        JointLink& L = *j->link();
+        Rigidbody* a = j->GetComponent<Rigidbody>();
+        Rigidbody* b = j->connectedBody.get();
+        // A body that was there and is gone does not turn the joint into a hold on the world.
+        if (L.broken || (L.constraint && L.b && !b)) {
+            L.broken = true;
+            if (L.constraint) DropJoint(*j);
+            continue;
+        }
+        auto live = [](Rigidbody* r) -> btRigidBody* {
+            return r && r->link()->registered ? r->link()->rb.get() : nullptr;
+        };
+        btRigidBody* ra = live(a);
+        btRigidBody* rb = live(b);
+        if (!ra || (b && !rb)) {
+            if (L.constraint) DropJoint(*j);
+            continue;
+        }
+        if (L.constraint && L.a == ra && L.b == rb) continue;
+        if (L.constraint) DropJoint(*j);
+        // The joint's frame in the world: at the anchor, its X along the axis.
+        const Transform& t = j->transform();
+        Vector3 axis = Vec3::Normalize(t.rotation() * j->axis);
+        if (axis == Vec3::zero) axis = t.right();
+        btTransform anchor =
+            ToBt(t.TransformPoint(j->anchor), Quat::FromToRotation(Vec3::right, axis));
+        btTransform frameA = BodyFrame(*a).inverse() * anchor;
+        btTransform frameB = b ? BodyFrame(*b).inverse() * anchor : anchor;
+        L.constraint = j->Build(*ra, rb, frameA, frameB);
+        L.a = ra;
+        L.b = rb;
+        world.addConstraint(L.constraint.get(), !j->enableCollision);
+    }
 }
 
 }  // namespace sawari

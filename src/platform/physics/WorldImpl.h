@@ -10,6 +10,7 @@
 namespace sawari {
 
 class Scene;
+class Joint;
 struct WorldImpl;
 
 // Rejects pairs before Bullet builds contacts for them: static with static, a body with itself,
@@ -27,7 +28,24 @@ class Dispatcher final : public btCollisionDispatcher {
 public:
     Dispatcher(btCollisionConfiguration* config, WorldImpl& w)
         : btCollisionDispatcher(config), world(w) {}
+    // Two objects none of whose collider pairs may touch are not collided at all, so ignored
+    // pairs cost no manifolds.
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
     WorldImpl& world;
+};
+
+// The Bullet world with contacts of ignored collider pairs taken out before each solve.
+class FilteredDynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    FilteredDynamicsWorld(btDispatcher* d, btBroadphaseInterface* b, btConstraintSolver* s,
+                          btCollisionConfiguration* c, WorldImpl& owner)
+        : btDiscreteDynamicsWorld(d, b, s, c), owner_(owner) {}
+
+protected:
+    void solveConstraints(btContactSolverInfo& info) override;
+
+private:
+    WorldImpl& owner_;
 };
 
 struct WorldImpl {
@@ -40,12 +58,13 @@ struct WorldImpl {
     Dispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world;
+    FilteredDynamicsWorld world;
     CollisionFilter filter;
 
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
     std::vector<WheelCollider*> wheels;
+    std::vector<Joint*> joints;
     std::array<uint32_t, 32> layerMasks;  // bit b of entry a: layers a and b collide
     std::unordered_set<uint64_t> ignoredPairs;
     bool structureDirty = true;
@@ -61,6 +80,8 @@ struct WorldImpl {
     bool Ignored(const Collider& a, const Collider& b) const;
     // Layers and ignore pairs allow contact between these two.
     bool PairAllowed(const Collider& a, const Collider& b) const;
+    // Some collider of one may touch some collider of the other.
+    bool AnyPairAllowed(const PhysicsEntry& a, const PhysicsEntry& b) const;
 
     // Brings the Bullet world's set of objects and shapes up to the scene's.
     void SyncStructure();
@@ -81,6 +102,11 @@ struct WorldImpl {
     void RestoreSmoothed(Rigidbody& b);
     void SetSmoothingPose(BodyLink& L, const Vector3& p, const Quaternion& r);
     void CollectTriggers();
+    // Builds the constraints whose bodies are both in the world; drops the others.
+    void SyncJoints();
+    void DropJoint(Joint& j);
+    // Drops every constraint that holds this Bullet body.
+    void DropJointsOf(const btRigidBody* body);
 
     btTransform ObjectPose(const Transform& t) const;
     btTransform ColliderPose(const Collider& c) const;

@@ -4,6 +4,10 @@
 
 namespace sawari {
 
-class qvThirdPersonController : public ThirdPersonControllerLayer<qvThirdPersonAnimator> {};
+class qvThirdPersonController : public ThirdPersonControllerLayer<qvThirdPersonAnimator> {
+public:
+    // Crouch toggle: only on the ground and outside actions; a low ceiling keeps it crouched.
+    void Crouch() override;
+};
 
 }  // namespace sawari

@@ -3,7 +3,17 @@
 
 namespace sawari {
 
-// The riding-aware input; its riding behaviour comes with the riders.
-class qvThirdPersonInput : public ThirdPersonInput {};
+class qvThirdPersonController;
+
+// The riding-aware input: while the motorcycle rider rides, basic input is never locked, so
+// the camera and the rider's own bindings stay live.
+class qvThirdPersonInput : public ThirdPersonInput {
+public:
+    void SetLockBasicInput(bool value) override;
+    // Whether a roll may start now.
+    virtual bool RollConditions() const;
+
+    qvThirdPersonController* cc() const;
+};
 
 }  // namespace sawari

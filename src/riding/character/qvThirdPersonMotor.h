@@ -4,6 +4,31 @@
 
 namespace sawari {
 
-class qvThirdPersonMotor : public ThirdPersonMotorLayer<qvCharacter> {};
+class qvMotorcycleRider;
+
+// The motor that knows about the motorcycle rider: it leaves the capsule to the rider while
+// riding.
+class qvThirdPersonMotor : public ThirdPersonMotorLayer<qvCharacter> {
+public:
+    void Start() override;
+
+    bool IsRiderAvailable() const;
+    bool IsRiderOnAction() const;
+
+    // The rider's capsule stays as the rider set it while riding.
+    void ControlCapsuleHeight() override;
+
+    // Damage for a fall from above `fallMinHeight` metres at `fallMinVerticalVelocity` m/s or
+    // faster (negative: downward).
+    virtual void TarnCheckFallDamage(float fallMinHeight, float fallMinVerticalVelocity);
+    virtual void ResetStamina();
+    // Turns at once to face `direction` flattened onto the ground (or keeps the forward).
+    virtual void RotateToDirection(const Vector3& direction, bool immediate);
+    // Room to stand up; while crouching only a forced check looks.
+    virtual bool CanExitCrouch(bool checkByForce);
+    using ThirdPersonMotorLayer<qvCharacter>::CanExitCrouch;
+
+    Ref<qvMotorcycleRider> tarnRider;  // found at start
+};
 
 }  // namespace sawari

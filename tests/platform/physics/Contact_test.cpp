@@ -107,3 +107,50 @@ TEST_F(ContactTest, MaterialsSetBounceAndSlide) {
 
 }  // namespace
 }  // namespace sawari::test
+
+namespace sawari::test {
+namespace {
+
+// Two bodies whose colliders are told to ignore each other pass through each other, whether
+// the lower one is dynamic or kinematic, and whether the pair is ignored before or after they
+// first touch.
+TEST_F(ContactTest, IgnoredPairBetweenTwoBodiesPassesThrough) {
+    for (bool kinematic : {false, true}) {
+        for (bool late : {false, true}) {
+            SCOPED_TRACE(std::string(kinematic ? "kinematic" : "dynamic") + (late ? ", late" : ""));
+            TestWorld local;
+            local.CreateGround(200, -5);
+            auto body = [&](const char* name, const Vector3& at,
+                            const Vector3& size) -> Rigidbody& {
+                GameObject& g = local.Create(name);
+                g.transform().SetPosition(at);
+                g.AddComponent<BoxCollider>().size = size;
+                return g.AddComponent<Rigidbody>();
+            };
+            Rigidbody& table = body("Table", {0, 0.5f, 0}, {3, 1, 3});
+            table.mass = 100;
+            table.isKinematic = kinematic;
+            table.useGravity = false;
+            Rigidbody& crate = body("Crate", {0, 1.6f, 0}, {1, 1, 1});
+            auto ignore = [&] {
+                Physics::IgnoreCollision(*table.GetComponent<BoxCollider>(),
+                                         *crate.GetComponent<BoxCollider>());
+            };
+            if (!late) ignore();
+            local.Simulate(0.5f);
+            if (late) {
+                EXPECT_NEAR(crate.transform().position().y, 1.5f, 0.05f);  // resting on it
+                ignore();
+                local.Simulate(0.5f);
+            }
+            EXPECT_LT(crate.transform().position().y, 0.5f);
+            // Ignored from the start, the weightless table never feels the crate.
+            if (!late) {
+                EXPECT_NEAR(table.transform().position().y, 0.5f, 0.01f);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sawari::test

@@ -14,6 +14,19 @@ public:
     virtual void Jump() = 0;
     // Stops the character where it stands.
     virtual void Stop() = 0;
+    // The heading the movement wish is read in (the camera's yaw); identity reads world axes.
+    virtual void SetMoveReference(const Quaternion& /*yaw*/) {}
+    virtual void Strafe(bool /*value*/) {}
+    virtual void Walk(bool /*value*/) {}
+    // Movement locked by a rider or an action: the basic actions are not taken either.
+    virtual bool MovementLocked() const { return false; }
+    // What actions ask of the character.
+    virtual bool IsGrounded() const { return true; }
+    virtual bool IsJumping() const { return false; }
+    virtual bool IsRolling() const { return false; }
+    virtual bool InCustomAction() const { return false; }
+    // An action takes the character over (true) or hands it back (false).
+    virtual void SetCustomAction(bool /*value*/) {}
 };
 
 }  // namespace sawari

@@ -8,25 +8,48 @@ template <class Base>
 class ThirdPersonControllerLayer : public Base, public ThirdPersonControl {
 public:
     // Hooks.
+    void FixedUpdate() override {
+        if (this->UsesPhysics()) this->UpdateMotor();
+    }
     void Update() override {
         Base::Update();
-        this->UpdateMotor();
+        if (!this->UsesPhysics()) this->UpdateMotor();
+        this->AutoCrouch();
         this->UpdateAnimator();
     }
 
     // Operations (what the input handler drives).
     void SetMoveInput(const Vector3& v) override { this->input = v; }
+    void SetMoveReference(const Quaternion& yaw) override { this->moveReference = yaw; }
     void Sprint(bool value) override {
-        this->isSprinting = value && !this->isCrouching && this->isGrounded;
+        bool can = !this->isCrouching && this->isGrounded && this->currentStamina > 0;
+        // Sprint holds in the air once started; it only starts on the ground.
+        this->isSprinting = value && (can || (this->isSprinting && !this->isCrouching));
     }
-    void Crouch() override {
+    void Strafe(bool value) override { this->isStrafing = value; }
+    void Walk(bool value) override { this->isWalking = value; }
+    bool MovementLocked() const override { return this->lockMovement; }
+    bool IsGrounded() const override { return this->isGrounded; }
+    bool IsJumping() const override { return this->isJumping; }
+    bool IsRolling() const override { return this->isRolling; }
+    bool InCustomAction() const override { return this->customAction; }
+    void SetCustomAction(bool value) override {
+        this->customAction = value;
+        if (value) this->Stop();
+    }
+    virtual void Crouch() override {
         if (!this->isGrounded || this->customAction) return;
-        this->isCrouching = !this->isCrouching;
-        if (this->isCrouching) this->isSprinting = false;
+        if (this->isCrouching) {
+            if (this->CanExitCrouch()) this->isCrouching = false;
+        } else {
+            this->isCrouching = true;
+            this->isSprinting = false;
+        }
     }
     void Jump() override {
-        if (!this->isGrounded || this->customAction || this->isCrouching) return;
-        this->isJumping = true;
+        if (!this->isGrounded || this->customAction || this->isCrouching || this->lockMovement)
+            return;
+        this->RequestJump();
     }
     void Stop() override { Base::Stop(); }
 };

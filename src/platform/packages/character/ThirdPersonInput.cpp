@@ -2,6 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
 
 namespace sawari {
 
@@ -13,6 +15,7 @@ void ThirdPersonInput::Start() {
             break;
         }
     }
+    if (ThirdPersonCamera* cam = tpCamera.get(); cam && !cam->target) cam->target = &transform();
 }
 
 ThirdPersonControl* ThirdPersonInput::controller() const {
@@ -22,7 +25,8 @@ ThirdPersonControl* ThirdPersonInput::controller() const {
 
 void ThirdPersonInput::SetLockAllInput(bool value) {
     lockInput = value;
-    SetLockBasicInput(value);
+    lockMoveInput = value;
+    lockBasicInput = value;
     SetLockCameraInput(value);
     if (value) {
         if (ThirdPersonControl* cc = controller()) cc->SetMoveInput(Vector3(0));
@@ -30,18 +34,28 @@ void ThirdPersonInput::SetLockAllInput(bool value) {
 }
 
 void ThirdPersonInput::SetLockBasicInput(bool value) {
-    lockMoveInput = value;
+    lockBasicInput = value;
     if (value) {
         if (ThirdPersonControl* cc = controller()) cc->SetMoveInput(Vector3(0));
     }
 }
 
 void ThirdPersonInput::Update() {
-    if (lockInput || lockMoveInput || !controller()) return;
+    ThirdPersonControl* cc = controller();
+    if (!cc) return;
+    if (ThirdPersonCamera* cam = tpCamera.get()) cc->SetMoveReference(cam->yawRotation());
+    if (lockInput || lockMoveInput) return;
     MoveInput();
+    if (lockBasicInput || cc->MovementLocked()) return;
     SprintInput();
     CrouchInput();
     JumpInput();
+    StrafeInput();
+}
+
+void ThirdPersonInput::LateUpdate() {
+    if (lockInput || lockCameraInput) return;
+    CameraInput();
 }
 
 void ThirdPersonInput::MoveInput() {
@@ -58,6 +72,24 @@ void ThirdPersonInput::CrouchInput() {
 
 void ThirdPersonInput::JumpInput() {
     if (jumpInput.GetButtonDown()) controller()->Jump();
+}
+
+void ThirdPersonInput::StrafeInput() {
+    controller()->Strafe(strafeInput.GetButton());
+    controller()->Walk(walkInput.GetButton());
+}
+
+void ThirdPersonInput::CameraInput() {
+    ThirdPersonCamera* cam = tpCamera.get();
+    if (!cam) return;
+    // The mouse reports a distance moved this frame, the stick a deflection held over time.
+    float dt = Time::deltaTime();
+    auto axis = [](const std::string& name) { return name.empty() ? 0.0f : Input::GetAxis(name); };
+    float stick = stickCameraSpeed * dt * 60;
+    float x = axis(rotateCameraXInput.keyboard) + axis(rotateCameraXInput.joystick) * stick;
+    float y = axis(rotateCameraYInput.keyboard) + axis(rotateCameraYInput.joystick) * stick;
+    cam->RotateCamera(x, y);
+    cam->Zoom(cameraZoomInput.GetAxis());
 }
 
 }  // namespace sawari

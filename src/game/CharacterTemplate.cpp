@@ -1,0 +1,131 @@
+#include "game/CharacterTemplate.h"
+
+#include <memory>
+
+#include "game/CharacterAnimator.h"
+#include "game/Layers.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/packages/character/Bones.h"
+#include "platform/packages/character/HeadTrack.h"
+#include "platform/packages/character/Ragdoll.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/PhysicMaterial.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/HumanoidFigure.h"
+#include "riding/character/qvGenericAction.h"
+#include "riding/character/qvLadderAction.h"
+#include "riding/character/qvThirdPersonCamera.h"
+#include "riding/character/qvThirdPersonController.h"
+#include "riding/character/qvThirdPersonInput.h"
+#include "riding/rider/qvMotorcycleRiderBasic.h"
+
+namespace sawari {
+
+namespace {
+
+struct BoneDef {
+    const char* name;
+    const char* parent;  // empty: under the root
+    Vector3 at;          // m, standing pose in the character's frame
+};
+
+// The humanoid's bones by the names every part of the game looks them up with.
+constexpr BoneDef kBones[] = {
+    {"Hips", "", {0, 0.92f, 0}},
+    {"Spine", "Hips", {0, 1.05f, 0}},
+    {"Chest", "Spine", {0, 1.25f, 0}},
+    {"Neck", "Chest", {0, 1.47f, 0}},
+    {"Head", "Neck", {0, 1.6f, 0}},
+    {"LeftUpperArm", "Chest", {-0.2f, 1.42f, 0}},
+    {"LeftLowerArm", "LeftUpperArm", {-0.2f, 1.13f, 0}},
+    {"LeftHand", "LeftLowerArm", {-0.2f, 0.86f, 0}},
+    {"RightUpperArm", "Chest", {0.2f, 1.42f, 0}},
+    {"RightLowerArm", "RightUpperArm", {0.2f, 1.13f, 0}},
+    {"RightHand", "RightLowerArm", {0.2f, 0.86f, 0}},
+    {"LeftUpperLeg", "Hips", {-0.1f, 0.92f, 0}},
+    {"LeftLowerLeg", "LeftUpperLeg", {-0.1f, 0.47f, 0}},
+    {"LeftFoot", "LeftLowerLeg", {-0.1f, 0.05f, 0}},
+    {"RightUpperLeg", "Hips", {0.1f, 0.92f, 0}},
+    {"RightLowerLeg", "RightUpperLeg", {0.1f, 0.47f, 0}},
+    {"RightFoot", "RightLowerLeg", {0.1f, 0.05f, 0}},
+};
+
+void AddBones(Scene& scene, GameObject& root) {
+    for (const BoneDef& b : kBones) {
+        // Parents come earlier in the table.
+        Transform* parent = b.parent[0] ? FindBone(root.transform(), b.parent) : &root.transform();
+        GameObject& g = scene.CreateObject(b.name, parent);
+        g.SetLayer(root.layer());
+        g.transform().SetPosition(root.transform().TransformPoint(b.at));
+    }
+}
+
+}  // namespace
+
+Template CharacterTemplate(Template humanoid) {
+    return [humanoid](Scene& scene) -> GameObject& {
+        Scene::BuildScope build(scene);
+        GameObject& root = humanoid ? humanoid(scene) : scene.CreateObject("Player");
+        root.SetName("Player");
+        root.SetTag("Player");
+        root.SetLayer(GameLayer::Player);
+        auto& rb = root.AddComponent<Rigidbody>();
+        rb.mass = 70;
+        rb.interpolation = RigidbodyInterpolation::Interpolate;
+        auto& capsule = root.AddComponent<CapsuleCollider>();
+        capsule.center = {0, 0.9f, 0};
+        capsule.height = 1.8f;
+        capsule.radius = 0.3f;
+        // The motor sets the velocity; friction would only glue the capsule to walls.
+        static const auto slippery = [] {
+            auto m = std::make_shared<PhysicMaterial>("Character");
+            m->dynamicFriction = m->staticFriction = 0;
+            return m;
+        }();
+        capsule.sharedMaterial = slippery;
+        Animator* animator = root.GetComponent<Animator>();
+        if (!animator) animator = &root.AddComponent<Animator>();
+        animator->SetController(CharacterAnimatorController());
+        if (!humanoid) {
+            AddBones(scene, root);
+            root.AddComponent<HumanoidFigure>().material.color = {0.85f, 0.25f, 0.2f, 1};
+        }
+        root.AddComponent<qvThirdPersonController>();
+        root.AddComponent<qvThirdPersonInput>();
+        root.AddComponent<HeadTrack>();
+        root.AddComponent<qvGenericAction>();
+        root.AddComponent<qvLadderAction>();
+        root.AddComponent<Ragdoll>();
+        auto& rider = root.AddComponent<qvMotorcycleRiderBasic>();
+        // The riding capsule from the seat up to the head, clear of the wheels.
+        rider.riderCenter = {0, 0.95f, 0};
+        rider.riderHeight = 1.2f;
+        // On a pad B gets on and off (only one of them applies in any rider state).
+        rider.enterInput = GenericInput("E", "B");
+        rider.exitInput = GenericInput("Q", "B");
+        return root;
+    };
+}
+
+qvThirdPersonCamera& CreateCharacterCamera(Scene& scene, GameObject& character) {
+    GameObject& eye = scene.CreateObject("PlayerCamera");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<Camera>();
+    auto& cam = eye.AddComponent<qvThirdPersonCamera>();
+    ThirdPersonCameraState normal;
+    normal.name = "Default";
+    normal.defaultDistance = 3;
+    normal.height = 1.6f;
+    ThirdPersonCameraState far;
+    far.name = "Far";
+    far.defaultDistance = 5.5f;
+    far.height = 1.9f;
+    far.maxDistance = 9;
+    cam.states = {normal, far};
+    cam.target = &character.transform();
+    return cam;
+}
+
+}  // namespace sawari

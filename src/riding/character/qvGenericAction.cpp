@@ -1,0 +1,20 @@
+#include "riding/character/qvGenericAction.h"
+
+#include "platform/core/GameObject.h"
+
+namespace sawari {
+
+void qvGenericAction::CheckForTriggerAction() {
+    if ((actions.empty() && !triggerAction) || lockTriggerEvents) return;
+    GenericActionTrigger* nearest = NearestAction();
+    if (!doingAction() && nearest != triggerAction.get()) {
+        triggerAction = nearest;
+        if (nearest) {
+            nearest->OnValidate.Invoke(&gameObject());
+            OnEnterTriggerAction.Invoke(nearest);
+        }
+    }
+    TriggerActionInput();
+}
+
+}  // namespace sawari

@@ -1,0 +1,361 @@
+#include "riding/rider/qvMotorcycleRider.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/animation/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Time.h"
+#include "platform/packages/character/Bones.h"
+#include "platform/packages/character/HeadTrack.h"
+#include "platform/packages/character/Ragdoll.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "riding/character/qvThirdPersonController.h"
+#include "riding/character/qvThirdPersonInput.h"
+#include "riding/motorcycle/qvMotorcycle.h"
+#include "riding/motorcycle/qvMotorcycleInput.h"
+
+namespace sawari {
+
+qvMotorcycleRider::qvMotorcycleRider() : riderStateHash(Animator::StringToHash("RiderState")) {}
+
+qvThirdPersonController* qvMotorcycleRider::character() const {
+    qvThirdPersonInput* in = tpInput.get();
+    return in ? in->cc() : nullptr;
+}
+
+EntryPoint* qvMotorcycleRider::entryPoint() const {
+    qvVehicleGetOnOff* v = vehicleGetOnOff.get();
+    if (!v || entryPointIndex < 0 || entryPointIndex >= static_cast<int>(v->entryPoints.size()))
+        return nullptr;
+    return &v->entryPoints[static_cast<size_t>(entryPointIndex)];
+}
+
+void qvMotorcycleRider::SetRiderState(int value) {
+    if (riderState == value) return;
+    riderState = value;
+    qvThirdPersonController* cc = character();
+    if (Animator* a = cc ? cc->animator.get() : nullptr; a && a->HasParameter(riderStateHash))
+        a->SetInteger(riderStateHash, value);
+}
+
+void qvMotorcycleRider::Awake() {
+    // No "Vehicle" layer in the scene: nothing can be found to get on.
+    int vehicle = Layers::NameToLayer("Vehicle");
+    targetLayerMask = vehicle >= 0 ? 1 << vehicle : 0;
+    vehicleColliders.fill(nullptr);
+    if (maxEnterDistance.min <= 0) maxEnterDistance.min = 3;
+}
+
+void qvMotorcycleRider::Start() {
+    if (!startRoutine) startRoutine = StartCoroutine(StartRoutine());
+}
+
+Routine qvMotorcycleRider::StartRoutine() {
+    co_await WaitForEndOfFrame{};
+    tpInput = GetComponent<qvThirdPersonInput>();
+    qvThirdPersonController* cc = character();
+    if (!tpInput || !cc) {
+        startFinished = true;
+        co_return;  // no character: never available
+    }
+    cc->onReceiveDamage.RemoveListener(this, &qvMotorcycleRider::onReceiveDamage);
+    cc->onReceiveDamage.AddListener(this, &qvMotorcycleRider::onReceiveDamage);
+    ragdoll = GetComponent<Ragdoll>();
+    headTrack = GetComponent<HeadTrack>();
+    if (Transform* inventory = FindBone(transform(), "Inventory")) {
+        if (Transform* parent = inventory->parent()) {
+            if (Camera* cam = parent->gameObject().GetComponentInChildren<Camera>()) {
+                inventoryCamera = cam;
+                cam->cullingMask |= static_cast<uint32_t>(targetLayerMask);
+            }
+        }
+    }
+    SetRiderState(0);
+    SetIsAvailable(true);
+    startFinished = true;
+}
+
+bool qvMotorcycleRider::IsPlayingAnimation() {
+    if (riderState != 2 && riderState != 4) {
+        _isPlayingAnimation = false;
+        return false;
+    }
+    bool inAction = InActionAnimation();
+    if (_isPlayingAnimation && !inAction) {
+        _isPlayingAnimation = false;
+    } else if (!_isPlayingAnimation && inAction) {
+        _isPlayingAnimation = true;
+        OnStartAnimation.Invoke();
+    }
+    return _isPlayingAnimation;
+}
+
+void qvMotorcycleRider::LateUpdate() {
+    if (!IsPlayingAnimation()) return;
+    qvThirdPersonController* cc = character();
+    EntryPoint* entry = entryPoint();
+    if (!cc || !entry) return;
+    float t = cc->baseLayerInfo().normalizedTime;
+    EvaluateToTargetPosition(t);
+    EvaluateToTargetRotation(t);
+    if (t >= entry->endExitTimeAnimation) FinishEnterExitAction();
+}
+
+void qvMotorcycleRider::InputHandle() {
+    if (!lockInput) MoveInput();
+}
+
+void qvMotorcycleRider::UpdateAnimator(float dt) {
+    qvThirdPersonController* cc = character();
+    Animator* a = cc ? cc->animator.get() : nullptr;
+    if (!a || !a->isActiveAndEnabled() || !vcInput) return;
+    float k = Mathf::Clamp01(moveInputSmoothDamp * dt);
+    inputSmooth += (input - inputSmooth) * k;
+    if (inputSmooth.x > -0.01f && inputSmooth.x < 0.01f) inputSmooth.x = 0;
+    if (inputSmooth.z > -0.01f && inputSmooth.z < 0.01f) inputSmooth.z = 0;
+    a->SetFloat("InputVertical", inputSmooth.z);
+    a->SetFloat("InputHorizontal", inputSmooth.x);
+}
+
+bool qvMotorcycleRider::EnterEntryCondition() const {
+    return IsAvailable();
+}
+
+void qvMotorcycleRider::EnterInput() {
+    if (riderState > 1) return;
+    if (!enterInput.useInput || !enterInput.GetButtonDown()) return;
+    EntryPoint* entry = FindEntryPoint();
+    if (!entry || !EnterEntryCondition()) return;
+    CheckChainedAction();
+    EnterEntry(*entry);
+}
+
+void qvMotorcycleRider::ExitInput() {
+    if (riderState != 3) return;
+    if (!exitInput.useInput || !exitInput.GetButtonDown() || !CheckExitPoint()) return;
+    if (EntryPoint* entry = entryPoint()) entry->entryState = EntryState::GetOff;
+    ExitEntry(false);
+}
+
+EntryPoint* qvMotorcycleRider::FindEntryPoint() {
+    Vector3 at = transform().position();
+    int n =
+        Physics::OverlapSphereNonAlloc(at, maxEnterDistance.max, vehicleColliders, targetLayerMask);
+    if (n <= 0) return nullptr;
+    Collider* first = vehicleColliders[0];
+    // A collider on a part of the machine stands for the machine whose body carries it.
+    Rigidbody* body = first->attachedRigidbody();
+    GameObject& owner = body ? body->gameObject() : first->gameObject();
+    auto* vc = owner.GetComponent<qvMotorcycleBase>();
+    if (vc && !vc->IsAvailableGetOn(this)) return nullptr;
+    auto* getOnOff = owner.GetComponent<qvVehicleGetOnOff>();
+    if (!getOnOff || getOnOff->entryPoints.empty()) return nullptr;
+    float best = 999;
+    int pick = -1;
+    for (size_t i = 0; i < getOnOff->entryPoints.size(); ++i) {
+        const EntryPoint& e = getOnOff->entryPoints[i];
+        if (e.hasTaken || !e.point) continue;
+        float d = Vec3::SqrMagnitude(e.point->position() - at);
+        if (d < best) {
+            best = d;
+            pick = static_cast<int>(i);
+        }
+    }
+    if (pick < 0 || !vc || vc->isOverturned || vc->isDead()) return nullptr;
+    vehicleGetOnOff = getOnOff;
+    entryPointIndex = pick;
+    EntryPoint& e = getOnOff->entryPoints[static_cast<size_t>(pick)];
+    e.entryState = EntryState::GetOn;
+    e.isNearGetOn = best <= maxEnterDistance.min;
+    enterDistanceProportion =
+        best == 0 ? 0 : Mathf::Clamp01((maxEnterDistance.max - best) / (0 - best));
+    return &e;
+}
+
+void qvMotorcycleRider::LockCharacterForAction() {
+    qvThirdPersonController* cc = character();
+    qvThirdPersonInput* in = tpInput.get();
+    if (!cc || !in) return;
+    in->SetLockAllInput(true);
+    in->lockMoveInput = true;
+    cc->lockMovement = true;
+    cc->lockRotation = true;
+    cc->isGrounded = true;
+    cc->disableCheckGround = true;
+    cc->disableAnimations = true;
+    cc->ResetInputAnimatorParameters();
+    cc->verticalVelocity = 0;
+    cc->lockSpeed = true;
+    if (Rigidbody* rb = cc->_rigidbody.get()) {
+        rb->SetVelocity(Vec3::zero);
+        rb->useGravity = false;
+        rb->isKinematic = true;
+    }
+}
+
+void qvMotorcycleRider::EnterEntry(EntryPoint& entry) {
+    transform().SetParent(entry.seat.get(), true);
+    vcInput = vehicleGetOnOff ? vehicleGetOnOff->GetComponent<qvMotorcycleInput>() : nullptr;
+    if (vcInput && vcInput->vc) vcInput->vc->GetOn();
+    if (qvThirdPersonController* cc = character()) {
+        cc->isCrouching = false;
+        cc->isJumping = false;
+        cc->isSprinting = false;
+        cc->isStrafing = false;
+    }
+    LockCharacterForAction();
+    SetRiderState(2);
+}
+
+void qvMotorcycleRider::ExitEntry(bool byRagdoll) {
+    (void)byRagdoll;
+    if (riderState == 0 || riderState == 4) return;
+    if (vcInput && vcInput->vc) vcInput->vc->GetOff();
+    transform().SetParent(nullptr, true);
+    Vector3 up = Vec3::up;
+    Vector3 forward = transform().forward();
+    if (Vec3::SqrMagnitude(up) >= std::numeric_limits<float>::denorm_min())
+        forward = Vec3::ProjectOnPlane(forward, up);
+    if (Vec3::Normalize(forward) != Vec3::zero)
+        transform().SetRotation(Quat::LookRotation(forward, Vec3::up));
+    if (EntryPoint* entry = entryPoint(); entry && entry->point)
+        exitWorldPoint = entry->point->position();
+    LockCharacterForAction();
+    SetRiderState(byRagdoll ? 0 : 4);
+}
+
+void qvMotorcycleRider::FinishEnterExitAction() {
+    EntryPoint* entry = entryPoint();
+    if (riderState == 2) {
+        SetRiderState(3);
+        if (entry) entry->entryState = EntryState::Occupied;
+        OnFinishAnimation.Invoke();
+        OnFinishGetOn.Invoke();
+        EnterActionState();
+    }
+    if (riderState == 4) {
+        SetRiderState(0);
+        if (entry) entry->entryState = EntryState::None;
+        if (tpInput && tpInput->tpCamera) tpInput->tpCamera->ResetState();
+        OnFinishAnimation.Invoke();
+        OnFinishGetOff.Invoke();
+        ExitActionState(false);
+    }
+}
+
+void qvMotorcycleRider::EnterActionState() {
+    isOnAction = true;
+    SetRiderState(3);
+    EntryPoint* entry = entryPoint();
+    if (entry) entry->hasTaken = true;
+    transform().SetLocalPosition(Vec3::zero);
+    transform().SetLocalRotation(Quat::identity);
+    if (qvThirdPersonInput* in = tpInput.get()) {
+        in->SetLockAllInput(false);
+        in->SetLockBasicInput(true);
+    }
+    SetRiderCapsuleCollider();
+    if (HeadTrack* h = headTrack.get()) {
+        oldHeadTrackStrafeBodyWeight = h->strafeBodyWeight;
+        oldHeadTrackAimingBodyWeight = h->aimingBodyWeight;
+        oldHeadTrackFreeBodyWeight = h->freeBodyWeight;
+        h->strafeBodyWeight = h->aimingBodyWeight = h->freeBodyWeight = 0;
+    }
+    if (Camera* cam = inventoryCamera.get()) {
+        Transform& t = cam->transform();
+        oldInventoryCameraY = t.position().y;
+        float y =
+            vcInput && vcInput->vc ? vcInput->vc->inventoryCameraPosition : t.localPosition().y;
+        t.SetLocalPosition({t.localPosition().x, y, t.localPosition().z});
+    }
+    if (entry && !entry->cameraState.empty() && tpInput && tpInput->tpCamera)
+        tpInput->tpCamera->ChangeState(entry->cameraState, true);
+}
+
+void qvMotorcycleRider::ExitActionState(bool byRagdoll) {
+    if (!isOnAction) return;
+    isOnAction = false;
+    SetRiderState(0);
+    if (EntryPoint* entry = entryPoint()) entry->hasTaken = false;
+    qvThirdPersonController* cc = character();
+    if (qvThirdPersonInput* in = tpInput.get()) {
+        in->SetLockAllInput(false);
+        in->lockMoveInput = false;
+    }
+    if (cc) {
+        cc->lockMovement = false;
+        cc->lockRotation = false;
+        cc->isGrounded = true;
+        cc->disableCheckGround = false;
+        cc->disableAnimations = false;
+        cc->ResetInputAnimatorParameters();
+        cc->lockSpeed = false;
+        cc->verticalVelocity = 0;
+        if (Rigidbody* rb = cc->_rigidbody.get()) {
+            rb->useGravity = true;
+            rb->isKinematic = false;
+            Rigidbody* bike = vcInput && vcInput->vc ? vcInput->vc->rb.get() : nullptr;
+            rb->SetVelocity(applyVehicleSpeedOnExit && bike ? bike->velocity() : Vec3::zero);
+        }
+    }
+    SetRiderCapsuleCollider();
+    if (HeadTrack* h = headTrack.get()) {
+        h->strafeBodyWeight = oldHeadTrackStrafeBodyWeight;
+        h->aimingBodyWeight = oldHeadTrackAimingBodyWeight;
+        h->freeBodyWeight = oldHeadTrackFreeBodyWeight;
+    }
+    if (Camera* cam = inventoryCamera.get()) {
+        Transform& t = cam->transform();
+        t.SetLocalPosition({t.localPosition().x, oldInventoryCameraY, t.localPosition().z});
+    }
+    if (tpInput && tpInput->tpCamera) tpInput->tpCamera->ResetState();
+    if (!byRagdoll) {
+        vcInput = nullptr;
+        entryPointIndex = -1;
+    }
+    if (Ragdoll* r = ragdoll.get(); r && byRagdoll) r->ActivateRagdoll();
+}
+
+bool qvMotorcycleRider::CheckExitPoint() const {
+    EntryPoint* entry = entryPoint();
+    qvThirdPersonController* cc = character();
+    if (!entry || !entry->point || !cc || !cc->_capsuleCollider) return false;
+    Vector3 from = entry->point->position();
+    float radius = cc->_capsuleCollider->radius;
+    RaycastHit hit;
+    if (Physics::SphereCast(from, radius, Vec3::up, hit, cc->colliderHeightDefault,
+                            exitObstacleLayerMask, QueryTriggerInteraction::Ignore))
+        return false;
+    // Nothing to stand on (a ditch, a ledge): the rider stays on.
+    return Physics::Raycast(from + Vec3::up * 0.5f, Vec3::down, 1.5f, exitObstacleLayerMask,
+                            QueryTriggerInteraction::Ignore);
+}
+
+void qvMotorcycleRider::SetRiderCapsuleCollider() {
+    qvThirdPersonController* cc = character();
+    CapsuleCollider* c = cc ? cc->_capsuleCollider.get() : nullptr;
+    if (!c) return;
+    if (isOnAction) {
+        c->center = riderCenter;
+        c->height = riderHeight;
+    } else {
+        c->center = cc->colliderCenterDefault;
+        c->height = cc->colliderHeightDefault;
+    }
+}
+
+void qvMotorcycleRider::onReceiveDamage(const Damage& damage) {
+    if (riderState == 3 && damage.activeRagdoll) ExitByForce(true);
+}
+
+void qvMotorcycleRider::ExitByForce(bool ragdolled) {
+    ExitEntry(ragdolled);
+    ExitActionState(ragdolled);
+}
+
+}  // namespace sawari
