@@ -67,6 +67,17 @@ struct ColliderLink {
     bool needsResolve = true;
 };
 
+class PointJoint;
+
+struct JointLink {
+    PhysicsWorld* world = nullptr;
+    bool registered = false;
+    bool dirty = true;  // rebuild from the present poses at the next step
+    std::unique_ptr<btPoint2PointConstraint> constraint;
+    btRigidBody* a = nullptr;  // the bodies the constraint was made for
+    btRigidBody* b = nullptr;
+};
+
 struct BodyLink {
     PhysicsWorld* world = nullptr;
     bool registered = false;

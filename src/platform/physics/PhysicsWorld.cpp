@@ -102,6 +102,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     w.RestoreSmoothed();
     w.SyncStructure();
     w.SyncPoses(dt);
+    w.SyncJoints();
     WheelCollider::SimulateAll(w, dt);
     w.world.stepSimulation(dt, 0, dt);
     w.WriteBack();
@@ -202,6 +203,7 @@ void PhysicsWorld::Remove(Rigidbody& b) {
             C.needsResolve = true;
         }
     }
+    w.DropJointsOf(L.rb.get());
     L.rb.reset();
     L.compound.reset();
     for (Collider* c : attached) c->link()->shape.reset();

@@ -11,6 +11,7 @@ namespace sawari {
 class Collider;
 class Rigidbody;
 class WheelCollider;
+class PointJoint;
 struct WorldImpl;
 
 // The physics of one scene on Bullet: one Bullet step per fixed step. Before the step it takes
@@ -74,6 +75,8 @@ public:
     void Remove(Rigidbody& b);
     void Add(WheelCollider& w);
     void Remove(WheelCollider& w);
+    void Add(PointJoint& j);
+    void Remove(PointJoint& j);
 
     // Heap blocks Bullet has taken since the first world was made (benchmarks check that the
     // per-step paths take none).

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PointJoint.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace sawari {
@@ -102,6 +103,11 @@ WorldImpl::WorldImpl(Scene& s, PhysicsWorld& o)
 
 WorldImpl::~WorldImpl() {
     // Components normally leave first; anything left is taken out before Bullet goes.
+    while (!joints.empty()) {
+        DropJoint(*joints.back());
+        joints.back()->link()->registered = false;
+        joints.pop_back();
+    }
     for (Collider* c : colliders) {
         Unplace(*c);
         c->link()->registered = false;

@@ -46,6 +46,7 @@ struct WorldImpl {
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
     std::vector<WheelCollider*> wheels;
+    std::vector<PointJoint*> joints;
     std::array<uint32_t, 32> layerMasks;  // bit b of entry a: layers a and b collide
     std::unordered_set<uint64_t> ignoredPairs;
     bool structureDirty = true;
@@ -81,6 +82,10 @@ struct WorldImpl {
     void RestoreSmoothed(Rigidbody& b);
     void SetSmoothingPose(BodyLink& L, const Vector3& p, const Quaternion& r);
     void CollectTriggers();
+    // Joints follow their bodies: made when both are in the world, dropped when one leaves.
+    void SyncJoints();
+    void DropJoint(PointJoint& j);
+    void DropJointsOf(const btRigidBody* rb);
 
     btTransform ObjectPose(const Transform& t) const;
     btTransform ColliderPose(const Collider& c) const;
