@@ -13,7 +13,6 @@
 #include "platform/physics/WheelCollider.h"
 #include "riding/boarding/qvVehicleCamera.h"
 #include "riding/boarding/qvVehicleRiderBase.h"
-#include "riding/common/TarnVector.h"
 
 namespace sawari {
 
@@ -179,7 +178,9 @@ void qvCarAssistant::FixedUpdate() {
     Transform* struck = crashCaster.hit.collider ? &crashCaster.hit.collider->transform() : nullptr;
     crashDamage.sender = struck ? &struck->gameObject() : nullptr;
     crashDamage.activeRagdoll = true;
-    Vector3 direction = TarnVector::UpAngleDirection(upwardAngle, tr->forward());
+    // Up and out over the bonnet, whichever way the car faces (a pitch about the world's X
+    // axis would tip a car heading east sideways, and positive angles point down).
+    Vector3 direction = Quat::AngleAxis(-upwardAngle, tr->right()) * tr->forward();
     ApplyRagdollForce(crashDamage, ragdollMass, direction, force);
 }
 

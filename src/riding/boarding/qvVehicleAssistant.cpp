@@ -325,6 +325,11 @@ Routine qvVehicleAssistant::DoorAnimation(qvVehicleEntry* entry, bool isGroupEnt
 
 bool qvVehicleAssistant::EnterEntry(qvVehicleEntry* entry, qvVehicleRiderBase* rider) {
     if (!IsAvailable() || !HasEntry(entry) || !rider) return false;
+    // A seat another rider holds, or one held back for someone, is not taken over.
+    VehicleEntrySeat* seat = SeatOf(*entry, *rider);
+    if (!seat || (seat->seatState != VehicleSeatState::None && seat->rider.get() != rider)) {
+        return false;
+    }
     SetEntry(entry, rider, VehicleSeatState::Enter);
     if (entry->doorOperationType != DoorOperation::None) StartDoorRoutine(*entry);
     if (!rider->isPlayer) return true;

@@ -40,7 +40,8 @@ bool qvVehicleEntryTrigger::Counts(const GameObject& root) const {
 }
 
 void qvVehicleEntryTrigger::HandOver() {
-    if (!vehicleRider) return;
+    // A rider already getting in, seated or getting out keeps the seat it is using.
+    if (!vehicleRider || !vehicleRider->IsRidingStateNone()) return;
     vehicleRider->vehicleAssistant = vehicleAssistant;
     vehicleRider->vehicleEntry = vehicleEntry;
     vehicleRider->seatIndex = seatIndex;
