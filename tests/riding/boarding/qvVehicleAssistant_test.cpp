@@ -338,3 +338,65 @@ TEST_F(BoardingTest, AFrontalCrashAtSpeedThrowsTheDriverOutOnce) {
 
 }  // namespace
 }  // namespace sawari::test
+
+namespace sawari::test {
+namespace {
+
+TEST_F(BoardingTest, TheDriverHearsOfGearChangesAndOfReversing) {
+    SpawnCar();
+    ScriptedRider& d = SpawnRider("Driver", false, {-2, 0, 6});
+    ASSERT_TRUE(GetIn(d, Entry("FrontLeft")));
+    // Seated in the driving entry the car takes the keys: away in first and up the box.
+    world.input().SetAxis("Vertical", 1);
+    world.Simulate(6.0f);
+    EXPECT_TRUE(d.Called("GearUp"));
+    EXPECT_FALSE(d.Called("Backward"));
+    // Brake to a stop and hold the pedal down: reverse.
+    world.input().SetAxis("Vertical", -1);
+    world.Simulate(12.0f);
+    EXPECT_LT(car->carController->currentGear(), 0);
+    EXPECT_TRUE(d.Called("Backward")) << "a passenger-driver hears of the change of direction";
+    world.input().SetAxis("Vertical", 0);
+}
+
+TEST_F(BoardingTest, ADrivenCarOnItsRoofThrowsItsRidersUpButOnItsSideItDoesNot) {
+    SpawnCar();
+    ScriptedRider& d = SpawnRider("Driver", false, {-2, 0, 6});
+    ASSERT_TRUE(GetIn(d, Entry("FrontLeft")));
+    car->rb->useGravity = false;
+    car->rb->isKinematic = true;
+    carObject->transform().SetPositionAndRotation({0, 3, 0}, Quat::Euler(0, 0, 89));
+    world.Step(2);
+    EXPECT_FALSE(car->IsOverturned()) << "up vector just above the horizon";
+    EXPECT_FALSE(d.Called("ExitByRagdoll limp"));
+    carObject->transform().SetPositionAndRotation({0, 3, 0}, Quat::Euler(0, 0, 91));
+    world.Step(2);
+    EXPECT_TRUE(car->IsOverturned());
+    EXPECT_TRUE(d.Called("ExitByRagdoll limp"));
+    EXPECT_NEAR(Vec3::Distance(d.ragdollDirection, Vec3::up), 0, 1e-5f);
+    EXPECT_EQ(SeatState("FrontLeft"), S::None);
+}
+
+TEST_F(BoardingTest, TheWaterProbeFindsWaterOnlyWhenSwitchedOn) {
+    SpawnCar();
+    GameObject& water = world.Create("Water");
+    water.SetLayer(GameLayer::Water);
+    water.transform().SetPosition({0, -0.25f, 0});
+    water.AddComponent<BoxCollider>().size = {20, 0.5f, 20};
+    car->SetWaterSurfaceLevel(0.5f);  // the car stands 0.5 m under the surface
+    car->UpdateWaterDepthDetection();
+    EXPECT_FALSE(car->InWater()) << "off from creation";
+    car->waterCaster.useCast = true;
+    car->waterThreshold = 1;
+    world.Step();
+    car->UpdateWaterDepthDetection();
+    EXPECT_TRUE(car->InWater());
+    // The probe's centre travels 0.4 m before touching; its radius counts back in.
+    EXPECT_NEAR(car->waterDistance, 0.5f, 0.02f);
+    car->SetWaterSurfaceLevel(-0.2f);  // surface below the car
+    car->UpdateWaterDepthDetection();
+    EXPECT_FALSE(car->InWater());
+}
+
+}  // namespace
+}  // namespace sawari::test
