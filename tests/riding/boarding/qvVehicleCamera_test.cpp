@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -206,7 +208,12 @@ TEST_P(InsideShift, LookingAsideShiftsTheSeatCameraPastItsDeadRange) {
 // range.
 INSTANTIATE_TEST_SUITE_P(Yaw, InsideShift,
                          ::testing::Values(ShiftCase{45, 0.6f}, ShiftCase{15, 0},
-                                           ShiftCase{-45, -0.6f}));
+                                           ShiftCase{-45, -0.6f}),
+                         [](const auto& info) {
+                             int y = static_cast<int>(info.param.yaw);
+                             return std::string(y < 0 ? "Minus" : "Plus") +
+                                    std::to_string(std::abs(y));
+                         });
 
 }  // namespace
 }  // namespace sawari::test

@@ -1,6 +1,7 @@
 #include "riding/boarding/qvVehicleEntryTrigger.h"
 
 #include <cmath>
+#include <string>
 #include "BoardingFixture.h"
 
 #include "platform/core/Transform.h"
@@ -60,7 +61,14 @@ TEST_P(Facing, ACharacterFacingTheDoorIsOfferedIt) {
 INSTANTIATE_TEST_SUITE_P(Yaw, Facing,
                          ::testing::Values(FacingCase{0, true}, FacingCase{89.9f, true},
                                            FacingCase{-89.9f, true}, FacingCase{90.1f, false},
-                                           FacingCase{-90.1f, false}, FacingCase{180, false}));
+                                           FacingCase{-90.1f, false}, FacingCase{180, false}),
+                         [](const auto& info) {
+                             // 89.9 -> "Plus899", -90.1 -> "Minus901"
+                             float y = info.param.yaw;
+                             return std::string(y < 0 ? "Minus" : "Plus") +
+                                    std::to_string(
+                                        static_cast<int>(std::lround(std::fabs(y) * 10)));
+                         });
 
 TEST_F(DoorVolume, OneCharacterAtATimeAndOnlyOfTheRightTag) {
     ScriptedRider& stranger = Walk("Stranger", 0, "Untagged");
