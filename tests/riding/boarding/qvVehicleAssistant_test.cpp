@@ -400,3 +400,28 @@ TEST_F(BoardingTest, TheWaterProbeFindsWaterOnlyWhenSwitchedOn) {
 
 }  // namespace
 }  // namespace sawari::test
+
+namespace sawari::test {
+namespace {
+
+TEST_F(BoardingTest, TheBaseAssistantWithoutACarPackageRefusesEveryone) {
+    GameObject& cart = world.Create("Handcart");
+    cart.AddComponent<Rigidbody>();
+    auto& plain = cart.AddComponent<qvVehicleAssistant>();
+    auto entry = std::make_unique<qvVehicleEntry>();
+    entry->seatList.emplace_back("Seat");
+    qvVehicleEntry* e = entry.get();
+    plain.entryList.push_back(std::move(entry));
+    world.Step();
+    ScriptedRider& r = SpawnRider("Rider", false, {5, 0, 5});
+    EXPECT_FALSE(plain.IsAvailable());
+    EXPECT_FALSE(plain.EnterEntry(e, &r));
+    EXPECT_FALSE(plain.ExitEntry(e, &r, 0));
+    EXPECT_EQ(e->seatList[0].seatState, VehicleSeatState::None);
+    // Nor does the car take an entry that is not its own.
+    SpawnCar();
+    EXPECT_FALSE(car->EnterEntry(e, &r));
+}
+
+}  // namespace
+}  // namespace sawari::test
