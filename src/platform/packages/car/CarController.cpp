@@ -120,9 +120,6 @@ void CarController::Drive(float dt) {
     float perWheel = driven > 0 ? axle / static_cast<float>(driven) : 0;
 
     float rolling = throttleInput < 0.05f ? rollingResistanceTorque : 0;
-    // Hill hold: at a standstill the hand brake takes the front wheels too. Each tyre holds
-    // only its own share of the car on a slope, so rear wheels alone let the car creep.
-    bool hillHold = handbrakeInput > 0.5f && throttleInput < 0.05f && std::fabs(speed_) < 2.0f;
     for (int i = 0; i < 4; ++i) {
         WheelCollider* wheel = wheelColliders[static_cast<size_t>(i)].get();
         if (!wheel) continue;
@@ -130,7 +127,7 @@ void CarController::Drive(float dt) {
         wheel->motorTorque = front == frontWheelDrive ? perWheel : 0;
         // The rear brakes take a little less: braking moves the load forward.
         float brake = std::clamp(brakeInput, 0.0f, 1.0f) * brakeTorque * (front ? 1.0f : 0.7f);
-        if (!front || hillHold) brake += std::clamp(handbrakeInput, 0.0f, 1.0f) * handbrakeTorque;
+        if (!front) brake += std::clamp(handbrakeInput, 0.0f, 1.0f) * handbrakeTorque;
         wheel->brakeTorque = brake + rolling;
     }
 }
