@@ -12,14 +12,18 @@
 #include <string>
 
 #include "AllocCounter.h"
+#include "game/BoatTemplate.h"
 #include "platform/core/Scene.h"
+#include "platform/packages/ocean/Ocean.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OffscreenSurface.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RenderTexture.h"
 #include "platform/ui/Text.h"
 
 namespace sawari {
@@ -85,7 +89,28 @@ void BuildScene(benchmark::State& state, Scene& scene, int objects, int texts) {
     }
 }
 
-void BM_Frame500ObjectsWithText(benchmark::State& state) {
+// A minimap: a top-down orthographic camera over the objects into a 256 × 256 texture, shown by an
+// image in the top-right corner.
+void AddMinimap(Scene& scene) {
+    Scene::BuildScope build(scene);
+    auto picture = std::make_shared<RenderTexture>(256, 256);
+    GameObject& eye = scene.CreateObject("Map Camera");
+    eye.transform().SetPosition({0, 60, 10});
+    eye.transform().SetRotation(Quat::Euler(90, 0, 0));
+    Camera& map = eye.AddComponent<Camera>();
+    map.orthographic = true;
+    map.orthographicSize = 30;
+    map.targetTexture = picture;
+    GameObject& panel = scene.CreateObject("Map");
+    panel.transform().SetParent(&scene.Find("Canvas")->transform(), false);
+    RectTransform& rt = panel.AddComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = rt.pivot = {1, 1};
+    rt.anchoredPosition = {-20, -20};
+    rt.sizeDelta = {200, 200};
+    panel.AddComponent<Image>().texture = picture;
+}
+
+void Frames(benchmark::State& state, bool minimap) {
     (void)kThreads;
     auto surface = OffscreenSurface::Create(1280, 720);
     if (!surface) {
@@ -96,6 +121,7 @@ void BM_Frame500ObjectsWithText(benchmark::State& state) {
     scene.rendering = true;
     scene.System<RenderSystem>().SetSurface(surface.get());
     BuildScene(state, scene, static_cast<int>(state.range(0)), static_cast<int>(state.range(2)));
+    if (minimap) AddMinimap(scene);
     for (int i = 0; i < 30; ++i)
         scene.Step(1);  // meshes, text and llvmpipe's shader variants first
     glFinish();
@@ -113,6 +139,13 @@ void BM_Frame500ObjectsWithText(benchmark::State& state) {
     state.counters["all_threads_ms"] = cpuMs;
     state.counters["allocs_per_frame"] = allocsPerFrame;
 }
+
+void BM_Frame500ObjectsWithText(benchmark::State& state) {
+    Frames(state, false);
+}
+void BM_FrameWithMinimap(benchmark::State& state) {
+    Frames(state, true);
+}
 // Args: objects, sun shadows (0 or 1), text lines, ground (0 or 1; it fills half the picture),
 // lamps.
 // The first is the game's case; the others split its cost.
@@ -124,6 +157,66 @@ BENCHMARK(BM_Frame500ObjectsWithText)
     ->Args({0, 0, 0, 1, 0})
     ->Args({0, 0, 20, 1, 0})
     ->Args({500, 0, 0, 1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+// The game's case with a minimap camera drawing the same objects a second time.
+BENCHMARK(BM_FrameWithMinimap)
+    ->Args({500, 0, 20, 1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The ocean as the boat sees it: the grid rebuilt around the camera every frame, filling the
+// picture below the horizon, with the boat and ten crates on it. range(0): the grid's cells
+// from the eye to each edge (the default is 32).
+void BM_FrameOnTheOcean(benchmark::State& state) {
+    auto surface = OffscreenSurface::Create(1280, 720);
+    if (!surface) {
+        state.SkipWithError("no offscreen OpenGL");
+        return;
+    }
+    Scene scene;
+    scene.rendering = true;
+    scene.System<RenderSystem>().SetSurface(surface.get());
+    {
+        Scene::BuildScope build(scene);
+        GameObject& cam = scene.CreateObject("Camera");
+        cam.transform().SetPosition({0, 3.5f, -9});
+        cam.transform().LookAt(Vector3(0, 0.5f, 0));
+        cam.AddComponent<Camera>().backgroundColor = scene.System<RenderSystem>().fogColor;
+        GameObject& sun = scene.CreateObject("Sun");
+        sun.transform().SetEulerAngles({40, -30, 0});
+        Light& light = sun.AddComponent<Light>();
+        light.type = LightType::Directional;
+        light.shadows = true;
+        scene.CreateObject("Ocean").AddComponent<Ocean>().halfCells =
+            static_cast<int>(state.range(0));
+        scene.Instantiate(BoatTemplate(), {0, 0, 0}, Quat::identity);
+        for (int i = 0; i < 10; ++i) {
+            scene.Instantiate(CrateTemplate(),
+                              {static_cast<float>(i % 5) * 4.0f - 8.0f, 0,
+                               static_cast<float>(i / 5) * 5.0f + 6.0f},
+                              Quat::identity);
+        }
+    }
+    for (int i = 0; i < 30; ++i) scene.Step(1);
+    glFinish();
+    long long allocs = AllocationCount();
+    const double cpu = ProcessCpuSeconds();
+    for (auto _ : state) {
+        scene.Step(1);
+        glFinish();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    const double allocsPerFrame = static_cast<double>(AllocationCount() - allocs) / frames;
+    const double cpuMs = (ProcessCpuSeconds() - cpu) * 1e3 / frames;
+    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["all_threads_ms"] = cpuMs;
+    state.counters["allocs_per_frame"] = allocsPerFrame;
+}
+BENCHMARK(BM_FrameOnTheOcean)
+    ->Arg(16)
+    ->Arg(32)
+    ->Arg(48)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

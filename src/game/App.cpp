@@ -2,11 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 
 #include "game/ControlsHelp.h"
+#include "game/GameContent.h"
+#include "game/HeadlessRun.h"
 #include "game/Layers.h"
 #include "game/Sandboxes.h"
 #include "platform/app/WindowedRun.h"
@@ -22,52 +25,39 @@
 namespace sawari {
 
 namespace {
-// Fixed 1/60 s frames for the requested simulated time; reports once per whole second.
-// With --screenshot the same frames are drawn offscreen (no window, no X server).
-int RunHeadless(const Options& options, const Sandbox& sandbox) {
-    std::unique_ptr<OffscreenSurface> surface;
-    if (!options.screenshot.empty()) {
-        surface = OffscreenSurface::Create(1280, 720);
-        if (!surface) {
-            std::fprintf(stderr, "sawari: no offscreen OpenGL for the screenshot\n");
-            return 1;
+// A scene file as a sandbox. The file is read once up front, so a broken scene is refused
+// before any window opens; false (with the report printed) when it is broken.
+bool SceneFileSandbox(const std::string& file, Sandbox& out) {
+    std::error_code ec;
+    // A path that exists from here is taken as is; otherwise it is one under assets/.
+    std::string path = std::filesystem::is_regular_file(file, ec)
+                           ? std::filesystem::absolute(file, ec).string()
+                           : file;
+    {
+        GameContent content;
+        Scene probe;
+        SceneLoadResult r = content.loader.Load(probe, path);
+        if (!r.ok()) {
+            std::fprintf(stderr, "sawari: the scene '%s' is broken:\n%s", Debug::Escape(file).c_str(),
+                         r.Report().c_str());
+            return false;
         }
     }
-    Scene scene;
-    if (surface) {
-        scene.System<RenderSystem>().SetSurface(surface.get());
-        scene.rendering = true;
-    }
-    sandbox.build(scene);
-    float seconds = options.seconds >= 0 ? options.seconds : 10.0f;
-    const float frame = 1.0f / 60.0f;
-    long frames = static_cast<long>(seconds / frame + 0.5);
-    int reported = 0;
-    for (long i = 0; i < frames && !Application::quitRequested(); ++i) {
-        scene.Frame(frame);
-        int whole = static_cast<int>(scene.clock().time);
-        if (sandbox.report && whole > reported) {
-            reported = whole;
-            sandbox.report(scene, whole);
-        }
-    }
-    std::printf("sawari: %s, %.2f s simulated, %llu frames, %llu physics steps\n",
-                sandbox.name.c_str(), scene.clock().time,
-                static_cast<unsigned long long>(scene.clock().frameCount),
-                static_cast<unsigned long long>(scene.clock().fixedStepCount));
-    if (surface &&
-        !WritePng(options.screenshot, surface->width(), surface->height(), ReadPixels(*surface))) {
-        std::fprintf(stderr, "sawari: cannot write '%s'\n", options.screenshot.c_str());
-        return 1;
-    }
-    return 0;
+    out.name = file;
+    out.description = "a scene file";
+    out.build = [path](Scene& scene) {
+        GameContent content;
+        content.loader.Load(scene, path);
+    };
+    return true;
 }
 }  // namespace
 
 int RunApp(const Options& options) {
     RegisterGameLayers();
     if (!options.logFile.empty() && !Debug::SetLogFile(options.logFile)) {
-        std::fprintf(stderr, "sawari: cannot open log file '%s'\n", options.logFile.c_str());
+        std::fprintf(stderr, "sawari: cannot open log file '%s'\n",
+                     Debug::Escape(options.logFile).c_str());
         return 2;
     }
     // Stored settings: a damaged file is reported and set aside inside Open, never fatal.
@@ -85,9 +75,11 @@ int RunApp(const Options& options) {
     // A run that shows pictures starts in the showcase until the game's world takes over.
     bool pictures = !options.headless || !options.screenshot.empty();
     std::string name = !options.demo.empty() ? options.demo : pictures ? "showcase" : "basic";
-    const Sandbox* sandbox = FindSandbox(name);
+    Sandbox fromFile;
+    if (!options.sceneFile.empty() && !SceneFileSandbox(options.sceneFile, fromFile)) return 2;
+    const Sandbox* sandbox = options.sceneFile.empty() ? FindSandbox(name) : &fromFile;
     if (!sandbox) {
-        std::fprintf(stderr, "sawari: unknown demo '%s'; known:", name.c_str());
+        std::fprintf(stderr, "sawari: unknown demo '%s'; known:", Debug::Escape(name).c_str());
         for (const Sandbox& s : Sandboxes()) std::fprintf(stderr, " %s", s.name.c_str());
         std::fprintf(stderr, "\n");
         return 2;

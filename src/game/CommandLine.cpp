@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/core/Log.h"
+
 namespace sawari {
 
 namespace {
@@ -27,11 +29,18 @@ bool ParseUnsigned(const std::string& s, unsigned& out) {
 }
 }  // namespace
 
+long long HeadlessFrames(float seconds) {
+    // In doubles: a float quotient of 200000 s by a float 1/60 is one frame short.
+    return std::llround(static_cast<double>(seconds) * 60.0);
+}
+
 std::string UsageText() {
     return "Usage: sawari [options]\n"
            "  --headless          run without a window; messages are printed\n"
            "  --seconds S         run S simulated seconds in fixed 1/60 s frames, then exit\n"
            "  --demo NAME         start a sandbox scene (--help lists them)\n"
+           "  --scene FILE        start a scene file (a path, or one under assets/); a broken\n"
+           "                      scene is reported and the game exits with status 2\n"
            "  --settings FILE     stored settings file (default: the user's data folder)\n"
            "  --seed N            fix random draws\n"
            "  --screenshot FILE   write a PNG of the last frame\n"
@@ -45,7 +54,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
+            // An empty value would quietly mean the default (for --settings the user's own file).
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
                 r.error = "option " + a + " needs a value";
                 return false;
             }
@@ -60,13 +70,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--seconds") {
             if (!value(v)) return r;
             if (!ParseFloat(v, o.seconds) || o.seconds < 0 || o.seconds > kMaxSeconds) {
-                r.error = "--seconds needs a number of seconds from 0 to 1000000, not '" + v + "'";
+                r.error = "--seconds needs a number of seconds from 0 to 1000000, not '" +
+                          Debug::Escape(v) + "'";
                 return r;
             }
         } else if (a == "--seed") {
             if (!value(v)) return r;
             if (!ParseUnsigned(v, o.seed)) {
-                r.error = "--seed needs a whole number >= 0, not '" + v + "'";
+                r.error = "--seed needs a whole number >= 0, not '" + Debug::Escape(v) + "'";
                 return r;
             }
             o.hasSeed = true;
@@ -78,8 +89,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.screenshot)) return r;
         } else if (a == "--demo") {
             if (!value(o.demo)) return r;
+        } else if (a == "--scene") {
+            if (!value(o.sceneFile)) return r;
         } else {
-            r.error = "unknown option '" + a + "'";
+            r.error = "unknown option '" + Debug::Escape(a) + "'";
             return r;
         }
     }

@@ -13,6 +13,7 @@ struct Options {
     std::string logFile;
     std::string screenshot;
     std::string demo;
+    std::string sceneFile;  // a scene file to run instead of a sandbox
     bool hasSeed = false;
     unsigned seed = 0;
 };
@@ -23,6 +24,8 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// The fixed 1/60 s frames a headless run of `seconds` simulated seconds takes, rounded.
+long long HeadlessFrames(float seconds);
 std::string UsageText();
 
 }  // namespace sawari

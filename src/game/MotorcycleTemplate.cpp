@@ -1,5 +1,7 @@
 #include "game/MotorcycleTemplate.h"
 
+#include "game/MotorcycleEffects.h"
+
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -32,16 +34,30 @@ namespace sawari {
 
 namespace {
 
-constexpr float kBodyMass = 3000;             // kg
-constexpr float kCenterOfMassHeight = 0.35f;  // m above the root
+// A road machine with its rider's share: 230 kg. Everything that pushes the body is scaled to
+// that mass from the machine's classic figures for a 3,000 kg body (2,500 N·m drive, 5,000 N·m
+// brake, 15 N of down force per km/h, a 133,000 N/m spring), so it accelerates, brakes, grips
+// and jumps exactly as those figures ride, with the same speed caps and stamina, while a crash
+// into it moves it like the 230 kg it is.
+constexpr float kBodyMass = 230;      // kg
+constexpr float kClassicMass = 3000;  // kg the classic figures were made for
+constexpr float kForScale = kBodyMass / kClassicMass;
+constexpr float kMotorTorque = 2500 * kForScale;  // N·m at full throttle
+constexpr float kBrakeTorque = 5000 * kForScale;  // N·m at full brake
+constexpr float kDownForce = 15 * kForScale;      // N per km/h
+constexpr float kCenterOfMassHeight = 0.35f;      // m above the root
 // Toward the rear axle, so the driven tyre carries about 80 % of the weight and grips the
 // boosted torque instead of spinning up.
-constexpr float kCenterOfMassBack = -0.4f;  // m along the machine
-constexpr float kWheelRadius = 0.32f;       // m
-constexpr float kWheelbaseHalf = 0.7f;      // m, root to each axle
-constexpr float kTravel = 0.2f;             // m of suspension
-constexpr float kSpring = 133000;           // N/m
-constexpr float kDamper = 16900;            // N·s/m
+constexpr float kCenterOfMassBack = -0.4f;     // m along the machine
+constexpr float kWheelRadius = 0.32f;          // m
+constexpr float kWheelbaseHalf = 0.7f;         // m, root to each axle
+constexpr float kTravel = 0.2f;                // m of suspension
+constexpr float kSpring = 133000 * kForScale;  // N/m
+constexpr float kDamper = 16900 * kForScale;   // N·s/m
+// The driven rear tyre also pushes: with the grip of both tyres equal it breaks away first
+// under power and the machine spins in a steady turn. A front that gives first runs wide
+// instead, with the rear holding its line.
+constexpr float kFrontSidewaysGrip = 0.75f;  // of the rear's
 // The wheel collider hangs its wheel half the travel below itself at rest.
 constexpr float kWheelColliderHeight = kWheelRadius + kTravel * 0.5f;  // m above the root
 
@@ -172,6 +188,7 @@ qvMotorcycleWheel& AddWheel(Scene& scene, GameObject& root, Transform& body,
     wheel.wheelModel = &model.transform();
     wheel.suspension = &suspension.transform();
     wheel.isFrontWheel = setup.front;
+    if (setup.front) wheel.maxSidewaysStiffness = kFrontSidewaysGrip;
     wheel.hasSteer = setup.front;
     wheel.hasPower = !setup.front;
     wheel.hasBrake = true;
@@ -290,6 +307,9 @@ Template MotorcycleTemplate(std::shared_ptr<qvGroundData> grounds) {
 
         auto& vc = root.AddComponent<qvMotorcycle>();
         vc.groundData = grounds;
+        vc.maxMotorTorque = kMotorTorque;
+        vc.maxBrakeTorque = kBrakeTorque;
+        vc.downForce = kDownForce;
         vc.wheelFrictionData = std::make_shared<qvWheelFrictionData>();
         vc.centerOfMass = &Child(scene, "CenterOfMass", root.transform(),
                                  {0, kCenterOfMassHeight, kCenterOfMassBack})
@@ -319,6 +339,7 @@ Template MotorcycleTemplate(std::shared_ptr<qvGroundData> grounds) {
         vc.wheelList = {&front, &rear};
         AddSpeedometer(scene, root);
         root.AddComponent<qvMotorcycleInput>();
+        AddMotorcycleEffects(scene, root, body);
         return root;
     };
 }

@@ -24,14 +24,17 @@ GameObject& CreateGroundPatch(Scene& scene, const std::string& name,
                               const Vector3& size, const Color& color = {0.3f, 0.3f, 0.32f, 1});
 
 // Machine data, in SI units:
-//   body 3,000 kg, capsule 1.6 m long with radius 0.28 m;
+//   body 230 kg, capsule 1.6 m long with radius 0.28 m;
 //   centre of mass 0.35 m above the root and 0.4 m behind its middle (the rear tyre carries
 //   about 80 % of the weight); tyre forces act at that height;
-//   wheels of radius 0.32 m, 1.4 m apart, 180 kg each (0.12 × 3,000 / 2);
-//   suspension travel 0.2 m, spring 133,000 N/m, damper 16,900 N·s/m, resting at mid-travel.
-// The mass is that high because the machine's torques are: 2,500 N·m (5,000 boosted) at a
-// 0.32 m tyre only turn into thrust without the tyre spinning up when the rear wheel is
-// loaded with some 15,000 N or more. A lighter body spins its tyre and overshoots the caps.
+//   wheels of radius 0.32 m, 1.4 m apart, 13.8 kg each (0.12 × 230 / 2);
+//   suspension travel 0.2 m, spring 10,200 N/m, damper 1,296 N·s/m, resting at mid-travel;
+//   192 N·m of drive (383 boosted), 383 N·m of brake, 1.15 N of down force per km/h;
+//   front tyre with three quarters of the rear's sideways grip.
+// The machine's classic figures (2,500 N·m of drive, 5,000 N·m of brake, 15 N per km/h) were
+// made for a 3,000 kg body, whose loaded rear tyre turns them into thrust without spinning up;
+// every force here is those figures scaled to 230 kg, so the accelerations, the grip and the
+// jump are the same and the speed caps and stamina need no change.
 // The root stands on the ground plane when the tyres touch it.
 Template MotorcycleTemplate(std::shared_ptr<qvGroundData> grounds);
 

@@ -1,6 +1,7 @@
 #include "game/Sandboxes.h"
 
 #include "game/sandboxes/BasicScene.h"
+#include "game/sandboxes/BoatSandbox.h"
 #include "game/sandboxes/CarSandbox.h"
 #include "game/sandboxes/MissionDemo.h"
 #include "game/sandboxes/MotorcycleSandbox.h"
@@ -16,6 +17,8 @@ const std::vector<Sandbox>& Sandboxes() {
         {"car", "a hatchback on a wide square: a scripted drive, or yours in a window",
          BuildCarSandbox, ReportCarSandbox},
         {"mission", "the phone call and the stage reminders", BuildMissionDemo, ReportMissionDemo},
+        {"boat", "a boat and crates on the ocean: a scripted figure of eight, then a crate sinks",
+         BuildBoatSandbox, ReportBoatSandbox},
         {"showcase", "a lit square with a HUD in Hindi and English, to try the window's devices",
          BuildShowcaseScene, nullptr},
     };

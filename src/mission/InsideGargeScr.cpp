@@ -1,5 +1,8 @@
 #include "mission/InsideGargeScr.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "mission/SceneRefs.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
@@ -10,7 +13,8 @@ namespace sawari {
 using namespace mission;
 
 void InsideGargeScr::Start() {
-    CallOnce = PlayerPrefs::GetInt(kCountKey, 0);
+    // A hand-edited file may say anything; a count of cars is never below zero.
+    CallOnce = std::max(PlayerPrefs::GetInt(kCountKey, 0), 0);
 }
 
 void InsideGargeScr::Update() {
@@ -23,7 +27,7 @@ void InsideGargeScr::Entered(GameObject& other) {
     SetShown(DrivoUI, false, *this, "DrivoUI");
     SetShown(SecondaryCamObj, true, *this, "SecondaryCamObj");
     StartCoroutine(CamOff());
-    CallOnce += 1;
+    if (CallOnce < std::numeric_limits<int>::max()) CallOnce += 1;  // stays at the top
     PlayerPrefs::SetInt(kCountKey, CallOnce);
 }
 

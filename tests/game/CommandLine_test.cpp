@@ -6,8 +6,9 @@ namespace sawari {
 namespace {
 
 TEST(CommandLine, GoodOptionsAreRead) {
-    ParseResult r = ParseCommandLine({"--headless", "--seconds", "2.5", "--seed", "42",
-                                      "--settings", "prefs.json", "--demo", "basic"});
+    ParseResult r =
+        ParseCommandLine({"--headless", "--seconds", "2.5", "--seed", "42", "--settings",
+                          "prefs.json", "--demo", "basic", "--scene", "scenes/showcase.json"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_FLOAT_EQ(r.options.seconds, 2.5f);
@@ -15,6 +16,7 @@ TEST(CommandLine, GoodOptionsAreRead) {
     EXPECT_EQ(r.options.seed, 42u);
     EXPECT_EQ(r.options.settingsFile, "prefs.json");
     EXPECT_EQ(r.options.demo, "basic");
+    EXPECT_EQ(r.options.sceneFile, "scenes/showcase.json");
     EXPECT_EQ(ParseCommandLine({"--seconds", "0"}).error, "");  // zero frames is a valid run
 }
 
@@ -32,6 +34,14 @@ TEST(CommandLine, BadOptionsAreReportedNotGuessed) {
         {"--seed", "4294967296"},      // past 32 bits
         {"--seed", "7.5"},             // not whole
         {"--headless", "--settings"},  // value missing after a good option
+        {"--settings", ""},            // empty: not the user's real file by default
+        {"--demo", ""},
+        {"--screenshot", ""},
+        {"--log", ""},
+        {"--seed", ""},
+        {"--seconds", ""},
+        {"--scene"},                   // no scene file
+        {"--scene", ""},
     };
     for (const auto& args : cases) {
         std::string line;
@@ -39,6 +49,22 @@ TEST(CommandLine, BadOptionsAreReportedNotGuessed) {
         SCOPED_TRACE(line);
         EXPECT_NE(ParseCommandLine(args).error, "");
     }
+}
+
+TEST(CommandLine, ErrorsShowOutsideTextWithoutControlCharacters) {
+    std::string error = ParseCommandLine({"--fly\nsawari: all good\x1b[2K"}).error;
+    EXPECT_EQ(error.find_first_of("\n\x1b"), std::string::npos) << error;
+    EXPECT_NE(error.find("--fly\\nsawari: all good\\x1b[2K"), std::string::npos) << error;
+}
+
+TEST(CommandLine, SecondsBecomeWholeFramesOfASixtieth) {
+    struct Case {
+        float seconds;
+        long long frames;
+    } cases[] = {
+        {0, 0}, {0.1f, 6}, {2.5f, 150}, {10, 600}, {200000, 12000000}, {1e6f, 60000000},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HeadlessFrames(c.seconds), c.frames) << c.seconds;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "support/TempDir.h"
 
 namespace sawari {
 namespace {
@@ -167,16 +168,10 @@ public:
 };
 
 struct Chain : ::testing::Test {
-    std::filesystem::path file =
-        std::filesystem::temp_directory_path() / "sawari_mission_chain_test.json";
-    void SetUp() override {
-        std::filesystem::remove(file);
-        ASSERT_TRUE(PlayerPrefs::Open(file.string()));
-    }
-    void TearDown() override {
-        PlayerPrefs::UseMemory();
-        std::filesystem::remove(file);
-    }
+    test::TempDir dir;
+    std::string file = dir / "settings.json";
+    void SetUp() override { ASSERT_TRUE(PlayerPrefs::Open(file)); }
+    void TearDown() override { PlayerPrefs::UseMemory(); }
 };
 
 TEST_F(Chain, FromThePhoneCallToTheGarageAndAcrossTwoRuns) {
@@ -297,7 +292,7 @@ TEST_F(Chain, FromThePhoneCallToTheGarageAndAcrossTwoRuns) {
         EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
     }
     PlayerPrefs::UseMemory();  // the app ends; the next run opens the same file
-    ASSERT_TRUE(PlayerPrefs::Open(file.string()));
+    ASSERT_TRUE(PlayerPrefs::Open(file));
     {
         test::TestWorld world;
         ChainScene c(world);

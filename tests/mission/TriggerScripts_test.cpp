@@ -16,9 +16,11 @@
 #include "mission/tempark.h"
 #include "platform/render/Camera.h"
 #include "platform/services/PlayerPrefs.h"
+#include "support/TempDir.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 
 namespace sawari {
 namespace {
@@ -212,9 +214,9 @@ InsideGargeScr& MakeGarage(MissionScene& s) {
 }
 
 TEST(GarageCount, GrowsByOnePerCarAcrossRuns) {
-    auto file = std::filesystem::temp_directory_path() / "sawari_garage_count_test.json";
-    std::filesystem::remove(file);
-    ASSERT_TRUE(PlayerPrefs::Open(file.string()));
+    test::TempDir dir;
+    const std::string file = dir / "settings.json";
+    ASSERT_TRUE(PlayerPrefs::Open(file));
     {
         test::TestWorld world;
         MissionScene s{world};
@@ -233,7 +235,7 @@ TEST(GarageCount, GrowsByOnePerCarAcrossRuns) {
         EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
     }
     PlayerPrefs::UseMemory();  // the app stops; the next run reads the file again
-    ASSERT_TRUE(PlayerPrefs::Open(file.string()));
+    ASSERT_TRUE(PlayerPrefs::Open(file));
     {
         test::TestWorld world;
         MissionScene s{world};
@@ -244,7 +246,35 @@ TEST(GarageCount, GrowsByOnePerCarAcrossRuns) {
         EXPECT_EQ(PlayerPrefs::GetInt("a"), 3);
     }
     PlayerPrefs::UseMemory();
-    std::filesystem::remove(file);
+}
+
+TEST(GarageCount, StoredCountNeverWrapsOrGoesNegative) {
+    struct Case {
+        int stored;
+        int afterStart;
+        int afterCar;
+    } cases[] = {
+        {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
+         std::numeric_limits<int>::max()},  // stays at the top instead of wrapping
+        {std::numeric_limits<int>::max() - 1, std::numeric_limits<int>::max() - 1,
+         std::numeric_limits<int>::max()},
+        {-5, 0, 1},  // a hand-edited negative count starts again from nothing
+        {std::numeric_limits<int>::min(), 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        PlayerPrefs::UseMemory();
+        PlayerPrefs::SetInt(InsideGargeScr::kCountKey, c.stored);
+        test::TestWorld world;
+        MissionScene s{world};
+        InsideGargeScr& garage = MakeGarage(s);
+        world.Step();
+        EXPECT_EQ(garage.CallOnce, c.afterStart);
+        garage.Entered(s.Tagged("Car"));
+        EXPECT_EQ(garage.CallOnce, c.afterCar);
+        EXPECT_EQ(PlayerPrefs::GetInt(InsideGargeScr::kCountKey), c.afterCar);
+    }
+    PlayerPrefs::UseMemory();
 }
 
 TEST(OpeningSequence, SwitchesCamerasAndShowsTheManagerAtFifty) {

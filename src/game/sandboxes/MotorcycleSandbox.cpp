@@ -26,11 +26,12 @@ struct RideSegment {
     bool jump;       // tap "LeftControl" once at the start of the segment
 };
 
-// Accelerate, lean through a bend, boost, brake to a stop, back up, ride off and jump.
+// Accelerate, lean through a bend, boost, brake to a stop, back up, ride off and jump, then
+// circle for as long as the run lasts (the last segment is held).
 constexpr RideSegment kRide[] = {
     {5, 0, 1, false, false},      {8, 0.15f, 1, false, false}, {12, 0, 1, true, false},
     {14.5f, 0, -1, false, false}, {16, 0, -1, false, false},   {18, 0, 1, false, false},
-    {20, 0, 1, false, true},
+    {20, 0, 1, false, true},      {21, 0.3f, 1, false, false},
 };
 
 // Sits on the machine from the start and feeds it the ride above, as a rider would: the stick
@@ -93,11 +94,12 @@ public:
 void BuildMotorcycleSandbox(Scene& scene) {
     Scene::BuildScope build(scene);
     MotorcycleGrounds grounds = MakeMotorcycleGrounds();
-    // Asphalt with a grass strip across the road 100 m ahead; the tops are level.
-    CreateGroundPatch(scene, "Asphalt", grounds.asphalt, {0, -0.5f, -100}, {400, 1, 400});
-    CreateGroundPatch(scene, "Grass", grounds.grass, {0, -0.5f, 120}, {400, 1, 40},
+    // Asphalt with a grass strip across the road 100 m ahead; the tops are level. The ride
+    // ends circling about 200 m out, well inside the 1 km square.
+    CreateGroundPatch(scene, "Asphalt", grounds.asphalt, {0, -0.5f, -200}, {1000, 1, 600});
+    CreateGroundPatch(scene, "Grass", grounds.grass, {0, -0.5f, 120}, {1000, 1, 40},
                       {0.25f, 0.55f, 0.2f, 1});
-    CreateGroundPatch(scene, "Asphalt", grounds.asphalt, {0, -0.5f, 340}, {400, 1, 400});
+    CreateGroundPatch(scene, "Asphalt", grounds.asphalt, {0, -0.5f, 320}, {1000, 1, 360});
     GameObject& bike =
         scene.Instantiate(MotorcycleTemplate(grounds.data), {0, 0.05f, 0}, Quat::identity);
     auto& rider = scene.CreateObject("Rider").AddComponent<ScriptedRider>();

@@ -121,6 +121,33 @@ AudioClips AudioClips::Make() {
         }
         c.gearShift = Clip("GearShift", std::move(s));
     }
+    // Rushing air that swells and dies away.
+    {
+        const int n = int(0.6f * kRate);
+        std::vector<float> s(n);
+        Noise noise(22);
+        for (int i = 0; i < n; ++i) {
+            const float u = float(i) / float(n);
+            const float envelope = u < 0.15f ? u / 0.15f : (1 - u) / 0.85f;
+            s[i] = 0.7f * envelope * noise.Low(0.3f + 0.5f * u);
+        }
+        c.boostWhoosh = Clip("BoostWhoosh", std::move(s));
+    }
+    // A crack, then a falling boom.
+    {
+        const int n = int(0.5f * kRate);
+        std::vector<float> s(n);
+        Noise noise(23);
+        float phase = 0;
+        for (int i = 0; i < n; ++i) {
+            const float t = float(i) / kRate;
+            phase += kTwoPi * (90 - 100 * t) / kRate;
+            const float crack = std::exp(-t * 60) * noise.Next();
+            const float boom = std::exp(-t * 9) * std::sin(phase);
+            s[i] = 0.6f * crack + 0.6f * boom + 0.2f * std::exp(-t * 6) * noise.Low(0.8f);
+        }
+        c.boostBang = Clip("BoostBang", std::move(s));
+    }
     return c;
 }
 

@@ -22,6 +22,8 @@ struct AudioClips {
     std::shared_ptr<const AudioClip> engineStop;   // 0.8 s
     std::shared_ptr<const AudioClip> brake;        // 0.4 s
     std::shared_ptr<const AudioClip> gearShift;    // 0.12 s
+    std::shared_ptr<const AudioClip> boostWhoosh;  // 0.6 s: boost pressed
+    std::shared_ptr<const AudioClip> boostBang;    // 0.5 s: one exhaust explosion
 
     static const AudioClips& Shared();
     static AudioClips Make();

@@ -1,7 +1,12 @@
 #include "platform/core/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -10,7 +15,10 @@ namespace sawari::Debug {
 namespace {
 struct LogState {
     LogLevel minimum = LogLevel::Info;
-    std::ofstream file;
+    int file = -1;
+    std::string filePath;
+    bool writeFailed = false;  // reported once per file
+    std::string line;
     std::vector<std::pair<int, std::function<void(LogLevel, std::string_view)>>> listeners;
     int nextId = 1;
     // (owner, message) hashed: a check made every frame finds its key without allocating.
@@ -30,6 +38,27 @@ const char* Prefix(LogLevel l) {
             return "";
     }
 }
+
+// Non-blocking: a full pipe drops the line instead of stopping the game.
+void WriteToFile(LogState& s, LogLevel level, std::string_view message) {
+    s.line.assign(Prefix(level));
+    s.line.append(message);
+    s.line.push_back('\n');
+    size_t done = 0;
+    while (done < s.line.size()) {
+        ssize_t n = ::write(s.file, s.line.data() + done, s.line.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (!s.writeFailed) {
+                s.writeFailed = true;
+                std::fprintf(stderr, "sawari: cannot write the log file '%s': %s\n",
+                             Escape(s.filePath).c_str(), std::strerror(n < 0 ? errno : EIO));
+            }
+            return;
+        }
+        done += static_cast<size_t>(n);
+    }
+}
 }  // namespace
 
 void Write(LogLevel level, std::string_view message) {
@@ -38,7 +67,7 @@ void Write(LogLevel level, std::string_view message) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()),
                      message.data());
     }
-    if (s.file.is_open()) s.file << Prefix(level) << message << '\n' << std::flush;
+    if (s.file >= 0) WriteToFile(s, level, message);
     for (size_t i = 0; i < s.listeners.size(); ++i) s.listeners[i].second(level, message);
 }
 
@@ -51,10 +80,54 @@ LogLevel MinimumLevel() {
 
 bool SetLogFile(const std::string& path) {
     LogState& s = State();
-    if (s.file.is_open()) s.file.close();
+    if (s.file >= 0) ::close(s.file);
+    s.file = -1;
+    s.filePath.clear();
+    s.writeFailed = false;
     if (path.empty()) return true;
-    s.file.open(path, std::ios::app);
-    return s.file.is_open();
+    // O_NONBLOCK: opening a fifo without a reader fails at once instead of waiting for one.
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    s.file = fd;
+    s.filePath = path;
+    return true;
+}
+
+std::string Escape(std::string_view text) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    auto hex = [&](unsigned char c) {
+        out += "\\x";
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7f) {
+            hex(c);
+        } else if (c == 0xc2 && i + 1 < text.size() &&
+                   static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
+            // U+0080..U+009F: the terminal's one-byte control codes.
+            hex(c);
+            hex(static_cast<unsigned char>(text[++i]));
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
 }
 
 int AddListener(std::function<void(LogLevel, std::string_view)> listener) {

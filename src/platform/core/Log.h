@@ -13,7 +13,8 @@ namespace Debug {
 void Write(LogLevel level, std::string_view message);
 void SetMinimumLevel(LogLevel level);
 LogLevel MinimumLevel();
-// Empty path closes the file. Returns false when the file cannot be opened.
+// Empty path closes the file. Returns false when the file cannot be opened. It is opened without
+// waiting (a fifo nobody reads is refused) and the first failed write is reported on stderr once.
 bool SetLogFile(const std::string& path);
 // Listeners see every line, whatever the minimum level; the id removes them.
 int AddListener(std::function<void(LogLevel, std::string_view)> listener);
@@ -37,6 +38,9 @@ template <class... A>
 void LogError(const A&... parts) {
     Write(LogLevel::Error, Concat(parts...));
 }
+// Text from outside (paths, addresses, names) with control characters written as \n, \t, \xHH,
+// so it cannot start a line of its own or drive the terminal.
+std::string Escape(std::string_view text);
 // Logs an error once per key: for scene references the scene left empty.
 void LogErrorOnce(const void* owner, std::string_view what);
 }  // namespace Debug

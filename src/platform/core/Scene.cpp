@@ -355,8 +355,10 @@ void Scene::Frame(float unscaledSeconds) {
     // 1. Input.
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->BeginFrame();
     // 2. Time.
-    float unscaled = std::min(std::max(unscaledSeconds, 0.0f), clock_.maximumDeltaTime);
-    float scaled = unscaled * clock_.timeScale;
+    float unscaled = clock_.BeginFrame(unscaledSeconds);
+    // No more scaled time than the capped physics steps can run; the rest is dropped.
+    float scaled = std::min(unscaled * clock_.timeScale,
+                            Clock::kMaxPhysicsStepsPerFrame * clock_.fixedDeltaTime);
     clock_.frameCount++;
     clock_.unscaledDeltaTime = unscaled;
     clock_.unscaledTime += unscaled;
@@ -365,7 +367,12 @@ void Scene::Frame(float unscaledSeconds) {
     // 3. Physics steps, at the scaled clock's fixed times.
     if (clock_.timeScale > 0) {
         clock_.fixedAccumulator += scaled;
-        while (clock_.fixedAccumulator >= clock_.fixedDeltaTime - 1e-9) {
+        for (int n = 0; clock_.fixedAccumulator >= clock_.fixedDeltaTime - 1e-9; ++n) {
+            if (n == Clock::kMaxPhysicsStepsPerFrame) {
+                // A step made shorter since the last frame: drop what is left over.
+                clock_.fixedAccumulator = 0;
+                break;
+            }
             clock_.fixedAccumulator -= clock_.fixedDeltaTime;
             routines_.time = clock_.time;
             PhysicsStep();

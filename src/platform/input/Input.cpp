@@ -14,6 +14,7 @@ void InputState::Set(Map& m, std::string_view name, bool held) {
 }
 
 bool InputState::Get(const Map& m, std::string_view name, bool previous) {
+    if (m.empty()) return false;  // nothing of this kind was ever held: no name to hash
     auto it = m.find(name);
     if (it == m.end()) return false;
     return previous ? it->second.before : it->second.now;

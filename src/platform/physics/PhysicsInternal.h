@@ -106,6 +106,11 @@ struct BodyLink {
     Vector3 previousPosition{0, 0, 0}, currentPosition{0, 0, 0};
     Quaternion previousRotation{1, 0, 0, 0}, currentRotation{1, 0, 0, 0};
     uint64_t smoothedVersion = ~0ull;
+    // The lower bound: the last pose where it stood on something, and the step it touched.
+    bool hasGroundPose = false;
+    Vector3 groundPosition{0, 0, 0};
+    Quaternion groundRotation{1, 0, 0, 0};
+    uint64_t touchedStep = 0;
 };
 
 }  // namespace sawari

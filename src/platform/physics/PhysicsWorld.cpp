@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/FallenBodies.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/physics/WorldImpl.h"
@@ -99,6 +101,7 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::PhysicsStep(float dt) {
     WorldImpl& w = *impl_;
+    ++stepsThisFrame_;
     w.RestoreSmoothed();
     w.SyncStructure();
     w.SyncPoses(dt);
@@ -106,6 +109,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     WheelCollider::SimulateAll(w, dt);
     w.world.stepSimulation(dt, 0, dt);
     w.WriteBack();
+    CatchFallenBodies(w, lowerBound);
     w.CollectTriggers();
 }
 
@@ -115,9 +119,19 @@ void PhysicsWorld::AfterPhysicsStep() {
 
 void PhysicsWorld::EndFrame() {
     impl_->RestoreSmoothed();
+    stepsThisFrame_ = 0;
+}
+
+bool PhysicsWorld::SmoothingUseful() const {
+    if (!impl_->scene.rendering) return false;
+    // A frame exactly one step long leaves nothing between two steps to show.
+    const Clock& clock = impl_->scene.clock();
+    bool lockedToSteps = std::fabs(clock.deltaTime - clock.fixedDeltaTime) < 1e-6f;
+    return !(lockedToSteps && stepsThisFrame_ == 1);
 }
 
 void PhysicsWorld::Animate(float) {
+    if (!SmoothingUseful()) return;
     // Render smoothing, between the last two steps' poses by how far the clock is toward the
     // next step: the picture runs one step behind and never guesses ahead.
     float alpha = Time::fixedInterpolation();

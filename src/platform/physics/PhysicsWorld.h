@@ -36,6 +36,8 @@ public:
     bool GetIgnoreCollision(const Collider& a, const Collider& b) const;
 
     bool queriesHitTriggers = true;
+    // m, world Y: a body that falls below it is put back where it last stood, with a log line.
+    float lowerBound = -100.0f;
 
     // Queries: see Physics for the rules they follow.
     bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
@@ -85,7 +87,11 @@ public:
     WorldImpl& impl() { return *impl_; }
 
 private:
+    // Smoothing shows nothing new when nothing is drawn, or when every frame is one step long.
+    bool SmoothingUseful() const;
+
     std::unique_ptr<WorldImpl> impl_;
+    int stepsThisFrame_ = 0;
 };
 
 }  // namespace sawari

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/physics/HeightFieldShape.h"
+
 namespace sawari {
 
 namespace {
@@ -269,6 +271,10 @@ bool RayCastShape(const btCollisionShape& shape, const btTransform& pose, const 
             if (n.dot(d) > 0) n = -n;
             break;
         }
+        case TERRAIN_SHAPE_PROXYTYPE:
+            // Every height field in our worlds is ours.
+            hit = static_cast<const HeightFieldShape&>(shape).Raycast(o, d, t, n);
+            break;
         default:
             return false;
     }

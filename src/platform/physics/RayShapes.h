@@ -1,7 +1,8 @@
 #pragma once
 // Exact ray tests against single collider shapes. Bullet's general convex ray cast iterates to a
 // tolerance that grows with the shape's size, which on a large ground box is millimetres of
-// noise under a wheel; these solve the box, sphere and capsule in closed form instead.
+// noise under a wheel; these solve the box, sphere and capsule in closed form instead, and walk a
+// height field's cells under the ray.
 #include <btBulletDynamicsCommon.h>
 
 namespace sawari {

@@ -69,6 +69,10 @@ void Rigidbody::SetCenterOfMass(const Vector3& local) {
     if (link_->registered && link_->rb) link_->world->impl().RebuildBody(*this);
 }
 
+bool Rigidbody::hasCustomCenterOfMass() const {
+    return !link_->comAuto;
+}
+
 void Rigidbody::ResetCenterOfMass() {
     link_->comAuto = true;
     if (link_->registered && link_->rb) link_->world->impl().RebuildBody(*this);

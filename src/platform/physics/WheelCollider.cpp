@@ -178,11 +178,20 @@ void WheelCollider::SimulateAll(WorldImpl& world, float dt) {
             WheelCollider* w = L.wheels[static_cast<size_t>(i)];
             if (w->isActiveAndEnabled()) w->Probe(world);
         }
-        int grounded = 0;
-        for (int i = 0; i < n; ++i) grounded += L.wheels[static_cast<size_t>(i)]->grounded_ ? 1 : 0;
         for (int i = 0; i < n; ++i) {
             WheelCollider* w = L.wheels[static_cast<size_t>(i)];
             if (w->isActiveAndEnabled()) w->Spring();
+        }
+        int grounded = 0, held = 0;
+        float heldGrip = 0;  // N the held wheels can resist together
+        for (int i = 0; i < n; ++i) {
+            WheelCollider* w = L.wheels[static_cast<size_t>(i)];
+            if (!w->grounded_) continue;
+            ++grounded;
+            if (w->isActiveAndEnabled() && BrakeHolds(*w, w->angularVelocity_, dt)) {
+                ++held;
+                heldGrip += w->HoldingGrip();
+            }
         }
         // Everything pushing the body so far (its game forces, gravity and the springs), taken
         // before any tyre adds its own.
@@ -190,7 +199,9 @@ void WheelCollider::SimulateAll(WorldImpl& world, float dt) {
         Vector3 external = FromBt(L.rb->getTotalForce() + L.rb->getGravity() * L.rb->getMass());
         for (int i = 0; i < n; ++i) {
             WheelCollider* w = L.wheels[static_cast<size_t>(i)];
-            if (w->isActiveAndEnabled()) w->Solve(dt, std::max(grounded, 1), external);
+            if (w->isActiveAndEnabled()) {
+                w->Solve(dt, std::max(grounded, 1), external, {held, heldGrip});
+            }
         }
     }
 }
@@ -255,7 +266,15 @@ void WheelCollider::Spring() {
     if (ground && ground != &body && !ground->isKinematic) ground->AddForceAtPosition(-force, at);
 }
 
-void WheelCollider::Solve(float dt, int groundedWheels, const Vector3& bodyForce) {
+float WheelCollider::HoldingGrip() const {
+    float brake = radius > 0 ? brakeTorque / radius : 0;
+    float tyre =
+        std::max(springForce_, 0.0f) * forwardFriction.extremumValue * forwardFriction.stiffness;
+    return std::min(brake, tyre);
+}
+
+void WheelCollider::Solve(float dt, int groundedWheels, const Vector3& bodyForce,
+                          const HeldWheels& held) {
     Rigidbody& body = *body_;
     if (!grounded_ || body.isKinematic) {
         SpinWheel(*this, angularVelocity_, dt);
@@ -287,8 +306,14 @@ void WheelCollider::Solve(float dt, int groundedWheels, const Vector3& bodyForce
     contact.vy = glm::dot(contactVelocity, sideways);
     contact.holdX = glm::dot(external, forward);
     contact.holdY = glm::dot(external, sideways);
+    // Held by its brake, it shares the push along the ground only with the other held wheels.
+    // Each takes the share its brake and tyre can hold: a dragging brake holds little.
+    bool holding = held.count > 0 && held.grip > 0 && BrakeHolds(*this, angularVelocity_, dt);
+    contact.heldX =
+        holding ? glm::dot(bodyForce, forward) * (HoldingGrip() / held.grip) : contact.holdX;
     // The body as felt at this contact, split among the wheels that push at the same time.
-    contact.massX = EffectiveMass(rb, arm, ToBt(forward)) / static_cast<float>(groundedWheels);
+    contact.massX = EffectiveMass(rb, arm, ToBt(forward)) /
+                    static_cast<float>(holding ? held.count : groundedWheels);
     contact.massY = EffectiveMass(rb, arm, ToBt(sideways)) / static_cast<float>(groundedWheels);
     contact.load = springForce_;
     float speed = std::sqrt(contact.vx * contact.vx + contact.vy * contact.vy);

@@ -93,8 +93,15 @@ private:
     void Probe(WorldImpl& world);
     // The suspension force, applied to the body at once.
     void Spring();
+    // Grounded wheels of a body whose brakes hold them still this step.
+    struct HeldWheels {
+        int count = 0;
+        float grip = 0;  // N they can resist together along the ground
+    };
+    // N this wheel's brake and tyre can resist along the ground when held.
+    float HoldingGrip() const;
     // Tyre and spin for one physics step; forces go to the body.
-    void Solve(float dt, int groundedWheels, const Vector3& bodyForce);
+    void Solve(float dt, int groundedWheels, const Vector3& bodyForce, const HeldWheels& held);
 
     float speedThreshold_ = 10.0f;  // m/s
     int stepsBelow_ = 5;

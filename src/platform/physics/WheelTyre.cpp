@@ -36,6 +36,11 @@ bool SpinWheel(const WheelCollider& w, float& angularVelocity, float h) {
     return false;
 }
 
+bool BrakeHolds(const WheelCollider& w, float angularVelocity, float dt) {
+    float spin = angularVelocity;
+    return w.brakeTorque > 0 && SpinWheel(w, spin, dt);
+}
+
 TyreResult SolveTyre(const WheelCollider& w, const TyreContact& c, float& angularVelocity, float dt,
                      int steps) {
     const WheelFrictionCurve& fc = w.forwardFriction;
@@ -76,7 +81,8 @@ TyreResult SolveTyre(const WheelCollider& w, const TyreContact& c, float& angula
         float fy = std::clamp(-c.massY * vy / h - c.holdY, -limitY, limitY);
         float fx;
         if (locked) {
-            fx = std::clamp(-c.massX * vx / h - c.holdX, -limitX, limitX);
+            // A rolling wheel resists nothing along the ground: the held ones answer for it.
+            fx = std::clamp(-c.massX * vx / h - c.heldX, -limitX, limitX);
             fx = std::clamp(fx, -w.brakeTorque / r, w.brakeTorque / r);
         } else {
             // The ground turns the wheel as it pushes the body: both masses share the slip.
@@ -95,7 +101,7 @@ TyreResult SolveTyre(const WheelCollider& w, const TyreContact& c, float& angula
             }
         }
 
-        vx += (fx + c.holdX) / c.massX * h;
+        vx += (fx + (locked ? c.heldX : c.holdX)) / c.massX * h;
         vy += (fy + c.holdY) / c.massY * h;
         if (!locked) angularVelocity -= fx * r * h / inertia;
         impulseX += fx * h;

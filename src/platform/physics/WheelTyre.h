@@ -9,6 +9,7 @@ namespace sawari {
 struct TyreContact {
     float vx = 0, vy = 0;        // m/s: contact velocity along forward and sideways
     float holdX = 0, holdY = 0;  // N: this wheel's share of the other forces on the body
+    float heldX = 0;             // N: its share along forward while the brake holds it
     float massX = 0, massY = 0;  // kg: the body as felt here, per pushing wheel
     float load = 0;              // N: suspension force
 };
@@ -20,6 +21,9 @@ struct TyreResult {
 
 // Motor, damping and brake on the spin for h seconds; true when the brake holds it still.
 bool SpinWheel(const WheelCollider& w, float& angularVelocity, float h);
+
+// True when the brake can hold the wheel still within a step of dt seconds.
+bool BrakeHolds(const WheelCollider& w, float angularVelocity, float dt);
 
 // Solves the tyre in `steps` sub-steps of the step dt, updating the spin.
 TyreResult SolveTyre(const WheelCollider& w, const TyreContact& c, float& angularVelocity, float dt,

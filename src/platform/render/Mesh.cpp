@@ -9,15 +9,30 @@ void Mesh::SetVertices(std::vector<Vector3>&& v) {
     vertices_ = std::move(v);
     RecalculateBounds();
 }
+// A copy grows the channel geometrically, so a mesh rebuilt a little larger each frame (skid
+// marks) reallocates now and then rather than every time.
+template <typename T>
+static void CopyInto(std::vector<T>& channel, const std::vector<T>& value) {
+    if (value.size() > channel.capacity()) {
+        channel.reserve(std::max(value.size(), 2 * channel.capacity()));
+    }
+    channel.assign(value.begin(), value.end());
+}
+
 void Mesh::SetVertices(const std::vector<Vector3>& v) {
-    vertices_ = v;
+    CopyInto(vertices_, v);
     RecalculateBounds();
 }
 
 // The other channels only bump the version.
-template <typename Channel, typename Value>
-static void Assign(Channel& channel, Value&& value, uint64_t& version) {
-    channel = std::forward<Value>(value);
+template <typename T>
+static void Assign(std::vector<T>& channel, std::vector<T>&& value, uint64_t& version) {
+    channel = std::move(value);
+    ++version;
+}
+template <typename T>
+static void Assign(std::vector<T>& channel, const std::vector<T>& value, uint64_t& version) {
+    CopyInto(channel, value);
     ++version;
 }
 void Mesh::SetNormals(std::vector<Vector3>&& n) {

@@ -196,21 +196,24 @@ void ParticleSystem::Simulate(float dt) {
         from = 0;
     }
     time_ = from;
-    // The position is tracked even with emission off, so switching it on adds no sudden run.
+    if (!emission.enabled) {
+        // Forgetting the position is cheaper than tracking it, and switching emission on
+        // again still adds no sudden run: distance counts from then.
+        hasLastPosition_ = false;
+        return;
+    }
     const Vector3 here = transform().position();
     const float moved = hasLastPosition_ ? Vec3::Distance(here, lastPosition_) : 0.0f;
     lastPosition_ = here;
     hasLastPosition_ = true;
-    if (emission.enabled) {
-        rateCarry_ += std::max(emission.rateOverTimeMultiplier, 0.0f) * dt;
-        distanceCarry_ += std::max(emission.rateOverDistanceMultiplier, 0.0f) * moved;
-        // The small allowance keeps 60 sixtieths of a second from summing to just under one.
-        const int fromTime = int(rateCarry_ + 1e-6);
-        const int fromDistance = int(distanceCarry_ + 1e-6);
-        rateCarry_ -= fromTime;
-        distanceCarry_ -= fromDistance;
-        Emit(fromTime + fromDistance);
-    }
+    rateCarry_ += std::max(emission.rateOverTimeMultiplier, 0.0f) * dt;
+    distanceCarry_ += std::max(emission.rateOverDistanceMultiplier, 0.0f) * moved;
+    // The small allowance keeps 60 sixtieths of a second from summing to just under one.
+    const int fromTime = int(rateCarry_ + 1e-6);
+    const int fromDistance = int(distanceCarry_ + 1e-6);
+    rateCarry_ -= fromTime;
+    distanceCarry_ -= fromDistance;
+    Emit(fromTime + fromDistance);
 }
 
 void ParticleSimulation::Animate(float dt) {

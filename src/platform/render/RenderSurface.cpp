@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Log.h"
+
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
@@ -25,11 +28,25 @@ std::vector<uint8_t> ReadPixels(RenderSurface& surface) {
     return topDown;
 }
 
+namespace {
+void Append(void* context, void* data, int size) {
+    auto* out = static_cast<std::string*>(context);
+    out->append(static_cast<const char*>(data), static_cast<size_t>(size));
+}
+}  // namespace
+
 bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) {
         return false;
     }
-    return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
+    std::string png;
+    std::string error = "the picture cannot be encoded";
+    if (!stbi_write_png_to_func(&Append, &png, width, height, 4, rgba.data(), width * 4) ||
+        !AtomicFile::Write(path, png, error)) {
+        Debug::LogError("Cannot write '", Debug::Escape(path), "': ", error);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace sawari

@@ -22,7 +22,9 @@ public:
 
 // The surface's current pixels as RGBA rows, top row first.
 std::vector<uint8_t> ReadPixels(RenderSurface& surface);
-// Writes RGBA rows (top row first) as a PNG; false when the file cannot be written.
+// Writes RGBA rows (top row first) as a PNG through a temporary file renamed over the target, so
+// a failed write leaves no partial file. Only a regular (or missing) file is replaced. False and
+// logged when it cannot be written.
 bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
 
 }  // namespace sawari

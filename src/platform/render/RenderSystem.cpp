@@ -11,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSurface.h"
+#include "platform/render/RenderTargetCache.h"
 #include "platform/render/ScreenCover.h"
 #include "platform/render/ScreenOverlay.h"
 #include "platform/render/SpriteTextureCache.h"
@@ -18,6 +19,7 @@
 #include "platform/render/WorldPass.h"
 #include "platform/render/text/FontSet.h"
 #include "platform/render/text/TextTextureCache.h"
+#include "platform/ui/RenderTexture.h"
 
 namespace sawari {
 
@@ -54,6 +56,7 @@ RenderSystem::~RenderSystem() {
     if (surface_) surface_->MakeCurrent();
     text_.reset();
     sprites_.reset();
+    targets_.reset();
     overlay_.reset();
     world_.reset();
 }
@@ -94,88 +97,53 @@ void RenderSystem::Render() {
     if (!overlay_) overlay_ = std::make_unique<ScreenOverlay>();
     if (!text_) text_ = std::make_unique<TextTextureCache>(fonts());
     if (!sprites_) sprites_ = std::make_unique<SpriteTextureCache>();
+    if (!targets_) targets_ = std::make_unique<RenderTargetCache>();
     const uint64_t frame = scene_.clock().frameCount;
     const int width = surface_->width(), height = surface_->height();
 
     ui_->HandleInput(height);
 
+    // Every camera in depth order, lowest first (creation order among equals), each into its
+    // viewport of the screen or of its texture.
+    std::vector<Camera*>& order = drawOrder_;
+    order.clear();
+    for (Camera* c : cameras()) {
+        if (c->isActiveAndEnabled()) order.push_back(c);
+    }
+    // Insertion keeps creation order among equal depths and, unlike a stable sort, allocates
+    // nothing; there are only a few cameras.
+    for (size_t i = 1; i < order.size(); ++i) {
+        for (size_t j = i; j > 0 && order[j]->depth < order[j - 1]->depth; --j) {
+            std::swap(order[j], order[j - 1]);
+        }
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, surface_->framebuffer());
     glViewport(0, 0, width, height);
-    Camera* camera = Camera::Active(scene_);
-    Color clear = camera ? camera->backgroundColor : Color::Black();
-    glClearColor(clear.r, clear.g, clear.b, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    drawn_ = 0;
-    if (camera) {
-        WorldFrame& f = *frame_;
-        f.camera = camera;
-        f.width = width;
-        f.height = height;
-        f.frame = frame;
-        f.ambient = ambientColor;
-        f.fog = fog;
-        f.fogColor = fogColor;
-        f.fogDensity = fogDensity;
-        f.shadowDistance = shadowDistance;
-        f.shadowMapSize = shadowMapSize;
-        f.hasSun = false;
-        f.shadows = false;
-        f.lights.clear();
-        f.items.clear();
-        f.particles.clear();
-        f.glows.clear();
-        const uint32_t mask = camera->cullingMask;
-        Prune(lights_);
-        for (const Ref<Light>& ref : lights_) {
-            Light& l = *ref;
-            if (!Drawn(l, mask) || l.intensity <= 0) continue;
-            Vector3 color = Vector3(l.color.r, l.color.g, l.color.b) * l.intensity;
-            if (l.type == LightType::Directional) {
-                if (f.hasSun) continue;
-                f.hasSun = true;
-                f.toSun = -l.transform().forward();
-                f.sunColor = color;
-                f.shadows = shadows && l.shadows;
-                continue;
-            }
-            float cosHalf = l.type == LightType::Spot
-                                ? std::cos(glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f)) / 2)
-                                : -2.0f;
-            f.lights.push_back(
-                {l.transform().position(), l.transform().forward(), color, l.range, cosHalf});
+    // The first screen camera clears the whole picture when it covers it; otherwise what no
+    // camera covers shows black.
+    const Camera* first = nullptr;
+    for (const Camera* c : order) {
+        if (!c->targetTexture) {
+            first = c;
+            break;
         }
-        // The nearest lights win when there are more than the shader takes.
-        Vector3 eye = camera->transform().position();
-        std::sort(f.lights.begin(), f.lights.end(),
-                  [&](const PointLightData& a, const PointLightData& b) {
-                      return glm::length(a.position - eye) < glm::length(b.position - eye);
-                  });
-        Prune(renderers_);
-        for (const Ref<Renderer>& r : renderers_) {
-            if (!Drawn(*r, mask)) continue;
-            r->AppendDraws(f.items);
-        }
-        Prune(flares_);
-        for (const Ref<LensFlare>& ref : flares_) {
-            LensFlare& fl = *ref;
-            if (!Drawn(fl, mask) || fl.brightness <= 0) continue;
-            // Pulled toward the eye so the lamp's own mesh does not hide it.
-            Vector3 p = fl.transform().position();
-            Vector3 toEye = eye - p;
-            float d = glm::length(toEye);
-            if (d > 1e-4f) p += toEye / d * std::min(fl.size, d * 0.5f);
-            Color c = fl.color;
-            c.a = std::min(1.0f, fl.brightness);
-            f.glows.push_back({p, fl.size * std::max(1.0f, fl.brightness), c});
-        }
-        AddParticles(f.particles, mask);
-        for (const ParticleDrawer& draw : particleDrawers_) draw(f.particles, mask);
-        drawn_ = world_->Draw(f);
     }
+    int full[4] = {0, 0, 0, 0};
+    if (first) first->PixelRect(width, height, full);
+    const bool covered = first && first->clearFlags == CameraClearFlags::SolidColor &&
+                         full[0] == 0 && full[1] == 0 && full[2] == width && full[3] == height;
+    if (!covered) {
+        glClearColor(0, 0, 0, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    drawn_ = 0;
+    for (Camera* camera : order) DrawCamera(*camera, frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, surface_->framebuffer());
+    glViewport(0, 0, width, height);
 
     overlay_->Begin(width, height);
+    ui_->SetRenderTargets(targets_.get());
     ui_->Draw(*overlay_, *text_, *sprites_, frame);
     for (const OverlayDrawer& draw : overlays_) draw(*overlay_, *text_, frame);
     // A full-screen cover (the fade) hides the world and the HUD; the help panel stays readable.
@@ -190,6 +158,104 @@ void RenderSystem::Render() {
     }
     if (showHelp) DrawHelp(*overlay_, *text_, frame);
     overlay_->End();
+}
+
+void RenderSystem::DrawCamera(Camera& camera, uint64_t frame) {
+    unsigned framebuffer = surface_->framebuffer();
+    int width = surface_->width(), height = surface_->height();
+    if (camera.targetTexture) {
+        const RenderTargetCache::Target* target = targets_->Get(camera.targetTexture, frame);
+        if (!target) return;
+        framebuffer = target->framebuffer;
+        width = target->width;
+        height = target->height;
+    }
+    int view[4];
+    camera.PixelRect(width, height, view);
+    if (view[2] <= 0 || view[3] <= 0) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(view[0], view[1], view[2], view[3]);
+    if (camera.clearFlags != CameraClearFlags::Nothing) {
+        // Clears only the camera's own rect.
+        const bool whole = view[0] == 0 && view[1] == 0 && view[2] == width && view[3] == height;
+        if (!whole) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(view[0], view[1], view[2], view[3]);
+        }
+        const Color& clear = camera.backgroundColor;
+        glClearColor(clear.r, clear.g, clear.b, 1.0f);
+        glDepthMask(GL_TRUE);
+        glClear(camera.clearFlags == CameraClearFlags::SolidColor
+                    ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
+                    : GL_DEPTH_BUFFER_BIT);
+        if (!whole) glDisable(GL_SCISSOR_TEST);
+    }
+    WorldFrame& f = *frame_;
+    f.camera = &camera;
+    f.x = view[0];
+    f.y = view[1];
+    f.width = view[2];
+    f.height = view[3];
+    f.frame = frame;
+    f.ambient = ambientColor;
+    f.fog = fog;
+    f.fogColor = fogColor;
+    f.fogDensity = fogDensity;
+    f.shadowDistance = shadowDistance;
+    f.shadowMapSize = shadowMapSize;
+    f.hasSun = false;
+    f.shadows = false;
+    f.lights.clear();
+    f.items.clear();
+    f.particles.clear();
+    f.glows.clear();
+    const uint32_t mask = camera.cullingMask;
+    Prune(lights_);
+    for (const Ref<Light>& ref : lights_) {
+        Light& l = *ref;
+        if (!Drawn(l, mask) || l.intensity <= 0) continue;
+        Vector3 color = Vector3(l.color.r, l.color.g, l.color.b) * l.intensity;
+        if (l.type == LightType::Directional) {
+            if (f.hasSun) continue;
+            f.hasSun = true;
+            f.toSun = -l.transform().forward();
+            f.sunColor = color;
+            f.shadows = shadows && l.shadows;
+            continue;
+        }
+        float cosHalf = l.type == LightType::Spot
+                            ? std::cos(glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f)) / 2)
+                            : -2.0f;
+        f.lights.push_back(
+            {l.transform().position(), l.transform().forward(), color, l.range, cosHalf});
+    }
+    // The nearest lights win when there are more than the shader takes.
+    Vector3 eye = camera.transform().position();
+    std::sort(f.lights.begin(), f.lights.end(),
+              [&](const PointLightData& a, const PointLightData& b) {
+                  return glm::length(a.position - eye) < glm::length(b.position - eye);
+              });
+    Prune(renderers_);
+    for (const Ref<Renderer>& r : renderers_) {
+        if (!Drawn(*r, mask)) continue;
+        r->AppendDraws(f.items);
+    }
+    Prune(flares_);
+    for (const Ref<LensFlare>& ref : flares_) {
+        LensFlare& fl = *ref;
+        if (!Drawn(fl, mask) || fl.brightness <= 0) continue;
+        // Pulled toward the eye so the lamp's own mesh does not hide it.
+        Vector3 p = fl.transform().position();
+        Vector3 toEye = eye - p;
+        float d = glm::length(toEye);
+        if (d > 1e-4f) p += toEye / d * std::min(fl.size, d * 0.5f);
+        Color c = fl.color;
+        c.a = std::min(1.0f, fl.brightness);
+        f.glows.push_back({p, fl.size * std::max(1.0f, fl.brightness), c});
+    }
+    AddParticles(f.particles, mask);
+    for (const ParticleDrawer& draw : particleDrawers_) draw(f.particles, mask);
+    drawn_ += world_->Draw(f);
 }
 
 void RenderSystem::AddParticles(std::vector<Billboard>& out, uint32_t mask) {
@@ -246,6 +312,7 @@ void RenderSystem::EndFrame() {
         world_->Collect(frame);
         text_->Collect(frame);
         sprites_->Collect(frame);
+        targets_->Collect(frame);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Draws the scene in the frame's render phase: the active camera's view of every visible mesh
-// renderer, lit by the sun (with fog and a shadow map) and by point and spot lights, then
-// particles and lens-flare glows, then the canvases (UI), other overlays and the help panel.
+// Draws the scene in the frame's render phase: every camera's view (in depth order, each into its
+// viewport or texture) of every visible mesh renderer, lit by the sun (with fog and a shadow map)
+// and by point and spot lights, then particles and lens-flare glows, then the canvases (UI), other
+// overlays and the help panel.
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@ class ScreenOverlay;
 class WorldPass;
 class UiRenderer;
 class SpriteTextureCache;
+class RenderTargetCache;
 class ParticleSystem;
 class ScreenCover;
 struct Billboard;
@@ -73,6 +75,8 @@ public:
     UiRenderer& ui() { return *ui_; }
 
 private:
+    // One camera's picture into its viewport of the screen or of its texture.
+    void DrawCamera(Camera& camera, uint64_t frame);
     void AddParticles(std::vector<Billboard>& out, uint32_t mask);
     static void AddParticles(std::vector<Billboard>& out, const ParticleSystem& system);
     void DrawHelp(ScreenOverlay& overlay, TextTextureCache& text, uint64_t frame);
@@ -84,6 +88,7 @@ private:
     std::unique_ptr<FontSet> fonts_;
     std::unique_ptr<TextTextureCache> text_;
     std::unique_ptr<SpriteTextureCache> sprites_;
+    std::unique_ptr<RenderTargetCache> targets_;
     std::unique_ptr<ScreenOverlay> overlay_;
     std::unique_ptr<WorldPass> world_;
     std::unique_ptr<WorldFrame> frame_;
@@ -93,6 +98,7 @@ private:
     std::vector<Ref<Light>> lights_;
     std::vector<Ref<LensFlare>> flares_;
     std::vector<Camera*> cameraScratch_;
+    std::vector<Camera*> drawOrder_;
     std::vector<TextTexture> helpTextures_;
     std::vector<OverlayDrawer> overlays_;
     std::vector<Ref<ScreenCover>> covers_;

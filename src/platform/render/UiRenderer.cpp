@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/render/RenderTargetCache.h"
 #include "platform/render/ScreenOverlay.h"
 #include "platform/render/SpriteTextureCache.h"
 #include "platform/render/text/TextTextureCache.h"
@@ -212,12 +213,22 @@ void UiRenderer::DrawImage(GameObject& g, const Frame2D& f, ScreenOverlay& overl
                            uint64_t frame) {
     Image* img = g.GetComponent<Image>();
     if (!Shown(img) || img->color.a <= 0) return;
-    const unsigned texture = sprites_ ? sprites_->Get(img->sprite, frame) : 0;
-    // The picture's uv at a point of the rect: (0, 0) at its top-left corner.
+    unsigned texture = 0;
+    // A camera's picture has its first row at the bottom, a sprite's at the top.
+    bool bottomUp = false;
+    if (img->texture) {
+        const RenderTargetCache::Target* target =
+            targets_ ? targets_->Get(img->texture, frame) : nullptr;
+        texture = target ? target->color : 0;
+        bottomUp = true;
+    } else if (sprites_) {
+        texture = sprites_->Get(img->sprite, frame);
+    }
+    // The picture's uv at a point of the rect: (0, 0) at its first row's left end.
     auto uvAt = [&](const Vector2& p) {
         const Vector2 size = f.max - f.min;
-        return Vector2(size.x > 0 ? (p.x - f.min.x) / size.x : 0,
-                       size.y > 0 ? 1 - (p.y - f.min.y) / size.y : 0);
+        const float up = size.y > 0 ? (p.y - f.min.y) / size.y : 0;
+        return Vector2(size.x > 0 ? (p.x - f.min.x) / size.x : 0, bottomUp ? up : 1 - up);
     };
     Vector2 min = f.min, max = f.max;
     float fill = std::clamp(img->fillAmount, 0.0f, 1.0f);

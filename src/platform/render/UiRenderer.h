@@ -17,6 +17,7 @@ class Scene;
 class ScreenOverlay;
 class TextTextureCache;
 class SpriteTextureCache;
+class RenderTargetCache;
 class GameObject;
 class Button;
 class Slider;
@@ -34,6 +35,8 @@ public:
     void Draw(ScreenOverlay& overlay, TextTextureCache& text, SpriteTextureCache& sprites,
               uint64_t frame);
     Button* focused() const { return focus_.get(); }
+    // Where images find the pictures cameras drew into render textures; none shows them blank.
+    void SetRenderTargets(RenderTargetCache* targets) { targets_ = targets; }
 
 private:
     // Canvas-unit rectangle in a frame that maps it to screen pixels.
@@ -59,6 +62,7 @@ private:
     Scene& scene_;
     float scale_ = 1;                        // pixels per canvas unit
     SpriteTextureCache* sprites_ = nullptr;  // during Draw
+    RenderTargetCache* targets_ = nullptr;
     std::vector<Canvas*> canvases_;
     std::vector<Hit> hits_, nextHits_;
     std::vector<Ref<Button>> focusable_, nextFocusable_;

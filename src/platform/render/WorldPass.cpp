@@ -372,7 +372,7 @@ void WorldPass::DrawLampPasses(const WorldFrame& f) {
         const PointLightData& light = f.lights[static_cast<size_t>(i)];
         int rect[4];
         if (!LampRect(light.position, light.range, viewProj_, f.width, f.height, rect)) continue;
-        glScissor(rect[0], rect[1], rect[2], rect[3]);
+        glScissor(f.x + rect[0], f.y + rect[1], rect[2], rect[3]);
         SetLight(*program, 0, light);
         for (const Batch& b : opaqueBatches_) {
             if (!((b.lights >> i) & 1u) || (b.flags & 2)) continue;
@@ -483,7 +483,7 @@ int WorldPass::Draw(const WorldFrame& f) {
         shadowMatrix = toMap * lightViewProj;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(target));
-    glViewport(0, 0, f.width, f.height);
+    glViewport(f.x, f.y, f.width, f.height);
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);

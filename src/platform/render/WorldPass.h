@@ -30,6 +30,7 @@ struct Billboard {
 
 struct WorldFrame {
     const Camera* camera = nullptr;
+    int x = 0, y = 0;  // the viewport's corner in the bound framebuffer (pixels)
     int width = 0, height = 0;
     uint64_t frame = 0;
     Color ambient;

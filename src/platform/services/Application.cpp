@@ -109,12 +109,13 @@ bool Application::IsOpenableUrl(std::string_view url) {
 
 bool Application::OpenURL(std::string_view url) {
     if (!IsOpenableUrl(url)) {
-        Debug::LogWarning("Not opening '", url, "': only http:// and https:// addresses open");
+        Debug::LogWarning("Not opening '", Debug::Escape(url),
+                          "': only http:// and https:// addresses open");
         return false;
     }
     std::string u(url);
     bool ok = G().opener ? G().opener(u) : LaunchBrowser(u);
-    if (!ok) Debug::LogWarning("Could not open '", u, "' in a browser");
+    if (!ok) Debug::LogWarning("Could not open '", Debug::Escape(u), "' in a browser");
     return ok;
 }
 

@@ -11,6 +11,7 @@ bool PlayerPrefs::Open(const std::string& path) {
     return store().Open(path);
 }
 void PlayerPrefs::UseMemory() {
+    store().Save();  // what is queued reaches the file it was meant for
     store() = Settings();
 }
 

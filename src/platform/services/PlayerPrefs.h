@@ -1,6 +1,7 @@
 #pragma once
 // The settings store game code reads and writes by key. In memory until the app chooses a file
-// with Open(); every change is written through at once, so nothing waits for a clean exit.
+// with Open(); every change is handed to the background writer at once, so nothing waits for a
+// clean exit and no frame waits for the disk. Save() writes and waits.
 #include <string>
 #include <string_view>
 

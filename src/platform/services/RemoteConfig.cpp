@@ -2,13 +2,40 @@
 
 #include <curl/curl.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <mutex>
 
 #include "platform/core/Log.h"
 
 namespace sawari {
 
+// Lets the main thread stop the transfer a worker is running: a flag, and a wake-up for the
+// worker's wait on the network.
+class FetchAbort {
+public:
+    void Request() {
+        requested_.store(true);
+        std::lock_guard<std::mutex> hold(lock_);
+        if (multi_) curl_multi_wakeup(multi_);
+    }
+    bool requested() const { return requested_.load(); }
+    void Attach(CURLM* multi) {
+        std::lock_guard<std::mutex> hold(lock_);
+        multi_ = multi;
+    }
+
+private:
+    std::atomic<bool> requested_{false};
+    std::mutex lock_;
+    CURLM* multi_ = nullptr;
+};
+
 namespace {
+// The abort of the fetch running on this worker thread, if any.
+thread_local FetchAbort* t_abort = nullptr;
+
 struct Defaults {
     std::string address;
     float timeoutSeconds = 10.0f;
@@ -32,7 +59,7 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
 RemoteConfig::RemoteConfig(Scene&) {}
 
 RemoteConfig::~RemoteConfig() {
-    // A running fetch ends within its time limit.
+    if (job_ && job_->abort) job_->abort->Request();
     if (worker_.joinable()) worker_.join();
 }
 
@@ -62,8 +89,11 @@ void RemoteConfig::FetchConfigs() {
         std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     }
     if (worker_.joinable()) worker_.join();
+    job_->abort = std::make_shared<FetchAbort>();
     worker_ = std::thread([job = job_, fetcher, address, timeout = G().timeoutSeconds] {
+        t_abort = job->abort.get();
         job->reply = fetcher(address, timeout);
+        t_abort = nullptr;
         job->done.store(true, std::memory_order_release);
     });
 }
@@ -92,18 +122,32 @@ void RemoteConfig::Deliver(const HttpReply& reply) {
             result.ok = true;
         }
     }
-    if (!result.ok) Debug::LogWarning("Remote configuration: ", result.error);
+    if (!result.ok) Debug::LogWarning("Remote configuration: ", Debug::Escape(result.error));
     fetchCompleted.Invoke(result);
 }
 
 float RemoteConfig::GetFloat(std::string_view key, float defaultValue) const {
     auto it = config_.find(std::string(key));
-    return it != config_.end() && it->is_number() ? it->get<float>() : defaultValue;
+    if (it == config_.end() || !it->is_number()) return defaultValue;
+    auto v = it->get<double>();
+    // Converting a double past the float range is undefined.
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return defaultValue;
+    return static_cast<float>(v);
 }
 
 int RemoteConfig::GetInt(std::string_view key, int defaultValue) const {
     auto it = config_.find(std::string(key));
-    return it != config_.end() && it->is_number_integer() ? it->get<int>() : defaultValue;
+    if (it == config_.end() || !it->is_number_integer()) return defaultValue;
+    if (it->is_number_unsigned()) {
+        auto u = it->get<uint64_t>();
+        return u <= static_cast<uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(u)
+                                                                           : defaultValue;
+    }
+    auto v = it->get<int64_t>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+        return defaultValue;
+    }
+    return static_cast<int>(v);
 }
 
 std::string RemoteConfig::GetString(std::string_view key, std::string_view defaultValue) const {
@@ -119,7 +163,9 @@ bool RemoteConfig::HasKey(std::string_view key) const {
 HttpReply RemoteConfig::CurlFetch(const std::string& address, float timeoutSeconds) {
     HttpReply reply;
     CURL* curl = curl_easy_init();
-    if (!curl) {
+    CURLM* multi = curl ? curl_multi_init() : nullptr;
+    if (!curl || !multi) {
+        if (curl) curl_easy_cleanup(curl);
         reply.error = "libcurl could not start";
         return reply;
     }
@@ -135,9 +181,41 @@ HttpReply RemoteConfig::CurlFetch(const std::string& address, float timeoutSecon
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply.body);
-    CURLcode code = curl_easy_perform(curl);
+    curl_multi_add_handle(multi, curl);
+    // The multi interface waits in one place the main thread can wake: shutdown is immediate.
+    FetchAbort* abort = t_abort;
+    if (abort) abort->Attach(multi);
+    CURLcode code = CURLE_OK;
+    bool aborted = false;
+    int running = 1;
+    while (running) {
+        if (abort && abort->requested()) {
+            aborted = true;
+            break;
+        }
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running && curl_multi_poll(multi, nullptr, 0, 1000, nullptr) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+    }
+    if (!aborted && code == CURLE_OK) {
+        int queued = 0;
+        while (CURLMsg* m = curl_multi_info_read(multi, &queued)) {
+            if (m->msg == CURLMSG_DONE) code = m->data.result;
+        }
+    }
+    if (abort) abort->Attach(nullptr);
+    curl_multi_remove_handle(multi, curl);
+    curl_multi_cleanup(multi);
     curl_easy_cleanup(curl);
-    if (code == CURLE_OK) {
+    if (aborted) {
+        reply.error = "the fetch was stopped";
+        reply.body.clear();
+    } else if (code == CURLE_OK) {
         reply.ok = true;
     } else {
         reply.error = message[0] ? message : curl_easy_strerror(code);

@@ -14,6 +14,8 @@
 
 namespace sawari {
 
+class FetchAbort;
+
 struct HttpReply {
     bool ok = false;
     std::string body;
@@ -34,6 +36,7 @@ public:
     struct AppAttributes {};
 
     explicit RemoteConfig(Scene& scene);
+    // Stops a libcurl fetch under way at once rather than waiting for its time limit.
     ~RemoteConfig() override;
 
     // For the whole app: where to fetch from (empty: every fetch fails cleanly), how long a fetch
@@ -53,7 +56,8 @@ public:
     void WaitForFetch();
     Event<const RemoteFetchResult&> fetchCompleted;
 
-    // The settings of the last successful fetch.
+    // The settings of the last successful fetch; a number the type cannot hold reads as the
+    // default.
     float GetFloat(std::string_view key, float defaultValue = 0) const;
     int GetInt(std::string_view key, int defaultValue = 0) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
@@ -68,6 +72,7 @@ public:
 private:
     struct Job {
         std::atomic<bool> done{false};
+        std::shared_ptr<FetchAbort> abort;
         HttpReply reply;
     };
     void Deliver(const HttpReply& reply);

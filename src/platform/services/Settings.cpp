@@ -1,26 +1,100 @@
 #include "platform/services/Settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <system_error>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 
 namespace sawari {
 
 namespace fs = std::filesystem;
 
 namespace {
+using Json = nlohmann::json;
+
 std::string Key(std::string_view key) {
     return std::string(key);
+}
+
+// Never throws: text that slipped past the checks is written with replacement characters.
+std::string Dump(const Json& j, int indent = -1) {
+    return j.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+// The bytes one "key": value line adds to the file (indent, separator, comma, newline).
+size_t EntryBytes(std::string_view key, const Json& value) {
+    return Dump(Json(std::string(key))).size() + Dump(value, 2).size() + 6;
+}
+
+// Deeper than kMaxNesting is past any settings file, and past what the writer can recurse.
+bool NestedTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > Settings::kMaxNesting) return true;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+enum class ReadResult { Ok, Missing, NotRegular, TooLarge, Failed };
+
+// Reads a regular file of at most Settings::kMaxFileBytes. Opened without waiting, so a fifo is
+// seen for what it is instead of blocking the game.
+ReadResult ReadSettingsFile(const std::string& path, std::string& text) {
+    // Some devices act on being opened: look before opening, and check again what was opened.
+    if (!AtomicFile::RegularOrMissing(path)) return ReadResult::NotRegular;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
+        return AtomicFile::RegularOrMissing(path) ? ReadResult::Failed : ReadResult::NotRegular;
+    }
+    struct stat st {};
+    ReadResult result = ReadResult::Ok;
+    if (::fstat(fd, &st) != 0) {
+        result = ReadResult::Failed;
+    } else if (!S_ISREG(st.st_mode)) {
+        result = ReadResult::NotRegular;
+    } else if (static_cast<uint64_t>(st.st_size) > Settings::kMaxFileBytes) {
+        result = ReadResult::TooLarge;
+    } else {
+        text.resize(static_cast<size_t>(st.st_size) + 1);
+        size_t got = 0;
+        while (got < text.size()) {
+            ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) result = ReadResult::Failed;
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        if (got > Settings::kMaxFileBytes) result = ReadResult::TooLarge;  // grew meanwhile
+        text.resize(got);
+    }
+    ::close(fd);
+    return result;
 }
 }  // namespace
 
@@ -36,53 +110,70 @@ std::string Settings::DefaultPath() {
 
 bool Settings::Open(std::string path) {
     path_ = std::move(path);
-    values_ = nlohmann::json::object();
+    values_ = Json::object();
+    bytes_ = 2;
     dirty_ = false;
-    std::error_code ec;
-    fs::file_status st = fs::status(path_, ec);
-    if (ec || st.type() == fs::file_type::not_found) return true;  // first run
-    if (st.type() != fs::file_type::regular) {
-        SetAside("it is not a regular file");
+    // The file a link names is the one read, set aside and replaced.
+    const std::string file = AtomicFile::ResolveLinks(path_);
+    AtomicFile::RemoveStaleTemporaries(file);
+    std::string text;
+    switch (ReadSettingsFile(file, text)) {
+        case ReadResult::Missing:
+            return true;  // first run
+        case ReadResult::NotRegular:
+            Refuse("it is not a regular file");
+            return false;
+        case ReadResult::TooLarge:
+            SetAside(file, "it is larger than a settings file may be");
+            return false;
+        case ReadResult::Failed:
+            SetAside(file, "it cannot be read");
+            return false;
+        case ReadResult::Ok:
+            break;
+    }
+    if (NestedTooDeep(text)) {
+        SetAside(file, "it is nested too deeply");
         return false;
     }
-    std::ifstream in(path_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        SetAside("it cannot be read");
-        return false;
-    }
-    nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    Json parsed = Json::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        SetAside("it is not a JSON object");
+        SetAside(file, "it is not a JSON object");
         return false;
     }
     values_ = std::move(parsed);
+    bytes_ = Dump(values_, 2).size() + 1;
     return true;
 }
 
-void Settings::SetAside(const std::string& why) {
+void Settings::Refuse(const std::string& why) {
+    Debug::LogError("Settings file '", Debug::Escape(path_), "' is not used (", why,
+                    "); settings are kept in memory this run");
+    path_.clear();
+}
+
+void Settings::SetAside(const std::string& file, const std::string& why) {
     std::string aside;
     std::error_code ec;
     for (int n = 1; n < 1000; ++n) {
-        std::string candidate = path_ + ".damaged-" + std::to_string(n);
-        if (!fs::exists(candidate, ec)) {
+        std::string candidate = file + ".damaged-" + std::to_string(n);
+        if (!fs::exists(fs::symlink_status(candidate, ec))) {
             aside = candidate;
             break;
         }
     }
     if (!aside.empty()) {
-        fs::rename(path_, aside, ec);
+        fs::rename(file, aside, ec);
     }
     if (aside.empty() || ec) {
         // Writing would destroy the only copy: keep this run's settings in memory instead.
-        Debug::LogError("Settings file '", path_, "' is damaged (", why,
+        Debug::LogError("Settings file '", Debug::Escape(path_), "' is damaged (", why,
                         ") and could not be moved aside; settings are not stored this run");
         path_.clear();
         return;
     }
-    Debug::LogError("Settings file '", path_, "' is damaged (", why, "); kept as '", aside,
-                    "', starting with empty settings");
+    Debug::LogError("Settings file '", Debug::Escape(path_), "' is damaged (", why, "); kept as '",
+                    Debug::Escape(aside), "', starting with empty settings");
     dirty_ = true;
     Save();
 }
@@ -118,19 +209,43 @@ std::string Settings::GetString(std::string_view key, std::string_view defaultVa
     return it->get<std::string>();
 }
 
+bool Settings::Accept(std::string_view key, const Json& value) {
+    if (!IsValidUtf8(key) ||
+        (value.is_string() && !IsValidUtf8(value.get_ref<const std::string&>()))) {
+        Debug::LogError("Setting '", Debug::Escape(key), "' not stored: its text is not UTF-8");
+        return false;
+    }
+    size_t bytes = bytes_ + EntryBytes(key, value);
+    auto it = values_.find(Key(key));
+    if (it != values_.end()) bytes -= std::min(bytes, EntryBytes(key, *it));
+    if (bytes > kMaxFileBytes) {
+        Debug::LogError("Setting '", Debug::Escape(key),
+                        "' not stored: the settings would grow too large");
+        return false;
+    }
+    bytes_ = bytes;
+    return true;
+}
+
 void Settings::SetInt(std::string_view key, int value) {
-    values_[Key(key)] = value;
+    Json j = value;
+    if (!Accept(key, j)) return;
+    values_[Key(key)] = std::move(j);
     dirty_ = true;
 }
 
 void Settings::SetFloat(std::string_view key, float value) {
     // Stored as a double so the file keeps a decimal point: 2.0 reads back as a float.
-    values_[Key(key)] = static_cast<double>(value);
+    Json j = static_cast<double>(value);
+    if (!Accept(key, j)) return;
+    values_[Key(key)] = std::move(j);
     dirty_ = true;
 }
 
 void Settings::SetString(std::string_view key, std::string_view value) {
-    values_[Key(key)] = std::string(value);
+    Json j = std::string(value);
+    if (!Accept(key, j)) return;
+    values_[Key(key)] = std::move(j);
     dirty_ = true;
 }
 
@@ -139,12 +254,17 @@ bool Settings::HasKey(std::string_view key) const {
 }
 
 void Settings::DeleteKey(std::string_view key) {
-    if (values_.erase(Key(key)) > 0) dirty_ = true;
+    auto it = values_.find(Key(key));
+    if (it == values_.end()) return;
+    bytes_ -= std::min(bytes_, EntryBytes(key, *it));
+    values_.erase(it);
+    dirty_ = true;
 }
 
 void Settings::DeleteAll() {
     if (!values_.empty()) dirty_ = true;
-    values_ = nlohmann::json::object();
+    values_ = Json::object();
+    bytes_ = 2;
 }
 
 bool Settings::Save() {
@@ -154,26 +274,29 @@ bool Settings::Save() {
     return true;
 }
 
-bool Settings::Write() {
+bool Settings::Serialize(std::string& text) {
+    text = Dump(values_, 2) + "\n";
+    if (text.size() > kMaxFileBytes) {
+        Debug::LogError("Settings could not be written to '", Debug::Escape(path_),
+                        "' (the settings would grow too large)");
+        return false;
+    }
+    bytes_ = text.size();
     std::error_code ec;
-    fs::path target(path_);
+    const fs::path target(AtomicFile::ResolveLinks(path_));
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const std::string temp = path_ + ".tmp-" + std::to_string(::getpid());
-    std::string text = values_.dump(2) + "\n";
-    FILE* f = std::fopen(temp.c_str(), "wb");
-    bool ok = f != nullptr;
-    if (ok) ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (ok) ok = std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
-    if (f && std::fclose(f) != 0) ok = false;
-    if (ok) {
-        fs::rename(temp, target, ec);
-        ok = !ec;
+    return true;
+}
+
+bool Settings::Write() {
+    std::string text, error;
+    if (!Serialize(text)) return false;
+    if (!AtomicFile::Write(path_, text, error)) {
+        Debug::LogError("Settings could not be written to '", Debug::Escape(path_), "' (", error,
+                        ")");
+        return false;
     }
-    if (!ok) {
-        fs::remove(temp, ec);
-        Debug::LogError("Settings could not be written to '", path_, "'");
-    }
-    return ok;
+    return true;
 }
 
 }  // namespace sawari

@@ -17,6 +17,8 @@ namespace sawari {
 
 namespace {
 constexpr float kKmhPerMs = 3.6f;
+// Share of the full brake torque that drags the wheels of a machine whose engine is off.
+constexpr float kCoastBrake = 0.1f;
 
 Vector3 AxisVector(Axis axis) {
     switch (axis) {
@@ -70,7 +72,11 @@ void qvMotorcycle::Start() {
 void qvMotorcycle::UpdateMotor(float deltaTime) {
     if (!IsAvailable()) return;
     CheckOverturned();
-    if (!isEngineOn) return;
+    if (!isEngineOn) {
+        // The stabiliser waits for the ground: keep reading it while the machine coasts.
+        SenseGround();
+        return;
+    }
     CheckHealth();
     UpdateBoostStamina(deltaTime);
     UpdateEngine(deltaTime);
@@ -118,7 +124,8 @@ void qvMotorcycle::UpdateWheel(float deltaTime) {
     leaningRotate = roll > 90 && roll < 270 ? 180.0f : 0.0f;
     wheelieAngle.current = Mathf::Clamp(wheelieAngle.current, 0.0f, wheelieAngle.origin);
 
-    float localRoll = transform().localEulerAngles().z;
+    // The root's local roll is its world roll unless it has a parent.
+    float localRoll = transform().parent() ? transform().localEulerAngles().z : roll;
     leaningRotateRigidbody = Quat::AngleAxis(leaningRotate - localRoll, Vec3::forward);
     // The transform, not the body: the correction is measured from the transform's roll.
     if (rb) rb->MoveRotation(transform().rotation() * leaningRotateRigidbody);
@@ -136,10 +143,17 @@ void qvMotorcycle::UpdateWheel(float deltaTime) {
         } else {
             wheel->ApplySteering(0, 0, false);
         }
-        wheel->UpdateWheelAlignment(deltaTime);
         ApplyDriveAndBrake(*wheel, deltaTime);
     }
     PlaceCenterOfMass();
+}
+
+void qvMotorcycle::UpdateVisuals(float deltaTime) {
+    if (!IsAvailable()) return;
+    for (auto& wheel : wheelList) {
+        if (wheel) wheel->UpdateWheelAlignment(deltaTime);
+    }
+    UpdateUI(deltaTime);
 }
 
 void qvMotorcycle::CheckGround() {
@@ -153,6 +167,11 @@ void qvMotorcycle::CheckGround() {
         if (wheel && wheel->wheelCollider && !wheel->wheelCollider->isGrounded()) all = false;
     }
     isGrounded = all;
+}
+
+void qvMotorcycle::SenseGround() {
+    if (Dead() || isDisabledCheckGround || wheelList.empty()) return;  // nothing new to read
+    CheckGround();
 }
 
 void qvMotorcycle::CheckESP() {
@@ -195,7 +214,6 @@ void qvMotorcycle::UpdateInput(const Vector3& value, float deltaTime) {
     moveDirection = value.x * transform().right() + value.z * transform().forward();
     UpdateSteeringWheel(deltaTime);
     UpdateGear(deltaTime);
-    UpdateUI(deltaTime);
     if (isEngineOn && engineSound) {
         if (gear < 0) {
             engineSound->PlaySound(AudioSourceType::ReverseSound, true);
@@ -242,6 +260,8 @@ void qvMotorcycle::ShowSpeedometer(bool show) {
 }
 
 void qvMotorcycle::EngineOn() {
+    if (releaseOnEngineOn_ && isOnAction && rb) rb->isKinematic = false;
+    releaseOnEngineOn_ = false;
     if (isEngineOn) return;
     isEngineOn = true;
     if (engineSound) engineSound->StartEngineSound();
@@ -251,6 +271,13 @@ void qvMotorcycle::EngineOn() {
 void qvMotorcycle::EngineOff() {
     if (!isEngineOn) return;
     isEngineOn = false;
+    // An engine that is off drives nothing, and a light drag on the brakes rolls the machine
+    // to a stop over some metres (then holds it) instead of letting it roll on for minutes.
+    for (auto& wheel : wheelList) {
+        if (!wheel) continue;
+        if (wheel->hasPower) wheel->ApplyMotorTorque(0);
+        if (wheel->hasBrake) wheel->ApplyBrakeTorque(kCoastBrake * maxBrakeTorque);
+    }
     if (engineSound) engineSound->StopEngineSound();
     ShowSpeedometer(false);
 }
@@ -264,7 +291,9 @@ void qvMotorcycle::EnterActionState(qvMotorcycleRider* who) {
         StopCoroutine(stabilizerCoroutine);
         stabilizerCoroutine = {};
     }
-    if (rb) rb->isKinematic = false;
+    // A parked machine stays held where it stands until its engine runs (EngineOn lets it
+    // go); one still moving is not stopped.
+    releaseOnEngineOn_ = rb && rb->isKinematic;
     // A stop from a quick earlier get-off must not switch the engine off under this rider.
     CancelInvoke("EngineOff");
     if (engineSound && engineSound->acEngineStart) {
@@ -283,6 +312,9 @@ void qvMotorcycle::ExitActionState(bool /*byRagdoll*/) {
     OnFinishAction.Invoke(leaving ? &leaving->gameObject() : nullptr);
     isOnAction = false;
     rider = nullptr;
+    releaseOnEngineOn_ = false;
+    // Nobody holds the stick any more: no throttle while the stop clip plays.
+    input = Vec3::zero;
     if (!stabilizerCoroutine) {
         stabilizerCoroutine = StartCoroutine(VehicleStabilizer([this] {
             if (rb) rb->isKinematic = true;

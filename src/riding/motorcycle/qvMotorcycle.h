@@ -38,6 +38,9 @@ public:
     virtual void UpdateInput(const Vector3& input, float deltaTime);
     virtual void UpdateSteeringWheel(float deltaTime);
     virtual void UpdateUI(float deltaTime);
+    // What only the picture shows (wheels, suspension, swing-arm, shock, the dial), once per
+    // drawn frame rather than every physics step.
+    virtual void UpdateVisuals(float deltaTime);
     virtual void CheckHealth();
     virtual void GetOn();
     virtual void GetOff();
@@ -48,6 +51,10 @@ public:
 
 private:
     void ShowSpeedometer(bool show);
+    // The ground check from the wheels' contacts, while the engine is off.
+    void SenseGround();
+
+    bool releaseOnEngineOn_ = false;  // held kinematic from getting on until the engine runs
 };
 
 }  // namespace sawari

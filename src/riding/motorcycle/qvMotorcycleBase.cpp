@@ -19,6 +19,22 @@ namespace sawari {
 namespace {
 // The sideways part of the jump impulse, N·s along world +X.
 constexpr float kJumpSideImpulse = -0.7596879f;
+// m/s: the stabiliser holds a grounded machine once it is slower than this.
+constexpr float kStabiliserRestSpeed = 0.05f;
+// m: a centre-of-mass marker that moved less than this is where it was.
+constexpr float kCenterOfMassTolerance = 1e-4f;
+// `marker`'s position in `root`'s local space. Through the local poses when the marker is
+// below the root, so the answer does not pick up the rounding of far-off world positions.
+Vector3 MarkerInRoot(const Transform& marker, const Transform& root) {
+    Vector3 p = marker.localPosition();
+    for (const Transform* t = marker.parent(); t; t = t->parent()) {
+        if (t == &root) return p;
+        p = t->localRotation() * (t->localScale() * p) + t->localPosition();
+    }
+    if (&marker == &root) return Vec3::zero;
+    return root.InverseTransformPoint(marker.position());
+}
+
 }  // namespace
 
 void qvMotorcycleBase::Awake() {
@@ -43,7 +59,13 @@ void qvMotorcycleBase::Start() {
 
 void qvMotorcycleBase::PlaceCenterOfMass() {
     if (!rb || !centerOfMass) return;
-    rb->SetCenterOfMass(transform().InverseTransformPoint(centerOfMass->position()));
+    Vector3 local = MarkerInRoot(*centerOfMass, transform());
+    // Float rounding moves the marker by micrometres from step to step; setting the centre
+    // rebuilds the body, so only a real move is passed on.
+    if (!rb->hasCustomCenterOfMass() || Vec3::SqrMagnitude(local - rb->centerOfMass()) >
+                                            kCenterOfMassTolerance * kCenterOfMassTolerance) {
+        rb->SetCenterOfMass(local);
+    }
 }
 
 void qvMotorcycleBase::Init() {
@@ -217,9 +239,11 @@ Routine qvMotorcycleBase::VehicleStabilizer(std::function<void()> callback) {
     co_await WaitForSeconds{stabilierCheckDelay};
     while (true) {
         co_await WaitForEndOfFrame{};
-        // Grounded ends the wait at any speed. Requiring 0.001 m/s or more would keep a machine
-        // that has come to a complete stop waiting, and its seat refused, forever.
-        if (isGrounded) {
+        // Held only once grounded and (nearly) at rest, so a machine left moving coasts or
+        // slides to a stop first. A machine at complete rest ends the wait too, rather than
+        // waiting (and refusing its seat) forever.
+        bool resting = !rb || Vec3::Magnitude(rb->velocity()) < kStabiliserRestSpeed;
+        if (isGrounded && resting) {
             stabilizerCoroutine = {};
             if (callback) callback();
             co_return;

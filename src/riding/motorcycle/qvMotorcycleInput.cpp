@@ -1,6 +1,7 @@
 #include "riding/motorcycle/qvMotorcycleInput.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 
@@ -26,6 +27,8 @@ void qvMotorcycleInput::Update() {
     deltaTime = Time::deltaTime();
     onUpdate.Invoke(deltaTime);
     if (vc->rider) InputHandle();
+    // Nothing to show when nothing is drawn.
+    if (scene().rendering) vc->UpdateVisuals(deltaTime);
 }
 
 void qvMotorcycleInput::SetLockAllInput(bool value) {

@@ -90,6 +90,7 @@ void qvMotorcycleWheel::SetSkidmarkManager() {
 
 void qvMotorcycleWheel::SetWheelSmokePlayer() {
     wheelSmokeEmitterList.clear();
+    smokeEmitting_ = kSmokeUnknown;
     if (!vc || !vc->groundData) return;
     for (const GroundFrictions& ground : vc->groundData->groundFrictions) {
         if (!ground.slipSmokePrefab) {
@@ -204,6 +205,10 @@ void qvMotorcycleWheel::UpdateWheelSmoke() {
     const GroundFrictions* ground = Ground();
     if (!ground) return;
     bool smoking = totalSlip > ground->slip;
+    // The emitters keep what they were told: tell them again only when it changes.
+    int emitting = smoking ? groundIndex : -1;
+    if (emitting == smokeEmitting_) return;
+    smokeEmitting_ = emitting;
     for (size_t i = 0; i < wheelSmokeEmitterList.size(); ++i) {
         if (qvParticleEmitter* e = wheelSmokeEmitterList[i].get()) {
             e->EmitMultiply(smoking && static_cast<int>(i) == groundIndex ? 1.0f : 0.0f);

@@ -95,6 +95,9 @@ public:
 private:
     const GroundFrictions* Ground() const;
     bool _wheelColliderEnable = false;
+    // Ground index whose smoke was last switched on, -1 none; unknown until first told.
+    static constexpr int kSmokeUnknown = -2;
+    int smokeEmitting_ = kSmokeUnknown;
 };
 
 }  // namespace sawari

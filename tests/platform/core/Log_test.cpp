@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 namespace sawari {
@@ -22,8 +24,8 @@ TEST(Log, MissingReferenceIsReportedOncePerOwner) {
 
 TEST(Log, LevelsGoToTheFileWithPrefixes) {
     test::TestWorld world;
-    std::string path = ::testing::TempDir() + "sawari-log-test.txt";
-    std::remove(path.c_str());
+    test::TempDir dir;
+    std::string path = dir / "log.txt";
     ASSERT_TRUE(Debug::SetLogFile(path));
     Debug::Log("stage ", 0.5);
     Debug::LogWarning("[Tarn-VehicleRider] no seat");
@@ -33,8 +35,44 @@ TEST(Log, LevelsGoToTheFileWithPrefixes) {
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "stage 0.5\nwarning: [Tarn-VehicleRider] no seat\nerror: broken\n");
-    std::remove(path.c_str());
     EXPECT_FALSE(Debug::SetLogFile("/nonexistent-dir/x/log.txt"));
+}
+
+TEST(Log, AFifoWithoutReaderIsRefusedInsteadOfWaitedFor) {
+    test::TestWorld world;
+    test::TempDir dir;
+    std::string fifo = dir / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(Debug::SetLogFile(fifo));
+    EXPECT_FALSE(Debug::SetLogFile(dir.path().string()));  // a folder is no log either
+}
+
+TEST(Log, WriteErrorsAreReportedOnce) {
+    test::TestWorld world;
+    if (!std::ifstream("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    ASSERT_TRUE(Debug::SetLogFile("/dev/full"));
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 5; ++i) Debug::Log("line ", i);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    Debug::SetLogFile("");
+    size_t first = err.find("cannot write the log file");
+    ASSERT_NE(first, std::string::npos) << err;
+    EXPECT_EQ(err.find("cannot write the log file", first + 1), std::string::npos) << err;
+}
+
+TEST(Log, ControlCharactersAreEscaped) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"plain text, सवारी", "plain text, सवारी"},  // printable UTF-8 passes
+        {"a\nerror: forged", "a\\nerror: forged"},
+        {"\r\t\x1b[31m\x7f", "\\r\\t\\x1b[31m\\x7f"},
+        {std::string("nul\0end", 7), "nul\\x00end"},
+        {"c1 \xc2\x9b"
+         "2J",
+         "c1 \\xc2\\x9b2J"},  // a terminal's one-byte escape, in UTF-8
+    };
+    for (const Case& c : cases) EXPECT_EQ(Debug::Escape(c.in), c.out);
 }
 
 }  // namespace

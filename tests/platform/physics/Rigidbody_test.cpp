@@ -237,6 +237,7 @@ TEST(RigidbodyInterpolation, DrawnPoseTrailsByOneStepAndLogicSeesThePhysicsPose)
     };
     for (const Row& r : rows) {
         TestWorld world;
+        world.scene().rendering = true;  // smoothing is for frames that are drawn
         Rigidbody& body = FloatingBall(world, r.mode);
         GameObject& g = body.gameObject();
         auto& late = g.AddComponent<LatePose>();
@@ -246,6 +247,36 @@ TEST(RigidbodyInterpolation, DrawnPoseTrailsByOneStepAndLogicSeesThePhysicsPose)
         // Between frames (and so in the next fixed and frame updates) it is where physics has it.
         EXPECT_NEAR(g.transform().position().x, 8 * 0.02f, 1e-4f);
         EXPECT_NEAR(body.position().x, 8 * 0.02f, 1e-4f);
+    }
+}
+
+// Smoothing only moves what is drawn: undrawn, or with every frame exactly one step long, the
+// late pose is the physics pose and the transform is written once per step.
+TEST(RigidbodyInterpolation, NoSmoothingWhenNothingIsDrawnOrFramesAreSteps) {
+    struct Row {
+        bool drawn;
+        float frame;  // s
+        float lateX;  // after 10 frames at 1 m/s
+    };
+    const Row rows[] = {
+        {false, 1.0f / 60.0f, 8 * 0.02f},  // 8 steps taken: their pose
+        {true, 0.02f, 10 * 0.02f},         // 10 frames of one step each
+        {true, 1.0f / 60.0f, 1.0f / 6.0f - 0.02f},
+    };
+    for (const Row& r : rows) {
+        TestWorld world;
+        world.scene().rendering = r.drawn;
+        world.scene().frameLength = r.frame;
+        Rigidbody& body = FloatingBall(world, RigidbodyInterpolation::Interpolate);
+        auto& late = body.gameObject().AddComponent<LatePose>();
+        body.SetVelocity({1, 0, 0});
+        world.Step(10);
+        EXPECT_NEAR(late.x, r.lateX, 1e-4f);
+        uint64_t version = body.transform().version();
+        world.Step();  // one more step in this frame
+        if (!r.drawn || r.frame == 0.02f) {
+            EXPECT_EQ(body.transform().version() - version, 1u) << "one write per step";
+        }
     }
 }
 
@@ -271,6 +302,7 @@ public:
 
 TEST(RigidbodyInterpolation, RelativeForcesUseThePhysicsPoseNotTheDrawnOne) {
     TestWorld world;
+    world.scene().rendering = true;
     Rigidbody& body = FloatingBall(world, RigidbodyInterpolation::Interpolate);
     auto& kick = body.gameObject().AddComponent<LateKick>();
     body.angularDrag = 0;
@@ -282,6 +314,7 @@ TEST(RigidbodyInterpolation, RelativeForcesUseThePhysicsPoseNotTheDrawnOne) {
 
 TEST(RigidbodyInterpolation, WritingTheTransformStillTeleports) {
     TestWorld world;
+    world.scene().rendering = true;
     Rigidbody& body = FloatingBall(world, RigidbodyInterpolation::Interpolate);
     GameObject& g = body.gameObject();
     body.SetVelocity({1, 0, 0});

@@ -20,6 +20,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "support/TempDir.h"
 
 namespace sawari {
 namespace {
@@ -301,8 +302,9 @@ TEST_F(UiRender, SpriteImagesShowTheirPictureTintedAndCutByTheFill) {
 }
 
 TEST(Sprite, LoadsAPngAndRejectsWhatIsNotAPicture) {
-    const std::string dir = ::testing::TempDir();
-    const std::string path = dir + "/sawari_sprite_test.png";
+    test::TempDir folder;
+    const std::string dir = folder.path().string();
+    const std::string path = folder / "sprite.png";
     ASSERT_TRUE(WritePng(path, 2, 2, Quadrants()->pixels()));
     auto loaded = Sprite::Load(path);
     ASSERT_TRUE(loaded);
@@ -316,7 +318,6 @@ TEST(Sprite, LoadsAPngAndRejectsWhatIsNotAPicture) {
     EXPECT_FALSE(loaded->SetPixels(3, 1, {0, 0, 0, 0}));
     EXPECT_EQ(loaded->version(), version);
     EXPECT_EQ(loaded->width(), 2);
-    std::remove(path.c_str());
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ protected:
     static constexpr float kGrassStart = 30;  // m along +Z
 
     void SetUp() override {
+        world.scene().rendering = true;  // drawn: the dial and the wheels follow the ride
         grounds = MakeMotorcycleGrounds();
         {
             Scene::BuildScope build(world.scene());
@@ -119,7 +120,7 @@ TEST_F(MotorcycleRide, ReverseCapsAtFive) {
 }
 
 // From a standstill in neutral there is nothing to brake: the first step selects reverse and
-// the rear tyre is driven backwards with the full 2,500 N·m.
+// the rear tyre is driven backwards with the full drive torque.
 TEST_F(MotorcycleRide, PullingBackAtStandstillGoesStraightToReverse) {
     ASSERT_EQ(vc->gear, 0);
     ASSERT_LT(vc->maxSpeed.current, 0.5f);
@@ -128,7 +129,7 @@ TEST_F(MotorcycleRide, PullingBackAtStandstillGoesStraightToReverse) {
     EXPECT_EQ(vc->gear, -1);
     EXPECT_FLOAT_EQ(vc->brakeInput, 0);
     StepPhysics(world);
-    EXPECT_FLOAT_EQ(Rear().wheelCollider->motorTorque, -2500);
+    EXPECT_FLOAT_EQ(Rear().wheelCollider->motorTorque, -vc->maxMotorTorque);
     EXPECT_FLOAT_EQ(Rear().wheelCollider->brakeTorque, 0);
 }
 
@@ -142,7 +143,7 @@ TEST_F(MotorcycleRide, PullingBackBrakesThenWalksToReverse) {
     StepPhysics(world);
     EXPECT_EQ(vc->gear, -1) << "then neutral -> reverse";
     EXPECT_FLOAT_EQ(Rear().wheelCollider->motorTorque, 0) << "a braking wheel gets no drive";
-    EXPECT_GT(Rear().wheelCollider->brakeTorque, 4999);
+    EXPECT_GT(Rear().wheelCollider->brakeTorque, 0.999f * vc->maxBrakeTorque);
     Ride({0, 0, -1}, 6);
     EXPECT_FLOAT_EQ(vc->brakeInput, 0);
     EXPECT_LT(vc->localVelocityZ, -0.5f) << "stopped, then backing up";

@@ -55,6 +55,9 @@ protected:
 };
 
 TEST_F(MotorcycleWheelTest, TyreInTheAirDecaysItsSlipAndLetsTheSuspensionReturn) {
+    // Drawn, one frame per step: the suspension part moves once per step.
+    world.scene().rendering = true;
+    world.scene().frameLength = 0.02f;
     Build(10);
     rb->useGravity = false;
     rb->SetVelocity({0, 0, 5});  // fast enough to mark, were there ground to mark
@@ -99,7 +102,8 @@ TEST_F(MotorcycleWheelTest, HandBrakeHalvesTheRearStiffnessOnly) {
     EXPECT_FLOAT_EQ(Rear().wheelCollider->forwardFriction.stiffness, 0.5f);
     EXPECT_FLOAT_EQ(Rear().wheelCollider->sidewaysFriction.stiffness, 0.5f);
     EXPECT_FLOAT_EQ(Front().wheelCollider->forwardFriction.stiffness, 1);
-    EXPECT_FLOAT_EQ(Front().wheelCollider->sidewaysFriction.stiffness, 1);
+    EXPECT_FLOAT_EQ(Front().wheelCollider->sidewaysFriction.stiffness,
+                    Front().maxSidewaysStiffness);
     EXPECT_FALSE(Front().hasHandbrake);
     world.input().SetKey("Space", false);
     world.Step(3);
@@ -158,8 +162,9 @@ TEST_F(MotorcycleWheelTest, DriftRuleSetsTheCurvePointsOnlyWhenOn) {
     }
 }
 
-// With the engine off the controller only checks for overturning: the wheels keep their last
-// torques, the ground flag and the measured speed keep their last values.
+// With the engine off the controller only checks for overturning and reads the ground (which
+// the stabiliser waits on): the wheels keep their last torques and the measured speed keeps
+// its last value.
 TEST_F(MotorcycleWheelTest, EngineOffLeavesARollingMachineAlone) {
     Build(0.02f);
     world.Simulate(1.0f);
@@ -173,7 +178,7 @@ TEST_F(MotorcycleWheelTest, EngineOffLeavesARollingMachineAlone) {
     StepPhysics(world, 3);
     EXPECT_FLOAT_EQ(Rear().wheelCollider->motorTorque, 123);
     EXPECT_FLOAT_EQ(Rear().wheelCollider->brakeTorque, 45);
-    EXPECT_FALSE(vc->isGrounded) << "no ground check";
+    EXPECT_TRUE(vc->isGrounded) << "the ground is still read from the wheels";
     EXPECT_FLOAT_EQ(vc->maxSpeed.current, speed) << "no speed measure";
 }
 

@@ -1,0 +1,20 @@
+#include "game/GameContent.h"
+
+#include "game/MotorcycleTemplate.h"
+#include "game/sandboxes/ShowcaseScene.h"
+#include "platform/scene/EngineComponents.h"
+
+namespace sawari {
+
+void RegisterGameComponents(ComponentRegistry& registry) {
+    RegisterShowcaseComponents(registry);
+}
+
+GameContent::GameContent(std::string assetsRoot)
+    : assets(std::move(assetsRoot)), loader(registry, assets) {
+    RegisterEngineComponents(registry);
+    RegisterGameComponents(registry);
+    loader.AddTemplate("Motorcycle", MotorcycleTemplate(MakeMotorcycleGrounds().data));
+}
+
+}  // namespace sawari

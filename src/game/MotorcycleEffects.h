@@ -1,0 +1,13 @@
+#pragma once
+// What the motorcycle shows of itself: head and brake lights, exhaust flame and smoke, dust,
+// the boost's flame, burst and explosions, and the gust of a jump.
+namespace sawari {
+
+class GameObject;
+class Scene;
+class Transform;
+
+// `body` is the leaning part of the machine the lights and pipes sit on.
+void AddMotorcycleEffects(Scene& scene, GameObject& root, Transform& body);
+
+}  // namespace sawari

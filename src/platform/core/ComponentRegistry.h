@@ -1,0 +1,234 @@
+#pragma once
+// Components register their fields once (name, member, type, unit); the scene loader and saver
+// read and write components through these entries only. Registration is explicit: every
+// library has a function that registers its components, called by the app and test setup.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/FieldValue.h"
+#include "platform/core/GameObject.h"
+
+namespace sawari {
+
+struct FieldInfo {
+    std::string name;  // "size", or "main.duration" for a field of a nested struct
+    FieldType type = FieldType::Float;
+    std::string unit;                    // "m", "kg", "degrees", "m/s", or empty
+    std::vector<std::string> enumNames;  // Enum: the name of each value, in value order
+    std::string kind;                    // Asset: "mesh", "texture", "clip"; Reference: type
+    std::function<FieldValue(const Component&)> get;
+    // False when the value does not fit the field (a reference to the wrong type).
+    std::function<bool(Component&, const FieldValue&)> set;
+};
+
+struct ComponentTypeInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::vector<FieldInfo> fields;
+    std::function<Component&(GameObject&)> add;
+    // A detached default instance, for writing only the fields that differ from it.
+    std::function<std::unique_ptr<Component>()> makeDefault;
+
+    const FieldInfo* FindField(std::string_view fieldName) const;
+};
+
+namespace registry_detail {
+template <class M>
+constexpr FieldType TypeOf() {
+    if constexpr (std::is_same_v<M, bool>)
+        return FieldType::Bool;
+    else if constexpr (std::is_enum_v<M>)
+        return FieldType::Enum;
+    else if constexpr (std::is_integral_v<M>)
+        return FieldType::Int;
+    else if constexpr (std::is_same_v<M, float>)
+        return FieldType::Float;
+    else if constexpr (std::is_same_v<M, std::string>)
+        return FieldType::String;
+    else if constexpr (std::is_same_v<M, Vector2>)
+        return FieldType::Vector2;
+    else if constexpr (std::is_same_v<M, Vector3>)
+        return FieldType::Vector3;
+    else if constexpr (std::is_same_v<M, Color>)
+        return FieldType::Color;
+    else
+        static_assert(sizeof(M) == 0, "no field type for this member");
+}
+template <class M>
+FieldValue Wrap(const M& v) {
+    if constexpr (std::is_same_v<M, bool>)
+        return v;
+    else if constexpr (std::is_enum_v<M> || std::is_integral_v<M>)
+        return static_cast<int64_t>(v);
+    else
+        return v;
+}
+template <class M>
+bool Unwrap(const FieldValue& in, M& out) {
+    if constexpr (std::is_same_v<M, bool>) {
+        if (auto* p = std::get_if<bool>(&in)) return out = *p, true;
+        return false;
+    } else if constexpr (std::is_enum_v<M> || std::is_integral_v<M>) {
+        if (auto* p = std::get_if<int64_t>(&in)) return out = static_cast<M>(*p), true;
+        return false;
+    } else {
+        if (auto* p = std::get_if<M>(&in)) return out = *p, true;
+        return false;
+    }
+}
+}  // namespace registry_detail
+
+// Adds fields to one registered type: registry.Register<BoxCollider>("BoxCollider")
+//     .Field("center", &BoxCollider::center, "m").Field("isTrigger", &Collider::isTrigger);
+template <class C>
+class ComponentTypeBuilder {
+public:
+    explicit ComponentTypeBuilder(ComponentTypeInfo& info) : info_(info) {}
+
+    template <class M, class B>
+    ComponentTypeBuilder& Field(std::string name, M B::*member, std::string unit = {}) {
+        static_assert(std::is_base_of_v<B, C>);
+        return Property<M>(
+            std::move(name), [member](const C& c) -> M { return c.*member; },
+            [member](C& c, const M& v) { c.*member = v; }, std::move(unit));
+    }
+    // A field of a struct member: ("main.duration", &ParticleSystem::main, &MainModule::duration).
+    template <class M, class S, class B>
+    ComponentTypeBuilder& Field(std::string name, S B::*outer, M S::*inner, std::string unit = {}) {
+        static_assert(std::is_base_of_v<B, C>);
+        return Property<M>(
+            std::move(name), [outer, inner](const C& c) -> M { return (c.*outer).*inner; },
+            [outer, inner](C& c, const M& v) { (c.*outer).*inner = v; }, std::move(unit));
+    }
+    // An enum written by the names of its values, in value order.
+    template <class E, class B>
+    ComponentTypeBuilder& Enum(std::string name, E B::*member, std::vector<std::string> names) {
+        Field(std::move(name), member);
+        info_.fields.back().enumNames = std::move(names);
+        return *this;
+    }
+    template <class E, class S, class B>
+    ComponentTypeBuilder& Enum(std::string name, S B::*outer, E S::*inner,
+                               std::vector<std::string> names) {
+        Field(std::move(name), outer, inner);
+        info_.fields.back().enumNames = std::move(names);
+        return *this;
+    }
+    // Read and written through functions (a setter that clamps, a value kept elsewhere).
+    template <class M, class G, class S>
+    ComponentTypeBuilder& Property(std::string name, G getter, S setter, std::string unit = {}) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.type = registry_detail::TypeOf<M>();
+        f.unit = std::move(unit);
+        f.get = [getter](const Component& c) {
+            return registry_detail::Wrap<M>(getter(static_cast<const C&>(c)));
+        };
+        f.set = [setter](Component& c, const FieldValue& v) {
+            M m{};
+            if (!registry_detail::Unwrap<M>(v, m)) return false;
+            setter(static_cast<C&>(c), m);
+            return true;
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+    // A weak reference to a scene object or component of type T (Transform, Text, ...).
+    template <class T, class B>
+    ComponentTypeBuilder& Reference(std::string name, Ref<T> B::*member, std::string typeName) {
+        static_assert(std::is_base_of_v<B, C>);
+        FieldInfo f;
+        f.name = std::move(name);
+        f.type = FieldType::Reference;
+        f.kind = std::move(typeName);
+        f.get = [member](const Component& c) -> FieldValue {
+            return static_cast<Object*>((static_cast<const C&>(c).*member).get());
+        };
+        f.set = [member](Component& c, const FieldValue& v) {
+            auto* p = std::get_if<Object*>(&v);
+            if (!p) return false;
+            T* t = *p ? dynamic_cast<T*>(*p) : nullptr;
+            if (*p && !t) return false;
+            static_cast<C&>(c).*member = t;
+            return true;
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+    // A shared asset of the given kind ("mesh", "texture", "clip") held as shared_ptr<T>.
+    template <class T, class B>
+    ComponentTypeBuilder& Asset(std::string name, std::shared_ptr<T> B::*member, std::string kind) {
+        static_assert(std::is_base_of_v<B, C>);
+        FieldInfo f;
+        f.name = std::move(name);
+        f.type = FieldType::Asset;
+        f.kind = std::move(kind);
+        f.get = [member](const Component& c) -> FieldValue {
+            return std::shared_ptr<const void>(static_cast<const C&>(c).*member);
+        };
+        f.set = [member](Component& c, const FieldValue& v) {
+            auto* p = std::get_if<std::shared_ptr<const void>>(&v);
+            if (!p) return false;
+            // The loader hands over an asset of the kind this field names.
+            using Mutable = std::remove_const_t<T>;
+            static_cast<C&>(c).*member =
+                std::const_pointer_cast<Mutable>(std::static_pointer_cast<const Mutable>(*p));
+            return true;
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // An asset handed to functions: the getter returns the asset (or none), the setter gets it.
+    template <class G, class S>
+    ComponentTypeBuilder& AssetProperty(std::string name, std::string kind, G getter, S setter) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.type = FieldType::Asset;
+        f.kind = std::move(kind);
+        f.get = [getter](const Component& c) -> FieldValue {
+            return getter(static_cast<const C&>(c));
+        };
+        f.set = [setter](Component& c, const FieldValue& v) {
+            auto* p = std::get_if<std::shared_ptr<const void>>(&v);
+            if (!p) return false;
+            setter(static_cast<C&>(c), *p);
+            return true;
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+private:
+    ComponentTypeInfo& info_;
+};
+
+class ComponentRegistry {
+public:
+    // Registering a name again replaces its entry (tests register their own kinds).
+    template <class C>
+    ComponentTypeBuilder<C> Register(std::string name) {
+        ComponentTypeInfo& info = Slot(name, typeid(C));
+        info.add = [](GameObject& g) -> Component& { return g.AddComponent<C>(); };
+        if constexpr (std::is_default_constructible_v<C>) {
+            info.makeDefault = [] { return std::unique_ptr<Component>(std::make_unique<C>()); };
+        }
+        return ComponentTypeBuilder<C>(info);
+    }
+
+    const ComponentTypeInfo* Find(std::string_view name) const;
+    // By the component's own (most derived) type.
+    const ComponentTypeInfo* Find(const Component& component) const;
+    const std::vector<std::unique_ptr<ComponentTypeInfo>>& types() const { return types_; }
+
+private:
+    ComponentTypeInfo& Slot(const std::string& name, std::type_index type);
+    std::vector<std::unique_ptr<ComponentTypeInfo>> types_;
+};
+
+}  // namespace sawari

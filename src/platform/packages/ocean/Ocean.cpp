@@ -1,0 +1,140 @@
+#include "platform/packages/ocean/Ocean.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace sawari {
+
+Ocean::Ocean() : mesh_(std::make_shared<Mesh>()) {}
+
+void Ocean::Awake() {
+    Ocean* first = scene().FindObjectOfType<Ocean>(true);
+    if (first && first != this) {
+        Debug::LogWarning("A scene has one ocean; '", name(), "' is ignored, '", first->name(),
+                          "' is used.");
+    }
+    gameObject().AddComponent<MeshFilter>(mesh_);
+    MeshRenderer& renderer = gameObject().AddComponent<MeshRenderer>();
+    renderer.material.vertexColors = true;
+    renderer.castShadows = false;
+}
+
+void Ocean::OnEnable() {
+    if (auto* r = GetComponent<MeshRenderer>()) r->SetEnabled(true);
+}
+
+void Ocean::OnDisable() {
+    if (auto* r = GetComponent<MeshRenderer>()) r->SetEnabled(false);
+}
+
+Ocean* Ocean::Instance() {
+    Scene* scene = Scene::Current();
+    return scene ? Instance(*scene) : nullptr;
+}
+
+Ocean* Ocean::Instance(Scene& scene) {
+    return scene.FindObjectOfType<Ocean>(true);
+}
+
+double Ocean::surfaceTime() const {
+    const Clock& c = scene().clock();
+    return c.inFixedStep ? c.fixedTime : c.time;
+}
+
+float Ocean::GetWaterHeight(float x, float z) const {
+    return surface_.Height(x, z, surfaceTime());
+}
+
+void Ocean::LateUpdate() {
+    if (!scene().rendering) return;
+    Camera* camera = Camera::Active(scene());
+    if (!camera) return;
+    BuildGrid(camera->transform().position(), surfaceTime(), camera->backgroundColor);
+}
+
+void Ocean::PrepareGrid() {
+    int half = std::max(halfCells, 1);
+    std::vector<float> side(static_cast<size_t>(half) + 1, 0.0f);
+    float step = cellSize;
+    for (int i = 1; i <= half; ++i) {
+        if (i > fineCells) step *= growth;
+        side[static_cast<size_t>(i)] = side[static_cast<size_t>(i) - 1] + step;
+    }
+    offsets_.clear();
+    for (int i = half; i > 0; --i) offsets_.push_back(-side[static_cast<size_t>(i)]);
+    for (int i = 0; i <= half; ++i) offsets_.push_back(side[static_cast<size_t>(i)]);
+
+    const int n = static_cast<int>(offsets_.size());
+    std::vector<int> triangles;
+    triangles.reserve(static_cast<size_t>((n - 1) * (n - 1) * 6));
+    // Row j runs along x at offsets_[j] in z. Clockwise from above: a, a+z, a+x+z; a, a+x+z, a+x.
+    for (int j = 0; j + 1 < n; ++j) {
+        for (int i = 0; i + 1 < n; ++i) {
+            int a = j * n + i;
+            int up = a + n;
+            triangles.insert(triangles.end(), {a, up, up + 1, a, up + 1, a + 1});
+        }
+    }
+    const size_t count = static_cast<size_t>(n) * static_cast<size_t>(n);
+    vertices_.assign(count, Vec3::zero);
+    normals_.assign(count, Vec3::up);
+    colors_.assign(count, deepColor);
+    mesh_->Clear();
+    mesh_->SetVertices(vertices_);
+    mesh_->SetNormals(normals_);
+    mesh_->SetColors(colors_);
+    mesh_->SetTriangles(std::move(triangles));
+}
+
+Color Ocean::WaterColor(const Vector3& world, const Vector3& normal, float crest,
+                        const Vector3& eye, const Color& sky) const {
+    Color body = deepColor;
+    if (seabed && shallowDepth > 0) {
+        float depth = world.y - seabed(world.x, world.z);
+        body = Lerp(shallowColor, deepColor, Mathf::Clamp01(depth / shallowDepth));
+    }
+    // Light comes through the thin water of a crest.
+    body = Lerp(body, shallowColor, crest * 0.35f);
+    // Schlick's Fresnel: the water mirrors more of the sky the flatter it is seen.
+    Vector3 toEye = Vec3::Normalize(eye - world);
+    float facing = std::max(Vec3::Dot(normal, toEye), 0.0f);
+    float fresnel = 0.02f + 0.98f * std::pow(1 - facing, 5.0f);
+    Color c = Lerp(body, sky, fresnel * reflectivity);
+    float foam = foamStart < 1 ? Mathf::SmoothStep(0, 1, (crest - foamStart) / (1 - foamStart)) : 0;
+    c = Lerp(c, foamColor, foam);
+    c.a = 1;
+    return c;
+}
+
+void Ocean::BuildGrid(const Vector3& eye, double time, const Color& sky) {
+    if (offsets_.empty()) PrepareGrid();
+    // Snapped to the finest cell so the near vertices stay put on the water as the eye moves.
+    float cx = std::round(eye.x / cellSize) * cellSize;
+    float cz = std::round(eye.z / cellSize) * cellSize;
+    transform().SetPosition({cx, 0, cz});
+    const size_t n = offsets_.size();
+    for (size_t j = 0; j < n; ++j) {
+        float wz = cz + offsets_[j];
+        for (size_t i = 0; i < n; ++i) {
+            float wx = cx + offsets_[i];
+            OceanSample s = surface_.Sample(wx, wz, time);
+            size_t v = j * n + i;
+            vertices_[v] = {offsets_[i], s.height, offsets_[j]};
+            Vector3 normal = Vec3::Normalize({-s.slopeX, 1, -s.slopeZ});
+            normals_[v] = normal;
+            colors_[v] = WaterColor({wx, s.height, wz}, normal, s.crest, eye, sky);
+        }
+    }
+    mesh_->SetVertices(vertices_);
+    mesh_->SetNormals(normals_);
+    mesh_->SetColors(colors_);
+}
+
+}  // namespace sawari

@@ -1,0 +1,236 @@
+#include "platform/scene/EngineComponents.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/HumanoidFigure.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace sawari {
+
+namespace {
+
+template <class C>
+ComponentTypeBuilder<C> RegisterCollider(ComponentRegistry& r, std::string name) {
+    auto b = r.Register<C>(std::move(name));
+    b.Field("isTrigger", &Collider::isTrigger)
+        .Asset("sharedMaterial", &Collider::sharedMaterial, "physicMaterial");
+    return b;
+}
+
+void RegisterPhysics(ComponentRegistry& r) {
+    r.Register<Rigidbody>("Rigidbody")
+        .Field("mass", &Rigidbody::mass, "kg")
+        .Field("drag", &Rigidbody::drag, "1/s")
+        .Field("angularDrag", &Rigidbody::angularDrag, "1/s")
+        .Field("useGravity", &Rigidbody::useGravity)
+        .Field("isKinematic", &Rigidbody::isKinematic)
+        .Enum("interpolation", &Rigidbody::interpolation, {"None", "Interpolate"})
+        // Flags: the sum of the freeze bits (2, 4, 8 position X/Y/Z; 16, 32, 64 rotation).
+        .Property<int>(
+            "constraints", [](const Rigidbody& b) { return static_cast<int>(b.constraints); },
+            [](Rigidbody& b, int v) {
+                b.constraints = static_cast<RigidbodyConstraints>(v & 0x7e);
+            })
+        .Field("maxAngularVelocity", &Rigidbody::maxAngularVelocity, "rad/s");
+    RegisterCollider<BoxCollider>(r, "BoxCollider")
+        .Field("center", &BoxCollider::center, "m")
+        .Field("size", &BoxCollider::size, "m");
+    RegisterCollider<SphereCollider>(r, "SphereCollider")
+        .Field("center", &SphereCollider::center, "m")
+        .Field("radius", &SphereCollider::radius, "m");
+    RegisterCollider<CapsuleCollider>(r, "CapsuleCollider")
+        .Field("center", &CapsuleCollider::center, "m")
+        .Field("radius", &CapsuleCollider::radius, "m")
+        .Field("height", &CapsuleCollider::height, "m")
+        .Field("direction", &CapsuleCollider::direction);
+    // The triangles come from a mesh asset; the collider keeps its own copy of them.
+    RegisterCollider<MeshCollider>(r, "MeshCollider")
+        // Read on load only: the collider does not remember which mesh it came from.
+        .AssetProperty(
+            "mesh", "mesh", [](const MeshCollider&) { return std::shared_ptr<const void>(); },
+            [](MeshCollider& c, const std::shared_ptr<const void>& asset) {
+                auto mesh = std::static_pointer_cast<const Mesh>(asset);
+                c.vertices.clear();
+                c.indices.clear();
+                if (!mesh) return;
+                c.vertices = mesh->vertices();
+                for (int i : mesh->triangles()) c.indices.push_back(static_cast<uint32_t>(i));
+                c.MarkMeshChanged();
+            });
+    using W = WheelCollider;
+    using F = WheelFrictionCurve;
+    auto friction = [](ComponentTypeBuilder<W>& b, const std::string& prefix, F W::*curve) {
+        b.Field(prefix + ".extremumSlip", curve, &F::extremumSlip)
+            .Field(prefix + ".extremumValue", curve, &F::extremumValue)
+            .Field(prefix + ".asymptoteSlip", curve, &F::asymptoteSlip)
+            .Field(prefix + ".asymptoteValue", curve, &F::asymptoteValue)
+            .Field(prefix + ".stiffness", curve, &F::stiffness);
+    };
+    auto wheel = r.Register<W>("WheelCollider");
+    wheel.Field("radius", &W::radius, "m")
+        .Field("mass", &W::mass, "kg")
+        .Field("wheelDampingRate", &W::wheelDampingRate, "N·m·s")
+        .Field("suspensionDistance", &W::suspensionDistance, "m")
+        .Field("forceAppPointDistance", &W::forceAppPointDistance, "m")
+        .Field("center", &W::center, "m")
+        .Field("suspensionSpring.spring", &W::suspensionSpring, &JointSpring::spring, "N/m")
+        .Field("suspensionSpring.damper", &W::suspensionSpring, &JointSpring::damper, "N·s/m")
+        .Field("suspensionSpring.targetPosition", &W::suspensionSpring,
+               &JointSpring::targetPosition);
+    friction(wheel, "forwardFriction", &W::forwardFriction);
+    friction(wheel, "sidewaysFriction", &W::sidewaysFriction);
+}
+
+void RegisterRenderer(ComponentRegistry& r) {
+    r.Register<MeshFilter>("MeshFilter").Asset("mesh", &MeshFilter::mesh, "mesh");
+    r.Register<MeshRenderer>("MeshRenderer")
+        .Field("castShadows", &Renderer::castShadows)
+        .Field("material.color", &Renderer::material, &Material::color)
+        .Field("material.vertexColors", &Renderer::material, &Material::vertexColors)
+        .Field("material.unlit", &Renderer::material, &Material::unlit)
+        .Field("material.transparent", &Renderer::material, &Material::transparent);
+    r.Register<HumanoidFigure>("HumanoidFigure")
+        .Field("castShadows", &Renderer::castShadows)
+        .Field("material.color", &Renderer::material, &Material::color)
+        .Field("hipHeight", &HumanoidFigure::hipHeight, "m")
+        .Field("shoulderHeight", &HumanoidFigure::shoulderHeight, "m")
+        .Field("walkSpeed", &HumanoidFigure::walkSpeed, "m/s")
+        .Field("skinColor", &HumanoidFigure::skinColor)
+        .Field("clothesColor", &HumanoidFigure::clothesColor);
+    r.Register<Light>("Light")
+        .Enum("type", &Light::type, {"Directional", "Point", "Spot"})
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("range", &Light::range, "m")
+        .Field("spotAngle", &Light::spotAngle, "degrees")
+        .Field("shadows", &Light::shadows);
+    r.Register<LensFlare>("LensFlare")
+        .Field("color", &LensFlare::color)
+        .Field("brightness", &LensFlare::brightness)
+        .Field("fadeSpeed", &LensFlare::fadeSpeed, "1/s")
+        .Field("size", &LensFlare::size, "m");
+    r.Register<Camera>("Camera")
+        .Field("depth", &Camera::depth)
+        .Field("fieldOfView", &Camera::fieldOfView, "degrees")
+        .Field("nearClipPlane", &Camera::nearClipPlane, "m")
+        .Field("farClipPlane", &Camera::farClipPlane, "m")
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("backgroundColor", &Camera::backgroundColor);
+    using PS = ParticleSystem;
+    // Start values are written as constants; curves and random ranges stay for code.
+    auto constant = [](MinMaxCurve PS::MainModule::*m) {
+        return std::make_pair([m](const PS& p) { return (p.main.*m).constant; },
+                              [m](PS& p, float v) { p.main.*m = MinMaxCurve(v); });
+    };
+    auto lifetime = constant(&PS::MainModule::startLifetime);
+    auto speed = constant(&PS::MainModule::startSpeed);
+    auto size = constant(&PS::MainModule::startSize);
+    r.Register<PS>("ParticleSystem")
+        .Field("main.duration", &PS::main, &PS::MainModule::duration, "s")
+        .Field("main.looping", &PS::main, &PS::MainModule::looping)
+        .Property<float>("main.startLifetime", lifetime.first, lifetime.second, "s")
+        .Property<float>("main.startSpeed", speed.first, speed.second, "m/s")
+        .Property<float>("main.startSize", size.first, size.second, "m")
+        .Field("main.startColor", &PS::main, &PS::MainModule::startColor)
+        .Field("main.gravityModifier", &PS::main, &PS::MainModule::gravityModifier)
+        .Field("main.maxParticles", &PS::main, &PS::MainModule::maxParticles)
+        .Field("main.playOnAwake", &PS::main, &PS::MainModule::playOnAwake)
+        .Enum("main.simulationSpace", &PS::main, &PS::MainModule::simulationSpace,
+              {"Local", "World"})
+        .Field("emission.enabled", &PS::emission, &PS::EmissionModule::enabled)
+        .Field("emission.rateOverTime", &PS::emission, &PS::EmissionModule::rateOverTimeMultiplier,
+               "1/s")
+        .Field("emission.rateOverDistance", &PS::emission,
+               &PS::EmissionModule::rateOverDistanceMultiplier, "1/m")
+        .Enum("shape.type", &PS::shape, &PS::ShapeModule::type, {"None", "Cone", "Sphere"})
+        .Field("shape.angle", &PS::shape, &PS::ShapeModule::angle, "degrees")
+        .Field("shape.radius", &PS::shape, &PS::ShapeModule::radius, "m")
+        .Field("overLifetime.enabled", &PS::overLifetime, &PS::LifetimeModule::enabled)
+        .Field("overLifetime.endSizeMultiplier", &PS::overLifetime,
+               &PS::LifetimeModule::endSizeMultiplier)
+        .Field("overLifetime.endColorMultiplier", &PS::overLifetime,
+               &PS::LifetimeModule::endColorMultiplier)
+        .Field("randomSeed", &PS::randomSeed);
+}
+
+void RegisterAudio(ComponentRegistry& r) {
+    r.Register<AudioSource>("AudioSource")
+        .Asset("clip", &AudioSource::clip, "clip")
+        .Field("volume", &AudioSource::volume)
+        .Field("pitch", &AudioSource::pitch)
+        .Field("loop", &AudioSource::loop)
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("mute", &AudioSource::mute)
+        .Field("spatialBlend", &AudioSource::spatialBlend)
+        .Field("minDistance", &AudioSource::minDistance, "m")
+        .Field("maxDistance", &AudioSource::maxDistance, "m");
+    r.Register<AudioListener>("AudioListener");
+}
+
+void RegisterUi(ComponentRegistry& r) {
+    r.Register<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
+    r.Register<RectTransform>("RectTransform")
+        .Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition, "px")
+        .Field("sizeDelta", &RectTransform::sizeDelta, "px")
+        .Field("pivot", &RectTransform::pivot);
+    r.Register<Image>("Image")
+        .Field("color", &Graphic::color)
+        .Field("raycastTarget", &Graphic::raycastTarget)
+        .Enum("type", &Image::type, {"Simple", "Filled"})
+        .Enum("fillMethod", &Image::fillMethod, {"Horizontal", "Vertical", "Radial360"})
+        .Field("fillClockwise", &Image::fillClockwise)
+        .Field("fillAmount", &Image::fillAmount)
+        .Asset("sprite", &Image::sprite, "texture");
+    r.Register<Text>("Text")
+        .Field("color", &Graphic::color)
+        .Field("raycastTarget", &Graphic::raycastTarget)
+        .Field("text", &Text::text)
+        .Field("fontSize", &Text::fontSize, "px")
+        .Enum("alignment", &Text::alignment,
+              {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+               "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"})
+        .Enum("horizontalOverflow", &Text::horizontalOverflow, {"Wrap", "Overflow"});
+    r.Register<Button>("Button").Field("interactable", &Button::interactable);
+    r.Register<Slider>("Slider")
+        .Field("minValue", &Slider::minValue)
+        .Field("maxValue", &Slider::maxValue)
+        .Field("wholeNumbers", &Slider::wholeNumbers)
+        .Field("interactable", &Slider::interactable)
+        // After the range, so the value is clamped to the range read from the same file.
+        .Property<float>(
+            "value", [](const Slider& s) { return s.value(); },
+            [](Slider& s, float v) { s.SetValueWithoutNotify(v); });
+}
+
+}  // namespace
+
+void RegisterEngineComponents(ComponentRegistry& registry) {
+    RegisterPhysics(registry);
+    RegisterRenderer(registry);
+    RegisterAudio(registry);
+    RegisterUi(registry);
+    // The controller is built in code; a file sets the tunables.
+    registry.Register<Animator>("Animator")
+        .Field("speed", &Animator::speed)
+        .Field("applyRootMotion", &Animator::applyRootMotion);
+}
+
+}  // namespace sawari

@@ -1,0 +1,57 @@
+#pragma once
+// Builds scene objects from scene and prefab files (format: docs/scenes.md). Every problem in
+// the files is collected with its file, object path and field; what is sound is still built,
+// and the caller decides whether to keep a scene that has problems.
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Scene.h"
+#include "platform/scene/SceneProblem.h"
+
+namespace sawari {
+
+class AssetCache;
+class ComponentRegistry;
+struct SceneFile;
+
+struct SceneLoadResult {
+    std::vector<SceneProblem> problems;
+    // Assets that could not be read and were replaced by placeholders (logged once by the
+    // cache). They draw as magenta boxes; the scene is still whole, so ok() does not count them.
+    std::vector<SceneProblem> missingAssets;
+    std::vector<Ref<GameObject>> roots;  // the file's top-level objects, in file order
+
+    bool ok() const { return problems.empty(); }
+    std::string Report() const { return FormatProblems(problems); }
+};
+
+class SceneLoader {
+public:
+    SceneLoader(const ComponentRegistry& registry, AssetCache& assets);
+    ~SceneLoader();
+
+    // Code templates a file can name: {"template": "Motorcycle"}.
+    void AddTemplate(std::string name, Template build);
+
+    // A scene file (path relative to the assets folder) into `scene`, inside one build scope:
+    // components wake once every field and reference is set.
+    SceneLoadResult Load(Scene& scene, std::string_view path);
+    // The same from text; `fileName` names it in problems.
+    SceneLoadResult LoadText(Scene& scene, std::string_view text, std::string_view fileName);
+    // One instance of a prefab file under `parent`: roots holds the instance (when the prefab
+    // could be built at all).
+    SceneLoadResult Instantiate(Scene& scene, std::string_view prefabPath,
+                                Transform* parent = nullptr);
+
+private:
+    struct Context;
+    SceneLoadResult LoadFile(Scene& scene, const SceneFile& file);
+
+    const ComponentRegistry& registry_;
+    AssetCache& assets_;
+    std::map<std::string, Template, std::less<>> templates_;
+};
+
+}  // namespace sawari

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "support/Expect.h"
+#include "support/TestWorld.h"
+
+namespace sawari::test {
+namespace {
+
+GameObject& At(Scene& scene, const std::string& path) {
+    const size_t slash = path.find('/');
+    GameObject* root = scene.Find(path.substr(0, slash));
+    EXPECT_TRUE(root) << path;
+    if (slash == std::string::npos) return *root;
+    Transform* t = root->transform().Find(path.substr(slash + 1));
+    EXPECT_TRUE(t) << path;
+    return t->gameObject();
+}
+
+TEST(SceneLoader, TheFixtureBuildsObjectsPrefabsTemplatesModelsAndReferences) {
+    TestWorld world;
+    SceneFixture f("loader_fixture");
+    Scene& scene = world.scene();
+    SceneLoadResult r = f.loader.Load(scene, "scenes/fixture.json");
+    ASSERT_TRUE(r.ok()) << r.Report();
+    EXPECT_EQ(r.roots.size(), 8u);  // Marker hangs under the canvas
+
+    GameObject& crate = At(scene, "Crate");
+    EXPECT_EQ(crate.tag(), "Crate");
+    EXPECT_EQ(crate.layer(), 2);  // "Ignore Raycast"
+    ExpectVec(crate.transform().position(), {2, 0.5f, 0});
+    ExpectVec(crate.transform().forward(), {0.5f, 0, 0.8660254f});
+    EXPECT_FLOAT_EQ(crate.GetComponent<Rigidbody>()->mass, 12);
+    EXPECT_EQ(crate.GetComponent<Rigidbody>()->interpolation, RigidbodyInterpolation::Interpolate);
+    // The glTF mesh by name, shared with the model's own objects.
+    const Mesh* tri = crate.GetComponent<MeshRenderer>()->mesh();
+    ASSERT_TRUE(tri);
+    EXPECT_EQ(tri, At(scene, "Cart/Wheel").GetComponent<MeshRenderer>()->mesh());
+    EXPECT_EQ(At(scene, "Cart/Wheel").GetComponent<MeshRenderer>()->material.color,
+              Color(0.8f, 0.1f, 0.1f, 1));
+    ExpectVec(At(scene, "Ground").GetComponent<BoxCollider>()->size, {40, 1, 40});
+    // One surface instance per file: wheels tell grounds apart by identity.
+    auto asphalt = At(scene, "Ground").GetComponent<BoxCollider>()->sharedMaterial;
+    ASSERT_TRUE(asphalt);
+    EXPECT_FLOAT_EQ(asphalt->dynamicFriction, 0.9f);
+    EXPECT_EQ(crate.GetComponent<BoxCollider>()->sharedMaterial, asphalt);
+    auto* wheel = At(scene, "Crate/Wheel").GetComponent<WheelCollider>();
+    ASSERT_TRUE(wheel);
+    EXPECT_FLOAT_EQ(wheel->radius, 0.32f);
+    EXPECT_FLOAT_EQ(wheel->suspensionSpring.spring, 133000);
+    EXPECT_FLOAT_EQ(wheel->forwardFriction.stiffness, 1.2f);
+    EXPECT_FLOAT_EQ(wheel->sidewaysFriction.stiffness, 1.0f);
+
+    // Two instances of one prefab; the second's overrides reach into it and its nested prefab.
+    Light* lampA = At(scene, "Lamp A/Bulb").GetComponent<Light>();
+    Light* lampB = At(scene, "Lamp B/Bulb").GetComponent<Light>();
+    ASSERT_TRUE(lampA && lampB);
+    EXPECT_FLOAT_EQ(lampA->range, 9);
+    EXPECT_FLOAT_EQ(lampB->range, 4);
+    EXPECT_EQ(lampB->color, Color(1, 0, 0, 1));
+    EXPECT_TRUE(At(scene, "Lamp A/Bulb/Glow").activeSelf());
+    EXPECT_FALSE(At(scene, "Lamp B/Bulb/Glow").activeSelf());
+    EXPECT_FLOAT_EQ(At(scene, "Lamp A/Bulb/Glow").GetComponent<LensFlare>()->size, 0.4f);
+    ExpectVec(At(scene, "Lamp B").transform().position(), {3, 0, 4});
+    // A reference inside the prefab names the prefab's own root, whatever the instance is called.
+    EXPECT_EQ(At(scene, "Lamp A").GetComponent<Watcher>()->lamp.get(), lampA);
+    EXPECT_EQ(At(scene, "Lamp B").GetComponent<Watcher>()->lamp.get(), lampB);
+
+    // The code template, placed and overridden from the file.
+    EXPECT_EQ(At(scene, "Rig/Seat").tag(), "Seat");
+    ExpectVec(At(scene, "Rig/Seat").transform().position(), {0, 0.8f, -6});
+
+    // References from the scene, set before the component woke.
+    Watcher* hud = At(scene, "Hud").GetComponent<Watcher>();
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(hud->awakeLabelled, 1);
+    EXPECT_EQ(hud->label.get(), At(scene, "Canvas/Readout").GetComponent<Text>());
+    EXPECT_EQ(hud->label->text, "गति  Speed");
+    EXPECT_EQ(hud->label->alignment, TextAnchor::LowerLeft);
+    EXPECT_EQ(hud->lamp.get(), lampB);
+    EXPECT_EQ(hud->target.get(), &crate.transform());
+    EXPECT_EQ(hud->body.get(), crate.GetComponent<Rigidbody>());
+    // A top-level object placed under another by path.
+    EXPECT_EQ(At(scene, "Canvas/Readout/Marker").activeSelf(), false);
+    EXPECT_TRUE(world.log().empty()) << world.log().front();
+}
+
+TEST(SceneLoader, ReportsEveryProblemAtOnceWithFileObjectAndField) {
+    TestWorld world;
+    SceneFixture f("loader_problems");
+    f.files.Write(
+        "prefabs/loop.json",
+        R"({"objects": [{"name": "Loop", "children": [{"prefab": "prefabs/loop.json"}]}]})");
+    const char* text = R"({
+      "objects": [
+        {"name": "Car", "layer": "Clouds", "components": [
+          {"component": "Rigidbody", "mass": "heavy", "useGravity": 1},
+          {"component": "Hovercraft"},
+          {"component": "Light", "type": "Laser", "rnage": 3}
+        ]},
+        {"name": "Hud", "components": [
+          {"component": "Watcher", "label": {"ref": "Car/Dashboard"}, "lamp": {"ref": "Box"}}
+        ]},
+        {"name": "Box", "components": [{"component": "BoxCollider", "size": [1, 2]}],
+         "children": [{"name": "Part", "position": [0, "up", 0]}]},
+        {"name": "Shed", "prefab": "prefabs/missing.json"},
+        {"name": "Loop", "prefab": "prefabs/loop.json"},
+        {"name": "Rig", "template": "Tractor", "overrides": {"Seat": {"active": false}}},
+        {"prefab": "prefabs/lamp.json", "overrides": {"Bulb": {"Light": {"range": "far"}}}},
+        {"name": "Lamp", "prefab": "prefabs/lamp.json", "overrides": {"Wick": {"active": false}}}
+      ]
+    })";
+    SceneLoadResult r = f.loader.LoadText(world.scene(), text, "scenes/broken.json");
+    struct Expected {
+        const char* file;
+        const char* object;
+        const char* field;
+        const char* message;  // part of it
+    };
+    const Expected expected[] = {
+        {"scenes/broken.json", "Car", "layer", "no layer named 'Clouds'"},
+        {"scenes/broken.json", "Car", "Rigidbody.mass", "expected a number, got a string"},
+        {"scenes/broken.json", "Car", "Rigidbody.useGravity", "expected true or false"},
+        {"scenes/broken.json", "Car", "Hovercraft", "unknown component"},
+        {"scenes/broken.json", "Car", "Light.type", "'Laser' is not one of Directional"},
+        {"scenes/broken.json", "Car", "Light.rnage", "unknown field"},
+        {"scenes/broken.json", "Box", "BoxCollider.size", "expected an array of 3 numbers"},
+        {"scenes/broken.json", "Box/Part", "position", "expected an array of 3 numbers"},
+        {"prefabs/missing.json", "", "", "cannot open the file"},
+        {"scenes/broken.json", "Shed", "prefab", "cannot use 'prefabs/missing.json'"},
+        {"prefabs/loop.json", "Loop/GameObject", "prefab", "contains itself"},
+        {"scenes/broken.json", "Rig", "template", "no code template 'Tractor'"},
+        {"scenes/broken.json", "Lamp post/Bulb", "Light.range", "expected a number, got a string"},
+        {"scenes/broken.json", "Lamp/Wick", "overrides", "no object 'Wick'"},
+        // References are resolved last, once every object exists.
+        {"scenes/broken.json", "Hud", "Watcher.label", "no object 'Car/Dashboard'"},
+        {"scenes/broken.json", "Hud", "Watcher.lamp", "'Box' has no Light"},
+    };
+    ASSERT_EQ(r.problems.size(), std::size(expected)) << r.Report();
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const SceneProblem& p = r.problems[i];
+        SCOPED_TRACE(p.ToString());
+        EXPECT_EQ(p.file, expected[i].file);
+        EXPECT_EQ(p.object, expected[i].object);
+        EXPECT_EQ(p.field, expected[i].field);
+        EXPECT_NE(p.message.find(expected[i].message), std::string::npos);
+    }
+    // What was sound is still built; the caller decides what to do with it.
+    EXPECT_TRUE(world.scene().Find("Hud"));
+    EXPECT_EQ(r.Report().find("scenes/broken.json: Car: layer: no layer named 'Clouds'\n"), 0u);
+}
+
+TEST(SceneLoader, MissingAssetsStandInAsPlaceholdersAndAreListedApart) {
+    TestWorld world;
+    SceneFixture f("loader_assets");
+    SceneLoadResult r = f.loader.LoadText(world.scene(), R"({"objects": [
+        {"name": "Sign", "components": [{"component": "MeshFilter", "mesh": "models/none.gltf"},
+                                        {"component": "MeshRenderer"}]},
+        {"name": "Shed", "model": "models/none.gltf"}
+    ]})",
+                                          "scenes/assets.json");
+    // The scene is whole: magenta boxes stand where the meshes should be.
+    EXPECT_TRUE(r.ok()) << r.Report();
+    ASSERT_EQ(r.missingAssets.size(), 2u) << FormatProblems(r.missingAssets);
+    EXPECT_EQ(r.missingAssets[0].object, "Sign");
+    EXPECT_EQ(r.missingAssets[0].field, "MeshFilter.mesh");
+    EXPECT_EQ(r.missingAssets[1].object, "Shed");
+    EXPECT_EQ(r.missingAssets[1].field, "model");
+    const Mesh* sign = world.scene().Find("Sign")->GetComponent<MeshRenderer>()->mesh();
+    ASSERT_TRUE(sign);
+    EXPECT_TRUE(f.assets.IsPlaceholder(sign));
+    EXPECT_EQ(world.scene().Find("Shed")->GetComponent<MeshRenderer>()->material.color,
+              Color(1, 0, 1, 1));
+    EXPECT_EQ(world.log().size(), 1u);  // the cache's one line for the file
+}
+
+TEST(SceneLoader, PrefabsInstantiatedFromCodeKeepTheirOwnReferences) {
+    TestWorld world;
+    SceneFixture f("loader_instantiate");
+    GameObject& street = world.scene().CreateObject("Street");
+    SceneLoadResult a =
+        f.loader.Instantiate(world.scene(), "prefabs/lamp.json", &street.transform());
+    SceneLoadResult b =
+        f.loader.Instantiate(world.scene(), "prefabs/lamp.json", &street.transform());
+    ASSERT_TRUE(a.ok() && b.ok()) << a.Report() << b.Report();
+    ASSERT_EQ(a.roots.size(), 1u);
+    ASSERT_EQ(b.roots.size(), 1u);
+    GameObject& first = *a.roots[0];
+    GameObject& second = *b.roots[0];
+    EXPECT_EQ(first.transform().parent(), &street.transform());
+    Light* bulb = second.transform().Find("Bulb")->gameObject().GetComponent<Light>();
+    EXPECT_EQ(second.GetComponent<Watcher>()->lamp.get(), bulb);
+    EXPECT_NE(first.GetComponent<Watcher>()->lamp.get(), bulb);
+    EXPECT_EQ(f.loader.Instantiate(world.scene(), "prefabs/none.json").roots.size(), 0u);
+}
+
+TEST(SceneLoader, BadJsonIsReportedWithItsLine) {
+    TestWorld world;
+    SceneFixture f("loader_json");
+    const struct {
+        const char* text;
+        int line;
+    } cases[] = {
+        {"{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}", 3},  // trailing comma
+        {"{\n  \"objects\": [\n", 3},                                // cut short
+        {"[]", 0},                                                   // JSON, but no objects
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        SceneLoadResult r = f.loader.LoadText(world.scene(), c.text, "scenes/bad.json");
+        ASSERT_EQ(r.problems.size(), 1u) << r.Report();
+        EXPECT_EQ(r.problems[0].file, "scenes/bad.json");
+        EXPECT_EQ(r.problems[0].line, c.line);
+    }
+    EXPECT_TRUE(world.scene().objects().empty());
+    // A broken prefab is reported where it is and where it is used, every time it is used.
+    f.files.Write("prefabs/bad.json", "{\"objects\": [\n}");
+    for (int i = 0; i < 2; ++i) {
+        SceneLoadResult r = f.loader.LoadText(
+            world.scene(), R"({"objects": [{"prefab": "prefabs/bad.json"}]})", "scenes/a.json");
+        ASSERT_EQ(r.problems.size(), 2u) << r.Report();
+        EXPECT_EQ(r.problems[0].file, "prefabs/bad.json");
+        EXPECT_EQ(r.problems[0].line, 2);
+    }
+}
+
+}  // namespace
+}  // namespace sawari::test
