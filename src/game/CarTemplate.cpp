@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/CarBoardingParts.h"
 #include "game/Layers.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
@@ -189,6 +190,7 @@ Template CarTemplate() {
         AddWheels(scene, root, car);
         AddInside(scene, root, car);
         AddLights(scene, root);
+        AddCarBoarding(scene, root);
         auto& engine = Child(scene, "EngineSound", root.transform(), {0, 0.6f, 1.5f})
                            .AddComponent<AudioSource>();
         engine.clip = AudioClips::Shared().engineLow;

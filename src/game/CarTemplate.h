@@ -1,6 +1,7 @@
 #pragma once
 // The hatchback built in code: body, four wheels on colliders, steering wheel, lights and the
-// tagged collider parking volumes read.
+// tagged collider parking volumes read; doors, seats and the boarding assistant
+// (CarBoardingParts.h).
 #include "platform/core/Scene.h"
 
 namespace sawari {

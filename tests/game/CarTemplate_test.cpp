@@ -12,6 +12,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Mesh.h"
+#include "riding/boarding/qvCarAssistant.h"
 #include "support/TestWorld.h"
 
 namespace sawari {
@@ -22,6 +23,8 @@ protected:
     CarController& Spawn(const Vector3& at = {0, 0.02f, 0},
                          const Quaternion& rotation = Quat::identity, float settle = 1.0f) {
         GameObject& root = world.scene().Instantiate(CarTemplate(), at, rotation);
+        // These drive the car package directly; boarding (which parks an empty car) stays out.
+        root.GetComponent<qvCarAssistant>()->SetEnabled(false);
         CarController& car = *root.GetComponent<CarController>();
         world.Simulate(settle);  // on the springs
         return car;

@@ -13,6 +13,7 @@
 #include "platform/packages/car/CarController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "riding/boarding/qvCarAssistant.h"
 
 namespace sawari {
 
@@ -28,6 +29,16 @@ struct DriveSegment {
 // Away, a long right-hand loop, brake to a stop, back up, and off again.
 constexpr DriveSegment kDrive[] = {
     {10, 0, 1}, {22, 0.35f, 0.6f}, {27, 0, -1}, {31, 0, -1}, {33, 0, 0}, {40, -0.2f, 1},
+};
+
+// Hands the car to the player's keys without anyone boarding, once the car's assistant has
+// parked it at its start.
+class AutoDrive final : public Behaviour {
+public:
+    Ref<qvCarAssistant> assistant;
+    void Start() override {
+        if (assistant) assistant->SetVehicleController(nullptr, true, true);
+    }
 };
 
 // Presses the keys a driver would; a window's real devices take precedence over it.
@@ -54,10 +65,9 @@ void BuildCarSandbox(Scene& scene) {
     MotorcycleGrounds grounds = MakeMotorcycleGrounds();
     CreateGroundPatch(scene, "Asphalt", grounds.asphalt, {0, -0.5f, 0}, {1200, 1, 1200});
     GameObject& root = scene.Instantiate(CarTemplate(), {0, 0.05f, 0}, Quat::identity);
-    auto& car = *root.GetComponent<CarController>();
-    car.canControl = true;
-    car.StartEngine();
-    scene.CreateObject("Driver").AddComponent<ScriptedDriver>();
+    GameObject& driver = scene.CreateObject("Driver");
+    driver.AddComponent<AutoDrive>().assistant = root.GetComponent<qvCarAssistant>();
+    driver.AddComponent<ScriptedDriver>();
 
     ChaseCamera& chase = AddSunAndChaseCamera(scene, root.transform()).chase;
     chase.distance = 7;

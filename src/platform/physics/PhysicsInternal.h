@@ -109,6 +109,7 @@ struct JointLink {
     btRigidBody* a = nullptr;
     btRigidBody* b = nullptr;
     bool broken = false;  // its connected body was destroyed: it holds nothing any more
+    bool dirty = false;   // rebuild from the present poses at the next step
 };
 
 }  // namespace sawari

@@ -219,6 +219,7 @@ void PhysicsWorld::Remove(Rigidbody& b) {
             C.needsResolve = true;
         }
     }
+    w.DropJointsOf(L.rb.get());
     L.rb.reset();
     L.compound.reset();
     for (Collider* c : attached) c->link()->shape.reset();

@@ -578,7 +578,8 @@ void WorldImpl::SyncJoints() {
             if (L.constraint) DropJoint(*j);
             continue;
         }
-        if (L.constraint && L.a == ra && L.b == rb) continue;
+        if (L.constraint && L.a == ra && L.b == rb && !L.dirty) continue;
+        L.dirty = false;
         if (L.constraint) DropJoint(*j);
         // The joint's frame in the world: at the anchor, its X along the axis.
         const Transform& t = j->transform();
