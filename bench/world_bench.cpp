@@ -59,9 +59,9 @@ void Props(World& w, int count, const std::shared_ptr<Mesh>& mesh) {
     w.props.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         GameObject& g = w.scene.CreateObject("Prop");
-        g.transform().SetPosition({-0.5f * 3.0f * static_cast<float>(side) +
-                                       3.0f * static_cast<float>(i % side),
-                                   0.5f, 10.0f + 3.0f * static_cast<float>(i / side)});
+        g.transform().SetPosition(
+            {-0.5f * 3.0f * static_cast<float>(side) + 3.0f * static_cast<float>(i % side), 0.5f,
+             10.0f + 3.0f * static_cast<float>(i / side)});
         g.AddComponent<BoxCollider>();
         g.AddComponent<MeshFilter>(mesh);
         g.AddComponent<MeshRenderer>();
@@ -72,8 +72,8 @@ void Props(World& w, int count, const std::shared_ptr<Mesh>& mesh) {
 void Movers(Scene& scene) {
     for (int i = 0; i < 50; ++i) {
         GameObject& g = scene.CreateObject("Mover");
-        g.transform().SetPosition(
-            {-45.0f + 10.0f * static_cast<float>(i % 10), 0.5f, -60.0f + 8.0f * static_cast<float>(i / 10)});
+        g.transform().SetPosition({-45.0f + 10.0f * static_cast<float>(i % 10), 0.5f,
+                                   -60.0f + 8.0f * static_cast<float>(i / 10)});
         g.AddComponent<SphereCollider>().radius = 0.5f;
         g.AddComponent<Rigidbody>().mass = 2;
         g.AddComponent<Circler>().phase = 0.7f * static_cast<float>(i);
@@ -134,9 +134,8 @@ void Build(World& w, int props) {
 }
 
 void PerUnit(benchmark::State& state, const char* name, long long allocations, long units) {
-    state.counters[name] =
-        benchmark::Counter(units ? static_cast<double>(allocations) / static_cast<double>(units)
-                                 : 0.0);
+    state.counters[name] = benchmark::Counter(
+        units ? static_cast<double>(allocations) / static_cast<double>(units) : 0.0);
 }
 
 void BM_WorldFrame(benchmark::State& state) {

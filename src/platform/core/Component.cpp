@@ -34,7 +34,7 @@ void Component::SetEnabled(bool on) {
     if (on) {
         scene().WakeOrDefer(*this);  // inside a build scope it waits like the rest
     } else if (enabledHookRan_) {
-        enabledHookRan_ = false;
+        scene().SetEnabledHookRan(*this, false);
         OnDisable();
     }
 }

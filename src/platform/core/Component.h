@@ -96,6 +96,7 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class SceneInternals;
+    friend class ComponentRegistry;
     int CallIndex(std::string_view name) const;
 
     GameObject* gameObject_ = nullptr;
@@ -105,7 +106,11 @@ private:
     bool started_ = false;
     bool enabledHookRan_ = false;  // OnEnable ran without a matching OnDisable yet
     bool pendingDestroy_ = false;
-    uint64_t order_ = 0;  // creation order: the order of every phase
+    uint64_t order_ = 0;             // creation order: the order of every phase
+    size_t orderSlot_ = ~size_t{0};  // index in the scene's phase list
+    uint32_t bucket_ = 0;            // the registry's list of its exact type
+    uint32_t slot_ = ~0u;            // index in that list
+    uint32_t enabledSlot_ = ~0u;     // index in that type's enabled list
     // Shared so a running call survives its owner re-registering names or being destroyed.
     std::vector<std::pair<std::string, std::shared_ptr<std::function<void()>>>> calls_;
 };

@@ -53,6 +53,7 @@ Scene::~Scene() {
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
     GameObject& g = *owned;
+    g.slot_ = objects_.size();
     objects_.push_back(std::move(owned));
     g.transform_ = &g.AddComponent<Transform>();
     if (parent) {
@@ -85,7 +86,7 @@ void Scene::EndBuild() {
     if (--buildDepth_ > 0) return;
     // Hooks may defer more work; take the list by index.
     for (size_t i = 0; i < deferred_.size(); ++i) {
-        Component* c = deferred_[i];
+        Component* c = deferred_[i].get();
         if (c && !c->pendingDestroy_ && c->gameObject().activeInHierarchy()) Activate(*c);
     }
     deferred_.clear();
@@ -93,13 +94,15 @@ void Scene::EndBuild() {
 
 void Scene::Register(Component& c) {
     c.order_ = nextOrder_++;
+    c.orderSlot_ = order_.size();
     order_.push_back(&c);
+    registry_.Add(c);
     if (c.gameObject().activeInHierarchy()) WakeOrDefer(c);
 }
 
 void Scene::WakeOrDefer(Component& c) {
     if (buildDepth_ > 0) {
-        deferred_.push_back(&c);
+        deferred_.emplace_back(&c);
     } else {
         Activate(c);
     }
@@ -113,27 +116,36 @@ void Scene::Activate(Component& c) {
         if (c.pendingDestroy_ || !c.gameObject().activeInHierarchy()) return;
     }
     if (c.enabled_ && !c.enabledHookRan_) {
-        c.enabledHookRan_ = true;
+        SetEnabledHookRan(c, true);
         if (c.HasHook(Component::kOnEnable)) c.OnEnable();
         if (!c.started_) QueueStart(c);
     }
 }
 
+void Scene::SetEnabledHookRan(Component& c, bool ran) {
+    c.enabledHookRan_ = ran;
+    if (ran) {
+        registry_.Enable(c);
+    } else {
+        registry_.Disable(c);
+    }
+}
+
 void Scene::Deactivate(Component& c) {
     if (c.enabledHookRan_) {
-        c.enabledHookRan_ = false;
+        SetEnabledHookRan(c, false);
         if (c.HasHook(Component::kOnDisable)) c.OnDisable();
     }
     routines_.StopAll(&c);
 }
 
 void Scene::QueueStart(Component& c) {
-    startQueue_.push_back(&c);
+    startQueue_.emplace_back(&c);
 }
 
 void Scene::RunStarts() {
     for (size_t i = 0; i < startQueue_.size(); ++i) {
-        Component* c = startQueue_[i];
+        Component* c = startQueue_[i].get();
         if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
         if (c->HasHook(Component::kStart)) c->Start();
@@ -180,18 +192,19 @@ void Scene::DestroyImmediate(GameObject& object) {
 
 void Scene::DestroyComponentNow(Component& c) {
     if (c.enabledHookRan_) {
-        c.enabledHookRan_ = false;
+        SetEnabledHookRan(c, false);
         if (c.HasHook(Component::kOnDisable)) c.OnDisable();
     }
     if (c.awoken_ && c.HasHook(Component::kOnDestroy)) c.OnDestroy();
     routines_.StopAll(&c);
     routines_.StopBodiesOf(&c);  // its members awaited or started by other components
-    c.MarkDead();
-    auto it = std::find(order_.begin(), order_.end(), &c);
-    if (it != order_.end()) *it = nullptr;
-    orderHasHoles_ = true;
-    std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
-    std::replace(deferred_.begin(), deferred_.end(), &c, static_cast<Component*>(nullptr));
+    c.MarkDead();                // queued starts and wakes read it as gone
+    registry_.Remove(c);
+    if (c.orderSlot_ < order_.size() && order_[c.orderSlot_] == &c) {
+        order_[c.orderSlot_] = nullptr;
+        orderHasHoles_ = true;
+    }
+    c.orderSlot_ = ~size_t{0};
 }
 
 void Scene::DestroyNow(GameObject& g) {
@@ -213,12 +226,28 @@ void Scene::DestroyNow(GameObject& g) {
     destroyChildren();
     g.transform().SetParent(nullptr, true);
     g.MarkDead();
-    auto it = std::find_if(objects_.begin(), objects_.end(),
-                           [&](const std::unique_ptr<GameObject>& p) { return p.get() == &g; });
-    if (it != objects_.end()) {
-        std::unique_ptr<GameObject> dying = std::move(*it);
-        objects_.erase(it);
+    if (g.slot_ < objects_.size() && objects_[g.slot_].get() == &g) {
+        std::unique_ptr<GameObject> dying = std::move(objects_[g.slot_]);
+        ++objectHoles_;
     }
+}
+
+void Scene::CompactLists() const {
+    if (objectHoles_ > 0) {
+        std::erase(objects_, nullptr);
+        for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+        objectHoles_ = 0;
+    }
+    if (orderHasHoles_) {
+        std::erase(order_, nullptr);
+        for (size_t i = 0; i < order_.size(); ++i) order_[i]->orderSlot_ = i;
+        orderHasHoles_ = false;
+    }
+}
+
+const std::vector<std::unique_ptr<GameObject>>& Scene::objects() const {
+    if (objectHoles_ > 0) CompactLists();
+    return objects_;
 }
 
 void Scene::FlushDestroy() {
@@ -278,14 +307,14 @@ void Scene::RunDelayedDestroys() {
 
 GameObject* Scene::Find(std::string_view name) const {
     for (auto& g : objects_) {
-        if (g->activeInHierarchy() && !g->destroying() && g->name() == name) return g.get();
+        if (g && g->activeInHierarchy() && !g->destroying() && g->name() == name) return g.get();
     }
     return nullptr;
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
     for (auto& g : objects_) {
-        if (g->activeInHierarchy() && !g->destroying() && g->tag() == tag) return g.get();
+        if (g && g->activeInHierarchy() && !g->destroying() && g->tag() == tag) return g.get();
     }
     return nullptr;
 }
@@ -293,7 +322,9 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (auto& g : objects_) {
-        if (g->activeInHierarchy() && !g->destroying() && g->tag() == tag) out.push_back(g.get());
+        if (g && g->activeInHierarchy() && !g->destroying() && g->tag() == tag) {
+            out.push_back(g.get());
+        }
     }
     return out;
 }
@@ -401,10 +432,7 @@ void Scene::Frame(float unscaledSeconds) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->EndFrame();
     // 10. Deferred destruction.
     FlushDestroy();
-    if (orderHasHoles_) {
-        order_.erase(std::remove(order_.begin(), order_.end(), nullptr), order_.end());
-        orderHasHoles_ = false;
-    }
+    CompactLists();
 }
 
 void Scene::Step(int frames) {
