@@ -53,6 +53,7 @@ struct PhysicsEntry {
 struct ColliderLink {
     PhysicsWorld* world = nullptr;
     uint32_t id = 0;
+    uint32_t slot = ~0u;      // index in the world's collider list
     bool registered = false;  // known to the world (enabled and active)
     bool placed = false;      // has a shape in the Bullet world
     std::unique_ptr<btCollisionShape> shape;
@@ -69,10 +70,12 @@ struct ColliderLink {
 
 struct BodyLink {
     PhysicsWorld* world = nullptr;
+    uint32_t slot = ~0u;  // index in the world's body list
     bool registered = false;
     std::unique_ptr<btRigidBody> rb;
     std::unique_ptr<btCompoundShape> compound;
     std::vector<Collider*> colliders;  // compound children in order
+    std::vector<Collider*> singles;    // triggers riding on it, each an object of its own
     std::vector<WheelCollider*> wheels;
     PhysicsEntry entry;
     bool compoundDirty = true;

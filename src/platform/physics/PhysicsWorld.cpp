@@ -51,6 +51,7 @@ Vector3 PhysicsWorld::gravity() const {
 void PhysicsWorld::SetGravity(const Vector3& g) {
     impl_->world.setGravity(ToBt(g));
     for (Rigidbody* b : impl_->bodies) {
+        if (!b) continue;
         BodyLink& L = *b->link();
         if (L.rb && L.useGravity) L.rb->setGravity(ToBt(g));
     }
@@ -99,6 +100,7 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::PhysicsStep(float dt) {
     WorldImpl& w = *impl_;
+    w.Tidy();
     w.RestoreSmoothed();
     w.SyncStructure();
     w.SyncPoses(dt);
@@ -121,6 +123,7 @@ void PhysicsWorld::Animate(float) {
     // next step: the picture runs one step behind and never guesses ahead.
     float alpha = Time::fixedInterpolation();
     for (Rigidbody* b : impl_->bodies) {
+        if (!b) continue;
         BodyLink& L = *b->link();
         if (b->interpolation != RigidbodyInterpolation::Interpolate || !L.rb) continue;
         if (b->transform().version() != L.version &&
@@ -140,7 +143,7 @@ void PhysicsWorld::Add(Collider& c) {
     L.world = this;
     L.registered = true;
     L.needsResolve = true;
-    impl_->colliders.push_back(&c);
+    impl_->AddToList(c);
     impl_->structureDirty = true;
 }
 
@@ -150,9 +153,8 @@ void PhysicsWorld::Remove(Collider& c) {
     impl_->triggers.Forget(c);
     impl_->Unplace(c);
     L.registered = false;
-    auto& list = impl_->colliders;
-    list.erase(std::remove(list.begin(), list.end(), &c), list.end());
-    if (c.gameObject().destroying()) {
+    impl_->RemoveFromList(c);
+    if (c.gameObject().destroying() && !impl_->ignoredPairs.empty()) {
         for (auto it = impl_->ignoredPairs.begin(); it != impl_->ignoredPairs.end();) {
             uint64_t k = *it;
             if ((k >> 32) == L.id || (k & 0xffffffffu) == L.id) {
@@ -170,10 +172,8 @@ void PhysicsWorld::Add(Rigidbody& b) {
     L.world = this;
     L.registered = true;
     L.compoundDirty = true;
-    impl_->bodies.push_back(&b);
-    // Colliders below it now move with it.
-    for (Collider* c : impl_->colliders) c->link()->needsResolve = true;
-    impl_->structureDirty = true;
+    impl_->AddToList(b);
+    impl_->ResolveBelow(b);  // colliders below it now move with it
 }
 
 void PhysicsWorld::Remove(Rigidbody& b) {
@@ -187,10 +187,8 @@ void PhysicsWorld::Remove(Rigidbody& b) {
     }
     L.registered = false;
     // Its colliders fall back to static (or to a body further up) at the next sync.
-    std::vector<Collider*> attached;
-    for (Collider* c : w.colliders) {
-        if (c->link()->body == &b) attached.push_back(c);
-    }
+    std::vector<Collider*> attached = L.colliders;
+    attached.insert(attached.end(), L.singles.begin(), L.singles.end());
     L.colliders.clear();
     for (Collider* c : attached) {
         ColliderLink& C = *c->link();
@@ -205,8 +203,7 @@ void PhysicsWorld::Remove(Rigidbody& b) {
     L.rb.reset();
     L.compound.reset();
     for (Collider* c : attached) c->link()->shape.reset();
-    auto& list = w.bodies;
-    list.erase(std::remove(list.begin(), list.end(), &b), list.end());
+    w.RemoveFromList(b);
     std::vector<WheelCollider*> wheels;
     wheels.swap(L.wheels);
     for (WheelCollider* wheel : wheels) wheel->DetachFromBody();

@@ -96,6 +96,8 @@ WorldImpl::WorldImpl(Scene& s, PhysicsWorld& o)
     gContactAddedCallback = CombineMaterials;
     // One fixed step is one Bullet step: nothing is smoothed or split inside Bullet.
     world.getSolverInfo().m_numIterations = 10;
+    // Only moving objects refresh their bounds each step; static ones are placed when they move.
+    world.setForceUpdateAllAabbs(false);
     nodeStack.reserve(128);
     manifolds.reserve(16);
 }
@@ -103,14 +105,73 @@ WorldImpl::WorldImpl(Scene& s, PhysicsWorld& o)
 WorldImpl::~WorldImpl() {
     // Components normally leave first; anything left is taken out before Bullet goes.
     for (Collider* c : colliders) {
+        if (!c) continue;
         Unplace(*c);
         c->link()->registered = false;
     }
     for (Rigidbody* b : bodies) {
+        if (!b) continue;
         BodyLink& L = *b->link();
         if (L.rb) world.removeRigidBody(L.rb.get());
         L.registered = false;
     }
+}
+
+// ---- the lists ----
+
+namespace {
+// Holes go once they are most of a list: removal stays O(1) on average and steps stay short.
+template <class T>
+void CloseHoles(std::vector<T*>& list, size_t& holes) {
+    if (holes == 0) return;
+    std::erase(list, nullptr);
+    holes = 0;
+    for (size_t i = 0; i < list.size(); ++i) list[i]->link()->slot = static_cast<uint32_t>(i);
+}
+template <class T>
+void Append(std::vector<T*>& list, T& x) {
+    x.link()->slot = static_cast<uint32_t>(list.size());
+    list.push_back(&x);
+}
+template <class T>
+void Punch(std::vector<T*>& list, size_t& holes, T& x) {
+    uint32_t& slot = x.link()->slot;
+    if (slot >= list.size() || list[slot] != &x) return;
+    list[slot] = nullptr;
+    slot = ~0u;
+    ++holes;
+}
+}  // namespace
+
+void WorldImpl::AddToList(Collider& c) {
+    Append(colliders, c);
+}
+void WorldImpl::RemoveFromList(Collider& c) {
+    Punch(colliders, colliderHoles, c);
+}
+void WorldImpl::AddToList(Rigidbody& b) {
+    Append(bodies, b);
+}
+void WorldImpl::RemoveFromList(Rigidbody& b) {
+    Punch(bodies, bodyHoles, b);
+}
+
+void WorldImpl::Tidy() {
+    CloseHoles(colliders, colliderHoles);
+    CloseHoles(bodies, bodyHoles);
+}
+
+void WorldImpl::ResolveBelow(Rigidbody& b) {
+    auto mark = [](GameObject& g, auto& self) -> void {
+        for (const auto& comp : g.components()) {
+            if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->link()->registered) {
+                c->link()->needsResolve = true;
+            }
+        }
+        for (Transform* child : g.transform().children()) self(child->gameObject(), self);
+    };
+    mark(b.gameObject(), mark);
+    structureDirty = true;
 }
 
 bool WorldImpl::LayersCollide(int a, int b) const {
@@ -171,7 +232,8 @@ void WorldImpl::Place(Collider& c, Rigidbody* body) {
         flags |=
             body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
         o.setCollisionFlags(flags);
-        if (body || c.isTrigger) o.setActivationState(DISABLE_DEACTIVATION);
+        // Static colliders sleep: Bullet neither refreshes their bounds nor counts them awake.
+        o.setActivationState(body || c.isTrigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
         const PhysicMaterial* m = c.sharedMaterial.get();
         o.setFriction(m ? m->dynamicFriction : kDefaultFriction);
         o.setRestitution(m ? m->bounciness : 0.0f);
@@ -180,6 +242,7 @@ void WorldImpl::Place(Collider& c, Rigidbody* body) {
         L.entry.single = &c;
         o.setUserPointer(&L.entry);
         world.addCollisionObject(&o);
+        if (body) body->link()->singles.push_back(&c);
     } else {
         BodyLink& B = *body->link();
         B.colliders.push_back(&c);
@@ -196,6 +259,7 @@ void WorldImpl::Unplace(Collider& c) {
     if (L.object) {
         world.removeCollisionObject(L.object.get());
         L.object.reset();
+        if (L.body) std::erase(L.body->link()->singles, &c);
     } else if (L.body) {
         BodyLink& B = *L.body->link();
         B.colliders.erase(std::remove(B.colliders.begin(), B.colliders.end(), &c),
@@ -211,7 +275,9 @@ void WorldImpl::Unplace(Collider& c) {
 
 void WorldImpl::SyncStructure() {
     structureDirty = false;
-    for (Collider* c : colliders) {
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        Collider* c = colliders[i];
+        if (!c) continue;
         ColliderLink& L = *c->link();
         if (!L.needsResolve && L.placed) {
             bool moved = c->transform().version() != L.version;
@@ -233,7 +299,7 @@ void WorldImpl::SyncStructure() {
         Place(*c, body);
     }
     for (Rigidbody* b : bodies) {
-        if (b->link()->compoundDirty) RebuildBody(*b);
+        if (b && b->link()->compoundDirty) RebuildBody(*b);
     }
     structureDirty = false;
 }
@@ -352,6 +418,7 @@ void WorldImpl::RecordVersions(Rigidbody& b) {
 
 void WorldImpl::SyncPoses(float dt) {
     for (Rigidbody* b : bodies) {
+        if (!b) continue;
         BodyLink& L = *b->link();
         if (!L.rb) continue;
         ApplySettings(*b);
@@ -418,6 +485,7 @@ void WorldImpl::SyncPoses(float dt) {
 
 void WorldImpl::SyncSingleColliders() {
     for (Collider* c : colliders) {
+        if (!c) continue;
         ColliderLink& L = *c->link();
         if (!L.object || c->transform().version() == L.version) continue;
         L.object->setWorldTransform(ColliderPose(*c));
@@ -427,7 +495,9 @@ void WorldImpl::SyncSingleColliders() {
 }
 
 void WorldImpl::RestoreSmoothed() {
-    for (Rigidbody* b : bodies) RestoreSmoothed(*b);
+    for (Rigidbody* b : bodies) {
+        if (b) RestoreSmoothed(*b);
+    }
 }
 
 void WorldImpl::RestoreSmoothed(Rigidbody& b) {
@@ -445,6 +515,7 @@ void WorldImpl::SetSmoothingPose(BodyLink& L, const Vector3& p, const Quaternion
 
 void WorldImpl::WriteBack() {
     for (Rigidbody* b : bodies) {
+        if (!b) continue;
         BodyLink& L = *b->link();
         if (!L.rb) continue;
         btRigidBody& rb = *L.rb;

@@ -43,8 +43,11 @@ struct WorldImpl {
     btDiscreteDynamicsWorld world;
     CollisionFilter filter;
 
+    // In creation order. Removal leaves a hole (O(1)); Tidy closes them before a step, so the
+    // step's own passes (the wheels') see none, while others skip them.
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
+    size_t colliderHoles = 0, bodyHoles = 0;
     std::vector<WheelCollider*> wheels;
     std::array<uint32_t, 32> layerMasks;  // bit b of entry a: layers a and b collide
     std::unordered_set<uint64_t> ignoredPairs;
@@ -61,6 +64,14 @@ struct WorldImpl {
     bool Ignored(const Collider& a, const Collider& b) const;
     // Layers and ignore pairs allow contact between these two.
     bool PairAllowed(const Collider& a, const Collider& b) const;
+
+    void AddToList(Collider& c);
+    void RemoveFromList(Collider& c);
+    void AddToList(Rigidbody& b);
+    void RemoveFromList(Rigidbody& b);
+    void Tidy();
+    // Marks the colliders on b's object and below it to find their body again.
+    void ResolveBelow(Rigidbody& b);
 
     // Brings the Bullet world's set of objects and shapes up to the scene's.
     void SyncStructure();
