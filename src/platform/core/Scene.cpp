@@ -25,7 +25,6 @@ void Scene::MakeCurrent() {
 Scene::Scene() {
     AliveScenes().push_back(this);
     g_current = this;
-    order_.reserve(256);
 }
 
 Scene::~Scene() {
@@ -94,8 +93,7 @@ void Scene::EndBuild() {
 
 void Scene::Register(Component& c) {
     c.order_ = nextOrder_++;
-    c.orderSlot_ = order_.size();
-    order_.push_back(&c);
+    phases_.Add(c);
     registry_.Add(c);
     if (c.gameObject().activeInHierarchy()) WakeOrDefer(c);
 }
@@ -200,11 +198,7 @@ void Scene::DestroyComponentNow(Component& c) {
     routines_.StopBodiesOf(&c);  // its members awaited or started by other components
     c.MarkDead();                // queued starts and wakes read it as gone
     registry_.Remove(c);
-    if (c.orderSlot_ < order_.size() && order_[c.orderSlot_] == &c) {
-        order_[c.orderSlot_] = nullptr;
-        orderHasHoles_ = true;
-    }
-    c.orderSlot_ = ~size_t{0};
+    phases_.Remove(c);
 }
 
 void Scene::DestroyNow(GameObject& g) {
@@ -237,11 +231,6 @@ void Scene::CompactLists() const {
         std::erase(objects_, nullptr);
         for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
         objectHoles_ = 0;
-    }
-    if (orderHasHoles_) {
-        std::erase(order_, nullptr);
-        for (size_t i = 0; i < order_.size(); ++i) order_[i]->orderSlot_ = i;
-        orderHasHoles_ = false;
     }
 }
 
@@ -332,12 +321,18 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
 // ---- the frame ----
 
 template <class F>
-void Scene::ForEach(Component::Hook hook, F&& f) {
-    size_t count = order_.size();
+void Scene::ForEach(Component::Hook hook, PhaseLists::Phase phase, F&& f) {
+    const std::vector<Component*>& list = phases_.list(phase);
+    size_t count = list.size();  // those added meanwhile wait for the next pass
     for (size_t i = 0; i < count; ++i) {
-        Component* c = order_[i];
-        if (!c || !c->started_ || !c->HasHook(hook) || !c->isActiveAndEnabled()) continue;
-        f(*c);
+        Component* c = list[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        if (c->HasHook(hook)) {
+            f(*c);
+            // Still in its slot means still alive (destruction empties the slot).
+            if (list[i] != c || c->HasHook(hook)) continue;
+        }
+        phases_.Drop(*c, phase);  // an empty hook: never walked again
     }
 }
 
@@ -370,7 +365,8 @@ void Scene::PhysicsStep() {
     clock_.inFixedStep = true;
     clock_.deltaTime = dt;
     RunStarts();
-    ForEach(Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
+    ForEach(Component::kFixedUpdate, PhaseLists::kFixedUpdate,
+            [](Component& c) { c.FixedUpdate(); });
     FlushDestroy();
     routines_.ResumeFixedStep();
     FlushDestroy();
@@ -409,7 +405,7 @@ void Scene::Frame(float unscaledSeconds) {
     routines_.time = clock_.time;
     // 4. Every-frame hooks.
     RunStarts();
-    ForEach(Component::kUpdate, [](Component& c) { c.Update(); });
+    ForEach(Component::kUpdate, PhaseLists::kUpdate, [](Component& c) { c.Update(); });
     FlushDestroy();
     // 5. Routines and delayed calls.
     routines_.ResumeFrame();
@@ -421,7 +417,7 @@ void Scene::Frame(float unscaledSeconds) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->AnimateIK();
     FlushDestroy();
     // 7. After all updates.
-    ForEach(Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
+    ForEach(Component::kLateUpdate, PhaseLists::kLateUpdate, [](Component& c) { c.LateUpdate(); });
     FlushDestroy();
     // 8. Rendering.
     if (rendering) {
@@ -433,6 +429,7 @@ void Scene::Frame(float unscaledSeconds) {
     // 10. Deferred destruction.
     FlushDestroy();
     CompactLists();
+    phases_.Compact();
 }
 
 void Scene::Step(int frames) {

@@ -8,6 +8,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/PhaseLists.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Time.h"
 
@@ -161,14 +162,14 @@ private:
     void RunDelayedDestroys();
     void PhysicsStep();
     template <class F>
-    void ForEach(Component::Hook hook, F&& f);
+    void ForEach(Component::Hook hook, PhaseLists::Phase phase, F&& f);
 
     Clock clock_;
     RoutineScheduler routines_;
     // Destruction leaves holes (O(1)); the end of the frame or objects() closes them.
     mutable std::vector<std::unique_ptr<GameObject>> objects_;
     mutable size_t objectHoles_ = 0;
-    mutable std::vector<Component*> order_;
+    PhaseLists phases_;
     mutable ComponentRegistry registry_;
     // Weak: a queued component may be destroyed before the queue runs.
     std::vector<Ref<Component>> startQueue_;
@@ -183,7 +184,6 @@ private:
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
     uint64_t nextOrder_ = 1;
     int buildDepth_ = 0;
-    mutable bool orderHasHoles_ = false;
     bool tearingDown_ = false;
 };
 
