@@ -53,9 +53,10 @@ struct PhysicsEntry {
 struct ColliderLink {
     PhysicsWorld* world = nullptr;
     uint32_t id = 0;
-    uint32_t slot = ~0u;      // index in the world's collider list
-    bool registered = false;  // known to the world (enabled and active)
-    bool placed = false;      // has a shape in the Bullet world
+    uint32_t slot = ~0u;                   // index in the world's collider list
+    const Transform* transform = nullptr;  // its object's, kept to skip a lookup per step
+    bool registered = false;               // known to the world (enabled and active)
+    bool placed = false;                   // has a shape in the Bullet world
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  // one-collider objects only
     PhysicsEntry entry;

@@ -94,7 +94,7 @@ bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) cons
 }
 
 void PhysicsWorld::SyncTransforms() {
-    impl_->SyncStructure();
+    impl_->SyncStructure(true);
     impl_->SyncPoses(0);
 }
 
@@ -102,7 +102,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
     WorldImpl& w = *impl_;
     w.Tidy();
     w.RestoreSmoothed();
-    w.SyncStructure();
+    w.SyncStructure(true);
     w.SyncPoses(dt);
     WheelCollider::SimulateAll(w, dt);
     w.world.stepSimulation(dt, 0, dt);
@@ -143,6 +143,7 @@ void PhysicsWorld::Add(Collider& c) {
     L.world = this;
     L.registered = true;
     L.needsResolve = true;
+    L.transform = &c.transform();
     impl_->AddToList(c);
     impl_->structureDirty = true;
 }

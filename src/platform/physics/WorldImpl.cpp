@@ -273,17 +273,22 @@ void WorldImpl::Unplace(Collider& c) {
     structureDirty = true;
 }
 
-void WorldImpl::SyncStructure() {
+void WorldImpl::SyncStructure(bool placeMoved) {
     structureDirty = false;
+    // One pass over every collider, kept short: an unchanged one costs a version and a field
+    // compare (fields are plain members, so only comparing finds their changes).
     for (size_t i = 0; i < colliders.size(); ++i) {
         Collider* c = colliders[i];
         if (!c) continue;
         ColliderLink& L = *c->link();
         if (!L.needsResolve && L.placed) {
-            bool moved = c->transform().version() != L.version;
-            if (c->transform().parent() != L.parent || c->isTrigger != L.trigger ||
-                c->shapeParams() != L.params || (moved && c->transform().lossyScale() != L.scale)) {
+            const Transform& t = *L.transform;
+            bool moved = t.version() != L.version;
+            if (c->isTrigger != L.trigger || c->shapeParams() != L.params ||
+                (moved && (t.parent() != L.parent || t.lossyScale() != L.scale))) {
                 L.needsResolve = true;
+            } else if (moved && placeMoved && L.object) {
+                PlaceSingle(*c);
             }
         }
         if (!L.needsResolve) continue;
@@ -480,18 +485,13 @@ void WorldImpl::SyncPoses(float dt) {
             }
         }
     }
-    SyncSingleColliders();
 }
 
-void WorldImpl::SyncSingleColliders() {
-    for (Collider* c : colliders) {
-        if (!c) continue;
-        ColliderLink& L = *c->link();
-        if (!L.object || c->transform().version() == L.version) continue;
-        L.object->setWorldTransform(ColliderPose(*c));
-        world.updateSingleAabb(L.object.get());
-        L.version = c->transform().version();
-    }
+void WorldImpl::PlaceSingle(Collider& c) {
+    ColliderLink& L = *c.link();
+    L.object->setWorldTransform(ColliderPose(c));
+    world.updateSingleAabb(L.object.get());
+    L.version = L.transform->version();
 }
 
 void WorldImpl::RestoreSmoothed() {
@@ -542,7 +542,12 @@ void WorldImpl::WriteBack() {
         RecordVersions(*b);
     }
     // Triggers riding on bodies go along now, so queries find them with their bodies.
-    SyncSingleColliders();
+    for (Rigidbody* b : bodies) {
+        if (!b) continue;
+        for (Collider* c : b->link()->singles) {
+            if (c->link()->transform->version() != c->link()->version) PlaceSingle(*c);
+        }
+    }
 }
 
 void WorldImpl::CollectTriggers() {

@@ -74,7 +74,9 @@ struct WorldImpl {
     void ResolveBelow(Rigidbody& b);
 
     // Brings the Bullet world's set of objects and shapes up to the scene's.
-    void SyncStructure();
+    // placeMoved: also puts moved one-collider objects (static colliders, triggers) where their
+    // transforms are; queries between steps otherwise see the last step's poses.
+    void SyncStructure(bool placeMoved = false);
     void EnsureStructure() {
         if (structureDirty) SyncStructure();
     }
@@ -84,8 +86,7 @@ struct WorldImpl {
     void RebuildBody(Rigidbody& b);
     void ApplySettings(Rigidbody& b);
     void SyncPoses(float dt);
-    // Places the one-collider objects (static colliders, triggers) whose transforms changed.
-    void SyncSingleColliders();
+    void PlaceSingle(Collider& c);
     void WriteBack();
     // Puts smoothed bodies back at their physics pose before a step.
     void RestoreSmoothed();
