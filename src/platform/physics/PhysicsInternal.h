@@ -99,6 +99,8 @@ struct BodyLink {
     Vector3 previousPosition{0, 0, 0}, currentPosition{0, 0, 0};
     Quaternion previousRotation{1, 0, 0, 0}, currentRotation{1, 0, 0, 0};
     uint64_t smoothedVersion = ~0ull;
+    // Orientation going into the step, for bodies with some rotation axes frozen.
+    btQuaternion stepStartRotation = btQuaternion::getIdentity();
 };
 
 }  // namespace sawari

@@ -484,6 +484,7 @@ void WorldImpl::SyncPoses(float dt) {
                 rb.setAngularVelocity(rb.getAngularVelocity() / (1 + b->angularDrag * dt));
             }
         }
+        L.stepStartRotation = rb.getCenterOfMassTransform().getRotation();
     }
 }
 
@@ -527,6 +528,7 @@ void WorldImpl::WriteBack() {
             continue;
         }
         if (!b->isKinematic) {
+            HoldFrozenRotation(L);
             btVector3 w = rb.getAngularVelocity();
             btScalar limit = std::max(b->maxAngularVelocity, 0.0f);
             if (w.length2() > limit * limit) rb.setAngularVelocity(w * (limit / w.length()));
@@ -548,6 +550,24 @@ void WorldImpl::WriteBack() {
             if (c->link()->transform->version() != c->link()->version) PlaceSingle(*c);
         }
     }
+}
+
+void WorldImpl::HoldFrozenRotation(BodyLink& L) {
+    btRigidBody& rb = *L.rb;
+    const btVector3 keep = rb.getAngularFactor();
+    if (keep == btVector3(1, 1, 1)) return;
+    rb.setAngularVelocity(rb.getAngularVelocity() * keep);
+    btTransform frame = rb.getCenterOfMassTransform();
+    btQuaternion turn = frame.getRotation() * L.stepStartRotation.inverse();
+    if (turn.w() < 0) turn = -turn;  // the short way round
+    btScalar angle = turn.getAngle();
+    if (angle < btScalar(1e-9)) return;
+    btVector3 kept = turn.getAxis() * angle * keep;
+    btScalar keptAngle = kept.length();
+    btQuaternion held = keptAngle > btScalar(1e-9) ? btQuaternion(kept / keptAngle, keptAngle)
+                                                   : btQuaternion::getIdentity();
+    frame.setRotation((held * L.stepStartRotation).normalized());
+    rb.setCenterOfMassTransform(frame);
 }
 
 void WorldImpl::CollectTriggers() {

@@ -88,6 +88,10 @@ struct WorldImpl {
     void SyncPoses(float dt);
     void PlaceSingle(Collider& c);
     void WriteBack();
+    // Bullet's angular factor scales torques, not the spin the rotated inertia turns them into
+    // (nor the gyroscopic term): the step's turn and spin about frozen world axes are taken
+    // out after it.
+    void HoldFrozenRotation(BodyLink& L);
     // Puts smoothed bodies back at their physics pose before a step.
     void RestoreSmoothed();
     void RestoreSmoothed(Rigidbody& b);
