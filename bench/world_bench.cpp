@@ -72,8 +72,9 @@ void Props(World& w, int count, const std::shared_ptr<Mesh>& mesh) {
 void Movers(Scene& scene) {
     for (int i = 0; i < 50; ++i) {
         GameObject& g = scene.CreateObject("Mover");
-        g.transform().SetPosition({-45.0f + 10.0f * static_cast<float>(i % 10), 0.5f,
-                                   -60.0f + 8.0f * static_cast<float>(i / 10)});
+        // 12 m apart: each rolls round its own circle of about 3 m and never meets another.
+        g.transform().SetPosition({-54.0f + 12.0f * static_cast<float>(i % 10), 0.5f,
+                                   -20.0f - 12.0f * static_cast<float>(i / 10)});
         g.AddComponent<SphereCollider>().radius = 0.5f;
         g.AddComponent<Rigidbody>().mass = 2;
         g.AddComponent<Circler>().phase = 0.7f * static_cast<float>(i);
@@ -105,8 +106,9 @@ void Build(World& w, int props) {
     Ground(w.scene);
     Props(w, props, mesh);
     Movers(w.scene);
+    // 20 m apart, each on its own circle of about 8 m.
     for (int i = 0; i < 10; ++i) {
-        Vehicle(w.scene, {-60.0f + 13.0f * static_cast<float>(i), 0.7f, -80.0f});
+        Vehicle(w.scene, {-90.0f + 20.0f * static_cast<float>(i), 0.7f, -110.0f});
     }
     w.scene.Step(120);  // warm-up: things settle, every list and pool at size
 }
