@@ -12,7 +12,7 @@ namespace sawari::mission {
 template <class T>
 T* Need(const Ref<T>& ref, const Component& owner, const char* field) {
     T* p = ref.get();
-    if (!p) Debug::LogErrorOnce(&owner, Debug::Concat(owner.name(), ": ", field, " is not set"));
+    if (!p) Debug::LogErrorOnce(owner, field, owner.name(), ": ", field, " is not set");
     return p;
 }
 

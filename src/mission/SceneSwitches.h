@@ -11,7 +11,7 @@ void SwitchComponent(GameObject& holder, bool on, const char* what) {
     if (T* c = holder.GetComponent<T>()) {
         c->SetEnabled(on);
     } else {
-        Debug::LogErrorOnce(&holder, Debug::Concat(holder.name(), " has no ", what));
+        Debug::LogErrorOnce(holder, what, holder.name(), " has no ", what);
     }
 }
 

@@ -237,6 +237,7 @@ void Animator::CrossFade(int stateHash, float normalizedDuration, int layer,
                          float normalizedTimeOffset, float normalizedTransitionTime) {
     int state = -1;
     if (!ResolveLayerAndState(stateHash, layer, state)) return;
+    if (FadeToCurrent(layer, state, normalizedTimeOffset)) return;
     const Layer& l = layers_[layer];
     float sourceLength = l.current.state >= 0 ? l.states[l.current.state].data.length : 0;
     float offset = normalizedTimeOffset == kDefaultTime ? 0 : normalizedTimeOffset;
@@ -249,8 +250,21 @@ void Animator::CrossFadeInFixedTime(int stateHash, float fixedDuration, int laye
     int state = -1;
     if (!ResolveLayerAndState(stateHash, layer, state)) return;
     float length = layers_[layer].states[state].data.length;
-    float offset = length > 0 ? fixedTimeOffset / length : 0;
-    StartCrossFade(layer, state, fixedDuration, offset, normalizedTransitionTime);
+    float offset = fixedTimeOffset == kDefaultTime ? kDefaultTime
+                   : length > 0                    ? fixedTimeOffset / length
+                                                   : 0;
+    if (FadeToCurrent(layer, state, offset)) return;
+    StartCrossFade(layer, state, fixedDuration, offset == kDefaultTime ? 0 : offset,
+                   normalizedTransitionTime);
+}
+
+bool Animator::FadeToCurrent(int layer, int state, float offset) {
+    Layer& l = layers_[layer];
+    if (l.current.state != state) return false;
+    l.inTransition = false;
+    l.next = {};
+    if (offset != kDefaultTime) l.current.time = offset;
+    return true;
 }
 
 AnimatorStateInfo Animator::Info(const Layer& l, const Playing& p) const {

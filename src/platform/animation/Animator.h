@@ -79,7 +79,11 @@ public:
         Play(StringToHash(stateName), layer, normalizedTime);
     }
     void Play(int stateHash, int layer = -1, float normalizedTime = kDefaultTime);
-    // Duration in the source state's normalised time; offset in the destination's.
+    // Duration in the source state's normalised time; offset in the destination's. The default
+    // offset keeps the time if the state already plays, else starts it at 0.
+    // A cross-fade to the state that is already current never restarts it: it stays current
+    // as the same play (its behaviours hear no Exit and no Enter), a fade under way to another
+    // state is dropped, and only an explicit offset moves its time. Restart with Play(…, 0).
     void CrossFade(std::string_view stateName, float normalizedDuration, int layer = -1,
                    float normalizedTimeOffset = kDefaultTime, float normalizedTransitionTime = 0) {
         CrossFade(StringToHash(stateName), normalizedDuration, layer, normalizedTimeOffset,
@@ -87,14 +91,16 @@ public:
     }
     void CrossFade(int stateHash, float normalizedDuration, int layer = -1,
                    float normalizedTimeOffset = kDefaultTime, float normalizedTransitionTime = 0);
-    // Duration and offset in seconds.
+    // Duration and offset in seconds; the same rules as CrossFade.
     void CrossFadeInFixedTime(std::string_view stateName, float fixedDuration, int layer = -1,
-                              float fixedTimeOffset = 0, float normalizedTransitionTime = 0) {
+                              float fixedTimeOffset = kDefaultTime,
+                              float normalizedTransitionTime = 0) {
         CrossFadeInFixedTime(StringToHash(stateName), fixedDuration, layer, fixedTimeOffset,
                              normalizedTransitionTime);
     }
     void CrossFadeInFixedTime(int stateHash, float fixedDuration, int layer = -1,
-                              float fixedTimeOffset = 0, float normalizedTransitionTime = 0);
+                              float fixedTimeOffset = kDefaultTime,
+                              float normalizedTransitionTime = 0);
 
     // During a cross-fade the source stays current and the destination is next.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
@@ -203,6 +209,9 @@ private:
     void WarnUnknown(int id, const char* what) const;
     bool ResolveLayerAndState(int stateHash, int& layer, int& state) const;
     void StartCrossFade(int layer, int state, float seconds, float offset, float progress);
+    // A cross-fade asked for the current state: keeps it playing (see CrossFade). False when
+    // the state is not current.
+    bool FadeToCurrent(int layer, int state, float offset);
     void Begin(Layer& l, Playing& slot, int state, float time);
     float StateRate(const Layer& l, const Playing& p) const;  // normalised time per second
     AnimatorStateInfo Info(const Layer& l, const Playing& p) const;

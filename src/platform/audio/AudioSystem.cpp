@@ -28,11 +28,8 @@ void AudioSystem::Advance(float seconds) {
 }
 
 const AudioListener* AudioSystem::Listener() const {
-    for (const auto& object : scene_.objects()) {
-        if (!object || !object->activeInHierarchy()) continue;
-        if (auto* l = object->GetComponent<AudioListener>(); l && l->enabled()) return l;
-    }
-    return nullptr;
+    scene_.CollectEnabled(listeners_);
+    return listeners_.empty() ? nullptr : listeners_.front();
 }
 
 void AudioSystem::Gains(const AudioSource& source, int channels, float* gains) const {

@@ -41,6 +41,7 @@ private:
 
     Scene& scene_;
     std::vector<Ref<AudioSource>> sources_;
+    mutable std::vector<AudioListener*> listeners_;  // kept: collecting allocates nothing
     bool deviceAttached_ = false;
 };
 

@@ -34,7 +34,7 @@ void Component::SetEnabled(bool on) {
     if (on) {
         scene().WakeOrDefer(*this);  // inside a build scope it waits like the rest
     } else if (enabledHookRan_) {
-        enabledHookRan_ = false;
+        scene().SetEnabledHookRan(*this, false);
         OnDisable();
     }
 }
@@ -81,8 +81,7 @@ void Component::Invoke(std::string_view name, float delaySeconds) {
 void Component::InvokeRepeating(std::string_view name, float delaySeconds, float repeatSeconds) {
     int index = CallIndex(name);
     if (index < 0) {
-        Debug::LogErrorOnce(this,
-                            Debug::Concat("No call named '", name, "' on '", this->name(), "'"));
+        Debug::LogErrorOnce(*this, name, "No call named '", name, "' on '", this->name(), "'");
         return;
     }
     Scene& s = scene();

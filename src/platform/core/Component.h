@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -96,6 +97,8 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class SceneInternals;
+    friend class ComponentLists;
+    friend class PhaseLists;
     int CallIndex(std::string_view name) const;
 
     GameObject* gameObject_ = nullptr;
@@ -105,7 +108,11 @@ private:
     bool started_ = false;
     bool enabledHookRan_ = false;  // OnEnable ran without a matching OnDisable yet
     bool pendingDestroy_ = false;
-    uint64_t order_ = 0;  // creation order: the order of every phase
+    uint64_t order_ = 0;                                 // creation order: the order of every phase
+    std::array<uint32_t, 3> phaseSlots_{~0u, ~0u, ~0u};  // indices in the phase lists
+    uint32_t bucket_ = 0;                                // the registry's list of its exact type
+    uint32_t slot_ = ~0u;                                // index in that list
+    uint32_t enabledSlot_ = ~0u;                         // index in that type's enabled list
     // Shared so a running call survives its owner re-registering names or being destroyed.
     std::vector<std::pair<std::string, std::shared_ptr<std::function<void()>>>> calls_;
 };

@@ -114,6 +114,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
+    size_t slot_ = 0;  // index in the scene's object list
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
 };

@@ -21,8 +21,9 @@ struct LogState {
     std::string line;
     std::vector<std::pair<int, std::function<void(LogLevel, std::string_view)>>> listeners;
     int nextId = 1;
-    // (owner, message) hashed: a check made every frame finds its key without allocating.
+    // (owner, key) hashed: a check made every frame finds its key without allocating.
     std::unordered_set<size_t> reported;
+    std::unordered_set<size_t> reportedObjects;  // keyed by instance id, never by address
 };
 LogState& State() {
     static LogState s;
@@ -144,6 +145,25 @@ void RemoveListener(int id) {
             return;
         }
     }
+}
+
+namespace {
+size_t Mix(size_t key, size_t owner) {
+    return key ^ (owner + 0x9e3779b97f4a7c15ull + (key << 6) + (key >> 2));
+}
+}  // namespace
+
+bool FirstReport(const Object& owner, std::string_view key) {
+    size_t k = Mix(std::hash<std::string_view>{}(key), owner.instanceId());
+    return State().reportedObjects.insert(k).second;
+}
+
+void LogErrorOnce(const Object* owner, std::string_view what) {
+    if (!owner) {
+        LogErrorOnce(static_cast<const void*>(nullptr), what);
+        return;
+    }
+    if (FirstReport(*owner, what)) Write(LogLevel::Error, what);
 }
 
 void LogErrorOnce(const void* owner, std::string_view what) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Object.h"
+
 namespace sawari {
 
 enum class LogLevel { Info = 0, Warning = 1, Error = 2, None = 3 };
@@ -41,7 +43,19 @@ void LogError(const A&... parts) {
 // Text from outside (paths, addresses, names) with control characters written as \n, \t, \xHH,
 // so it cannot start a line of its own or drive the terminal.
 std::string Escape(std::string_view text);
-// Logs an error once per key: for scene references the scene left empty.
+// True the first time this owner reports this key (what is missing); the owner is known by its
+// instance id, so a new object at a freed address reports again. Allocates only when true.
+bool FirstReport(const Object& owner, std::string_view key);
+// Logs an error once per owner and key: for scene references the scene left empty. The message
+// is joined from its parts only when it is logged, so a check made every frame allocates
+// nothing.
+template <class... A>
+void LogErrorOnce(const Object& owner, std::string_view key, const A&... parts) {
+    if (FirstReport(owner, key)) Write(LogLevel::Error, Concat(parts...));
+}
+// The message is its own key. Scene objects are known by their instance ids; anything else by
+// its address.
+void LogErrorOnce(const Object* owner, std::string_view what);
 void LogErrorOnce(const void* owner, std::string_view what);
 }  // namespace Debug
 

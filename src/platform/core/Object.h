@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -7,19 +8,26 @@ namespace sawari {
 // Base of everything a scene holds. Its liveness cell lets weak references see destruction.
 class Object {
 public:
-    Object() : alive_(std::make_shared<Object*>(this)) {}
+    Object() : alive_(std::make_shared<Object*>(this)), instanceId_(NextInstanceId()) {}
     virtual ~Object() { *alive_ = nullptr; }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     const std::shared_ptr<Object*>& LivenessCell() const { return alive_; }
+    // Unique for the run: never handed out again, unlike the object's address.
+    uint64_t instanceId() const { return instanceId_; }
 
 protected:
     // Weak references read as none from here on, even before the memory goes.
     void MarkDead() { *alive_ = nullptr; }
 
 private:
+    static uint64_t NextInstanceId() {
+        static uint64_t next = 1;  // main thread only
+        return next++;
+    }
     std::shared_ptr<Object*> alive_;
+    uint64_t instanceId_;
 };
 
 // A weak reference to a scene object or component: reads as none once the target is destroyed.

@@ -24,7 +24,6 @@ void Scene::MakeCurrent() {
 Scene::Scene() {
     AliveScenes().push_back(this);
     g_current = this;
-    order_.reserve(256);
 }
 
 Scene::~Scene() {
@@ -52,6 +51,7 @@ Scene::~Scene() {
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
     GameObject& g = *owned;
+    g.slot_ = objects_.size();
     objects_.push_back(std::move(owned));
     g.transform_ = &g.AddComponent<Transform>();
     if (parent) {
@@ -84,7 +84,7 @@ void Scene::EndBuild() {
     if (--buildDepth_ > 0) return;
     // Hooks may defer more work; take the list by index.
     for (size_t i = 0; i < deferred_.size(); ++i) {
-        Component* c = deferred_[i];
+        Component* c = deferred_[i].get();
         if (c && !c->pendingDestroy_ && c->gameObject().activeInHierarchy()) Activate(*c);
     }
     deferred_.clear();
@@ -92,13 +92,14 @@ void Scene::EndBuild() {
 
 void Scene::Register(Component& c) {
     c.order_ = nextOrder_++;
-    order_.push_back(&c);
+    phases_.Add(c);
+    registry_.Add(c);
     if (c.gameObject().activeInHierarchy()) WakeOrDefer(c);
 }
 
 void Scene::WakeOrDefer(Component& c) {
     if (buildDepth_ > 0) {
-        deferred_.push_back(&c);
+        deferred_.emplace_back(&c);
     } else {
         Activate(c);
     }
@@ -112,27 +113,36 @@ void Scene::Activate(Component& c) {
         if (c.pendingDestroy_ || !c.gameObject().activeInHierarchy()) return;
     }
     if (c.enabled_ && !c.enabledHookRan_) {
-        c.enabledHookRan_ = true;
+        SetEnabledHookRan(c, true);
         if (c.HasHook(Component::kOnEnable)) c.OnEnable();
         if (!c.started_) QueueStart(c);
     }
 }
 
+void Scene::SetEnabledHookRan(Component& c, bool ran) {
+    c.enabledHookRan_ = ran;
+    if (ran) {
+        registry_.Enable(c);
+    } else {
+        registry_.Disable(c);
+    }
+}
+
 void Scene::Deactivate(Component& c) {
     if (c.enabledHookRan_) {
-        c.enabledHookRan_ = false;
+        SetEnabledHookRan(c, false);
         if (c.HasHook(Component::kOnDisable)) c.OnDisable();
     }
     routines_.StopAll(&c);
 }
 
 void Scene::QueueStart(Component& c) {
-    startQueue_.push_back(&c);
+    startQueue_.emplace_back(&c);
 }
 
 void Scene::RunStarts() {
     for (size_t i = 0; i < startQueue_.size(); ++i) {
-        Component* c = startQueue_[i];
+        Component* c = startQueue_[i].get();
         if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
         if (c->HasHook(Component::kStart)) c->Start();
@@ -179,18 +189,15 @@ void Scene::DestroyImmediate(GameObject& object) {
 
 void Scene::DestroyComponentNow(Component& c) {
     if (c.enabledHookRan_) {
-        c.enabledHookRan_ = false;
+        SetEnabledHookRan(c, false);
         if (c.HasHook(Component::kOnDisable)) c.OnDisable();
     }
     if (c.awoken_ && c.HasHook(Component::kOnDestroy)) c.OnDestroy();
     routines_.StopAll(&c);
     routines_.StopBodiesOf(&c);  // its members awaited or started by other components
-    c.MarkDead();
-    auto it = std::find(order_.begin(), order_.end(), &c);
-    if (it != order_.end()) *it = nullptr;
-    orderHasHoles_ = true;
-    std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
-    std::replace(deferred_.begin(), deferred_.end(), &c, static_cast<Component*>(nullptr));
+    c.MarkDead();                // queued starts and wakes read it as gone
+    registry_.Remove(c);
+    phases_.Remove(c);
 }
 
 void Scene::DestroyNow(GameObject& g) {
@@ -212,12 +219,23 @@ void Scene::DestroyNow(GameObject& g) {
     destroyChildren();
     g.transform().SetParent(nullptr, true);
     g.MarkDead();
-    auto it = std::find_if(objects_.begin(), objects_.end(),
-                           [&](const std::unique_ptr<GameObject>& p) { return p.get() == &g; });
-    if (it != objects_.end()) {
-        std::unique_ptr<GameObject> dying = std::move(*it);
-        objects_.erase(it);
+    if (g.slot_ < objects_.size() && objects_[g.slot_].get() == &g) {
+        std::unique_ptr<GameObject> dying = std::move(objects_[g.slot_]);
+        ++objectHoles_;
     }
+}
+
+void Scene::CompactLists() const {
+    if (objectHoles_ > 0) {
+        std::erase(objects_, nullptr);
+        for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+        objectHoles_ = 0;
+    }
+}
+
+const std::vector<std::unique_ptr<GameObject>>& Scene::objects() const {
+    if (objectHoles_ > 0) CompactLists();
+    return objects_;
 }
 
 void Scene::FlushDestroy() {
@@ -277,14 +295,14 @@ void Scene::RunDelayedDestroys() {
 
 GameObject* Scene::Find(std::string_view name) const {
     for (auto& g : objects_) {
-        if (g->activeInHierarchy() && !g->destroying() && g->name() == name) return g.get();
+        if (g && g->activeInHierarchy() && !g->destroying() && g->name() == name) return g.get();
     }
     return nullptr;
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
     for (auto& g : objects_) {
-        if (g->activeInHierarchy() && !g->destroying() && g->tag() == tag) return g.get();
+        if (g && g->activeInHierarchy() && !g->destroying() && g->tag() == tag) return g.get();
     }
     return nullptr;
 }
@@ -292,7 +310,9 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (auto& g : objects_) {
-        if (g->activeInHierarchy() && !g->destroying() && g->tag() == tag) out.push_back(g.get());
+        if (g && g->activeInHierarchy() && !g->destroying() && g->tag() == tag) {
+            out.push_back(g.get());
+        }
     }
     return out;
 }
@@ -300,12 +320,18 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
 // ---- the frame ----
 
 template <class F>
-void Scene::ForEach(Component::Hook hook, F&& f) {
-    size_t count = order_.size();
+void Scene::ForEach(Component::Hook hook, PhaseLists::Phase phase, F&& f) {
+    const std::vector<Component*>& list = phases_.list(phase);
+    size_t count = list.size();  // those added meanwhile wait for the next pass
     for (size_t i = 0; i < count; ++i) {
-        Component* c = order_[i];
-        if (!c || !c->started_ || !c->HasHook(hook) || !c->isActiveAndEnabled()) continue;
-        f(*c);
+        Component* c = list[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        if (c->HasHook(hook)) {
+            f(*c);
+            // Still in its slot means still alive (destruction empties the slot).
+            if (list[i] != c || c->HasHook(hook)) continue;
+        }
+        phases_.Drop(*c, phase);  // an empty hook: never walked again
     }
 }
 
@@ -338,7 +364,8 @@ void Scene::PhysicsStep() {
     clock_.inFixedStep = true;
     clock_.deltaTime = dt;
     RunStarts();
-    ForEach(Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
+    ForEach(Component::kFixedUpdate, PhaseLists::kFixedUpdate,
+            [](Component& c) { c.FixedUpdate(); });
     FlushDestroy();
     routines_.ResumeFixedStep();
     FlushDestroy();
@@ -384,7 +411,7 @@ void Scene::Frame(float unscaledSeconds) {
     routines_.time = clock_.time;
     // 4. Every-frame hooks.
     RunStarts();
-    ForEach(Component::kUpdate, [](Component& c) { c.Update(); });
+    ForEach(Component::kUpdate, PhaseLists::kUpdate, [](Component& c) { c.Update(); });
     FlushDestroy();
     // 5. Routines and delayed calls.
     routines_.ResumeFrame();
@@ -396,7 +423,7 @@ void Scene::Frame(float unscaledSeconds) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->AnimateIK();
     FlushDestroy();
     // 7. After all updates.
-    ForEach(Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
+    ForEach(Component::kLateUpdate, PhaseLists::kLateUpdate, [](Component& c) { c.LateUpdate(); });
     FlushDestroy();
     // 8. Rendering.
     if (rendering) {
@@ -407,10 +434,8 @@ void Scene::Frame(float unscaledSeconds) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->EndFrame();
     // 10. Deferred destruction.
     FlushDestroy();
-    if (orderHasHoles_) {
-        order_.erase(std::remove(order_.begin(), order_.end(), nullptr), order_.end());
-        orderHasHoles_ = false;
-    }
+    CompactLists();
+    phases_.Compact();
 }
 
 void Scene::Step(int frames) {

@@ -6,7 +6,9 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/ComponentLists.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/PhaseLists.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Time.h"
 
@@ -69,29 +71,35 @@ public:
     void Destroy(Component& component, float delaySeconds = 0);
     void DestroyImmediate(GameObject& object);
 
+    // Served from the scene's per-type lists: the cost follows the components of that type.
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : order_) {
-            if (!c || c->pendingDestroy_) continue;
-            if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
-        }
+        registry_.Collect(out, false);
+        std::erase_if(out, [&](T* t) {
+            const Component& c = *t;
+            return c.pendingDestroy_ || (!includeInactive && !c.gameObject().activeInHierarchy());
+        });
         return out;
     }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : order_) {
-            if (!c || c->pendingDestroy_) continue;
-            if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
-            if (auto* t = dynamic_cast<T*>(c)) return t;
-        }
-        return nullptr;
+        return registry_.First<T>([&](const Component& c) {
+            return !c.pendingDestroy_ && (includeInactive || c.gameObject().activeInHierarchy());
+        });
+    }
+    // The enabled components of type T (or derived: their enable hook ran and no disable
+    // since), in creation order, into `out`; its capacity is kept, so a system that keeps the
+    // vector collects every frame without allocating.
+    template <class T>
+    void CollectEnabled(std::vector<T*>& out) const {
+        registry_.Collect(out, true);
     }
     GameObject* Find(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
-    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Every object in creation order (the holes left by destruction are closed first).
+    const std::vector<std::unique_ptr<GameObject>>& objects() const;
 
     template <class S>
     S& System() {
@@ -150,18 +158,24 @@ private:
     void DestroyNow(GameObject& g);
     void DestroyComponentNow(Component& c);
     void MarkDestroying(GameObject& g);
+    void SetEnabledHookRan(Component& c, bool ran);
+    void CompactLists() const;
     void RunDelayedCalls();
     void RunDelayedDestroys();
     void PhysicsStep();
     template <class F>
-    void ForEach(Component::Hook hook, F&& f);
+    void ForEach(Component::Hook hook, PhaseLists::Phase phase, F&& f);
 
     Clock clock_;
     RoutineScheduler routines_;
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> order_;
-    std::vector<Component*> startQueue_;
-    std::vector<Component*> deferred_;
+    // Destruction leaves holes (O(1)); the end of the frame or objects() closes them.
+    mutable std::vector<std::unique_ptr<GameObject>> objects_;
+    mutable size_t objectHoles_ = 0;
+    PhaseLists phases_;
+    mutable ComponentLists registry_;
+    // Weak: a queued component may be destroyed before the queue runs.
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<Component>> deferred_;
     // Weak: a queued target may be destroyed at once before the queue is flushed.
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
@@ -172,7 +186,6 @@ private:
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
     uint64_t nextOrder_ = 1;
     int buildDepth_ = 0;
-    bool orderHasHoles_ = false;
     bool tearingDown_ = false;
 };
 

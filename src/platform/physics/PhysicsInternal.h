@@ -53,8 +53,10 @@ struct PhysicsEntry {
 struct ColliderLink {
     PhysicsWorld* world = nullptr;
     uint32_t id = 0;
-    bool registered = false;  // known to the world (enabled and active)
-    bool placed = false;      // has a shape in the Bullet world
+    uint32_t slot = ~0u;                   // index in the world's collider list
+    const Transform* transform = nullptr;  // its object's, kept to skip a lookup per step
+    bool registered = false;               // known to the world (enabled and active)
+    bool placed = false;                   // has a shape in the Bullet world
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  // one-collider objects only
     PhysicsEntry entry;
@@ -69,10 +71,12 @@ struct ColliderLink {
 
 struct BodyLink {
     PhysicsWorld* world = nullptr;
+    uint32_t slot = ~0u;  // index in the world's body list
     bool registered = false;
     std::unique_ptr<btRigidBody> rb;
     std::unique_ptr<btCompoundShape> compound;
     std::vector<Collider*> colliders;  // compound children in order
+    std::vector<Collider*> singles;    // triggers riding on it, each an object of its own
     std::vector<WheelCollider*> wheels;
     PhysicsEntry entry;
     bool compoundDirty = true;
@@ -95,6 +99,8 @@ struct BodyLink {
     Vector3 previousPosition{0, 0, 0}, currentPosition{0, 0, 0};
     Quaternion previousRotation{1, 0, 0, 0}, currentRotation{1, 0, 0, 0};
     uint64_t smoothedVersion = ~0ull;
+    // Orientation going into the step, for bodies with some rotation axes frozen.
+    btQuaternion stepStartRotation = btQuaternion::getIdentity();
     // The lower bound: the last pose where it stood on something, and the step it touched.
     bool hasGroundPose = false;
     Vector3 groundPosition{0, 0, 0};

@@ -54,6 +54,7 @@ Vector3 PhysicsWorld::gravity() const {
 void PhysicsWorld::SetGravity(const Vector3& g) {
     impl_->world.setGravity(ToBt(g));
     for (Rigidbody* b : impl_->bodies) {
+        if (!b) continue;
         BodyLink& L = *b->link();
         if (L.rb && L.useGravity) L.rb->setGravity(ToBt(g));
     }
@@ -96,15 +97,16 @@ bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) cons
 }
 
 void PhysicsWorld::SyncTransforms() {
-    impl_->SyncStructure();
+    impl_->SyncStructure(true);
     impl_->SyncPoses(0);
 }
 
 void PhysicsWorld::PhysicsStep(float dt) {
     WorldImpl& w = *impl_;
     ++stepsThisFrame_;
+    w.Tidy();
     w.RestoreSmoothed();
-    w.SyncStructure();
+    w.SyncStructure(true);
     w.SyncPoses(dt);
     w.SyncJoints();
     WheelCollider::SimulateAll(w, dt);
@@ -137,6 +139,7 @@ void PhysicsWorld::Animate(float) {
     // next step: the picture runs one step behind and never guesses ahead.
     float alpha = Time::fixedInterpolation();
     for (Rigidbody* b : impl_->bodies) {
+        if (!b) continue;
         BodyLink& L = *b->link();
         if (b->interpolation != RigidbodyInterpolation::Interpolate || !L.rb) continue;
         if (b->transform().version() != L.version &&
@@ -156,7 +159,8 @@ void PhysicsWorld::Add(Collider& c) {
     L.world = this;
     L.registered = true;
     L.needsResolve = true;
-    impl_->colliders.push_back(&c);
+    L.transform = &c.transform();
+    impl_->AddToList(c);
     impl_->structureDirty = true;
 }
 
@@ -166,9 +170,8 @@ void PhysicsWorld::Remove(Collider& c) {
     impl_->triggers.Forget(c);
     impl_->Unplace(c);
     L.registered = false;
-    auto& list = impl_->colliders;
-    list.erase(std::remove(list.begin(), list.end(), &c), list.end());
-    if (c.gameObject().destroying()) {
+    impl_->RemoveFromList(c);
+    if (c.gameObject().destroying() && !impl_->ignoredPairs.empty()) {
         for (auto it = impl_->ignoredPairs.begin(); it != impl_->ignoredPairs.end();) {
             uint64_t k = *it;
             if ((k >> 32) == L.id || (k & 0xffffffffu) == L.id) {
@@ -186,10 +189,8 @@ void PhysicsWorld::Add(Rigidbody& b) {
     L.world = this;
     L.registered = true;
     L.compoundDirty = true;
-    impl_->bodies.push_back(&b);
-    // Colliders below it now move with it.
-    for (Collider* c : impl_->colliders) c->link()->needsResolve = true;
-    impl_->structureDirty = true;
+    impl_->AddToList(b);
+    impl_->ResolveBelow(b);  // colliders below it now move with it
 }
 
 void PhysicsWorld::Remove(Rigidbody& b) {
@@ -204,10 +205,8 @@ void PhysicsWorld::Remove(Rigidbody& b) {
     }
     L.registered = false;
     // Its colliders fall back to static (or to a body further up) at the next sync.
-    std::vector<Collider*> attached;
-    for (Collider* c : w.colliders) {
-        if (c->link()->body == &b) attached.push_back(c);
-    }
+    std::vector<Collider*> attached = L.colliders;
+    attached.insert(attached.end(), L.singles.begin(), L.singles.end());
     L.colliders.clear();
     for (Collider* c : attached) {
         ColliderLink& C = *c->link();
@@ -223,8 +222,7 @@ void PhysicsWorld::Remove(Rigidbody& b) {
     L.rb.reset();
     L.compound.reset();
     for (Collider* c : attached) c->link()->shape.reset();
-    auto& list = w.bodies;
-    list.erase(std::remove(list.begin(), list.end(), &b), list.end());
+    w.RemoveFromList(b);
     std::vector<WheelCollider*> wheels;
     wheels.swap(L.wheels);
     for (WheelCollider* wheel : wheels) wheel->DetachFromBody();

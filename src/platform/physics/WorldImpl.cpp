@@ -140,6 +140,8 @@ WorldImpl::WorldImpl(Scene& s, PhysicsWorld& o)
     gContactAddedCallback = CombineMaterials;
     // One fixed step is one Bullet step: nothing is smoothed or split inside Bullet.
     world.getSolverInfo().m_numIterations = 10;
+    // Only moving objects refresh their bounds each step; static ones are placed when they move.
+    world.setForceUpdateAllAabbs(false);
     nodeStack.reserve(128);
     manifolds.reserve(16);
 }
@@ -148,14 +150,73 @@ WorldImpl::~WorldImpl() {
     // Components normally leave first; anything left is taken out before Bullet goes.
     for (Joint* j : joints) DropJoint(*j);
     for (Collider* c : colliders) {
+        if (!c) continue;
         Unplace(*c);
         c->link()->registered = false;
     }
     for (Rigidbody* b : bodies) {
+        if (!b) continue;
         BodyLink& L = *b->link();
         if (L.rb) world.removeRigidBody(L.rb.get());
         L.registered = false;
     }
+}
+
+// ---- the lists ----
+
+namespace {
+// Holes go once they are most of a list: removal stays O(1) on average and steps stay short.
+template <class T>
+void CloseHoles(std::vector<T*>& list, size_t& holes) {
+    if (holes == 0) return;
+    std::erase(list, nullptr);
+    holes = 0;
+    for (size_t i = 0; i < list.size(); ++i) list[i]->link()->slot = static_cast<uint32_t>(i);
+}
+template <class T>
+void Append(std::vector<T*>& list, T& x) {
+    x.link()->slot = static_cast<uint32_t>(list.size());
+    list.push_back(&x);
+}
+template <class T>
+void Punch(std::vector<T*>& list, size_t& holes, T& x) {
+    uint32_t& slot = x.link()->slot;
+    if (slot >= list.size() || list[slot] != &x) return;
+    list[slot] = nullptr;
+    slot = ~0u;
+    ++holes;
+}
+}  // namespace
+
+void WorldImpl::AddToList(Collider& c) {
+    Append(colliders, c);
+}
+void WorldImpl::RemoveFromList(Collider& c) {
+    Punch(colliders, colliderHoles, c);
+}
+void WorldImpl::AddToList(Rigidbody& b) {
+    Append(bodies, b);
+}
+void WorldImpl::RemoveFromList(Rigidbody& b) {
+    Punch(bodies, bodyHoles, b);
+}
+
+void WorldImpl::Tidy() {
+    CloseHoles(colliders, colliderHoles);
+    CloseHoles(bodies, bodyHoles);
+}
+
+void WorldImpl::ResolveBelow(Rigidbody& b) {
+    auto mark = [](GameObject& g, auto& self) -> void {
+        for (const auto& comp : g.components()) {
+            if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->link()->registered) {
+                c->link()->needsResolve = true;
+            }
+        }
+        for (Transform* child : g.transform().children()) self(child->gameObject(), self);
+    };
+    mark(b.gameObject(), mark);
+    structureDirty = true;
 }
 
 bool WorldImpl::LayersCollide(int a, int b) const {
@@ -216,7 +277,8 @@ void WorldImpl::Place(Collider& c, Rigidbody* body) {
         flags |=
             body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
         o.setCollisionFlags(flags);
-        if (body || c.isTrigger) o.setActivationState(DISABLE_DEACTIVATION);
+        // Static colliders sleep: Bullet neither refreshes their bounds nor counts them awake.
+        o.setActivationState(body || c.isTrigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
         const PhysicMaterial* m = c.sharedMaterial.get();
         o.setFriction(m ? m->dynamicFriction : kDefaultFriction);
         o.setRestitution(m ? m->bounciness : 0.0f);
@@ -225,6 +287,7 @@ void WorldImpl::Place(Collider& c, Rigidbody* body) {
         L.entry.single = &c;
         o.setUserPointer(&L.entry);
         world.addCollisionObject(&o);
+        if (body) body->link()->singles.push_back(&c);
     } else {
         BodyLink& B = *body->link();
         B.colliders.push_back(&c);
@@ -241,6 +304,7 @@ void WorldImpl::Unplace(Collider& c) {
     if (L.object) {
         world.removeCollisionObject(L.object.get());
         L.object.reset();
+        if (L.body) std::erase(L.body->link()->singles, &c);
     } else if (L.body) {
         BodyLink& B = *L.body->link();
         B.colliders.erase(std::remove(B.colliders.begin(), B.colliders.end(), &c),
@@ -254,15 +318,22 @@ void WorldImpl::Unplace(Collider& c) {
     structureDirty = true;
 }
 
-void WorldImpl::SyncStructure() {
+void WorldImpl::SyncStructure(bool placeMoved) {
     structureDirty = false;
-    for (Collider* c : colliders) {
+    // One pass over every collider, kept short: an unchanged one costs a version and a field
+    // compare (fields are plain members, so only comparing finds their changes).
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        Collider* c = colliders[i];
+        if (!c) continue;
         ColliderLink& L = *c->link();
         if (!L.needsResolve && L.placed) {
-            bool moved = c->transform().version() != L.version;
-            if (c->transform().parent() != L.parent || c->isTrigger != L.trigger ||
-                c->shapeParams() != L.params || (moved && c->transform().lossyScale() != L.scale)) {
+            const Transform& t = *L.transform;
+            bool moved = t.version() != L.version;
+            if (c->isTrigger != L.trigger || c->shapeParams() != L.params ||
+                (moved && (t.parent() != L.parent || t.lossyScale() != L.scale))) {
                 L.needsResolve = true;
+            } else if (moved && placeMoved && L.object) {
+                PlaceSingle(*c);
             }
         }
         if (!L.needsResolve) continue;
@@ -278,7 +349,7 @@ void WorldImpl::SyncStructure() {
         Place(*c, body);
     }
     for (Rigidbody* b : bodies) {
-        if (b->link()->compoundDirty) RebuildBody(*b);
+        if (b && b->link()->compoundDirty) RebuildBody(*b);
     }
     structureDirty = false;
 }
@@ -397,6 +468,7 @@ void WorldImpl::RecordVersions(Rigidbody& b) {
 
 void WorldImpl::SyncPoses(float dt) {
     for (Rigidbody* b : bodies) {
+        if (!b) continue;
         BodyLink& L = *b->link();
         if (!L.rb) continue;
         ApplySettings(*b);
@@ -457,22 +529,21 @@ void WorldImpl::SyncPoses(float dt) {
                 rb.setAngularVelocity(rb.getAngularVelocity() / (1 + b->angularDrag * dt));
             }
         }
+        L.stepStartRotation = rb.getCenterOfMassTransform().getRotation();
     }
-    SyncSingleColliders();
 }
 
-void WorldImpl::SyncSingleColliders() {
-    for (Collider* c : colliders) {
-        ColliderLink& L = *c->link();
-        if (!L.object || c->transform().version() == L.version) continue;
-        L.object->setWorldTransform(ColliderPose(*c));
-        world.updateSingleAabb(L.object.get());
-        L.version = c->transform().version();
-    }
+void WorldImpl::PlaceSingle(Collider& c) {
+    ColliderLink& L = *c.link();
+    L.object->setWorldTransform(ColliderPose(c));
+    world.updateSingleAabb(L.object.get());
+    L.version = L.transform->version();
 }
 
 void WorldImpl::RestoreSmoothed() {
-    for (Rigidbody* b : bodies) RestoreSmoothed(*b);
+    for (Rigidbody* b : bodies) {
+        if (b) RestoreSmoothed(*b);
+    }
 }
 
 void WorldImpl::RestoreSmoothed(Rigidbody& b) {
@@ -490,6 +561,7 @@ void WorldImpl::SetSmoothingPose(BodyLink& L, const Vector3& p, const Quaternion
 
 void WorldImpl::WriteBack() {
     for (Rigidbody* b : bodies) {
+        if (!b) continue;
         BodyLink& L = *b->link();
         if (!L.rb) continue;
         btRigidBody& rb = *L.rb;
@@ -501,6 +573,7 @@ void WorldImpl::WriteBack() {
             continue;
         }
         if (!b->isKinematic) {
+            HoldFrozenRotation(L);
             btVector3 w = rb.getAngularVelocity();
             btScalar limit = std::max(b->maxAngularVelocity, 0.0f);
             if (w.length2() > limit * limit) rb.setAngularVelocity(w * (limit / w.length()));
@@ -516,7 +589,30 @@ void WorldImpl::WriteBack() {
         RecordVersions(*b);
     }
     // Triggers riding on bodies go along now, so queries find them with their bodies.
-    SyncSingleColliders();
+    for (Rigidbody* b : bodies) {
+        if (!b) continue;
+        for (Collider* c : b->link()->singles) {
+            if (c->link()->transform->version() != c->link()->version) PlaceSingle(*c);
+        }
+    }
+}
+
+void WorldImpl::HoldFrozenRotation(BodyLink& L) {
+    btRigidBody& rb = *L.rb;
+    const btVector3 keep = rb.getAngularFactor();
+    if (keep == btVector3(1, 1, 1)) return;
+    rb.setAngularVelocity(rb.getAngularVelocity() * keep);
+    btTransform frame = rb.getCenterOfMassTransform();
+    btQuaternion turn = frame.getRotation() * L.stepStartRotation.inverse();
+    if (turn.w() < 0) turn = -turn;  // the short way round
+    btScalar angle = turn.getAngle();
+    if (angle < btScalar(1e-9)) return;
+    btVector3 kept = turn.getAxis() * angle * keep;
+    btScalar keptAngle = kept.length();
+    btQuaternion held = keptAngle > btScalar(1e-9) ? btQuaternion(kept / keptAngle, keptAngle)
+                                                   : btQuaternion::getIdentity();
+    frame.setRotation((held * L.stepStartRotation).normalized());
+    rb.setCenterOfMassTransform(frame);
 }
 
 void WorldImpl::CollectTriggers() {

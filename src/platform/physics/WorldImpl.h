@@ -61,8 +61,11 @@ struct WorldImpl {
     FilteredDynamicsWorld world;
     CollisionFilter filter;
 
+    // In creation order. Removal leaves a hole (O(1)); Tidy closes them before a step, so the
+    // step's own passes (the wheels') see none, while others skip them.
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
+    size_t colliderHoles = 0, bodyHoles = 0;
     std::vector<WheelCollider*> wheels;
     std::vector<Joint*> joints;
     std::array<uint32_t, 32> layerMasks;  // bit b of entry a: layers a and b collide
@@ -83,8 +86,18 @@ struct WorldImpl {
     // Some collider of one may touch some collider of the other.
     bool AnyPairAllowed(const PhysicsEntry& a, const PhysicsEntry& b) const;
 
+    void AddToList(Collider& c);
+    void RemoveFromList(Collider& c);
+    void AddToList(Rigidbody& b);
+    void RemoveFromList(Rigidbody& b);
+    void Tidy();
+    // Marks the colliders on b's object and below it to find their body again.
+    void ResolveBelow(Rigidbody& b);
+
     // Brings the Bullet world's set of objects and shapes up to the scene's.
-    void SyncStructure();
+    // placeMoved: also puts moved one-collider objects (static colliders, triggers) where their
+    // transforms are; queries between steps otherwise see the last step's poses.
+    void SyncStructure(bool placeMoved = false);
     void EnsureStructure() {
         if (structureDirty) SyncStructure();
     }
@@ -94,9 +107,12 @@ struct WorldImpl {
     void RebuildBody(Rigidbody& b);
     void ApplySettings(Rigidbody& b);
     void SyncPoses(float dt);
-    // Places the one-collider objects (static colliders, triggers) whose transforms changed.
-    void SyncSingleColliders();
+    void PlaceSingle(Collider& c);
     void WriteBack();
+    // Bullet's angular factor scales torques, not the spin the rotated inertia turns them into
+    // (nor the gyroscopic term): the step's turn and spin about frozen world axes are taken
+    // out after it.
+    void HoldFrozenRotation(BodyLink& L);
     // Puts smoothed bodies back at their physics pose before a step.
     void RestoreSmoothed();
     void RestoreSmoothed(Rigidbody& b);

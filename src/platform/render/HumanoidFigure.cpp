@@ -37,10 +37,6 @@ int Index(AvatarIKGoal g) {
 }
 }  // namespace
 
-void HumanoidFigure::Awake() {
-    scene().System<RenderSystem>().Register(*this);
-}
-
 void HumanoidFigure::LateUpdate() {
     Vector3 p = transform().position();
     float dt = Time::deltaTime();

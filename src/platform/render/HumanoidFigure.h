@@ -36,7 +36,6 @@ public:
         std::array<Limb, 4> limbs;  // indexed by AvatarIKGoal
     };
 
-    void Awake() override;
     void LateUpdate() override;
     Bounds bounds() const override;
     void AppendDraws(std::vector<DrawItem>& out) const override;

@@ -16,8 +16,6 @@ public:
     float range = 10.0f;      // m, point and spot
     float spotAngle = 30.0f;  // degrees, full cone
     bool shadows = false;     // the sun only
-
-    void Awake() override;
 };
 
 // A glow drawn over the picture where its object is seen (head and brake lights).
@@ -27,8 +25,6 @@ public:
     float brightness = 1.0f;
     float fadeSpeed = 3.0f;  // per second; kept for the game code that copies it
     float size = 0.6f;       // m, glow radius at brightness 1
-
-    void Awake() override;
 };
 
 }  // namespace sawari

@@ -8,10 +8,6 @@
 
 namespace sawari {
 
-void MeshRenderer::Awake() {
-    scene().System<RenderSystem>().Register(*this);
-}
-
 const Mesh* MeshRenderer::mesh() const {
     MeshFilter* f = GetComponent<MeshFilter>();
     return f ? f->mesh.get() : nullptr;

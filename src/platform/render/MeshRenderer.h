@@ -37,7 +37,6 @@ public:
 
 class MeshRenderer : public Renderer {
 public:
-    void Awake() override;
     Bounds bounds() const override;
     void AppendDraws(std::vector<DrawItem>& out) const override;
     // The mesh drawn: the filter's, or none.

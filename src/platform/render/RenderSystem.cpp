@@ -37,18 +37,19 @@ RenderSystem::RenderSystem(Scene& scene)
 void RenderSystem::Register(Camera& camera) {
     cameras_.emplace_back(camera);
 }
-void RenderSystem::Register(Renderer& renderer) {
-    renderers_.emplace_back(renderer);
-}
-void RenderSystem::Register(Light& light) {
-    lights_.emplace_back(light);
-}
-void RenderSystem::Register(LensFlare& flare) {
-    flares_.emplace_back(flare);
+int RenderSystem::AddOverlay(OverlayDrawer drawer) {
+    overlays_.emplace_back(nextOverlay_, std::move(drawer));
+    return nextOverlay_++;
 }
 
-void RenderSystem::Register(ScreenCover& cover) {
-    covers_.emplace_back(cover);
+void RenderSystem::RemoveOverlay(int id) {
+    // While drawing, marked only: the drawer may be the one running.
+    for (auto& entry : overlays_) {
+        if (entry.first == id) entry.first = 0;
+    }
+    if (!drawingOverlays_) {
+        std::erase_if(overlays_, [](const auto& entry) { return entry.first == 0; });
+    }
 }
 
 RenderSystem::~RenderSystem() {
@@ -145,12 +146,15 @@ void RenderSystem::Render() {
     overlay_->Begin(width, height);
     ui_->SetRenderTargets(targets_.get());
     ui_->Draw(*overlay_, *text_, *sprites_, frame);
-    for (const OverlayDrawer& draw : overlays_) draw(*overlay_, *text_, frame);
+    drawingOverlays_ = true;
+    for (size_t i = 0; i < overlays_.size(); ++i) {
+        if (overlays_[i].first != 0) overlays_[i].second(*overlay_, *text_, frame);
+    }
+    drawingOverlays_ = false;
+    std::erase_if(overlays_, [](const auto& entry) { return entry.first == 0; });
     // A full-screen cover (the fade) hides the world and the HUD; the help panel stays readable.
-    Prune(covers_);
-    for (const Ref<ScreenCover>& ref : covers_) {
-        const ScreenCover* cover = ref.get();
-        if (!cover || !cover->gameObject().activeInHierarchy()) continue;
+    scene_.CollectEnabled(covers_);
+    for (const ScreenCover* cover : covers_) {
         Color c = cover->coverColor();
         if (c.a > 0) {
             overlay_->Rect({0, 0}, {static_cast<float>(width), static_cast<float>(height)}, c);
@@ -210,9 +214,9 @@ void RenderSystem::DrawCamera(Camera& camera, uint64_t frame) {
     f.particles.clear();
     f.glows.clear();
     const uint32_t mask = camera.cullingMask;
-    Prune(lights_);
-    for (const Ref<Light>& ref : lights_) {
-        Light& l = *ref;
+    scene_.CollectEnabled(lights_);
+    for (Light* light : lights_) {
+        Light& l = *light;
         if (!Drawn(l, mask) || l.intensity <= 0) continue;
         Vector3 color = Vector3(l.color.r, l.color.g, l.color.b) * l.intensity;
         if (l.type == LightType::Directional) {
@@ -235,14 +239,14 @@ void RenderSystem::DrawCamera(Camera& camera, uint64_t frame) {
               [&](const PointLightData& a, const PointLightData& b) {
                   return glm::length(a.position - eye) < glm::length(b.position - eye);
               });
-    Prune(renderers_);
-    for (const Ref<Renderer>& r : renderers_) {
+    scene_.CollectEnabled(renderers_);
+    for (Renderer* r : renderers_) {
         if (!Drawn(*r, mask)) continue;
         r->AppendDraws(f.items);
     }
-    Prune(flares_);
-    for (const Ref<LensFlare>& ref : flares_) {
-        LensFlare& fl = *ref;
+    scene_.CollectEnabled(flares_);
+    for (LensFlare* flare : flares_) {
+        LensFlare& fl = *flare;
         if (!Drawn(fl, mask) || fl.brightness <= 0) continue;
         // Pulled toward the eye so the lamp's own mesh does not hide it.
         Vector3 p = fl.transform().position();
@@ -259,13 +263,9 @@ void RenderSystem::DrawCamera(Camera& camera, uint64_t frame) {
 }
 
 void RenderSystem::AddParticles(std::vector<Billboard>& out, uint32_t mask) {
-    // Walks the objects rather than collecting a list: nothing allocated per frame.
-    for (const auto& object : scene_.objects()) {
-        if (!object->activeInHierarchy()) continue;
-        for (const auto& component : object->components()) {
-            auto* ps = dynamic_cast<ParticleSystem*>(component.get());
-            if (ps && Drawn(*ps, mask) && !ps->particles().empty()) AddParticles(out, *ps);
-        }
+    scene_.CollectEnabled(particleSystems_);
+    for (ParticleSystem* ps : particleSystems_) {
+        if (Drawn(*ps, mask) && !ps->particles().empty()) AddParticles(out, *ps);
     }
 }
 

@@ -54,18 +54,18 @@ public:
     void Render() override;
     void EndFrame() override;
 
-    // Drawn after the world and before the help panel, in the order added.
+    // Drawn after the world and before the help panel, in the order added. The returned id
+    // takes it out again (a component adds its overlay on enable and removes it on disable).
     using OverlayDrawer = std::function<void(ScreenOverlay&, TextTextureCache&, uint64_t frame)>;
-    void AddOverlay(OverlayDrawer drawer) { overlays_.push_back(std::move(drawer)); }
+    int AddOverlay(OverlayDrawer drawer);
+    void RemoveOverlay(int id);
     // Adds camera-facing particles for the camera's layer mask.
     using ParticleDrawer = std::function<void(std::vector<Billboard>&, uint32_t layerMask)>;
     void AddParticleDrawer(ParticleDrawer drawer) { particleDrawers_.push_back(std::move(drawer)); }
 
+    // Renderers, lights, flares, particle systems and canvases are found through the scene's
+    // lists of enabled components; cameras register here.
     void Register(Camera& camera);
-    void Register(Renderer& renderer);
-    void Register(Light& light);
-    void Register(LensFlare& flare);
-    void Register(ScreenCover& cover);
     // Alive ones, in creation order (the list is reused: valid until the next call).
     const std::vector<Camera*>& cameras();
 
@@ -94,14 +94,18 @@ private:
     std::unique_ptr<WorldFrame> frame_;
     std::unique_ptr<UiRenderer> ui_;  // reused: its lists keep their capacity
     std::vector<Ref<Camera>> cameras_;
-    std::vector<Ref<Renderer>> renderers_;
-    std::vector<Ref<Light>> lights_;
-    std::vector<Ref<LensFlare>> flares_;
+    // Kept between frames so collecting them allocates nothing.
+    std::vector<Renderer*> renderers_;
+    std::vector<Light*> lights_;
+    std::vector<LensFlare*> flares_;
+    std::vector<ParticleSystem*> particleSystems_;
     std::vector<Camera*> cameraScratch_;
     std::vector<Camera*> drawOrder_;
     std::vector<TextTexture> helpTextures_;
-    std::vector<OverlayDrawer> overlays_;
-    std::vector<Ref<ScreenCover>> covers_;
+    std::vector<ScreenCover*> covers_;
+    std::vector<std::pair<int, OverlayDrawer>> overlays_;
+    int nextOverlay_ = 1;
+    bool drawingOverlays_ = false;
     std::vector<ParticleDrawer> particleDrawers_;
     int drawn_ = 0;
 };

@@ -117,11 +117,7 @@ void UiRenderer::Draw(ScreenOverlay& overlay, TextTextureCache& text, SpriteText
     nextFocusable_.clear();
     focusDrawn_ = false;
     std::vector<Canvas*>& canvases = canvases_;
-    canvases.clear();
-    for (const auto& object : scene_.objects()) {
-        if (!object->activeInHierarchy()) continue;
-        if (Canvas* c = object->GetComponent<Canvas>()) canvases.push_back(c);
-    }
+    scene_.CollectEnabled(canvases);
     // Stable by sorting order; an insertion sort because std::stable_sort allocates and there
     // are only a few canvases.
     for (size_t k = 1; k < canvases.size(); ++k) {

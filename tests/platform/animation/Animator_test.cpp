@@ -199,6 +199,62 @@ TEST_F(AnimatorFixture, BehavioursHearEnterUpdateExitInOrder) {
     EXPECT_EQ(heard, expected);
 }
 
+// A cross-fade to the current state is the same play going on: no restart, no Exit/Enter pair,
+// its time kept unless an offset is given, and a fade under way elsewhere is dropped.
+TEST_F(AnimatorFixture, CrossFadeToTheCurrentStateKeepsThePlay) {
+    struct Case {
+        const char* name;
+        void (*fade)(Animator&);
+        float time;  // Idle's normalised time right after, from 30 frames of a 2 s state
+    };
+    const Case cases[] = {
+        {"normalised, default offset", [](Animator& a) { a.CrossFade("Idle", 0.25f, 0); }, 0.25f},
+        {"fixed, default offset", [](Animator& a) { a.CrossFadeInFixedTime("Idle", 0.2f, 0); },
+         0.25f},
+        {"normalised, explicit offset", [](Animator& a) { a.CrossFade("Idle", 0.25f, 0, 0.75f); },
+         0.75f},
+        {"fixed, explicit offset",
+         [](Animator& a) { a.CrossFadeInFixedTime("Idle", 0.2f, 0, 1.0f); }, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        animator->Play("Idle", 0, 0);
+        world.Step(30);
+        heard.clear();
+        c.fade(*animator);
+        EXPECT_FALSE(animator->IsInTransition(0));
+        EXPECT_TRUE(Current().IsName("Idle"));
+        EXPECT_NEAR(Current().normalizedTime, c.time, 1e-3f);
+        world.Step(3);
+        EXPECT_NEAR(Current().normalizedTime, c.time + 3.0f / 60 / 2, 1e-3f);
+        EXPECT_TRUE(heard.empty()) << heard.front();  // updates fold into the last one
+    }
+}
+
+TEST_F(AnimatorFixture, CrossFadeBackToTheCurrentStateDropsTheFadeUnderWay) {
+    world.Step(30);
+    animator->CrossFadeInFixedTime("Walk", 0.5f, 0);
+    world.Step(6);
+    heard.clear();
+    animator->CrossFade("Idle", 0.25f, 0);
+    world.Step(1);
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_TRUE(Current().IsName("Idle"));
+    EXPECT_NEAR(Current().normalizedTime, 37.0f / 60 / 2, 1e-3f);  // never restarted
+    EXPECT_EQ(heard, std::vector<std::string>{"walk.exit"});
+}
+
+// The default offset starts a state that is not playing at 0, whatever time the source is at.
+TEST_F(AnimatorFixture, CrossFadeDefaultOffsetStartsAnotherStateAtZero) {
+    world.Step(45);
+    animator->CrossFade("Walk", 0.25f, 0);
+    EXPECT_NEAR(animator->GetNextAnimatorStateInfo(0).normalizedTime, 0, 1e-6f);
+    animator->Play("Idle", 0, 0);
+    world.Step(45);
+    animator->CrossFadeInFixedTime("Walk", 0.5f, 0);
+    EXPECT_NEAR(animator->GetNextAnimatorStateInfo(0).normalizedTime, 0, 1e-6f);
+}
+
 TEST_F(AnimatorFixture, IkPassRunsPerIkLayerAndStoresGoals) {
     auto& poser = animator->gameObject().AddComponent<LimbPoser>();
     world.Step();

@@ -1,5 +1,6 @@
 #include <array>
 #include <string>
+#include <vector>
 
 #include "PhysicsFixture.h"
 #include "platform/physics/MeshCollider.h"
@@ -46,6 +47,33 @@ TEST_F(QueryTest, RaycastFollowsLayerMaskAndTriggerOption) {
     EXPECT_NEAR(Vec3::Distance(hit.point, Vector3(0, 0, 7.9f)), 0, 1e-3f);
     EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vec3::forward, 7.8f, 1 << 9));
+}
+
+// Destroying most of a row of static boxes in one frame: the rest are still found and the
+// destroyed ones are not, before and after the next step; a body dropped on the row lands on a
+// survivor.
+TEST_F(QueryTest, ManyStaticCollidersLeaveInOneFrame) {
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < 200; ++i) {
+        boxes.push_back(&StaticBox("Box", {2.0f * static_cast<float>(i), 0, 0}, {1, 1, 1}));
+    }
+    world.Step();
+    for (int i = 0; i < 200; ++i) {
+        if (i % 4 != 0) world.scene().Destroy(*boxes[static_cast<size_t>(i)]);
+    }
+    Rigidbody& ball = DynamicSphere("Ball", {8, 3, 0}, 0.25f);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "before the step" : "after it");
+        world.Step();
+        for (int i = 0; i < 200; ++i) {
+            bool kept = i % 4 == 0;
+            EXPECT_EQ(Physics::Raycast({2.0f * static_cast<float>(i), 5, 0.3f}, Vec3::down, 10),
+                      kept)
+                << i;
+        }
+    }
+    world.Step(60);
+    EXPECT_NEAR(ball.transform().position().y, 0.75f, 0.02f);  // on box 4's top
 }
 
 TEST_F(QueryTest, RayStartingInsideASolidDoesNotHitIt) {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "PhysicsFixture.h"
+#include "support/Expect.h"
 
 namespace sawari::test {
 namespace {
@@ -114,6 +115,62 @@ TEST_F(RigidbodyTest, ConstraintsFreezeTheirAxes) {
     EXPECT_NEAR(body.transform().position().y, 5.0f, 1e-5f);  // gravity cannot pull it
     EXPECT_GT(body.transform().position().z, 0.1f);           // Z stays free
     EXPECT_NEAR(Vec3::Magnitude(body.angularVelocity()), 0.0f, 1e-6f);
+}
+
+// Turns its body with the same world torque every physics step and records the spin about one
+// world axis: the largest rate seen and the angle turned.
+class Twister final : public Behaviour {
+public:
+    Vector3 torque{0.3f, 0.3f, 0.3f};  // N·m
+    Vector3 watched{1, 0, 0};
+    float maxRate = 0, turned = 0;
+    void FixedUpdate() override {
+        auto* body = GetComponent<Rigidbody>();
+        float rate = Vec3::Dot(body->angularVelocity(), watched);
+        maxRate = std::max(maxRate, std::abs(rate));
+        turned += rate * Time::fixedDeltaTime();
+        body->AddTorque(torque);
+    }
+};
+
+// A free 1 × 0.5 × 2 m box of 1 kg: its unequal inertia and the gyroscopic terms move spin
+// between axes, and none of it may reach a frozen one.
+TEST_F(RigidbodyTest, OneFrozenRotationAxisHoldsUnderTorque) {
+    using RC = RigidbodyConstraints;
+    struct Case {
+        const char* name;
+        RC freeze;
+        Vector3 axis;
+    };
+    const Case cases[] = {{"X", RC::FreezeRotationX, {1, 0, 0}},
+                          {"Y", RC::FreezeRotationY, {0, 1, 0}},
+                          {"Z", RC::FreezeRotationZ, {0, 0, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rigidbody& body = DynamicBox(c.name, {0, 10, 0}, {1, 0.5f, 2});
+        body.useGravity = false;
+        body.angularDrag = 0;
+        body.constraints = c.freeze;
+        auto& twister = body.gameObject().AddComponent<Twister>();
+        twister.watched = c.axis;
+        world.Simulate(2);
+        EXPECT_LT(twister.maxRate, 1e-3f);                         // rad/s
+        EXPECT_LT(std::abs(twister.turned), 1e-3f);                // rad
+        EXPECT_GT(Vec3::Magnitude(body.angularVelocity()), 1.0f);  // the free axes do turn
+        world.scene().DestroyImmediate(body.gameObject());
+    }
+}
+
+// Two frozen axes leave a turn about the third only: the free axis keeps its direction.
+TEST_F(RigidbodyTest, TwoFrozenRotationAxesLeaveATurnAboutTheThird) {
+    using RC = RigidbodyConstraints;
+    Rigidbody& body = DynamicBox("Box", {0, 10, 0}, {1, 0.5f, 2});
+    body.useGravity = false;
+    body.constraints = RC::FreezeRotationX | RC::FreezeRotationZ;
+    body.gameObject().AddComponent<Twister>();
+    world.Simulate(2);
+    ExpectVec(body.transform().up(), {0, 1, 0}, 1e-3f);
+    EXPECT_GT(std::abs(body.angularVelocity().y), 1.0f);
 }
 
 TEST_F(RigidbodyTest, WritingTheTransformTeleportsAndKeepsVelocity) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "PhysicsFixture.h"
 
@@ -48,6 +49,34 @@ TEST_F(TriggerTest, EnterOnceStayEveryStepExitOnce) {
     EXPECT_EQ(t.ballLog->Count("Enter Zone"), 1);
     EXPECT_EQ(t.ballLog->Count("Stay Zone"), stays);
     EXPECT_EQ(t.ballLog->Count("Exit Zone"), 1);
+}
+
+// Bullet keeps contact points a little apart (its margins and contact threshold): a body close
+// to a trigger but not touching it is not inside, one just overlapping it is.
+TEST_F(TriggerTest, OnlyOverlapCountsAsInside) {
+    struct Case {
+        const char* shape;
+        float gap;  // m between the body's surface and the zone's face; negative overlaps
+        bool inside;
+    };
+    const Case cases[] = {{"sphere", 0.03f, false}, {"sphere", 0.005f, false},
+                          {"sphere", -0.01f, true}, {"box", 0.03f, false},
+                          {"box", 0.005f, false},   {"box", -0.01f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.shape) + " " + std::to_string(c.gap));
+        GameObject& zone = StaticBox("Zone", {0, 0, 0}, {2, 2, 2}, true);
+        TriggerLog& log = world.LogTriggers(zone);
+        bool sphere = std::string(c.shape) == "sphere";
+        // Half a metre from centre to surface either way, along X.
+        Vector3 at{-(1 + 0.5f + c.gap), 0, 0};
+        Rigidbody& body = sphere ? DynamicSphere("Body", at) : DynamicBox("Body", at);
+        body.useGravity = false;
+        world.Step(10);
+        EXPECT_EQ(log.Count("Enter Body"), c.inside ? 1 : 0);
+        EXPECT_EQ(log.Count("Stay Body"), c.inside ? 9 : 0);
+        world.scene().DestroyImmediate(body.gameObject());
+        world.scene().DestroyImmediate(zone);
+    }
 }
 
 // An object that is inactive or being destroyed hears nothing; the other side hears the exit.

@@ -337,6 +337,36 @@ TEST_F(OffscreenRender, ParticlesAndFlaresShowAsCameraFacingGlows) {
     EXPECT_EQ(Centre(Frame()).g, 0);
 }
 
+// Overlays draw in the order added until removed, even by themselves while drawing.
+TEST_F(OffscreenRender, OverlaysDrawInOrderUntilRemoved) {
+    AddCamera("Eye", {0, 0, -4}, {0, 0, 0});
+    RenderSystem& render = scene->System<RenderSystem>();
+    auto cover = [](Color c) {
+        return [c](ScreenOverlay& o, TextTextureCache&, uint64_t) {
+            o.Rect({0, 0}, {static_cast<float>(o.width()), static_cast<float>(o.height())}, c);
+        };
+    };
+    int red = render.AddOverlay(cover(Color::Red()));
+    int green = render.AddOverlay(cover(Color::Green()));
+    EXPECT_EQ(Centre(Frame()).g, 255);
+    render.RemoveOverlay(green);
+    Pixel p = Centre(Frame());
+    EXPECT_EQ(p.r, 255);
+    EXPECT_EQ(p.g, 0);
+    int once = 0;
+    int blue = 0;
+    blue = render.AddOverlay([&](ScreenOverlay& o, TextTextureCache& t, uint64_t f) {
+        ++once;
+        render.RemoveOverlay(blue);
+        cover(Color::Blue())(o, t, f);
+    });
+    EXPECT_EQ(Centre(Frame()).b, 255);
+    EXPECT_EQ(Centre(Frame()).r, 255);  // gone: the red one shows again
+    EXPECT_EQ(once, 1);
+    render.RemoveOverlay(red);
+    EXPECT_EQ(Centre(Frame()).r, 0);
+}
+
 TEST_F(OffscreenRender, TextOverlayInksItsRegionOnly) {
     AddCamera("Eye", {0, 0, -4}, {0, 0, 0});
     scene->System<RenderSystem>().AddOverlay(
