@@ -20,7 +20,7 @@ void Action(AnimatorLayer& layer, const char* name, float seconds, int nextRider
     AnimatorState& s = layer.AddState(name, seconds, false);
     s.tag = "RiderAction";
     When(s, next, Mode::Equals, "RiderState", static_cast<float>(nextRiderState), 0.2f);
-    if (nextRiderState != 0) When(s, "Free Locomotion", Mode::Equals, "RiderState", 0, 0.2f);
+    if (nextRiderState != 0) When(s, "Locomotion", Mode::Equals, "RiderState", 0, 0.2f);
 }
 }  // namespace
 
@@ -40,25 +40,25 @@ AnimatorController CharacterAnimatorController() {
     c.AddInt("MoveSet_ID");
 
     AnimatorLayer& base = c.AddLayer("Base Layer");
-    AnimatorState& move = base.AddState("Free Locomotion", 1, true);
-    When(move, "Falling", Mode::IfNot, "IsGrounded", 0, 0.15f);
+    AnimatorState& move = base.AddState("Locomotion", 1, true);
+    When(move, "fall", Mode::IfNot, "IsGrounded", 0, 0.15f);
     When(move, "Crouch", Mode::If, "IsCrouching");
     When(move, "Riding", Mode::Equals, "RiderState", 3, 0.2f);
     AnimatorState& crouch = base.AddState("Crouch", 1, true);
-    When(crouch, "Free Locomotion", Mode::IfNot, "IsCrouching");
-    When(crouch, "Falling", Mode::IfNot, "IsGrounded", 0, 0.15f);
-    AnimatorState& jump = base.AddState("Jump", 0.5f, false);
-    When(jump, "Land", Mode::If, "IsGrounded", 0, 0.1f);
-    jump.AddTransition("Falling").hasExitTime = true;
-    AnimatorState& fall = base.AddState("Falling", 1, true);
-    When(fall, "Land", Mode::If, "IsGrounded", 0, 0.1f);
-    AnimatorState& land = base.AddState("Land", 0.3f, false);
-    AnimatorTransition& back = land.AddTransition("Free Locomotion");
+    When(crouch, "Locomotion", Mode::IfNot, "IsCrouching");
+    When(crouch, "fall", Mode::IfNot, "IsGrounded", 0, 0.15f);
+    AnimatorState& jump = base.AddState("jump", 0.5f, false);
+    When(jump, "land", Mode::If, "IsGrounded", 0, 0.1f);
+    jump.AddTransition("fall").hasExitTime = true;
+    AnimatorState& fall = base.AddState("fall", 1, true);
+    When(fall, "land", Mode::If, "IsGrounded", 0, 0.1f);
+    AnimatorState& land = base.AddState("land", 0.3f, false);
+    AnimatorTransition& back = land.AddTransition("Locomotion");
     back.hasExitTime = true;
     back.exitTime = 0.8f;
     // Leaving the ground upward is a jump, downward a fall.
     AnimatorTransition& up = base.anyStateTransitions.emplace_back();
-    up.destination = "Jump";
+    up.destination = "jump";
     up.conditions = {{Mode::IfNot, "IsGrounded", 0}, {Mode::Greater, "VerticalVelocity", 1}};
     up.conditions.push_back({Mode::Equals, "RiderState", 0});
     up.duration = 0.1f;
@@ -69,12 +69,12 @@ AnimatorController CharacterAnimatorController() {
     Action(base, R::GETON_L_FAR, 2.0f, 3, "Riding");
     Action(base, R::GETON_R_FAR, 2.0f, 3, "Riding");
     Action(base, R::GETON_DUMMY, 0.1f, 3, "Riding");
-    Action(base, R::GETOFF_L, 1.4f, 0, "Free Locomotion");
-    Action(base, R::GETOFF_R, 1.4f, 0, "Free Locomotion");
-    Action(base, R::GETOFF_DUMMY, 0.1f, 0, "Free Locomotion");
+    Action(base, R::GETOFF_L, 1.4f, 0, "Locomotion");
+    Action(base, R::GETOFF_R, 1.4f, 0, "Locomotion");
+    Action(base, R::GETOFF_DUMMY, 0.1f, 0, "Locomotion");
     // The riding pose, blended by the smoothed "InputHorizontal" and "InputVertical".
     AnimatorState& ride = base.AddState("Riding", 1, true);
-    When(ride, "Free Locomotion", Mode::Equals, "RiderState", 0, 0.1f);
+    When(ride, "Locomotion", Mode::Equals, "RiderState", 0, 0.1f);
     return c;
 }
 

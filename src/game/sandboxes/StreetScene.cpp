@@ -1,6 +1,7 @@
 #include "game/sandboxes/StreetScene.h"
 
 #include "game/CharacterTemplate.h"
+#include "game/HumanoidTemplate.h"
 #include "game/MotorcycleTemplate.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -91,8 +92,8 @@ Street BuildStreet(Scene& scene) {
     Street street;
     street.motorcycle =
         &scene.Instantiate(MotorcycleTemplate(grounds.data), {0, 0.05f, 0}, Quat::identity);
-    street.character =
-        &scene.Instantiate(CharacterTemplate(), {-2.5f, 0.02f, -7}, Quat::Euler(0, 20, 0));
+    street.character = &scene.Instantiate(CharacterTemplate(HumanoidTemplate()), {-2.5f, 0.02f, -7},
+                                          Quat::Euler(0, 20, 0));
     CreateCharacterCamera(scene, *street.character);
     return street;
 }
