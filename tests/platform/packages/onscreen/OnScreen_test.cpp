@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/packages/onscreen/DrivingControls.h"
 #include "platform/packages/onscreen/OnScreenButton.h"
 #include "platform/packages/onscreen/OnScreenInput.h"
 #include "platform/packages/onscreen/OnScreenJoystick.h"
@@ -139,6 +140,40 @@ TEST_F(OnScreenControls, ASharperScreenKeepsTheLayout) {
     Pointer({360, 300}, false);
     Pointer({2460, 400}, true);  // the pedal, 50 units in from the right edge
     EXPECT_TRUE(Input::GetOnScreenButton("Accelerate"));
+}
+
+TEST(DrivingControls, StickSteersAndThePedalsDriveAndBrake) {
+    test::TestWorld world;
+    DrivingControls controls = CreateDrivingControls(world.scene());
+    ASSERT_NE(controls.root, nullptr);
+    EXPECT_EQ(controls.root->name(), "VehControls");
+    auto pointer = [&](Vector2 p, bool held) {
+        world.input().SetMousePosition(p);
+        world.input().SetKey("Mouse0", held);
+        world.Step();
+    };
+    // The stick's centre is 170 units in and up from the bottom-left corner; range 80.
+    pointer({180, 170}, true);
+    pointer({170 + 80, 170 + 80}, true);                                    // diagonally to the rim
+    EXPECT_NEAR(Input::GetAxis("Horizontal"), 1 / std::sqrt(2.0f), 1e-4f);  // on the rim: length 1
+    EXPECT_EQ(Input::GetAxis("Vertical"), 0);  // the stick leaves the pedals' axis alone
+    pointer({250, 250}, false);
+    struct Case {
+        Vector2 at;
+        float vertical;
+        const char* button;
+    } cases[] = {{{1280 - 90, 130}, 1, "Throttle"}, {{1280 - 220, 115}, -1, "Brake"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        pointer(c.at, true);
+        EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), c.vertical);
+        EXPECT_TRUE(Input::GetOnScreenButton(c.button));
+        pointer(c.at, false);
+        EXPECT_EQ(Input::GetAxis("Vertical"), 0);
+    }
+    controls.root->SetActive(false);  // hidden: a press there is nothing
+    pointer({1280 - 90, 130}, true);
+    EXPECT_EQ(Input::GetAxis("Vertical"), 0);
 }
 
 }  // namespace
