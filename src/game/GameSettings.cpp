@@ -35,6 +35,17 @@ void GameSettings::Save() const {
     PlayerPrefs::SetInt(kFullScreen, fullScreen ? 1 : 0);
 }
 
+void GameSettings::Sync(Scene& scene) {
+    if (RenderSystem* render = scene.FindSystem<RenderSystem>()) {
+        if (auto* window = dynamic_cast<GameWindow*>(render->surface())) {
+            if (window->fullscreen() != fullScreen) {
+                fullScreen = window->fullscreen();
+                Save();
+            }
+        }
+    }
+}
+
 void GameSettings::Apply(Scene& scene) const {
     AudioSystem& audio = scene.System<AudioSystem>();
     audio.masterVolume = masterVolume;

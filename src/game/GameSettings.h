@@ -26,6 +26,8 @@ struct GameSettings {
     void Save() const;
     // Sets the scene's mixer, the window's mouse and full screen (when it has a window).
     void Apply(Scene& scene) const;
+    // Takes up what changed outside the menu (F11 switches full screen).
+    void Sync(Scene& scene);
 };
 
 }  // namespace sawari

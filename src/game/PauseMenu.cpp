@@ -219,6 +219,7 @@ void PauseMenu::Pause() {
     timeScaleBefore_ = clock.timeScale;
     clock.timeScale = 0;
     scene().System<AudioSystem>().paused = true;
+    settings_.Sync(scene());
     Refresh();
     ShowMain();
     if (GameObject* c = canvas_.get()) c->SetActive(true);
