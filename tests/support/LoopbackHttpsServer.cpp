@@ -9,6 +9,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -76,6 +77,8 @@ std::string MakeCertificate(SSL_CTX* ctx, const std::string& pemPath) {
 }  // namespace
 
 LoopbackHttpsServer::LoopbackHttpsServer() : caFile_(dir_ / "loopback-ca.pem") {
+    // OpenSSL writes with write(): a client that hangs up early must not end the test program.
+    signal(SIGPIPE, SIG_IGN);
     tls_ = std::make_unique<Tls>();
     tls_->ctx = SSL_CTX_new(TLS_server_method());
     if (!tls_->ctx) {
