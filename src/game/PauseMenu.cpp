@@ -56,7 +56,9 @@ PauseMenu& PauseMenu::Install(Scene& scene, std::function<void()> restart) {
 
 void PauseMenu::Build() {
     GameObject& canvas = scene().CreateObject("PauseCanvas", &transform());
-    canvas.AddComponent<Canvas>().sortingOrder = 1000;  // over every game panel
+    Canvas& layer = canvas.AddComponent<Canvas>();
+    layer.sortingOrder = 1000;  // over every game panel
+    layer.modal = true;         // the focus stays in the menu while it is open
     canvas_ = &canvas;
     // A dim veil over the game that also takes the clicks meant for what lies under it.
     GameObject& veil = scene().CreateObject("Veil", &canvas.transform());

@@ -17,6 +17,9 @@
 #include "platform/services/Application.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
@@ -210,6 +213,15 @@ protected:
 };
 
 TEST_F(PauseMenuOnScreen, TheFocusReachesEveryButtonAndPressesIt) {
+    // A game button under the menu: reachable before, left out of the ring while paused.
+    GameObject& hud = world->Create("Hud");
+    hud.AddComponent<Canvas>();
+    GameObject& accept = world->Create("Accept", &hud.transform());
+    accept.AddComponent<RectTransform>().sizeDelta = {120, 40};
+    accept.AddComponent<Image>();
+    accept.AddComponent<Button>();
+    world->Step();
+    EXPECT_EQ(Visit(false), std::set<std::string>{"Hud/Accept"});
     world->input().TapButton("Start");
     world->Step(2);  // opened, then drawn
     ASSERT_TRUE(menu->paused());

@@ -191,7 +191,9 @@ void RegisterAudio(ComponentRegistry& r) {
 }
 
 void RegisterUi(ComponentRegistry& r) {
-    r.Register<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
+    r.Register<Canvas>("Canvas")
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("modal", &Canvas::modal);
     r.Register<RectTransform>("RectTransform")
         .Field("anchorMin", &RectTransform::anchorMin)
         .Field("anchorMax", &RectTransform::anchorMax)
