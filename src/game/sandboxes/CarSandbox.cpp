@@ -11,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/packages/car/CarController.h"
+#include "platform/packages/onscreen/DrivingControls.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 
@@ -71,6 +72,8 @@ void BuildCarSandbox(Scene& scene) {
     chase.target = &root.transform();
     chase.distance = 7;
     chase.height = 2.8f;
+    // Drag the stick and hold the pedals with the mouse, as on a phone.
+    CreateDrivingControls(scene);
 }
 
 void ReportCarSandbox(Scene& scene, int seconds) {
