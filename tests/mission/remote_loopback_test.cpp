@@ -87,16 +87,20 @@ TEST_F(UpdatePromptOverHttps, NoAnswerEndsAtTheTimeLimitAndChangesNothing) {
 TEST_F(UpdatePromptOverHttps, AnUntrustedCertificateIsRefused) {
     // Without the test's certificate the system store decides, and it does not know ours.
     server.Answer(R"({"update V": 9})");
-    test::TestWorld world;
-    RemoteConfig::Configure(server.Address(), 5.0f);
-    RemoteConfig& config = world.scene().System<RemoteConfig>();
-    std::string error;
-    config.fetchCompleted.AddListener([&](const RemoteFetchResult& res) { error = res.error; });
-    config.FetchConfigs();
-    config.WaitForFetch();
-    world.Step();
-    EXPECT_NE(error.find("certificate"), std::string::npos) << error;
-    EXPECT_FALSE(config.HasKey("update V"));
+    for (const char* caFile : {"", "/nonexistent/loopback-ca.pem"}) {
+        SCOPED_TRACE(caFile);
+        test::TestWorld world;
+        RemoteConfig::Configure(server.Address(), 5.0f);
+        RemoteConfig::SetCaFile(caFile);
+        RemoteConfig& config = world.scene().System<RemoteConfig>();
+        std::string error;
+        config.fetchCompleted.AddListener([&](const RemoteFetchResult& res) { error = res.error; });
+        config.FetchConfigs();
+        config.WaitForFetch();
+        world.Step();
+        EXPECT_NE(error.find("certificate"), std::string::npos) << error;
+        EXPECT_FALSE(config.HasKey("update V"));
+    }
     EXPECT_EQ(server.requests(), 0);  // refused during the handshake, before any request
 }
 
