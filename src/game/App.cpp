@@ -11,6 +11,7 @@
 #include "game/GameContent.h"
 #include "game/HeadlessRun.h"
 #include "game/Layers.h"
+#include "game/PauseMenu.h"
 #include "game/Sandboxes.h"
 #include "platform/app/WindowedRun.h"
 #include "platform/core/Log.h"
@@ -38,8 +39,8 @@ bool SceneFileSandbox(const std::string& file, Sandbox& out) {
         Scene probe;
         SceneLoadResult r = content.loader.Load(probe, path);
         if (!r.ok()) {
-            std::fprintf(stderr, "sawari: the scene '%s' is broken:\n%s", Debug::Escape(file).c_str(),
-                         r.Report().c_str());
+            std::fprintf(stderr, "sawari: the scene '%s' is broken:\n%s",
+                         Debug::Escape(file).c_str(), r.Report().c_str());
             return false;
         }
     }
@@ -89,7 +90,12 @@ int RunApp(const Options& options) {
     window.seconds = options.seconds;
     window.screenshot = options.screenshot;
     window.helpLines = ControlsHelp();
-    if (options.headless || !RunWindowed(window, sandbox->build, code)) {
+    // A person at the window can pause; the sandboxes have no opening to restart from.
+    auto withMenu = [sandbox](Scene& scene) {
+        sandbox->build(scene);
+        PauseMenu::Install(scene);
+    };
+    if (options.headless || !RunWindowed(window, withMenu, code)) {
         if (!options.headless) std::fprintf(stderr, "sawari: no window; running headless\n");
         code = RunHeadless(options, *sandbox);
     }

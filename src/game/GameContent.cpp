@@ -2,12 +2,14 @@
 
 #include "game/MotorcycleTemplate.h"
 #include "game/sandboxes/ShowcaseScene.h"
+#include "platform/packages/onscreen/OnScreenComponents.h"
 #include "platform/scene/EngineComponents.h"
 
 namespace sawari {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterShowcaseComponents(registry);
+    RegisterOnScreenComponents(registry);
 }
 
 GameContent::GameContent(std::string assetsRoot)

@@ -11,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/packages/car/CarController.h"
+#include "platform/packages/onscreen/DrivingControls.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "riding/boarding/qvCarAssistant.h"
@@ -72,6 +73,8 @@ void BuildCarSandbox(Scene& scene) {
     ChaseCamera& chase = AddSunAndChaseCamera(scene, root.transform()).chase;
     chase.distance = 7;
     chase.height = 2.8f;
+    // Drag the stick and hold the pedals with the mouse, as on a phone.
+    CreateDrivingControls(scene);
 }
 
 void ReportCarSandbox(Scene& scene, int seconds) {

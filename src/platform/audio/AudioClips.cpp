@@ -66,6 +66,72 @@ std::vector<float> Sweep(float seconds, const std::function<float(float)>& frequ
     return s;
 }
 
+// Makes a loop of `n` samples from a generator run for n + fade samples: the head is cross-faded
+// with the run past the end, so the last sample flows into the first as if the sound went on.
+std::vector<float> Seamless(int n, int fade, const std::function<float(int)>& sample) {
+    std::vector<float> run(size_t(n + fade));
+    for (int i = 0; i < n + fade; ++i) run[size_t(i)] = sample(i);
+    std::vector<float> s(run.begin(), run.begin() + n);
+    for (int i = 0; i < fade; ++i) {
+        const float w = float(i) / float(fade);  // 0: all continuation, 1: all head
+        s[size_t(i)] = w * run[size_t(i)] + (1 - w) * run[size_t(n + i)];
+    }
+    return s;
+}
+
+// A cycle of `cycles` per loop at sample i of a loop of n samples.
+float Cycle(int i, int n, float cycles) {
+    return std::sin(kTwoPi * cycles * float(i) / float(n));
+}
+
+// Leaves in gusts of wind, and birds: short falling chirps at fixed places in the loop.
+std::vector<float> JungleLoop(int n) {
+    Noise wind(31), rustle(32);
+    struct Chirp {
+        float at, pitch, length;  // seconds, Hz, seconds
+    };
+    const Chirp chirps[] = {{0.4f, 3200, 0.08f}, {0.55f, 3000, 0.08f}, {1.9f, 2500, 0.15f},
+                            {3.1f, 4100, 0.05f}, {3.2f, 4000, 0.05f},  {3.3f, 3900, 0.05f},
+                            {5.0f, 2800, 0.2f},  {6.6f, 3500, 0.1f},   {6.8f, 3300, 0.1f}};
+    return Seamless(n, AudioClips::kRate / 4, [&](int i) {
+        const float t = float(i) / AudioClips::kRate;
+        const float gust = 0.55f + 0.3f * Cycle(i, n, 2) + 0.15f * Cycle(i, n, 5);
+        float v = 0.5f * gust * wind.Low(0.97f) * 4.0f + 0.08f * gust * rustle.Low(0.3f);
+        for (const Chirp& c : chirps) {
+            const float u = (t - c.at) / c.length;
+            if (u < 0 || u > 1) continue;
+            const float f = c.pitch * (1.0f - 0.25f * u);
+            v += 0.18f * std::sin(kTwoPi * f * (t - c.at)) * std::sin(Mathf::PI * u);
+        }
+        return 0.7f * v;
+    });
+}
+
+// Surf: a swell of noise every two seconds, its foam brighter at the crest.
+std::vector<float> CoastLoop(int n) {
+    Noise deep(41), foam(42);
+    return Seamless(n, AudioClips::kRate / 4, [&](int i) {
+        const float swell = 0.5f + 0.5f * Cycle(i, n, float(AudioClips::kAmbienceSeconds) / 2);
+        const float crest = swell * swell * swell;
+        const float v =
+            2.5f * (0.3f + 0.7f * swell) * deep.Low(0.98f) + 0.25f * crest * foam.Low(0.5f);
+        return 0.6f * v;
+    });
+}
+
+// Traffic far off: a low drone of engines that rises and falls, and tyre hiss.
+std::vector<float> TownLoop(int n) {
+    Noise hiss(51), rumble(52);
+    return Seamless(n, AudioClips::kRate / 4, [&](int i) {
+        const float t = float(i) / AudioClips::kRate;
+        const float busy = 0.7f + 0.2f * Cycle(i, n, 1) + 0.1f * Cycle(i, n, 3);
+        const float drone = 0.12f * std::sin(kTwoPi * 48 * t) + 0.08f * std::sin(kTwoPi * 71 * t) +
+                            0.05f * std::sin(kTwoPi * 97 * t);
+        const float v = busy * (drone + 3.0f * rumble.Low(0.985f)) + 0.1f * busy * hiss.Low(0.6f);
+        return 0.6f * v;
+    });
+}
+
 std::shared_ptr<const AudioClip> Clip(const char* name, std::vector<float> s) {
     return AudioClip::Create(name, std::move(s), 1, AudioClips::kRate);
 }
@@ -97,6 +163,9 @@ AudioClips AudioClips::Make() {
         c.tyreSkid = Clip("TyreSkid", std::move(s));
     }
     c.boatMotor = Clip("BoatMotor", EngineLoop(25, 3, 0.3f, 17));
+    c.jungleAmbience = Clip("JungleAmbience", JungleLoop(kAmbienceSeconds * kRate));
+    c.coastWaves = Clip("CoastWaves", CoastLoop(kAmbienceSeconds * kRate));
+    c.townTraffic = Clip("TownTraffic", TownLoop(kAmbienceSeconds * kRate));
     // Starter whirr that catches and settles to idle.
     c.engineStart =
         Clip("EngineStart",

@@ -17,6 +17,11 @@ struct AudioClips {
     std::shared_ptr<const AudioClip> engineReverse;
     std::shared_ptr<const AudioClip> tyreSkid;
     std::shared_ptr<const AudioClip> boatMotor;
+    // World ambience: seamless loops of kAmbienceSeconds.
+    static constexpr int kAmbienceSeconds = 8;
+    std::shared_ptr<const AudioClip> jungleAmbience;  // wind in the leaves and birds
+    std::shared_ptr<const AudioClip> coastWaves;      // surf rolling in and drawing back
+    std::shared_ptr<const AudioClip> townTraffic;     // distant engines and tyres
     // One-shots.
     std::shared_ptr<const AudioClip> engineStart;  // 1.2 s
     std::shared_ptr<const AudioClip> engineStop;   // 0.8 s

@@ -23,7 +23,7 @@ void AudioSystem::EndFrame() {
 
 void AudioSystem::Advance(float seconds) {
     Prune();
-    if (seconds <= 0) return;
+    if (seconds <= 0 || paused) return;
     for (const Ref<AudioSource>& s : sources_) s->Advance(seconds);
 }
 
@@ -41,7 +41,8 @@ void AudioSystem::Gains(const AudioSource& source, int channels, float* gains) c
 // sides); spatialBlend fades both in.
 void AudioSystem::Gains(const AudioSource& source, const AudioListener* listener, int channels,
                         float* gains) const {
-    const float base = std::max(source.volume, 0.0f) * masterVolume;
+    const float bus = source.ambient ? 1.0f : std::clamp(effectsVolume, 0.0f, 1.0f);
+    const float base = std::max(source.volume, 0.0f) * masterVolume * bus;
     float attenuation = 1.0f, pan = 0.0f;
     const float blend = std::clamp(source.spatialBlend, 0.0f, 1.0f);
     if (listener && blend > 0) {
@@ -68,7 +69,7 @@ void AudioSystem::Mix(float* out, int frames, int sampleRate, int channels) {
     if (!out || frames <= 0 || channels <= 0) return;
     std::fill(out, out + size_t(frames) * size_t(channels), 0.0f);
     float gains[8];
-    if (channels > 8) return;
+    if (channels > 8 || paused) return;
     const AudioListener* listener = Listener();
     for (const Ref<AudioSource>& s : sources_) {
         Gains(*s, listener, channels, gains);

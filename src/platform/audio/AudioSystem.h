@@ -32,6 +32,10 @@ public:
     void Gains(const AudioSource& source, int channels, float* gains) const;
     // Multiplies the whole mix (0..1).
     float masterVolume = 1.0f;
+    // Multiplies every source but the world's ambience (0..1).
+    float effectsVolume = 1.0f;
+    // Silence, and every source holds where it is (a paused game).
+    bool paused = false;
 
 private:
     const AudioListener* Listener() const;

@@ -256,7 +256,7 @@ void SdlInput::PollHeld(InputState& state) {
     state.SetAxis("Vertical", Stronger(ky, Stronger(ly, dpadY)));
 
     state.SetAxis("Mouse X", mouseDx_ * mouseSensitivity);
-    state.SetAxis("Mouse Y", mouseDy_ * mouseSensitivity);
+    state.SetAxis("Mouse Y", mouseDy_ * mouseSensitivity * (invertMouseY ? -1.0f : 1.0f));
     state.SetAxis("Mouse ScrollWheel", wheel_ * wheelPerNotch);
     mouseDx_ = mouseDy_ = wheel_ = 0;
     state.mousePosition = {mouseX_ * pixelsPerUnitX_,

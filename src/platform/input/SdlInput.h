@@ -15,6 +15,7 @@ class SdlInput final : public InputBackend {
 public:
     // Mouse axes per pixel of motion; a wheel notch reads 0.1.
     float mouseSensitivity = 0.1f;
+    bool invertMouseY = false;  // "Mouse Y" reads upward motion as negative
     float wheelPerNotch = 0.1f;
     // Sticks read zero inside this fraction of their travel.
     float stickDeadZone = 0.15f;

@@ -60,7 +60,12 @@ void GameWindow::Present() {
 }
 
 void GameWindow::ToggleFullscreen() {
-    fullscreen_ = !fullscreen_;
+    SetFullscreen(!fullscreen_);
+}
+
+void GameWindow::SetFullscreen(bool on) {
+    if (on == fullscreen_) return;
+    fullscreen_ = on;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 

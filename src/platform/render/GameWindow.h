@@ -24,6 +24,8 @@ public:
     void Present() override;
 
     void ToggleFullscreen();
+    void SetFullscreen(bool on);
+    bool fullscreen() const { return fullscreen_; }
     // True when the swap waits for the display; otherwise the app caps the frame rate itself.
     bool vsync() const { return vsync_; }
     SDL_Window* handle() const { return window_; }

@@ -126,6 +126,8 @@ void UiRenderer::Draw(ScreenOverlay& overlay, TextTextureCache& text, SpriteText
             std::swap(canvases[m - 1], canvases[m]);
         }
     }
+    size_t modalBegin = 0, modalEnd = 0;
+    bool modal = false;
     for (Canvas* c : canvases) {
         if (!c->isActiveAndEnabled()) continue;
         // A canvas inside another canvas is drawn with its parent.
@@ -136,7 +138,20 @@ void UiRenderer::Draw(ScreenOverlay& overlay, TextTextureCache& text, SpriteText
         root.toScreen[0][0] = root.toScreen[1][1] = scale_;
         root.min = {0, 0};
         root.max = {static_cast<float>(overlay.width()) / scale_, kReferenceHeight};
+        size_t first = nextFocusable_.size();
         DrawObject(c->gameObject(), root, overlay, text, frame);
+        if (c->modal) {
+            modal = true;
+            modalBegin = first;
+            modalEnd = nextFocusable_.size();
+        }
+    }
+    if (modal) {
+        // Only the modal canvas's buttons stay in the focus ring.
+        nextFocusable_.erase(nextFocusable_.begin() + static_cast<std::ptrdiff_t>(modalEnd),
+                             nextFocusable_.end());
+        nextFocusable_.erase(nextFocusable_.begin(),
+                             nextFocusable_.begin() + static_cast<std::ptrdiff_t>(modalBegin));
     }
     if (focusDrawn_) {
         // A thin frame around the focused button.

@@ -1,7 +1,8 @@
 #pragma once
 // Draws every shown canvas over the picture and routes input to its controls: a mouse click
 // presses the top button under the pointer and drags sliders; Tab (Shift+Tab) or the pad's
-// D-pad moves a focus between buttons, and Return or the pad's A button presses the focused one.
+// D-pad moves a focus between buttons (only a modal canvas's while one is shown), and Return or
+// the pad's A button presses the focused one.
 //
 // Canvas units: the screen is 720 units high whatever its pixel height, so layouts made for
 // one resolution keep their proportions on another.

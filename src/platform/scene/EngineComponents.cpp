@@ -1,6 +1,7 @@
 #include "platform/scene/EngineComponents.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/audio/AmbienceZone.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/physics/BoxCollider.h"
@@ -179,12 +180,20 @@ void RegisterAudio(ComponentRegistry& r) {
         .Field("mute", &AudioSource::mute)
         .Field("spatialBlend", &AudioSource::spatialBlend)
         .Field("minDistance", &AudioSource::minDistance, "m")
-        .Field("maxDistance", &AudioSource::maxDistance, "m");
+        .Field("maxDistance", &AudioSource::maxDistance, "m")
+        .Field("ambient", &AudioSource::ambient);
     r.Register<AudioListener>("AudioListener");
+    r.Register<AmbienceZone>("AmbienceZone")
+        .Enum("sound", &AmbienceZone::sound, {"Jungle", "Coast", "Town"})
+        .Field("volume", &AmbienceZone::volume)
+        .Field("radius", &AmbienceZone::radius, "m")
+        .Field("maxDistance", &AmbienceZone::maxDistance, "m");
 }
 
 void RegisterUi(ComponentRegistry& r) {
-    r.Register<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
+    r.Register<Canvas>("Canvas")
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("modal", &Canvas::modal);
     r.Register<RectTransform>("RectTransform")
         .Field("anchorMin", &RectTransform::anchorMin)
         .Field("anchorMax", &RectTransform::anchorMax)

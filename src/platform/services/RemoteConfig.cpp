@@ -40,6 +40,7 @@ struct Defaults {
     std::string address;
     float timeoutSeconds = 10.0f;
     RemoteFetcher fetcher;
+    std::string caFile;
 };
 Defaults& G() {
     static Defaults d;
@@ -72,6 +73,10 @@ void RemoteConfig::SetFetcher(RemoteFetcher fetcher) {
     G().fetcher = std::move(fetcher);
 }
 
+void RemoteConfig::SetCaFile(std::string path) {
+    G().caFile = std::move(path);
+}
+
 void RemoteConfig::FetchConfigs() {
     if (job_) return;
     job_ = std::make_shared<Job>();
@@ -83,7 +88,13 @@ void RemoteConfig::FetchConfigs() {
         job_->done.store(true, std::memory_order_release);
         return;
     }
-    RemoteFetcher fetcher = G().fetcher ? G().fetcher : RemoteFetcher(&RemoteConfig::CurlFetch);
+    // The worker gets its own copy of the trust setting: the main thread may change it meanwhile.
+    RemoteFetcher fetcher = G().fetcher;
+    if (!fetcher) {
+        fetcher = [caFile = G().caFile](const std::string& a, float t) {
+            return CurlFetch(a, t, caFile);
+        };
+    }
     if (!G().fetcher) {
         static std::once_flag once;
         std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -161,6 +172,11 @@ bool RemoteConfig::HasKey(std::string_view key) const {
 }
 
 HttpReply RemoteConfig::CurlFetch(const std::string& address, float timeoutSeconds) {
+    return CurlFetch(address, timeoutSeconds, std::string());
+}
+
+HttpReply RemoteConfig::CurlFetch(const std::string& address, float timeoutSeconds,
+                                  const std::string& caFile) {
     HttpReply reply;
     CURL* curl = curl_easy_init();
     CURLM* multi = curl ? curl_multi_init() : nullptr;
@@ -178,6 +194,9 @@ HttpReply RemoteConfig::CurlFetch(const std::string& address, float timeoutSecon
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000.0f));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // timeouts without signals: we are a thread
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply.body);

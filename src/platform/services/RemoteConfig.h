@@ -43,6 +43,9 @@ public:
     // may take, and who fetches (nullptr: libcurl). Takes effect for fetches started afterwards.
     static void Configure(std::string address, float timeoutSeconds = 10.0f);
     static void SetFetcher(RemoteFetcher fetcher);
+    // A PEM file of extra certificate authorities the libcurl fetch trusts instead of the system
+    // store (empty: the system store). Verification always stays on.
+    static void SetCaFile(std::string path);
 
     // Starts a fetch unless one is running; fetchCompleted is raised once it ends, success or not.
     void FetchConfigs();
@@ -68,6 +71,8 @@ public:
     void EndFrame() override { Poll(); }
 
     static HttpReply CurlFetch(const std::string& address, float timeoutSeconds);
+    static HttpReply CurlFetch(const std::string& address, float timeoutSeconds,
+                               const std::string& caFile);
 
 private:
     struct Job {

@@ -7,6 +7,9 @@ namespace sawari {
 class Canvas : public Behaviour {
 public:
     int sortingOrder = 0;  // higher draws on top
+    // While shown, the keyboard and pad focus moves only between its buttons (a menu over the
+    // game); the topmost such canvas wins.
+    bool modal = false;
 };
 
 }  // namespace sawari

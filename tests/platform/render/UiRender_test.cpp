@@ -205,6 +205,32 @@ TEST_F(UiRender, KeyboardAndPadMoveTheFocusAndPressTheFocusedButton) {
     EXPECT_EQ(ui.focused(), nullptr);
 }
 
+TEST_F(UiRender, AShownModalCanvasKeepsTheFocusToItself) {
+    Element("Game", {10, 10}, {100, 40}).AddComponent<Button>();
+    GameObject& menu = scene->CreateObject("Menu");
+    menu.AddComponent<Canvas>().modal = true;
+    for (const char* name : {"Resume", "Quit"}) {
+        Element(name, {200, name[0] == 'R' ? 10.0f : 60.0f}, {100, 40}, &menu.transform())
+            .AddComponent<Button>();
+    }
+    UiRenderer& ui = scene->System<RenderSystem>().ui();
+    auto ring = [&] {
+        std::vector<std::string> names;
+        for (int i = 0; i < 4; ++i) {
+            Input::Script().TapKey("Tab");
+            Frame();
+            Frame();
+            names.push_back(ui.focused() ? ui.focused()->gameObject().name() : "-");
+        }
+        return names;
+    };
+    Frame();
+    EXPECT_EQ(ring(), (std::vector<std::string>{"Resume", "Quit", "Resume", "Quit"}));
+    menu.SetActive(false);  // closed: the game's button again
+    Frame();
+    EXPECT_EQ(ring(), (std::vector<std::string>{"Game", "Game", "Game", "Game"}));
+}
+
 TEST_F(UiRender, DraggingASliderSetsItsValueFromThePointer) {
     GameObject& go = Element("Slider", {100, 100}, {200, 20});
     Slider& slider = go.AddComponent<Slider>();

@@ -1,0 +1,33 @@
+#pragma once
+// The player's settings, kept in the stored settings under "settings.*" keys and put into effect
+// on a scene: the mixer's volumes, the mouse, the window.
+#include <string_view>
+
+namespace sawari {
+
+class Scene;
+
+struct GameSettings {
+    static constexpr std::string_view kMasterVolume = "settings.masterVolume";
+    static constexpr std::string_view kEffectsVolume = "settings.effectsVolume";
+    static constexpr std::string_view kMouseSensitivity = "settings.mouseSensitivity";
+    static constexpr std::string_view kInvertY = "settings.invertY";
+    static constexpr std::string_view kFullScreen = "settings.fullScreen";
+    static constexpr float kMinSensitivity = 0.25f, kMaxSensitivity = 3.0f;
+
+    float masterVolume = 1;      // 0..1
+    float effectsVolume = 1;     // 0..1
+    float mouseSensitivity = 1;  // times the default, kMinSensitivity..kMaxSensitivity
+    bool invertY = false;
+    bool fullScreen = false;
+
+    // Values out of range in the store are brought back into it.
+    static GameSettings Load();
+    void Save() const;
+    // Sets the scene's mixer, the window's mouse and full screen (when it has a window).
+    void Apply(Scene& scene) const;
+    // Takes up what changed outside the menu (F11 switches full screen).
+    void Sync(Scene& scene);
+};
+
+}  // namespace sawari
