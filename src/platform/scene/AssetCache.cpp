@@ -21,13 +21,13 @@ namespace fs = std::filesystem;
 namespace {
 
 // "box", or "box(1.8, 1.2, 4)" with the shape's own arguments (Meshes::Box and friends).
-std::shared_ptr<Mesh> Builtin(std::string_view spec) {
+std::shared_ptr<Mesh> Builtin(std::string_view description) {
     std::vector<float> a;
-    std::string_view name = spec;
-    if (const size_t open = spec.find('('); open != std::string_view::npos) {
-        if (spec.back() != ')') return nullptr;
-        name = spec.substr(0, open);
-        std::string args(spec.substr(open + 1, spec.size() - open - 2));
+    std::string_view name = description;
+    if (const size_t open = description.find('('); open != std::string_view::npos) {
+        if (description.back() != ')') return nullptr;
+        name = description.substr(0, open);
+        std::string args(description.substr(open + 1, description.size() - open - 2));
         for (size_t at = 0; at < args.size();) {
             char* end = nullptr;
             const float v = std::strtof(args.c_str() + at, &end);
