@@ -47,6 +47,9 @@ TEST(Log, MissingReferenceMessageIsBuiltOnlyWhenReported) {
 }
 
 // An object made where a reported one was freed is a new owner: its missing field is reported.
+// GCC's optimiser thinks the optional's payload may be read before it is made (it is not).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 TEST(Log, MissingReferenceOwnerAtAReusedAddressIsReportedAgain) {
     test::TestWorld world;
     std::optional<Owner> slot;  // the same storage each time
@@ -62,6 +65,7 @@ TEST(Log, MissingReferenceOwnerAtAReusedAddressIsReportedAgain) {
     Debug::LogErrorOnce(*slot, "needle", "needle is not set");
     EXPECT_EQ(world.log().size(), 4u);
 }
+#pragma GCC diagnostic pop
 
 TEST(Log, LevelsGoToTheFileWithPrefixes) {
     test::TestWorld world;
