@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/core/Log.h"
+#include "platform/services/JsonNumbers.h"
 
 namespace sawari {
 
@@ -139,26 +140,12 @@ void RemoteConfig::Deliver(const HttpReply& reply) {
 
 float RemoteConfig::GetFloat(std::string_view key, float defaultValue) const {
     auto it = config_.find(std::string(key));
-    if (it == config_.end() || !it->is_number()) return defaultValue;
-    auto v = it->get<double>();
-    // Converting a double past the float range is undefined.
-    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return defaultValue;
-    return static_cast<float>(v);
+    return it == config_.end() ? defaultValue : JsonFloatOr(*it, defaultValue);
 }
 
 int RemoteConfig::GetInt(std::string_view key, int defaultValue) const {
     auto it = config_.find(std::string(key));
-    if (it == config_.end() || !it->is_number_integer()) return defaultValue;
-    if (it->is_number_unsigned()) {
-        auto u = it->get<uint64_t>();
-        return u <= static_cast<uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(u)
-                                                                           : defaultValue;
-    }
-    auto v = it->get<int64_t>();
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-        return defaultValue;
-    }
-    return static_cast<int>(v);
+    return it == config_.end() ? defaultValue : JsonIntOr(*it, defaultValue);
 }
 
 std::string RemoteConfig::GetString(std::string_view key, std::string_view defaultValue) const {

@@ -15,6 +15,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
+#include "platform/services/JsonNumbers.h"
 
 namespace sawari {
 
@@ -179,28 +180,14 @@ void Settings::SetAside(const std::string& file, const std::string& why) {
 }
 
 int Settings::GetInt(std::string_view key, int defaultValue) const {
-    auto it = values_.find(Key(key));
-    if (it == values_.end() || !it->is_number_integer()) return defaultValue;
     // A hand-edited file may hold any size of number; one that an int cannot hold is not ours.
-    if (it->is_number_unsigned()) {
-        auto u = it->get<uint64_t>();
-        return u <= static_cast<uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(u)
-                                                                           : defaultValue;
-    }
-    auto v = it->get<int64_t>();
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-        return defaultValue;
-    }
-    return static_cast<int>(v);
+    auto it = values_.find(Key(key));
+    return it == values_.end() ? defaultValue : JsonIntOr(*it, defaultValue);
 }
 
 float Settings::GetFloat(std::string_view key, float defaultValue) const {
     auto it = values_.find(Key(key));
-    if (it == values_.end() || !it->is_number()) return defaultValue;
-    auto v = it->get<double>();
-    // Converting a double past the float range is undefined.
-    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return defaultValue;
-    return static_cast<float>(v);
+    return it == values_.end() ? defaultValue : JsonFloatOr(*it, defaultValue);
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view defaultValue) const {
