@@ -7,6 +7,7 @@ namespace sawari {
 void RegisterGameLayers() {
     Layers::SetName(GameLayer::Player, "Player");
     Layers::SetName(GameLayer::Vehicle, "Vehicle");
+    Layers::SetName(GameLayer::Minimap, "Minimap");
 }
 
 }  // namespace sawari
