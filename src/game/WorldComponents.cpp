@@ -38,6 +38,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "riding/character/qvThirdPersonCamera.h"
+#include "riding/character/qvThirdPersonController.h"
 #include "riding/character/qvThirdPersonInput.h"
 
 namespace sawari {
@@ -211,7 +212,8 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("hillHeight", &WorldShape::hillHeight, "m")
         .Field("hillScale", &WorldShape::hillScale, "m")
         .Field("calmCentre", &WorldShape::calmCentre, "m")
-        .Field("calmRadius", &WorldShape::calmRadius, "m");
+        .Field("calmRadius", &WorldShape::calmRadius, "m")
+        .Field("flatMargin", &WorldShape::flatMargin, "m");
     r.Register<FlatZone>("FlatZone")
         .Field("size", &FlatZone::size, "m")
         .Field("height", &FlatZone::height, "m")
@@ -265,6 +267,12 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("halfCells", &Ocean::halfCells)
         .Field("cellSize", &Ocean::cellSize, "m")
         .Field("shallowDepth", &Ocean::shallowDepth, "m");
+    // The on-foot character's controller; the stand-in walker moves the player, so the world
+    // gives it no speed of its own and uses it for what the showroom asks (stop, lock).
+    r.Register<qvThirdPersonController>("qvThirdPersonController")
+        .Field("walkSpeed", &qvThirdPersonController::walkSpeed, "m/s")
+        .Field("runningSpeed", &qvThirdPersonController::runningSpeed, "m/s")
+        .Field("sprintSpeed", &qvThirdPersonController::sprintSpeed, "m/s");
     r.Register<qvThirdPersonInput>("qvThirdPersonInput")
         .Reference("tpCamera", &qvThirdPersonInput::tpCamera, "ThirdPersonCamera");
     auto cam = r.Register<qvThirdPersonCamera>("qvThirdPersonCamera");

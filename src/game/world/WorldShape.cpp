@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "game/world/Road.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/packages/ocean/Ocean.h"
@@ -36,7 +38,7 @@ float SegmentDistance(Vector2 p, Vector2 a, Vector2 b, float& t) {
 }
 }  // namespace
 
-void WorldShape::Awake() {
+void WorldShape::Start() {
     // Shallow water shows the sand under it.
     if (Ocean* ocean = Ocean::Instance(scene())) {
         Ref<WorldShape> self(this);
@@ -84,19 +86,23 @@ float WorldShape::NaturalHeight(float x, float z) const {
 
 void WorldShape::Gather() {
     gathered_ = true;
-    for (FlatZone* z : scene().FindObjectsOfType<FlatZone>(true)) {
-        Vector3 c = z->transform().position();
-        Vector2 half = z->size * 0.5f;
-        zones_.push_back({{c.x - half.x, c.z - half.y},
-                          {c.x + half.x, c.z + half.y},
-                          z->height,
-                          std::max(z->blend, 0.01f)});
-    }
-    for (Road* r : scene().FindObjectsOfType<Road>(true)) {
-        std::vector<Vector3> line = r->Polyline();
-        for (size_t i = 1; i < line.size(); ++i) {
-            segments_.push_back(
-                {line[i - 1], line[i], r->width * 0.5f + 1, std::max(r->blend, 0.01f)});
+    // Walked over the objects, not the woken components: the tiles ask before the zones and
+    // roads later in the file have woken.
+    for (const auto& object : scene().objects()) {
+        if (FlatZone* z = object->GetComponent<FlatZone>()) {
+            Vector3 c = z->transform().position();
+            Vector2 half = z->size * 0.5f;
+            zones_.push_back({{c.x - half.x, c.z - half.y},
+                              {c.x + half.x, c.z + half.y},
+                              z->height,
+                              std::max(z->blend, 0.01f)});
+        }
+        if (Road* r = object->GetComponent<Road>()) {
+            std::vector<Vector3> line = r->Polyline();
+            for (size_t i = 1; i < line.size(); ++i) {
+                segments_.push_back(
+                    {line[i - 1], line[i], r->width * 0.5f, std::max(r->blend, 0.01f)});
+            }
         }
     }
 }
@@ -108,17 +114,26 @@ float WorldShape::Pull(float x, float z, float& target) {
     for (const Zone& zone : zones_) {
         float dx = std::max({zone.min.x - x, 0.0f, x - zone.max.x});
         float dz = std::max({zone.min.y - z, 0.0f, z - zone.max.y});
-        float d = std::sqrt(dx * dx + dz * dz);
+        float d = std::max(std::sqrt(dx * dx + dz * dz) - flatMargin, 0.0f);
         float w = 1 - Smooth(std::clamp(d / zone.blend, 0.0f, 1.0f));
         if (w > best) best = w, target = zone.height;
     }
+    // The nearest piece of road decides the height (several lie within a road's flat band);
+    // roads win over zones where both hold, so a road leaving a plot keeps its grade.
+    float nearest = std::numeric_limits<float>::max();
+    float roadWeight = 0, roadHeight = 0;
     for (const Segment& s : segments_) {
         float t = 0;
-        float d = SegmentDistance({x, z}, {s.a.x, s.a.z}, {s.b.x, s.b.z}, t) - s.halfWidth;
+        float centre = SegmentDistance({x, z}, {s.a.x, s.a.z}, {s.b.x, s.b.z}, t);
+        if (centre >= nearest) continue;
+        float d = std::max(centre - s.halfWidth - flatMargin, 0.0f);
         float w = 1 - Smooth(std::clamp(d / s.blend, 0.0f, 1.0f));
-        // Roads win over zones where both hold, so a road leaving a plot keeps its grade.
-        if (w > 0 && w >= best * 0.999f) best = w, target = s.a.y + (s.b.y - s.a.y) * t;
+        if (w <= 0) continue;
+        nearest = centre;
+        roadWeight = w;
+        roadHeight = s.a.y + (s.b.y - s.a.y) * t;
     }
+    if (roadWeight > 0 && roadWeight >= best * 0.999f) best = roadWeight, target = roadHeight;
     return best;
 }
 

@@ -35,8 +35,12 @@ public:
     float hillScale = 60;          // m: the noise's wavelength
     Vector2 calmCentre{-20, -20};  // m: the town, where the noise is quiet
     float calmRadius = 140;        // m
+    // m the ground stays exactly flat beyond every zone's and road's edge before it blends:
+    // a terrain cell, so no drawn triangle under an edge leans into the hills.
+    float flatMargin = 4;
 
-    void Awake() override;
+    // Tells the ocean where its sea bed is (the ocean wakes after the ground is built).
+    void Start() override;
 
     // The ground's height at (x, z), m; flat zones and roads included.
     float Height(float x, float z);

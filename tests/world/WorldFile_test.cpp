@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "game/GameContent.h"
+#include "game/Layers.h"
+#include "game/WorldGrounds.h"
+#include "game/world/MissionButton.h"
+#include "mission/MissionMangerScript.h"
+#include "mission/MyPlayerScr.h"
+#include "mission/cutscenemanager.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "support/TestWorld.h"
+
+namespace sawari::test {
+namespace {
+
+constexpr const char* kWorld = "world/world.json";
+
+// The mission scripts, by the names the world file gives them.
+const std::set<std::string>& MissionScripts() {
+    static const std::set<std::string> names = {"MissionMangerScript",
+                                                "MyPlayerScr",
+                                                "bikesit",
+                                                "NewBehaviourScript",
+                                                "mission005pass",
+                                                "cementcarttip",
+                                                "logscr",
+                                                "WoodCart",
+                                                "tempark",
+                                                "redmark",
+                                                "InsideGargeScr",
+                                                "Deliveryceleb",
+                                                "newscript",
+                                                "cutscenemanager",
+                                                "mapcam",
+                                                "MiniMapSquare",
+                                                "mapsys",
+                                                "remote"};
+    return names;
+}
+
+class WorldFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterGameLayers();
+        result = content.loader.Load(world.scene(), kWorld);
+    }
+    GameObject* Find(const std::string& path) { return world.scene().Find(path); }
+    GameContent content;
+    TestWorld world;
+    SceneLoadResult result;
+};
+
+TEST_F(WorldFile, LoadsWithoutAProblemOrAMissingAsset) {
+    EXPECT_TRUE(result.ok()) << result.Report();
+    EXPECT_TRUE(result.missingAssets.empty());
+    world.Step(2);
+    for (const std::string& line : world.log()) {
+        EXPECT_EQ(line.find("is not set"), std::string::npos) << line;
+        EXPECT_EQ(line.find("rror"), std::string::npos) << line;
+    }
+}
+
+// Every reference field of every mission script in the world points at something, and every
+// script the chain needs is there.
+TEST_F(WorldFile, EveryReferenceOfEveryMissionScriptIsFilled) {
+    ASSERT_TRUE(result.ok()) << result.Report();
+    std::set<std::string> seen;
+    int references = 0;
+    for (const auto& object : world.scene().objects()) {
+        for (const auto& c : object->components()) {
+            const ComponentTypeInfo* type = content.registry.Find(*c);
+            if (!type || !MissionScripts().count(type->name)) continue;
+            seen.insert(type->name);
+            for (const FieldInfo& f : type->fields) {
+                if (f.type != FieldType::Reference) continue;
+                ++references;
+                EXPECT_NE(std::get<Object*>(f.get(*c)), nullptr)
+                    << object->name() << ": " << type->name << "." << f.name;
+            }
+        }
+    }
+    EXPECT_EQ(seen, MissionScripts());
+    EXPECT_GE(references, 90);
+}
+
+// Each tag a script or the player's controller tests is carried by some object.
+TEST_F(WorldFile, EveryTagTheScriptsTestIsCarried) {
+    ASSERT_TRUE(result.ok()) << result.Report();
+    std::set<std::string> tags;
+    for (const auto& object : world.scene().objects()) tags.insert(object->tag());
+    for (const char* tag :
+         {"BikeDoor", "CarDoor", "cartAttach", "Player", "Car", "Tree", "ShowroomDoor", "ParkOuter",
+          "Park", "CementUp", "CementDown", "TreeEntry", "gate"}) {
+        EXPECT_TRUE(tags.count(tag)) << tag;
+    }
+}
+
+// Every on-screen button runs a known action.
+TEST_F(WorldFile, EveryButtonIsBoundToAnAction) {
+    ASSERT_TRUE(result.ok()) << result.Report();
+    int buttons = 0;
+    for (Button* b : world.scene().FindObjectsOfType<Button>(true)) {
+        MissionButton* action = b->gameObject().GetComponent<MissionButton>();
+        ASSERT_TRUE(action) << b->name();
+        EXPECT_TRUE(MissionButton::Known(action->action)) << b->name() << ": " << action->action;
+        ++buttons;
+    }
+    EXPECT_GE(buttons, 11);
+}
+
+// The opening hands over to the player's camera and the manager at 50 s, the phone rings 54 s
+// later, the accept button moves the stage, and the stand-in walked through the showroom door
+// is led through the handshake and out past the exit volume, which moves the stage to 1.
+TEST_F(WorldFile, TheOpeningThePhoneAndTheShowroomPlayInTheWorld) {
+    ASSERT_TRUE(result.ok()) << result.Report();
+    auto* opening = world.scene().FindObjectOfType<cutscenemanager>();
+    ASSERT_TRUE(opening);
+    world.Step();
+    EXPECT_TRUE(Find("Opening")->transform().Find("cam0")->gameObject().activeSelf());
+    opening->time = 49.99f;
+    world.Step(2);
+    EXPECT_TRUE(Find("Player Camera")->activeSelf());
+    EXPECT_FALSE(Find("Opening")->transform().Find("cam5")->gameObject().activeSelf());
+    MissionMangerScript* manager = MissionMangerScript::instance.get();
+    ASSERT_TRUE(manager);
+    EXPECT_TRUE(manager->gameObject().activeInHierarchy());
+    manager->NewT = 53.99f;
+    world.Step(2);
+    GameObject* call = &Find("Canvas")->transform().Find("Incoming call")->gameObject();
+    ASSERT_TRUE(call->activeSelf()) << "the incoming call panel is not up";
+    MissionButton* accept =
+        call->transform().Find("Accept")->gameObject().GetComponent<MissionButton>();
+    ASSERT_TRUE(accept);
+    accept->gameObject().GetComponent<Button>()->onClick.Invoke();
+    world.Step();
+    EXPECT_EQ(manager->CurrMissionIndex, 0.5f);
+
+    GameObject* player = Find("Player");
+    player->transform().SetPosition({18.5f, 2, 29});  // inside the showroom door
+    world.Step(2);
+    MyPlayerScr* ctl = MyPlayerScr::Ins.get();
+    ASSERT_TRUE(ctl);
+    EXPECT_TRUE(ctl->EnteredToShowroom);
+    world.Simulate(3.5f);
+    EXPECT_TRUE(Find("Showroom")->transform().Find("Showroom camera")->gameObject().activeSelf());
+    world.Simulate(5.0f);
+    EXPECT_EQ(manager->CurrMissionIndex, 1.0f);
+    EXPECT_TRUE(Find("Mission2Sets")->activeSelf());
+}
+
+}  // namespace
+}  // namespace sawari::test
