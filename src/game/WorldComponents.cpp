@@ -5,6 +5,7 @@
 #include "game/StandInWalker.h"
 #include "game/world/AnimatorStates.h"
 #include "game/world/CameraDolly.h"
+#include "game/world/IconPulse.h"
 #include "game/world/MinimapView.h"
 #include "game/world/MissionButton.h"
 #include "game/world/Road.h"
@@ -252,6 +253,9 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("lookAt", &CameraDolly::lookAt, "m")
         .Field("lookAtEnd", &CameraDolly::lookAtEnd, "m")
         .Field("duration", &CameraDolly::duration, "s");
+    r.Register<IconPulse>("IconPulse")
+        .Field("state", &IconPulse::state)
+        .Field("rate", &IconPulse::rate, "1/s");
     r.Register<MissionButton>("MissionButton").Field("action", &MissionButton::action);
     r.Register<MinimapView>("MinimapView")
         .Reference("mapCamera", &MinimapView::mapCamera, "Camera")
