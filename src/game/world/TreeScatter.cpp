@@ -53,9 +53,11 @@ void TreeScatter::Awake() {
         float ground = shape->Height(x, z);
         if (ground < 0.8f) continue;  // not in the surf
         GameObject& tree = scene().CreateObject("Tree", &transform());
+        tree.SetLayer(gameObject().layer());
         tree.transform().SetPosition({x, ground, z});
         if (palms) tree.transform().SetRotation(Quat::Euler({(draw.Next() - 0.5f) * 16, 0, 8}));
         GameObject& stem = scene().CreateObject("Trunk", &tree.transform());
+        stem.SetLayer(gameObject().layer());
         stem.transform().SetLocalPosition({0, tall * 0.5f, 0});
         stem.transform().SetLocalScale({1, tall, 1});
         stem.AddComponent<MeshFilter>(trunk);
@@ -67,6 +69,7 @@ void TreeScatter::Awake() {
         capsule.height = tall;
         capsule.center = {0, tall * 0.5f, 0};
         GameObject& top = scene().CreateObject("Crown", &tree.transform());
+        top.SetLayer(gameObject().layer());
         top.transform().SetLocalPosition({0, tall + (palms ? 0 : 0.6f), 0});
         if (!palms) top.transform().SetLocalScale({1, 1.25f, 1});
         top.AddComponent<MeshFilter>(crowns[crown]);
