@@ -214,7 +214,8 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("hillScale", &WorldShape::hillScale, "m")
         .Field("calmCentre", &WorldShape::calmCentre, "m")
         .Field("calmRadius", &WorldShape::calmRadius, "m")
-        .Field("flatMargin", &WorldShape::flatMargin, "m");
+        .Field("flatMargin", &WorldShape::flatMargin, "m")
+        .Field("lowerBound", &WorldShape::lowerBound, "m");
     r.Register<FlatZone>("FlatZone")
         .Field("size", &FlatZone::size, "m")
         .Field("height", &FlatZone::height, "m")

@@ -10,6 +10,8 @@
 #include "mission/MissionMangerScript.h"
 #include "mission/MyPlayerScr.h"
 #include "mission/cutscenemanager.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "support/TestWorld.h"
@@ -176,6 +178,24 @@ TEST_F(WorldFile, TheStandInWalksOnTheGroundAndStopsAtWalls) {
     EXPECT_GT(player->transform().position().x, -6.5f - 0.01f);
     EXPECT_LT(player->transform().position().x, -5.5f);
     world.input().SetAxis("Vertical", 0);
+}
+
+// The world's lower bound lies below its sea floor, and a crate pushed under it comes back to
+// where it last floated.
+TEST_F(WorldFile, ABodyThatFallsBelowTheWorldIsPutBack) {
+    ASSERT_TRUE(result.ok()) << result.Report();
+    EXPECT_EQ(world.scene().System<PhysicsWorld>().lowerBound, -30.0f);
+    world.Simulate(2);
+    GameObject* crate = nullptr;
+    for (Rigidbody* b : world.scene().FindObjectsOfType<Rigidbody>()) {
+        if (b->gameObject().name() == "Crate") crate = &b->gameObject();
+    }
+    ASSERT_TRUE(crate);
+    const Vector3 before = crate->transform().position();
+    crate->transform().SetPosition(Vector3(before.x, -40, before.z));
+    world.Step(2);
+    EXPECT_GT(crate->transform().position().y, -10.0f);
+    EXPECT_TRUE(world.Logged("fell below the lower bound"));
 }
 
 }  // namespace

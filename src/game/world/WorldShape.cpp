@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/packages/ocean/Ocean.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace sawari {
 
@@ -37,6 +38,10 @@ float SegmentDistance(Vector2 p, Vector2 a, Vector2 b, float& t) {
     return glm::length(p - (a + ab * t));
 }
 }  // namespace
+
+void WorldShape::Awake() {
+    scene().System<PhysicsWorld>().lowerBound = lowerBound;
+}
 
 void WorldShape::Start() {
     // Shallow water shows the sand under it.

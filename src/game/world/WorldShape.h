@@ -38,6 +38,11 @@ public:
     // m the ground stays exactly flat beyond every zone's and road's edge before it blends:
     // a terrain cell, so no drawn triangle under an edge leans into the hills.
     float flatMargin = 4;
+    // m, world Y: a body that falls below it is put back where it last stood (the physics
+    // world's lower bound, set when the shape wakes).
+    float lowerBound = -30;
+
+    void Awake() override;
 
     // Tells the ocean where its sea bed is (the ocean wakes after the ground is built).
     void Start() override;
