@@ -180,6 +180,29 @@ TEST_F(WorldFile, TheStandInWalksOnTheGroundAndStopsAtWalls) {
     world.input().SetAxis("Vertical", 0);
 }
 
+// Walking up to the motorcycle shows the mount button, up to the car's door the car button;
+// walking away hides them again.
+TEST_F(WorldFile, TheBoardingButtonsFollowThePlayersSensors) {
+    ASSERT_TRUE(result.ok()) << result.Report();
+    world.Step(2);
+    GameObject* player = Find("Player");
+    GameObject& mount = Find("Canvas")->transform().Find("Mount button")->gameObject();
+    GameObject& car = Find("Canvas")->transform().Find("Car button")->gameObject();
+    EXPECT_FALSE(mount.activeSelf());
+    EXPECT_FALSE(car.activeSelf());
+    player->transform().SetPosition(Find("Motorcycle")->transform().position());
+    world.Step(3);
+    EXPECT_TRUE(mount.activeSelf());
+    Transform* door = Find("Car")->transform().Find("Door volume");
+    player->transform().SetPosition(door->position() - Vector3(0, 0.9f, 0));
+    world.Step(3);
+    EXPECT_FALSE(mount.activeSelf());
+    EXPECT_TRUE(car.activeSelf());
+    player->transform().SetPosition({0, 2, -80});
+    world.Step(3);
+    EXPECT_FALSE(car.activeSelf());
+}
+
 // The world's lower bound lies below its sea floor, and a crate pushed under it comes back to
 // where it last floated.
 TEST_F(WorldFile, ABodyThatFallsBelowTheWorldIsPutBack) {
