@@ -244,7 +244,9 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("maxHeight", &TreeScatter::maxHeight, "m")
         .Field("leafColor", &TreeScatter::leafColor)
         .Field("trunkColor", &TreeScatter::trunkColor)
-        .Field("palms", &TreeScatter::palms);
+        .Field("palms", &TreeScatter::palms)
+        .Field("onFlatGround", &TreeScatter::onFlatGround)
+        .Field("roadClearance", &TreeScatter::roadClearance, "m");
     r.Register<AnimatorStates>("AnimatorStates")
         .Field("states", &AnimatorStates::states)
         .Field("length", &AnimatorStates::length, "s");

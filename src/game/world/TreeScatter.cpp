@@ -49,7 +49,10 @@ void TreeScatter::Awake() {
         float tall = minHeight + (maxHeight - minHeight) * draw.Next();
         int crown = static_cast<int>(draw.Next() * 2.999f);
         float shade = 0.8f + 0.35f * draw.Next();
-        if (shape->Flatness(x, z) > 0.05f) continue;
+        if (onFlatGround ? shape->RoadDistance(x, z) < roadClearance
+                         : shape->Flatness(x, z) > 0.05f) {
+            continue;
+        }
         float ground = shape->Height(x, z);
         if (ground < 0.8f) continue;  // not in the surf
         GameObject& tree = scene().CreateObject("Tree", &transform());

@@ -16,7 +16,10 @@ public:
     float minHeight = 5, maxHeight = 9;  // m
     Color leafColor{0.16f, 0.42f, 0.16f, 1};
     Color trunkColor{0.36f, 0.25f, 0.15f, 1};
-    bool palms = false;  // coconut palms: thin leaning trunks, a flat crown
+    bool palms = false;
+    // A park in town: trees may stand on flat zones, but still keep `roadClearance` off roads.
+    bool onFlatGround = false;
+    float roadClearance = 5;  // m  // coconut palms: thin leaning trunks, a flat crown
 
     void Awake() override;
 };

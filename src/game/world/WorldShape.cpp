@@ -149,6 +149,17 @@ float WorldShape::Height(float x, float z) {
     return h + (target - h) * w;
 }
 
+float WorldShape::RoadDistance(float x, float z) {
+    if (!gathered_) Gather();
+    float best = std::numeric_limits<float>::max();
+    for (const Segment& s : segments_) {
+        float t = 0;
+        best = std::min(best,
+                        SegmentDistance({x, z}, {s.a.x, s.a.z}, {s.b.x, s.b.z}, t) - s.halfWidth);
+    }
+    return best;
+}
+
 float WorldShape::Flatness(float x, float z) {
     float target = 0;
     return Pull(x, z, target);

@@ -53,6 +53,8 @@ public:
     float NaturalHeight(float x, float z) const;
     // How far (0..1) a point is held flat by a zone or a road: trees keep off such ground.
     float Flatness(float x, float z);
+    // m from (x, z) to the nearest road's edge (negative on the road); large without roads.
+    float RoadDistance(float x, float z);
     // Seeded value noise in [0, 1], smooth, of wavelength 1.
     float Noise(float x, float z) const;
 
