@@ -226,7 +226,10 @@ BENCHMARK(BM_FrameOnTheOcean)
 // The world flying its opening sequence: each frame moves the sequence on by a quarter of a
 // second, so the frames sample the whole fly-over (town, showroom, godown, jungle, coast,
 // overview) and end behind the player, with the corner map drawn too.
+// range(0) 1: the opening flies on a quarter second a frame; 0: the opening is over and the
+// player's camera looks down the home lane in town.
 void BM_FrameFlyingTheOpening(benchmark::State& state) {
+    const bool flying = state.range(0) != 0;
     auto surface = OffscreenSurface::Create(1280, 720);
     if (!surface) {
         state.SkipWithError("no offscreen OpenGL");
@@ -242,12 +245,13 @@ void BM_FrameFlyingTheOpening(benchmark::State& state) {
         return;
     }
     cutscenemanager* opening = scene.FindObjectOfType<cutscenemanager>();
+    if (opening && !flying) opening->time = 51;
     for (int i = 0; i < 30; ++i) scene.Step(1);
     glFinish();
     long long allocs = AllocationCount();
     const double cpu = ProcessCpuSeconds();
     for (auto _ : state) {
-        if (opening && opening->time < 52) opening->time += 0.25f;
+        if (flying && opening && opening->time < 52) opening->time += 0.25f;
         scene.Step(1);
         glFinish();
     }
@@ -258,7 +262,12 @@ void BM_FrameFlyingTheOpening(benchmark::State& state) {
     state.counters["all_threads_ms"] = cpuMs;
     state.counters["allocs_per_frame"] = allocsPerFrame;
 }
-BENCHMARK(BM_FrameFlyingTheOpening)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FrameFlyingTheOpening)
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(240)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace sawari
