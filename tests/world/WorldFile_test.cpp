@@ -180,6 +180,42 @@ TEST_F(WorldFile, TheStandInWalksOnTheGroundAndStopsAtWalls) {
     world.input().SetAxis("Vertical", 0);
 }
 
+// On foot the plot's parking spot moves the stage to 1.5, and four trips between the godown's
+// bags and the red cart fill the cart and bring out its hitching volume.
+TEST_F(WorldFile, TheCementErrandIsLaidOutInTheWorld) {
+    ASSERT_TRUE(result.ok()) << result.Report();
+    world.Step();
+    MissionMangerScript* manager = MissionMangerScript::instance.get();
+    ASSERT_TRUE(manager);
+    manager->CurrMissionIndex = 1;
+    world.Step(2);
+    GameObject* player = Find("Player");
+    auto visit = [&](const Vector3& at) {
+        player->transform().SetPosition({0, 2, -80});  // out on the street first
+        world.Step(2);
+        player->transform().SetPosition(at);
+        world.Step(2);
+    };
+    visit({-16, 2, -36});  // the parking spot
+    EXPECT_EQ(manager->CurrMissionIndex, 1.5f);
+    world.Step(2);
+    ASSERT_TRUE(Find("Mission3Sets")->activeSelf());
+    Transform& sets = Find("Mission3Sets")->transform();
+    for (int bag = 0; bag < 4; ++bag) {
+        SCOPED_TRACE(bag);
+        visit({-60, 2, 26});  // the bag pile
+        EXPECT_TRUE(player->transform().Find("Shoulder bag")->gameObject().activeSelf());
+        visit({-60, 2, 8});  // the cart
+        EXPECT_FALSE(player->transform().Find("Shoulder bag")->gameObject().activeSelf());
+        EXPECT_TRUE(
+            sets.Find("Old cart")->Find("Cart bags")->GetChild(bag)->gameObject().activeSelf());
+    }
+    for (int bag = 0; bag < 4; ++bag) {
+        EXPECT_FALSE(sets.Find("Bags")->GetChild(bag)->gameObject().activeSelf());
+    }
+    EXPECT_TRUE(sets.Find("Cart hitch")->gameObject().activeSelf());
+}
+
 // Walking up to the motorcycle shows the mount button, up to the car's door the car button;
 // walking away hides them again.
 TEST_F(WorldFile, TheBoardingButtonsFollowThePlayersSensors) {
