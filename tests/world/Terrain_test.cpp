@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <limits>
 
@@ -19,9 +18,11 @@
 namespace sawari::test {
 namespace {
 
-std::string Fixture() {
-    const char* root = std::getenv("SAWARI_SOURCE_DIR");
-    return (std::filesystem::path(root ? root : ".") / "tests/world/fixture/small.json").string();
+// Beside the game's assets folder, wherever the tests run from.
+std::string Fixture(const GameContent& content) {
+    return (std::filesystem::path(content.assets.root()).parent_path() / "tests/world/fixture" /
+            "small.json")
+        .string();
 }
 
 // The height of the drawn ground under (x, z): the triangle of some chunk's mesh that holds the
@@ -51,7 +52,7 @@ class SmallWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterGameLayers();
-        result = content.loader.Load(world.scene(), Fixture());
+        result = content.loader.Load(world.scene(), Fixture(content));
         ASSERT_TRUE(result.ok()) << result.Report();
         terrain = world.scene().FindObjectOfType<Terrain>();
         ASSERT_TRUE(terrain);
