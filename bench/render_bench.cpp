@@ -13,6 +13,9 @@
 
 #include "AllocCounter.h"
 #include "game/BoatTemplate.h"
+#include "game/GameContent.h"
+#include "game/Layers.h"
+#include "mission/cutscenemanager.h"
 #include "platform/core/Scene.h"
 #include "platform/packages/ocean/Ocean.h"
 #include "platform/render/Camera.h"
@@ -217,6 +220,52 @@ BENCHMARK(BM_FrameOnTheOcean)
     ->Arg(16)
     ->Arg(32)
     ->Arg(48)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The world flying its opening sequence: each frame moves the sequence on by a quarter of a
+// second, so the frames sample the whole fly-over (town, showroom, godown, jungle, coast,
+// overview) and end behind the player, with the corner map drawn too.
+// range(0) 1: the opening flies on a quarter second a frame; 0: the opening is over and the
+// player's camera looks down the home lane in town.
+void BM_FrameFlyingTheOpening(benchmark::State& state) {
+    const bool flying = state.range(0) != 0;
+    auto surface = OffscreenSurface::Create(1280, 720);
+    if (!surface) {
+        state.SkipWithError("no offscreen OpenGL");
+        return;
+    }
+    RegisterGameLayers();
+    GameContent content;
+    Scene scene;
+    scene.rendering = true;
+    scene.System<RenderSystem>().SetSurface(surface.get());
+    if (!content.loader.Load(scene, "world/world.json").ok()) {
+        state.SkipWithError("the world does not load");
+        return;
+    }
+    cutscenemanager* opening = scene.FindObjectOfType<cutscenemanager>();
+    if (opening && !flying) opening->time = 51;
+    for (int i = 0; i < 30; ++i) scene.Step(1);
+    glFinish();
+    long long allocs = AllocationCount();
+    const double cpu = ProcessCpuSeconds();
+    for (auto _ : state) {
+        if (flying && opening && opening->time < 52) opening->time += 0.25f;
+        scene.Step(1);
+        glFinish();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    const double allocsPerFrame = static_cast<double>(AllocationCount() - allocs) / frames;
+    const double cpuMs = (ProcessCpuSeconds() - cpu) * 1e3 / frames;
+    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["all_threads_ms"] = cpuMs;
+    state.counters["allocs_per_frame"] = allocsPerFrame;
+}
+BENCHMARK(BM_FrameFlyingTheOpening)
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(240)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -13,6 +13,7 @@
 #include "game/Layers.h"
 #include "game/PauseMenu.h"
 #include "game/Sandboxes.h"
+#include "game/sandboxes/MissionDemo.h"
 #include "platform/app/WindowedRun.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -26,6 +27,8 @@
 namespace sawari {
 
 namespace {
+constexpr const char* kWorldFile = "world/world.json";
+
 // A scene file as a sandbox. The file is read once up front, so a broken scene is refused
 // before any window opens; false (with the report printed) when it is broken.
 bool SceneFileSandbox(const std::string& file, Sandbox& out) {
@@ -73,12 +76,22 @@ int RunApp(const Options& options) {
     } else {
         Random::InitState(static_cast<uint32_t>(std::random_device{}()));
     }
-    // A run that shows pictures starts in the street until the game's world takes over.
-    bool pictures = !options.headless || !options.screenshot.empty();
-    std::string name = !options.demo.empty() ? options.demo : pictures ? "street" : "basic";
+    // Without --demo or --scene the game starts its world; the sandboxes stay behind --demo.
+    std::string sceneFile = options.sceneFile;
+    if (sceneFile.empty() && options.demo.empty()) sceneFile = kWorldFile;
+    const std::string& name = options.demo;
     Sandbox fromFile;
-    if (!options.sceneFile.empty() && !SceneFileSandbox(options.sceneFile, fromFile)) return 2;
-    const Sandbox* sandbox = options.sceneFile.empty() ? FindSandbox(name) : &fromFile;
+    if (!sceneFile.empty() && !SceneFileSandbox(sceneFile, fromFile)) return 2;
+    if (sceneFile == kWorldFile) {
+        // The world prints what the player would see and the stage as it moves.
+        fromFile.name = "world";
+        fromFile.build = [build = fromFile.build](Scene& scene) {
+            PrintMissionLines();
+            build(scene);
+        };
+        fromFile.report = ReportMissionDemo;
+    }
+    const Sandbox* sandbox = sceneFile.empty() ? FindSandbox(name) : &fromFile;
     if (!sandbox) {
         std::fprintf(stderr, "sawari: unknown demo '%s'; known:", Debug::Escape(name).c_str());
         for (const Sandbox& s : Sandboxes()) std::fprintf(stderr, " %s", s.name.c_str());

@@ -1,6 +1,10 @@
 #include "game/GameContent.h"
 
+#include "game/BoatTemplate.h"
+#include "game/CarTemplate.h"
 #include "game/MotorcycleTemplate.h"
+#include "game/WorldComponents.h"
+#include "game/WorldGrounds.h"
 #include "game/sandboxes/ShowcaseScene.h"
 #include "platform/packages/onscreen/OnScreenComponents.h"
 #include "platform/scene/EngineComponents.h"
@@ -10,13 +14,19 @@ namespace sawari {
 void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterShowcaseComponents(registry);
     RegisterOnScreenComponents(registry);
+    RegisterMissionComponents(registry);
+    RegisterWorldComponents(registry);
 }
 
 GameContent::GameContent(std::string assetsRoot)
     : assets(std::move(assetsRoot)), loader(registry, assets) {
     RegisterEngineComponents(registry);
     RegisterGameComponents(registry);
-    loader.AddTemplate("Motorcycle", MotorcycleTemplate(MakeMotorcycleGrounds().data));
+    // The motorcycle knows the world's four grounds by the materials the terrain and roads use.
+    loader.AddTemplate("Motorcycle", MotorcycleTemplate(MakeWorldGrounds(assets)));
+    loader.AddTemplate("Car", CarTemplate());
+    loader.AddTemplate("Boat", BoatTemplate());
+    loader.AddTemplate("Crate", CrateTemplate());
 }
 
 }  // namespace sawari

@@ -7,6 +7,8 @@ namespace sawari {
 void RegisterGameLayers() {
     Layers::SetName(GameLayer::Player, "Player");
     Layers::SetName(GameLayer::Vehicle, "Vehicle");
+    Layers::SetName(GameLayer::Minimap, "Minimap");
+    Layers::SetName(GameLayer::Foliage, "Foliage");
 }
 
 }  // namespace sawari

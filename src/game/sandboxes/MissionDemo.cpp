@@ -47,11 +47,15 @@ AnimatorController States(std::initializer_list<const char*> names) {
 }
 }  // namespace
 
-void BuildMissionDemo(Scene& scene) {
+void PrintMissionLines() {
     if (g_printer) Debug::RemoveListener(g_printer);
     g_printer = Debug::AddListener(PrintScreenLines);
     if (Debug::MinimumLevel() < LogLevel::Warning) Debug::SetMinimumLevel(LogLevel::Warning);
     g_lastStage = -1;
+}
+
+void BuildMissionDemo(Scene& scene) {
+    PrintMissionLines();
 
     Scene::BuildScope build(scene);
     Make(scene, "Fader").AddComponent<ScreenFade>();

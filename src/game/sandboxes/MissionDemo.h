@@ -6,4 +6,7 @@ class Scene;
 // and the reminders, printed as they happen.
 void BuildMissionDemo(Scene& scene);
 void ReportMissionDemo(Scene& scene, int wholeSeconds);
+// What a player would see on screen (phone, messages, reminders) goes to stdout; the mission
+// scripts' per-frame diagnostics stay in the log file.
+void PrintMissionLines();
 }  // namespace sawari

@@ -160,6 +160,33 @@ public:
         info_.fields.push_back(std::move(f));
         return *this;
     }
+    // One entry of a list of weak references, as its own field ("CementBori.2"); setting it
+    // grows the list to hold the index.
+    template <class T, class B>
+    ComponentTypeBuilder& ReferenceAt(std::string name, std::vector<Ref<T>> B::*member,
+                                      size_t index, std::string typeName) {
+        static_assert(std::is_base_of_v<B, C>);
+        FieldInfo f;
+        f.name = std::move(name);
+        f.type = FieldType::Reference;
+        f.kind = std::move(typeName);
+        f.get = [member, index](const Component& c) -> FieldValue {
+            const auto& list = static_cast<const C&>(c).*member;
+            return static_cast<Object*>(index < list.size() ? list[index].get() : nullptr);
+        };
+        f.set = [member, index](Component& c, const FieldValue& v) {
+            auto* p = std::get_if<Object*>(&v);
+            if (!p) return false;
+            T* t = *p ? dynamic_cast<T*>(*p) : nullptr;
+            if (*p && !t) return false;
+            auto& list = static_cast<C&>(c).*member;
+            if (list.size() <= index) list.resize(index + 1);
+            list[index] = t;
+            return true;
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
     // A shared asset of the given kind ("mesh", "texture", "clip") held as shared_ptr<T>.
     template <class T, class B>
     ComponentTypeBuilder& Asset(std::string name, std::shared_ptr<T> B::*member, std::string kind) {

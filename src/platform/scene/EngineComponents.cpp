@@ -132,7 +132,14 @@ void RegisterRenderer(ComponentRegistry& r) {
         .Field("nearClipPlane", &Camera::nearClipPlane, "m")
         .Field("farClipPlane", &Camera::farClipPlane, "m")
         .Field("cullingMask", &Camera::cullingMask)
-        .Field("backgroundColor", &Camera::backgroundColor);
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("orthographic", &Camera::orthographic)
+        .Field("orthographicSize", &Camera::orthographicSize, "m")
+        .Enum("clearFlags", &Camera::clearFlags, {"SolidColor", "Depth", "Nothing"})
+        .Field("rect.x", &Camera::rect, &ViewportRect::x)
+        .Field("rect.y", &Camera::rect, &ViewportRect::y)
+        .Field("rect.width", &Camera::rect, &ViewportRect::width)
+        .Field("rect.height", &Camera::rect, &ViewportRect::height);
     using PS = ParticleSystem;
     // Start values are written as constants; curves and random ranges stay for code.
     auto constant = [](MinMaxCurve PS::MainModule::*m) {

@@ -1,0 +1,11 @@
+#pragma once
+// The components the world file names: the mission scripts with their scene fields, the world's
+// ground, roads, trees and helpers, the fade, the ocean and the stand-in player.
+namespace sawari {
+
+class ComponentRegistry;
+
+void RegisterMissionComponents(ComponentRegistry& registry);
+void RegisterWorldComponents(ComponentRegistry& registry);
+
+}  // namespace sawari

@@ -1,0 +1,32 @@
+#include "game/world/IconPulse.h"
+
+#include <cmath>
+
+#include "game/world/ColorMath.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Image.h"
+
+namespace sawari {
+
+void IconPulse::Start() {
+    if (Image* image = gameObject().GetComponent<Image>()) base_ = image->color;
+}
+
+void IconPulse::Update() {
+    Image* image = gameObject().GetComponent<Image>();
+    Animator* animator = gameObject().GetComponent<Animator>();
+    if (!image || !animator) return;
+    if (!animator->GetCurrentAnimatorStateInfo(0).IsName(state)) {
+        image->color = base_;
+        phase_ = 0;
+        return;
+    }
+    phase_ = std::fmod(phase_ + Time::deltaTime() * rate, 1.0f);
+    float t = 0.5f - 0.5f * std::cos(phase_ * 6.2831853f);
+    Color bright{1, 1, 1, 1};
+    image->color = Mix(base_, bright, t * 0.8f);
+}
+
+}  // namespace sawari

@@ -1,0 +1,24 @@
+#pragma once
+// Makes an on-screen icon's "O" state visible: while the Animator beside it is in `state`, the
+// Image beside it pulses between its own colour and full brightness, `rate` times a second.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/math/Math.h"
+
+namespace sawari {
+
+class IconPulse : public Behaviour {
+public:
+    std::string state = "O";
+    float rate = 1.5f;  // pulses per second
+
+    void Start() override;
+    void Update() override;
+
+private:
+    Color base_{1, 1, 1, 1};
+    float phase_ = 0;
+};
+
+}  // namespace sawari

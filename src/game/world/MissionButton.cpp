@@ -1,0 +1,104 @@
+#include "game/world/MissionButton.h"
+
+#include <array>
+
+#include "mission/Deliveryceleb.h"
+#include "mission/MissionMangerScript.h"
+#include "mission/MyPlayerScr.h"
+#include "mission/mapsys.h"
+#include "mission/redmark.h"
+#include "mission/remote.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+
+namespace sawari {
+
+namespace {
+constexpr std::array<const char*, 12> kActions = {
+    "PhoneAccept", "PhoneEQClose", "Info",        "CutTree",      "StartMissiom2", "BuildGarage",
+    "ChangeView",  "OpenBigmap",   "CloseBigmap", "updateButton", "Mount",         "Board"};
+}
+
+bool MissionButton::Known(const std::string& a) {
+    for (const char* k : kActions) {
+        if (a == k) return true;
+    }
+    return false;
+}
+
+void MissionButton::Awake() {
+    if (!Known(action)) {
+        Debug::LogErrorOnce(
+            this, Debug::Concat("MissionButton on '", name(), "': no action named '", action, "'"));
+        return;
+    }
+    Button* button = gameObject().GetComponent<Button>();
+    if (!button) {
+        Debug::LogErrorOnce(this,
+                            Debug::Concat("MissionButton on '", name(), "': no Button beside it"));
+        return;
+    }
+    Ref<MissionButton> self(this);
+    button->onClick.AddListener([self] {
+        if (MissionButton* b = self.get()) b->Press();
+    });
+}
+
+bool MissionButton::Press() {
+    const std::string& a = action;
+    Scene& s = scene();
+    auto missing = [&]() {
+        Debug::LogErrorOnce(
+            this, Debug::Concat("MissionButton '", action, "': nothing in the scene runs it"));
+        return false;
+    };
+    if (a == "PhoneAccept" || a == "PhoneEQClose" || a == "Info") {
+        MissionMangerScript* m = MissionMangerScript::instance.get();
+        if (!m) return missing();
+        if (a == "PhoneAccept") m->PhoneAccept();
+        if (a == "PhoneEQClose") m->PhoneEQClose();
+        if (a == "Info") m->Info();
+        return true;
+    }
+    if (a == "CutTree" || a == "StartMissiom2") {
+        MyPlayerScr* p = MyPlayerScr::Ins.get();
+        if (!p) return missing();
+        if (a == "CutTree") p->CutTree();
+        if (a == "StartMissiom2") p->StartMissiom2();
+        return true;
+    }
+    if (a == "BuildGarage") {
+        redmark* r = s.FindObjectOfType<redmark>(true);
+        if (!r) return missing();
+        r->BuildGarage();
+        return true;
+    }
+    if (a == "ChangeView") {
+        Deliveryceleb* d = s.FindObjectOfType<Deliveryceleb>(true);
+        if (!d) return missing();
+        d->ChangeView();
+        return true;
+    }
+    if (a == "OpenBigmap" || a == "CloseBigmap") {
+        mapsys* m = s.FindObjectOfType<mapsys>(true);
+        if (!m) return missing();
+        if (a == "OpenBigmap") m->OpenBigmap();
+        if (a == "CloseBigmap") m->CloseBigmap();
+        return true;
+    }
+    if (a == "updateButton") {
+        remote* r = s.FindObjectOfType<remote>(true);
+        if (!r) return missing();
+        r->updateButton();
+        return true;
+    }
+    // Mounting and boarding belong to the rider and the car's boarding, which replace the
+    // stand-in walker; until then the buttons say so.
+    Debug::Log("[message] ", a == "Mount" ? "The rider gets on with the on-foot character"
+                                          : "Boarding the car comes with the car's doors");
+    return false;
+}
+
+}  // namespace sawari

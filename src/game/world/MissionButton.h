@@ -1,0 +1,24 @@
+#pragma once
+// Binds the Button on the same object to one operation of the mission scripts by name, so the
+// scene file says what each on-screen button does. The target is found when pressed: the
+// singletons, or the first script of that type in the scene.
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace sawari {
+
+class MissionButton : public Behaviour {
+public:
+    // "PhoneAccept", "PhoneEQClose", "Info", "CutTree", "StartMissiom2", "BuildGarage",
+    // "ChangeView", "OpenBigmap", "CloseBigmap", "updateButton", "Mount", "Board".
+    std::string action;
+
+    void Awake() override;
+    // Runs the action now; false (logged once) for an unknown name or a missing target.
+    bool Press();
+    // Whether the name is one of the actions above.
+    static bool Known(const std::string& action);
+};
+
+}  // namespace sawari

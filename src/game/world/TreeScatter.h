@@ -1,0 +1,27 @@
+#pragma once
+// Trees scattered by seed over a rectangle (the object's x, z is its centre), standing on the
+// WorldShape's ground and keeping off roads and flat zones. A few shared meshes serve every tree,
+// so the renderer draws them as instanced batches; each trunk has a static capsule. The trees
+// take the scatter object's layer.
+#include "platform/core/Component.h"
+#include "platform/math/Math.h"
+
+namespace sawari {
+
+class TreeScatter : public Behaviour {
+public:
+    int seed = 7;
+    int count = 100;
+    Vector2 size{60, 60};                // m
+    float minHeight = 5, maxHeight = 9;  // m
+    Color leafColor{0.16f, 0.42f, 0.16f, 1};
+    Color trunkColor{0.36f, 0.25f, 0.15f, 1};
+    bool palms = false;
+    // A park in town: trees may stand on flat zones, but still keep `roadClearance` off roads.
+    bool onFlatGround = false;
+    float roadClearance = 5;  // m  // coconut palms: thin leaning trunks, a flat crown
+
+    void Awake() override;
+};
+
+}  // namespace sawari

@@ -1,0 +1,71 @@
+#include "game/world/WorldTerrain.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/world/ColorMath.h"
+#include "game/world/WorldShape.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/math/HeightGrid.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/terrain/Terrain.h"
+
+namespace sawari {
+
+void WorldTerrain::Awake() {
+    WorldShape* shape = WorldShape::Find(scene());
+    if (!shape) {
+        Debug::LogErrorOnce(
+            this, Debug::Concat("WorldTerrain '", name(), "': the scene has no WorldShape"));
+        return;
+    }
+    const float cell = std::max(cellSize, 0.5f);
+    const int cx = std::max(1, static_cast<int>(std::lround(size.x / cell)));
+    const int cz = std::max(1, static_cast<int>(std::lround(size.y / cell)));
+    // The grid is in this object's space; the tile's object sits at the world origin.
+    const Vector3 at = transform().position();
+    HeightGrid grid(cx + 1, cz + 1, cell, Vector3(start.x - at.x, 0, start.y - at.z));
+    for (int z = 0; z <= cz; ++z) {
+        for (int x = 0; x <= cx; ++x) {
+            Vector3 p = grid.Point(x, 0) + Vector3(0, 0, static_cast<float>(z) * cell) + at;
+            grid.At(x, z) = shape->Height(p.x, p.z) - at.y;
+        }
+    }
+    Terrain& terrain = gameObject().AddComponent<Terrain>();
+    terrain.material.color = Color(1, 1, 1, 1);
+    terrain.material.vertexColors = true;
+    terrain.castShadows = false;
+    terrain.physicMaterial = sharedMaterial;
+    if (!terrain.Build(std::move(grid))) return;
+    // Colour each chunk's points: the ground's colour varied by noise, wet low down, rock on
+    // the steep high edges.
+    const Color rock{0.48f, 0.45f, 0.42f, 1};
+    for (const Ref<MeshRenderer>& r : terrain.chunks()) {
+        if (!r) continue;
+        MeshFilter* filter = r->gameObject().GetComponent<MeshFilter>();
+        if (!filter || !filter->mesh) continue;
+        Mesh& mesh = *filter->mesh;
+        std::vector<Color> colors;
+        colors.reserve(mesh.vertices().size());
+        const Transform& t = r->transform();
+        for (size_t i = 0; i < mesh.vertices().size(); ++i) {
+            Vector3 w = t.TransformPoint(mesh.vertices()[i]);
+            float n = shape->Noise(w.x / 9, w.z / 9);
+            Color c = Shade(color, 0.86f + 0.28f * n);
+            if (w.y < wetHeight) c = Shade(wetColor, 0.9f + 0.15f * n);
+            float up = i < mesh.normals().size() ? mesh.normals()[i].y : 1;
+            float steep =
+                std::clamp((0.85f - up) * 4, 0.0f, 1.0f) * std::clamp((w.y - 8) / 6, 0.0f, 1.0f);
+            c = Mix(c, rock, steep);
+            c.a = 1;
+            colors.push_back(c);
+        }
+        mesh.SetColors(std::move(colors));
+    }
+}
+
+}  // namespace sawari

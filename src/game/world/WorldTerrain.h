@@ -1,0 +1,27 @@
+#pragma once
+// One tile of the world's ground: a height-field terrain over a rectangle, its heights from the
+// WorldShape, its surface one ground type (the collider's physic material) and its colour varied
+// by seeded noise, darker where wet, grey on the steep high edges.
+#include <memory>
+
+#include "platform/core/Component.h"
+#include "platform/math/Math.h"
+
+namespace sawari {
+
+class PhysicMaterial;
+
+class WorldTerrain : public Behaviour {
+public:
+    Vector2 start{0, 0};   // m: the tile's corner of least x and z
+    Vector2 size{64, 64};  // m
+    float cellSize = 4;    // m
+    Color color{0.4f, 0.55f, 0.3f, 1};
+    Color wetColor{0.55f, 0.5f, 0.38f, 1};  // below `wetHeight`
+    float wetHeight = 0.6f;                 // m
+    std::shared_ptr<PhysicMaterial> sharedMaterial;
+
+    void Awake() override;
+};
+
+}  // namespace sawari
