@@ -1,5 +1,7 @@
 #include "game/CharacterAnimator.h"
 
+#include <utility>
+
 #include "riding/rider/qvMotorcycleRiderBasic.h"
 
 namespace sawari {
@@ -72,6 +74,14 @@ AnimatorController CharacterAnimatorController() {
     Action(base, R::GETOFF_L, 1.4f, 0, "Locomotion");
     Action(base, R::GETOFF_R, 1.4f, 0, "Locomotion");
     Action(base, R::GETOFF_DUMMY, 0.1f, 0, "Locomotion");
+    // The errands' gestures play once, then the character walks on.
+    for (auto [name, seconds] : {std::pair{"Acceptcall", 3.0f}, std::pair{"handshake", 2.5f},
+                                 std::pair{"cutanim", 1.2f}}) {
+        AnimatorState& gesture = base.AddState(name, seconds, false);
+        AnimatorTransition& done = gesture.AddTransition("Locomotion");
+        done.hasExitTime = true;
+        done.exitTime = 0.95f;
+    }
     // The riding pose, blended by the smoothed "InputHorizontal" and "InputVertical".
     AnimatorState& ride = base.AddState("Riding", 1, true);
     When(ride, "Locomotion", Mode::Equals, "RiderState", 0, 0.1f);

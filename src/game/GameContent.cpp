@@ -2,6 +2,8 @@
 
 #include "game/BoatTemplate.h"
 #include "game/CarTemplate.h"
+#include "game/CharacterTemplate.h"
+#include "game/HumanoidTemplate.h"
 #include "game/MotorcycleTemplate.h"
 #include "game/WorldComponents.h"
 #include "game/WorldGrounds.h"
@@ -27,6 +29,8 @@ GameContent::GameContent(std::string assetsRoot)
     loader.AddTemplate("Car", CarTemplate());
     loader.AddTemplate("Boat", BoatTemplate());
     loader.AddTemplate("Crate", CrateTemplate());
+    // The player: the on-foot character with both riders, in the humanoid's body.
+    loader.AddTemplate("Player", CharacterTemplate(HumanoidTemplate()));
 }
 
 }  // namespace sawari

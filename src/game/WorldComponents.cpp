@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/StandInWalker.h"
 #include "game/world/AnimatorStates.h"
 #include "game/world/CameraDolly.h"
 #include "game/world/IconPulse.h"
@@ -265,10 +264,6 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Reference("corner", &MinimapView::corner, "Image")
         .Reference("bigMap", &MinimapView::bigMap, "Image")
         .Field("resolution", &MinimapView::resolution);
-    r.Register<StandInWalker>("StandInWalker")
-        .Field("walkSpeed", &StandInWalker::walkSpeed, "m/s")
-        .Field("sprintSpeed", &StandInWalker::sprintSpeed, "m/s")
-        .Field("turnSpeed", &StandInWalker::turnSpeed, "degrees/s");
     r.Register<ScreenFade>("ScreenFade").Field("fadeColor", &ScreenFade::fadeColor);
     r.Register<Ocean>("Ocean")
         .Field("halfCells", &Ocean::halfCells)

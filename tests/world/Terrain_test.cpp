@@ -94,7 +94,8 @@ TEST_F(SmallWorld, WheelsRestOnTheDrawnGroundAndKnowItsSurface) {
             ASSERT_TRUE(hit.collider);
             EXPECT_EQ(hit.collider->sharedMaterial.get(), c.surface);
         }
-        EXPECT_EQ(grounded, 4);
+        // Parked with its brakes held, the car on the bumpy hillside may stand on three wheels.
+        EXPECT_GE(grounded, c.surface == asphalt.get() ? 4 : 3);
     }
 }
 

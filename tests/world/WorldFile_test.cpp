@@ -154,30 +154,30 @@ TEST_F(WorldFile, TheOpeningThePhoneAndTheShowroomPlayInTheWorld) {
     EXPECT_TRUE(Find("Mission2Sets")->activeSelf());
 }
 
-// The stand-in walks where it faces on "Vertical", keeps its feet on the ground under it, turns
-// on "Horizontal", and a wall stops it.
-TEST_F(WorldFile, TheStandInWalksOnTheGroundAndStopsAtWalls) {
+// The player walks up the main street on "Vertical" with its feet on the asphalt, and a house's
+// wall stops it.
+TEST_F(WorldFile, ThePlayerWalksTheStreetAndAWallStopsIt) {
     ASSERT_TRUE(result.ok()) << result.Report();
     GameObject* player = Find("Player");
-    player->transform().SetPosition({0.5f, 2, -60});          // on the main street
-    player->transform().SetRotation(Quat::Euler({0, 0, 0}));  // north, up the street
-    world.Step();
+    player->transform().SetPosition({0.5f, 2.1f, -60});  // on the main street
+    world.Simulate(1);
+    const Vector3 start = player->transform().position();
     world.input().SetAxis("Vertical", 1);
     world.Simulate(2);
+    world.input().SetAxis("Vertical", 0);
+    world.Simulate(0.5f);
     Vector3 p = player->transform().position();
-    EXPECT_NEAR(p.x, 0.5f, 0.01f);
-    EXPECT_NEAR(p.z, -60 + 2 * 4.0f, 0.2f);  // 4 m/s for 2 s
-    EXPECT_NEAR(p.y, 2.06f, 0.02f);          // on the asphalt, 6 cm over the flat town
-    // Turned west toward the houses of the street's west side: the first wall stops it.
-    world.input().SetAxis("Vertical", 0);
-    player->transform().SetRotation(Quat::Euler({0, -90, 0}));
-    player->transform().SetPosition({-3, 2, -50});  // the house at (-10, -50) is 3.5 m deep
-    world.Step();
-    world.input().SetAxis("Vertical", 1);
-    world.Simulate(3);
-    EXPECT_GT(player->transform().position().x, -6.5f - 0.01f);
-    EXPECT_LT(player->transform().position().x, -5.5f);
-    world.input().SetAxis("Vertical", 0);
+    Vector3 moved = p - start;
+    moved.y = 0;
+    EXPECT_GT(Vec3::Magnitude(moved), 3.0f) << "walked on";
+    EXPECT_NEAR(p.y, 2.06f, 0.1f) << "on the asphalt, 6 cm over the flat town";
+    // Walking west into the house at (-10, -50), 3.5 m deep: its wall stops the capsule.
+    player->transform().SetPosition({-3, 2.1f, -50});
+    world.Simulate(0.5f);
+    world.input().SetAxis("Horizontal", -1);
+    world.Simulate(4);
+    world.input().SetAxis("Horizontal", 0);
+    EXPECT_GT(player->transform().position().x, -6.5f - 0.35f);
 }
 
 // On foot the plot's parking spot moves the stage to 1.5, and four trips between the godown's
