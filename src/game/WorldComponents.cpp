@@ -4,6 +4,7 @@
 
 #include "game/world/AnimatorStates.h"
 #include "game/world/CameraDolly.h"
+#include "game/world/DrivingControlsPanel.h"
 #include "game/world/IconPulse.h"
 #include "game/world/MinimapView.h"
 #include "game/world/MissionButton.h"
@@ -255,6 +256,7 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("lookAt", &CameraDolly::lookAt, "m")
         .Field("lookAtEnd", &CameraDolly::lookAtEnd, "m")
         .Field("duration", &CameraDolly::duration, "s");
+    r.Register<DrivingControlsPanel>("DrivingControlsPanel");
     r.Register<IconPulse>("IconPulse")
         .Field("state", &IconPulse::state)
         .Field("rate", &IconPulse::rate, "1/s");

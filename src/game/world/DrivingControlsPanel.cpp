@@ -1,0 +1,12 @@
+#include "game/world/DrivingControlsPanel.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/packages/onscreen/DrivingControls.h"
+
+namespace sawari {
+
+void DrivingControlsPanel::Awake() {
+    CreateDrivingControls(scene(), "Driving controls", {}, &transform());
+}
+
+}  // namespace sawari

@@ -1,0 +1,13 @@
+#pragma once
+// Puts the on-screen steering stick and pedals under its object, so the panel the mission
+// shows and hides while the car is driven (`VehControls`) holds real controls.
+#include "platform/core/Component.h"
+
+namespace sawari {
+
+class DrivingControlsPanel : public Behaviour {
+public:
+    void Awake() override;
+};
+
+}  // namespace sawari
