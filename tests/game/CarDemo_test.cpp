@@ -24,7 +24,7 @@ TEST(CarDemo, WalksInDrivesIsRefusedStopsGetsOutAndTowsTheCart) {
     const std::vector<std::string> story = {
         "boarding on foot -> getting in", "boarding getting in -> seated",   "exit refused at",
         "boarding seated -> getting out", "boarding getting out -> on foot", "cart hitched",
-        "boarding on foot -> getting in", "boarding getting in -> seated",
+        "boarding on foot -> getting in", "boarding getting in -> seated",   "with the cart in tow",
     };
     size_t at = 0;
     for (const std::string& line : story) {

@@ -107,7 +107,10 @@ public:
             case Phase::Tow:
                 in.SetAxis("Vertical", t < 8 ? 0.6f : (speed > 0.2f ? -1.0f : 0.0f));
                 in.SetAxis("Horizontal", t > 2 && t < 6 ? -0.4f : 0.0f);
-                if (t >= 8 && speed <= 0.2f) Next(Phase::Done);
+                if (t >= 8 && speed <= 0.2f) {
+                    ReportTow();
+                    Next(Phase::Done);
+                }
                 break;
             case Phase::Done:
                 break;
@@ -149,7 +152,21 @@ private:
         GameObject& cart =
             s.Instantiate(CartTemplate(), car.TransformPoint({0, 0, -3.75f}), car.rotation());
         bool hitched = HitchCart(cart, assistant->gameObject()) != nullptr;
+        cart_ = &cart;
+        hitchedAt_ = car.position();
         std::printf("%7.2fs  cart %s\n", Time::time(), hitched ? "hitched" : "not hitched");
+        std::fflush(stdout);
+    }
+
+    // Where the cart is once the car stops again: still on the tow point, or left behind.
+    void ReportTow() {
+        Transform* hitch = cart_ ? cart_->transform().Find("Hitch") : nullptr;
+        Transform* tow = assistant->transform().Find("TowPoint");
+        if (!hitch || !tow) return;
+        float gap = Vec3::Distance(hitch->position(), tow->position());
+        float driven = Vec3::Distance(assistant->transform().position(), hitchedAt_);
+        std::printf("%7.2fs  stopped %.0f m on with the cart %s\n", Time::time(), driven,
+                    gap < 0.3f ? "in tow" : "left behind");
         std::fflush(stdout);
     }
 
@@ -167,6 +184,8 @@ private:
     bool tapped_ = false;
     float refusedAt_ = 0;
     const char* last_ = "on foot";
+    Ref<GameObject> cart_;
+    Vector3 hitchedAt_{0, 0, 0};
 };
 
 }  // namespace
