@@ -105,6 +105,8 @@ TEST(VehicleRider, GettingInFollowsTheSeatPathAndEndsOnTheSeat) {
     EXPECT_EQ(a.GetInteger("VehicleRiderState"), static_cast<int>(State::Riding));
     EXPECT_FLOAT_EQ(a.GetFloat("VehicleRidingMode"),
                     static_cast<float>(VehicleRidingMode::Driving));
+    EXPECT_TRUE(s.cc->IsVehicleRiderOnAction());
+    EXPECT_EQ(s.cc->RidingVehicleType(), static_cast<int>(qvVehicleAssistant::VehicleType::Car));
     // The motor leaves the riding capsule alone while seated.
     s.world.Simulate(0.5f);
     EXPECT_FLOAT_EQ(s.cc->_capsuleCollider->height, s.rider->ridingCapsuleColliderHeight);
@@ -239,6 +241,8 @@ TEST(VehicleRider, ARideRestoresEverySavedSetting) {
     EXPECT_NEAR(s.player->transform().position().y, s.rider->exitPosition.y, 0.05f);
     EXPECT_EQ(s.DriverSeat().seatState, VehicleSeatState::None);
     EXPECT_EQ(s.rider->VehicleRidingModeState(), VehicleRidingMode::None);
+    EXPECT_FALSE(s.cc->IsVehicleRiderOnAction());
+    EXPECT_EQ(s.cc->RidingVehicleType(), 0);
 }
 
 TEST(VehicleRider, LeavesTheCarSeatStraightForTheMotorcycle) {
