@@ -420,6 +420,63 @@ def dismount(t, length, side):
     return pose
 
 
+# ---- the car seat (the root is on the seat; the hips just above it)
+
+def car_seated(t=0.0):
+    """Sitting upright in a car seat with both hands forward on the wheel (the IK goals take
+    them the last few centimetres) and the feet out toward the pedals."""
+    breath = math.sin(2 * math.pi * t / 3.0) * 0.5
+    pose = merge(torso(lean=4 + breath, chest=2, head=-6),
+                 # The rim some 0.52 m ahead of the seat point and 0.75 m above it.
+                 arm(-1, 98, 22, out=4, twist=0),
+                 arm(1, 98, 22, out=4, twist=0),
+                 leg(-1, 78, 70, spread=6, toes_down=-6),
+                 leg(1, 78, 62, spread=4, toes_down=-2))
+    pose["_hips"] = [0, SEAT_HIPS - HIPS_REST, 0]
+    return pose
+
+
+def car_enter(t, length):
+    """Getting in through a low door: duck the head under the roof, swing in, sit. The rider
+    moves the root along the seat's path, so the clip has no root track."""
+    n = t / length
+    stand = standing()
+    seat = car_seated(0)
+    pose = mix(stand, seat, ramp(n, 0.3, 0.85))
+    duck = bump(n, 0.1, 0.85)
+    pose["Spine"][0] += 28 * duck
+    pose["Chest"][0] += 12 * duck
+    pose["Head"][0] += 15 * duck
+    # The leading leg lifts over the sill first.
+    pose["LeftUpperLeg"][0] -= 30 * bump(n, 0.15, 0.55)
+    pose["LeftLowerLeg"][0] += 40 * bump(n, 0.15, 0.55)
+    return pose
+
+
+def car_exit(t, length):
+    return car_enter(length - t, length)
+
+
+def car_shift(t, length, up):
+    """The right hand leaves the wheel for the gear lever and comes back."""
+    k = bump(t / length, 0.0, 1.0)
+    pose = car_seated(t)
+    pose = mix(pose, merge(pose, arm(1, 35, 45, out=-4, twist=-10)), k)
+    pose["Chest"][1] += (4 if up else -4) * k
+    return pose
+
+
+def car_knock(t, length):
+    """A knock from a hit: thrown forward against the belt, then back."""
+    n = t / length
+    k = bump(n, 0.0, 0.6) - 0.3 * bump(n, 0.5, 1.0)
+    pose = car_seated(t)
+    pose["Spine"][0] += 14 * k
+    pose["Chest"][0] += 6 * k
+    pose["Head"][0] += 18 * k
+    return pose
+
+
 # ---- the errands
 
 def accept_call(t, length=3.0):
@@ -561,6 +618,14 @@ def main():
     # Without animation the rider is placed at once: these only hold a pose.
     clip("GetOnMotorcycle_Dummy", 0.1, False, lambda t: riding(0, 0, 0), keys=1)
     clip("GetOffMotorcycle_Dummy", 0.1, False, lambda t: idle(0), keys=1)
+    # The car seat: state names are the seat's enter and exit animations.
+    for sn in ("L", "R"):
+        clip("Low_Enter_%s" % sn, 1.6, False, lambda t: car_enter(t, 1.6), keys=16)
+        clip("Low_Exit_%s" % sn, 1.4, False, lambda t: car_exit(t, 1.4), keys=14)
+    clip("CarDriving", 3.0, True, car_seated, keys=6)
+    clip("CarGearUp", 0.6, False, lambda t: car_shift(t, 0.6, True), keys=6)
+    clip("CarGearDown", 0.6, False, lambda t: car_shift(t, 0.6, False), keys=6)
+    clip("CarCollision", 0.6, False, lambda t: car_knock(t, 0.6), keys=6)
     clip("Acceptcall", 3.0, False, accept_call, keys=18)
     clip("handshake", 2.5, False, handshake, keys=20)
     clip("cutanim", 1.2, False, cutanim, keys=16)

@@ -24,13 +24,48 @@ void Action(AnimatorLayer& layer, const char* name, float seconds, int nextRider
     When(s, next, Mode::Equals, "RiderState", static_cast<float>(nextRiderState), 0.2f);
     if (nextRiderState != 0) When(s, "Locomotion", Mode::Equals, "RiderState", 0, 0.2f);
 }
+// A state that plays once and leads on to `next` at its end.
+AnimatorState& Once(AnimatorLayer& layer, const char* name, float seconds, const char* next) {
+    AnimatorState& s = layer.AddState(name, seconds, false);
+    AnimatorTransition& t = s.AddTransition(next);
+    t.hasExitTime = true;
+    t.exitTime = 1;
+    t.duration = 0.2f;
+    return s;
+}
+
+// The car seat: in and out through either front door at "AnimationSpeed", the driving pose,
+// and the driver's shifts and knocks, which hand back to the driving pose. Any state goes back
+// on foot when the car rider lets go ("VehicleRiderState" 0).
+void AddCarSeat(AnimatorLayer& base) {
+    for (const char* name : {"Low_Enter_L", "Low_Enter_R"}) {
+        AnimatorState& s = Once(base, name, 1.6f, "CarDriving");
+        s.speedParameter = "AnimationSpeed";
+        s.tag = "VehicleAction";
+    }
+    for (const char* name : {"Low_Exit_L", "Low_Exit_R"}) {
+        AnimatorState& s = Once(base, name, 1.4f, "Locomotion");
+        s.speedParameter = "AnimationSpeed";
+        s.tag = "VehicleAction";
+    }
+    AnimatorState& drive = base.AddState("CarDriving", 3, true);
+    When(drive, "CarGearUp", Mode::Equals, "VehicleRiderState", 4, 0.1f);
+    When(drive, "CarGearDown", Mode::Equals, "VehicleRiderState", 5, 0.1f);
+    When(drive, "CarCollision", Mode::Equals, "VehicleRiderState", 6, 0.1f);
+    When(drive, "Locomotion", Mode::Equals, "VehicleRiderState", 0, 0.2f);
+    for (const char* name : {"CarGearUp", "CarGearDown", "CarCollision"}) {
+        AnimatorState& s = Once(base, name, 0.6f, "CarDriving");
+        s.tag = "RiderReaction";
+        When(s, "Locomotion", Mode::Equals, "VehicleRiderState", 0, 0.2f);
+    }
+}
 }  // namespace
 
 AnimatorController CharacterAnimatorController() {
     AnimatorController c;
     for (const char* f : {"InputHorizontal", "InputVertical", "InputMagnitude", "GroundDistance",
                           "VerticalVelocity", "AnimationSpeed", "HorizontalInput", "VerticalInput",
-                          "HorizontalVelocity"}) {
+                          "HorizontalVelocity", "VehicleRidingMode"}) {
         c.AddFloat(f, std::string(f) == "AnimationSpeed" ? 1.0f : 0.0f);
     }
     for (const char* b :
@@ -82,6 +117,7 @@ AnimatorController CharacterAnimatorController() {
         done.hasExitTime = true;
         done.exitTime = 0.95f;
     }
+    AddCarSeat(base);
     // The riding pose, blended by the smoothed "InputHorizontal" and "InputVertical".
     AnimatorState& ride = base.AddState("Riding", 1, true);
     When(ride, "Locomotion", Mode::Equals, "RiderState", 0, 0.1f);

@@ -14,6 +14,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/HumanoidFigure.h"
+#include "riding/boarding/qvVehicleRider.h"
 #include "riding/character/qvGenericAction.h"
 #include "riding/character/qvLadderAction.h"
 #include "riding/character/qvThirdPersonCamera.h"
@@ -105,6 +106,16 @@ Template CharacterTemplate(Template humanoid) {
         // On a pad B gets on and off (only one of them applies in any rider state).
         rider.enterInput = GenericInput("E", "B");
         rider.exitInput = GenericInput("Q", "B");
+        auto& seated = root.AddComponent<qvVehicleRider>();
+        seated.enterInput = GenericInput("E", "B");
+        seated.exitInput = GenericInput("Q", "B");
+        seated.debugMode = true;  // refused exits show in the log
+        // Doors are found by their volumes; the probe in front of the character stays off.
+        seated.doorCheckCaster.useCast = false;
+        // What a person cannot step out into: the ground layer's solids and other vehicles.
+        seated.exitObstacleLayerMask =
+            LayerMask::Of(GameLayer::Default) | LayerMask::Of(GameLayer::Vehicle);
+        seated.exitGroundLayerMask = LayerMask::Of(GameLayer::Default);
         return root;
     };
 }
@@ -123,7 +134,13 @@ qvThirdPersonCamera& CreateCharacterCamera(Scene& scene, GameObject& character) 
     far.defaultDistance = 5.5f;
     far.height = 1.9f;
     far.maxDistance = 9;
-    cam.states = {normal, far};
+    // Pulled back while getting in and out of a car, so the door and the car show.
+    ThirdPersonCameraState boarding;
+    boarding.name = "CarRider_Boarding";
+    boarding.defaultDistance = 4.5f;
+    boarding.height = 1.7f;
+    boarding.maxDistance = 7;
+    cam.states = {normal, far, boarding};
     cam.target = &character.transform();
     return cam;
 }

@@ -19,7 +19,9 @@ const std::vector<Sandbox>& Sandboxes() {
          BuildMotorcycleSandbox, ReportMotorcycleSandbox},
         {"dusk", "the motorcycle ride at dusk, to see its lights", BuildMotorcycleDuskSandbox,
          ReportMotorcycleSandbox},
-        {"car", "a hatchback on a wide square: a scripted drive, or yours in a window",
+        {"car",
+         "the character walks to the hatchback, gets in, drives a loop, is refused an exit "
+         "while rolling, stops, gets out, and drives off again with the cart hitched",
          BuildCarSandbox, ReportCarSandbox},
         {"mission", "the phone call and the stage reminders", BuildMissionDemo, ReportMissionDemo},
         {"boat", "a boat and crates on the ocean: a scripted figure of eight, then a crate sinks",

@@ -243,5 +243,44 @@ TEST(HumanoidTemplate, RidingPoseReachesGripsAndPegs) {
     }
 }
 
+TEST(HumanoidTemplate, CarSeatPoseReachesTheSteeringWheel) {
+    test::TestWorld world;
+    GameObject& root =
+        world.scene().Instantiate(HumanoidTemplate(), {0, 0.4f, 0}, Quat::Euler(0, 40, 0));
+    Animator& a = *root.GetComponent<Animator>();
+    AnimatorController c;
+    AnimationLibrary::Shared().AddState(c.AddLayer("Base Layer"), "CarDriving");
+    a.SetController(c);
+    Transform& rootT = root.transform();
+    // The hatchback's rim from the driver's seat point, m.
+    struct Goal {
+        AvatarIKGoal goal;
+        const char* bone;
+        Vector3 local;
+    } goals[] = {{AvatarIKGoal::LeftHand, "LeftHand", {-0.18f, 0.75f, 0.52f}},
+                 {AvatarIKGoal::RightHand, "RightHand", {0.18f, 0.75f, 0.52f}}};
+    // Without the goals the clip alone holds the hands near the rim, so taking them (as the
+    // rider does once seated) or letting one go to shift barely moves the hand.
+    world.Step(10);
+    for (const Goal& g : goals) {
+        Vector3 at = FindBelow(rootT, g.bone)->position();
+        EXPECT_LT(glm::distance(at, rootT.TransformPoint(g.local)), 0.12f) << g.bone;
+    }
+    for (const Goal& g : goals) {
+        a.SetIKPosition(g.goal, rootT.TransformPoint(g.local));
+        a.SetIKPositionWeight(g.goal, 1);
+    }
+    world.Step(10);
+    for (const Goal& g : goals) {
+        Vector3 at = FindBelow(rootT, g.bone)->position();
+        EXPECT_LT(glm::distance(at, rootT.TransformPoint(g.local)), 0.02f) << g.bone;
+    }
+    EXPECT_NEAR(rootT.InverseTransformPoint(FindBelow(rootT, "Hips")->position()).y, 0.1f, 0.03f);
+    for (const char* knee : {"LeftLowerLeg", "RightLowerLeg"}) {
+        Vector3 k = rootT.InverseTransformPoint(FindBelow(rootT, knee)->position());
+        EXPECT_GT(k.z, 0.3f) << knee;  // thighs forward along the seat
+    }
+}
+
 }  // namespace
 }  // namespace sawari

@@ -1,8 +1,10 @@
 #include "game/sandboxes/StreetScene.h"
 
+#include "game/CarTemplate.h"
 #include "game/CharacterTemplate.h"
 #include "game/HumanoidTemplate.h"
 #include "game/MotorcycleTemplate.h"
+#include "game/VehicleCameraTemplate.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -100,6 +102,11 @@ Street BuildStreet(Scene& scene) {
 
 void BuildStreetScene(Scene& scene) {
     BuildStreet(scene);
+    Scene::BuildScope build(scene);
+    // A hatchback parked up the road behind the character, well beyond the motorcycle's reach
+    // (10 m), so E at its driver's door means the car. C cycles its camera once inside.
+    scene.Instantiate(VehicleCameraTemplate());
+    scene.Instantiate(CarTemplate(), {0, 0.05f, -22}, Quat::identity);
 }
 
 }  // namespace sawari

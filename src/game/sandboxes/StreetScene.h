@@ -13,7 +13,7 @@ struct Street {
 };
 
 Street BuildStreet(Scene& scene);
-// The street to play in with keyboard, mouse or pad.
+// The street to play in with keyboard, mouse or pad, with a car parked up the road.
 void BuildStreetScene(Scene& scene);
 
 }  // namespace sawari

@@ -8,17 +8,12 @@
 #include "platform/math/Math.h"
 #include "riding/boarding/BoardingEnums.h"
 #include "riding/effects/qvCatmullRom.h"
+#include "riding/rider/qvMatchTarget.h"
 
 namespace sawari {
 
 class Transform;
 class qvVehicleRiderBase;
-
-// Normalised animation time window of root matching.
-struct qvSeatMatchTime {
-    float startTime = 0;
-    float endTime = 0.9f;
-};
 
 class VehicleEntrySeat {
 public:
@@ -33,9 +28,9 @@ public:
     Vector3 inventoryCameraLocalPosition{0, 0, 0};
     Vector3 inventoryCameraLocalEuler{0, 0, 0};
     EnterAnimation enterAnimation = EnterAnimation::None;
-    qvSeatMatchTime enterMatchTime;
+    qvMatchTargetTime enterMatchTime{0, 0.9f};  // normalised window of root matching
     ExitAnimation exitAnimation = ExitAnimation::None;
-    qvSeatMatchTime exitMatchTime;
+    qvMatchTargetTime exitMatchTime{0, 0.9f};
     bool isPlayingAnimation = false;
     // In the vehicle's local space: start to end getting in, end to start getting out.
     qvCatmullRom spline;

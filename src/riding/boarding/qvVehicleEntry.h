@@ -8,6 +8,7 @@
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Math.h"
 #include "riding/boarding/VehicleEntrySeat.h"
+#include "riding/rider/qvMatchTarget.h"
 
 namespace sawari {
 
@@ -18,8 +19,7 @@ public:
     std::string entryName = "No Name";
     bool canDrive = false;
     // Optional root-match targets at the door: the point to match and the state to play.
-    Ref<Transform> enterMatchTarget, exitMatchTarget;
-    std::string enterMatchAnimation, exitMatchAnimation;
+    qvMatchTarget enterMatchTarget, exitMatchTarget;
     Ref<Transform> doorModel;
     DoorOperation doorOperationType = DoorOperation::Hinge;
     Vector3 doorAxis{0, 0, 0};  // hinge axis (local) or slide direction

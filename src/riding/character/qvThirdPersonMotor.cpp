@@ -2,13 +2,29 @@
 
 #include <cmath>
 
+#include "riding/boarding/qvVehicleAssistant.h"
+#include "riding/boarding/qvVehicleRider.h"
 #include "riding/rider/qvMotorcycleRider.h"
 
 namespace sawari {
 
 void qvThirdPersonMotor::Start() {
     ThirdPersonMotorLayer<qvCharacter>::Start();
+    tarnVehicleRider = GetComponent<qvVehicleRider>();
     tarnRider = GetComponent<qvMotorcycleRider>();
+}
+
+bool qvThirdPersonMotor::IsVehicleRiderAvailable() const {
+    return tarnVehicleRider && tarnVehicleRider->IsAvailable();
+}
+
+bool qvThirdPersonMotor::IsVehicleRiderOnAction() const {
+    return IsVehicleRiderAvailable() && tarnVehicleRider->isOnAction;
+}
+
+int qvThirdPersonMotor::RidingVehicleType() const {
+    if (!IsVehicleRiderOnAction() || !tarnVehicleRider->vehicleAssistant) return 0;
+    return static_cast<int>(tarnVehicleRider->vehicleAssistant->vehicleType);
 }
 
 bool qvThirdPersonMotor::IsRiderAvailable() const {
@@ -20,7 +36,7 @@ bool qvThirdPersonMotor::IsRiderOnAction() const {
 }
 
 void qvThirdPersonMotor::ControlCapsuleHeight() {
-    if (IsRiderOnAction()) return;
+    if (IsRiderOnAction() || IsVehicleRiderOnAction()) return;
     ThirdPersonMotorLayer<qvCharacter>::ControlCapsuleHeight();
 }
 

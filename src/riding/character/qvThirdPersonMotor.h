@@ -5,13 +5,17 @@
 namespace sawari {
 
 class qvMotorcycleRider;
+class qvVehicleRider;
 
-// The motor that knows about the motorcycle rider: it leaves the capsule to the rider while
-// riding.
+// The motor that knows about the two riders: it leaves the capsule to whichever rides.
 class qvThirdPersonMotor : public ThirdPersonMotorLayer<qvCharacter> {
 public:
     void Start() override;
 
+    bool IsVehicleRiderAvailable() const;
+    bool IsVehicleRiderOnAction() const;
+    // The kind of vehicle the car rider sits in (0, none, on foot).
+    int RidingVehicleType() const;
     bool IsRiderAvailable() const;
     bool IsRiderOnAction() const;
 
@@ -28,7 +32,8 @@ public:
     virtual bool CanExitCrouch(bool checkByForce);
     using ThirdPersonMotorLayer<qvCharacter>::CanExitCrouch;
 
-    Ref<qvMotorcycleRider> tarnRider;  // found at start
+    Ref<qvVehicleRider> tarnVehicleRider;  // found at start
+    Ref<qvMotorcycleRider> tarnRider;      // found at start
 };
 
 }  // namespace sawari

@@ -14,6 +14,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "riding/boarding/qvVehicleRider.h"
 #include "riding/character/qvThirdPersonController.h"
 #include "riding/character/qvThirdPersonInput.h"
 #include "riding/motorcycle/qvMotorcycle.h"
@@ -122,12 +123,29 @@ void qvMotorcycleRider::UpdateAnimator(float dt) {
     a->SetFloat("InputHorizontal", inputSmooth.x);
 }
 
+qvVehicleRider* qvMotorcycleRider::carRider() const {
+    auto* car = GetComponent<qvVehicleRider>();
+    return car && car->IsAvailable() ? car : nullptr;
+}
+
 bool qvMotorcycleRider::EnterEntryCondition() const {
-    return IsAvailable();
+    if (!IsAvailable()) return false;
+    qvVehicleRider* car = carRider();
+    if (car && car->isOnAction) return allowFromVehicleRider;
+    return true;
+}
+
+void qvMotorcycleRider::CheckChainedAction() {
+    qvVehicleRider* car = carRider();
+    if (car && car->isOnAction && allowFromVehicleRider) car->Interrupt();
 }
 
 void qvMotorcycleRider::EnterInput() {
     if (riderState > 1) return;
+    if (qvVehicleRider* car = carRider()) {
+        VehicleRidingState s = car->VehicleRiderState();
+        if (s == VehicleRidingState::Enter || s == VehicleRidingState::Exit) return;
+    }
     if (!enterInput.useInput || !enterInput.GetButtonDown()) return;
     EntryPoint* entry = FindEntryPoint();
     if (!entry || !EnterEntryCondition()) return;

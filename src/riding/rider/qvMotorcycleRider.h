@@ -22,6 +22,7 @@ class Ragdoll;
 class qvMotorcycleInput;
 class qvThirdPersonController;
 class qvThirdPersonInput;
+class qvVehicleRider;
 
 // The on-foot character's way onto a motorcycle: the riding state machine (0 on foot, 2 getting
 // on, 3 riding, 4 getting off, mirrored into the animator's "RiderState"), the search for an
@@ -85,7 +86,8 @@ public:
     virtual bool HasLeftHandWeapon() const { return false; }
     virtual bool HasRightHandWeapon() const { return false; }
     virtual bool EnterEntryCondition() const;
-    virtual void CheckChainedAction() {}
+    // Seated in a car and allowed to: the car rider lets go so the mount starts from the seat.
+    virtual void CheckChainedAction();
     virtual void EnterInput();
     virtual void ExitInput();
     virtual EntryPoint* FindEntryPoint();
@@ -103,6 +105,8 @@ public:
 
     // The entry point in use (it belongs to the motorcycle's qvVehicleGetOnOff).
     EntryPoint* entryPoint() const;
+    // The character's car rider, none when it has none or it is not available.
+    qvVehicleRider* carRider() const;
     // The on-foot character the input drives, with every layer.
     qvThirdPersonController* character() const;
 
