@@ -5,6 +5,7 @@
 #include "game/CharacterTemplate.h"
 #include "game/HumanoidTemplate.h"
 #include "game/MotorcycleTemplate.h"
+#include "game/VehicleCameraTemplate.h"
 #include "game/WorldComponents.h"
 #include "game/WorldGrounds.h"
 #include "game/sandboxes/ShowcaseScene.h"
@@ -31,6 +32,8 @@ GameContent::GameContent(std::string assetsRoot)
     loader.AddTemplate("Crate", CrateTemplate());
     // The player: the on-foot character with both riders, in the humanoid's body.
     loader.AddTemplate("Player", CharacterTemplate(HumanoidTemplate()));
+    // The camera a boarded car hands the view to.
+    loader.AddTemplate("VehicleCamera", VehicleCameraTemplate());
 }
 
 }  // namespace sawari

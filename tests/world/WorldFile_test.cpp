@@ -14,6 +14,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "riding/boarding/qvVehicleRider.h"
 #include "support/TestWorld.h"
 
 namespace sawari::test {
@@ -255,6 +256,34 @@ TEST_F(WorldFile, ABodyThatFallsBelowTheWorldIsPutBack) {
     world.Step(2);
     EXPECT_GT(crate->transform().position().y, -10.0f);
     EXPECT_TRUE(world.Logged("fell below the lower bound"));
+}
+
+}  // namespace
+}  // namespace sawari::test
+
+namespace sawari::test {
+namespace {
+
+// At the showroom car's driver door, E puts the player in the driver's seat, and the car's own
+// camera takes the view; Q at a standstill gets the player out again.
+TEST_F(WorldFile, ThePlayerGetsIntoTheShowroomCarAndOut) {
+    ASSERT_TRUE(result.ok()) << result.Report();
+    GameObject* player = Find("Player");
+    auto* rider = player->GetComponent<qvVehicleRider>();
+    ASSERT_TRUE(rider);
+    // The driver's door is on the car's left: stand there facing the car, as a player would.
+    GameObject* car = Find("Car");  // on the showroom's lot
+    ASSERT_TRUE(car);
+    const Transform& body = car->transform();
+    player->transform().SetPositionAndRotation(body.TransformPoint({-1.4f, 0.05f, 0.05f}),
+                                               Quat::LookRotation(body.right()));
+    world.Simulate(1);
+    world.input().TapKey("E");
+    world.Simulate(6);
+    EXPECT_NE(rider->VehicleRiderState(), VehicleRidingState::None) << "in the car";
+    world.input().TapKey("Q");
+    world.Simulate(6);
+    EXPECT_EQ(rider->VehicleRiderState(), VehicleRidingState::None) << "out again";
 }
 
 }  // namespace
