@@ -3,11 +3,14 @@
 #include <string>
 
 #include "game/CarBoardingParts.h"
+#include "game/CarTyreEffects.h"
 #include "game/Layers.h"
+#include "game/MotorcycleTemplate.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/car/CarController.h"
+#include "platform/packages/car/CarLights.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
@@ -147,6 +150,7 @@ void AddInside(Scene& scene, GameObject& root, CarController& car) {
 }
 
 void AddLights(Scene& scene, GameObject& root) {
+    auto& lamps = root.AddComponent<CarLights>();
     for (float x : {-0.6f, 0.6f}) {
         GameObject& head = Child(scene, x < 0 ? "HeadLightLeft" : "HeadLightRight",
                                  root.transform(), {x, 0.75f, 1.96f});
@@ -155,7 +159,8 @@ void AddLights(Scene& scene, GameObject& root) {
         spot.color = {1, 0.95f, 0.85f, 1};
         spot.range = 30;
         spot.spotAngle = 50;
-        spot.intensity = 0;  // on at dusk
+        spot.intensity = 0;  // on while the engine runs
+        lamps.headLights.emplace_back(&spot);
         head.transform().SetLocalEulerAngles({8, 0, 0});
         Part(scene, head.name() + "Lens", head.transform(), Meshes::Box({0.3f, 0.12f, 0.04f}),
              Vec3::zero, {1, 1, 0.9f, 1});
@@ -165,6 +170,7 @@ void AddLights(Scene& scene, GameObject& root) {
         glow.color = {1, 0.1f, 0.05f, 1};
         glow.range = 4;
         glow.intensity = 0;  // lit while braking
+        lamps.brakeLights.emplace_back(&glow);
         Part(scene, brake.name() + "Lens", brake.transform(), Meshes::Box({0.3f, 0.12f, 0.04f}),
              Vec3::zero, {0.8f, 0.05f, 0.05f, 1});
     }
@@ -172,8 +178,9 @@ void AddLights(Scene& scene, GameObject& root) {
 
 }  // namespace
 
-Template CarTemplate() {
-    return [](Scene& scene) -> GameObject& {
+Template CarTemplate(std::shared_ptr<qvGroundData> grounds) {
+    if (!grounds) grounds = MakeMotorcycleGrounds().data;
+    return [grounds](Scene& scene) -> GameObject& {
         Scene::BuildScope build(scene);
         GameObject& root = scene.CreateObject("Car");
         root.SetLayer(GameLayer::Vehicle);
@@ -190,6 +197,7 @@ Template CarTemplate() {
         AddWheels(scene, root, car);
         AddInside(scene, root, car);
         AddLights(scene, root);
+        AddTyreEffects(scene, root, car, grounds);
         AddCarBoarding(scene, root);
         auto& engine = Child(scene, "EngineSound", root.transform(), {0, 0.6f, 1.5f})
                            .AddComponent<AudioSource>();

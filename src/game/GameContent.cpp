@@ -27,7 +27,7 @@ GameContent::GameContent(std::string assetsRoot)
     RegisterGameComponents(registry);
     // The motorcycle knows the world's four grounds by the materials the terrain and roads use.
     loader.AddTemplate("Motorcycle", MotorcycleTemplate(MakeWorldGrounds(assets)));
-    loader.AddTemplate("Car", CarTemplate());
+    loader.AddTemplate("Car", CarTemplate(MakeWorldGrounds(assets)));
     loader.AddTemplate("Boat", BoatTemplate());
     loader.AddTemplate("Crate", CrateTemplate());
     // The player: the on-foot character with both riders, in the humanoid's body.

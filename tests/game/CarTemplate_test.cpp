@@ -4,15 +4,22 @@
 
 #include <cmath>
 
+#include "game/CarTyreEffects.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/packages/car/CarController.h"
+#include "platform/packages/car/CarLights.h"
 #include "platform/packages/car/CarSettings.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "riding/boarding/qvCarAssistant.h"
+#include "riding/effects/qvSkidmark.h"
+#include "riding/effects/qvSkidmarkManager.h"
 #include "support/TestWorld.h"
 
 namespace sawari {
@@ -158,6 +165,47 @@ TEST_F(Car, AHardHitDentsTheBodyOrOnlyCostsHealthWithDamageOff) {
     world.Simulate(2.0f);
     EXPECT_LT(other.health, 100);
     EXPECT_EQ(other.bodyMesh->mesh, otherMesh);
+}
+
+}  // namespace
+}  // namespace sawari
+
+namespace sawari {
+namespace {
+
+TEST_F(Car, LockedTyresMarkTheRoadAndSquealAndTheBrakeLightsShow) {
+    world.CreateGround(1000);
+    CarController& car = Spawn();
+    auto* lamps = car.GetComponent<CarLights>();
+    ASSERT_TRUE(lamps);
+    car.StartEngine();
+    world.Step();
+    EXPECT_GT(lamps->headLights[0]->intensity, 0) << "head lights with the engine";
+    EXPECT_EQ(lamps->brakeLights[0]->intensity, 0);
+    car.rigid()->SetVelocity({0, 0, 60 / 3.6f});
+    car.handbrakeInput = 1;  // the rear tyres lock and slide
+    car.brakeInput = 1;
+    world.Simulate(0.5f);
+    EXPECT_GT(lamps->brakeLights[0]->intensity, 0);
+    auto* effects = car.GetComponent<CarTyreEffects>();
+    ASSERT_TRUE(effects);
+    bool squeal = false, marked = false;
+    for (size_t i = 0; i < 4; ++i) {
+        squeal = squeal || (effects->sounds[i] && effects->sounds[i]->isPlaying());
+        for (const Ref<qvSkidmark>& m : effects->marks[i]->skidmarks) {
+            if (m && m->GetComponent<MeshFilter>()->mesh &&
+                m->GetComponent<MeshFilter>()->mesh->vertexCount() > 0) {
+                marked = true;
+            }
+        }
+    }
+    EXPECT_TRUE(squeal);
+    EXPECT_TRUE(marked);
+    car.KillEngine();
+    car.brakeInput = car.handbrakeInput = 0;
+    world.Step();
+    EXPECT_EQ(lamps->headLights[0]->intensity, 0);
+    EXPECT_EQ(lamps->brakeLights[0]->intensity, 0);
 }
 
 }  // namespace
