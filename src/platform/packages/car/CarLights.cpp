@@ -1,5 +1,6 @@
 #include "platform/packages/car/CarLights.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/render/Light.h"
 
