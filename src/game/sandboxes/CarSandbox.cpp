@@ -9,6 +9,7 @@
 #include "game/MotorcycleTemplate.h"
 #include "game/VehicleCameraTemplate.h"
 #include "game/sandboxes/ChaseCamera.h"
+#include "game/sandboxes/ScriptedWalk.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -131,19 +132,8 @@ private:
         Input::Script().SetAxis("Horizontal", 0);
     }
 
-    // Walks toward a point by turning the camera that way and pushing forward.
     bool WalkTo(const Vector3& target, float within) {
-        Vector3 to = target - rider->transform().position();
-        to.y = 0;
-        float distance = Vec3::Magnitude(to);
-        if (distance <= within) {
-            Input::Script().SetAxis("Vertical", 0);
-            return true;
-        }
-        float yaw = Quat::EulerAngles(Quat::LookRotation(to, Vec3::up)).y;
-        if (camera) camera->SetOrbit(yaw, 15);
-        Input::Script().SetAxis("Vertical", distance > 1.5f ? 1.0f : 0.4f);
-        return false;
+        return rider && ScriptedWalkTo(rider->transform(), camera.get(), target, within, 0.4f);
     }
 
     // The cart is wheeled up behind the parked car and hitched to its tow point.

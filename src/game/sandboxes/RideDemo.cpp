@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "game/sandboxes/ScriptedWalk.h"
 #include "game/sandboxes/StreetScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -125,19 +126,8 @@ private:
         Input::Script().SetAxis("Horizontal", 0);
     }
 
-    // Walks the character toward a point by turning the camera that way and pushing forward.
     bool WalkTo(const Vector3& target, float within) {
-        Vector3 to = target - rider->transform().position();
-        to.y = 0;
-        float distance = Vec3::Magnitude(to);
-        if (distance <= within) {
-            Input::Script().SetAxis("Vertical", 0);
-            return true;
-        }
-        float yaw = Quat::EulerAngles(Quat::LookRotation(to, Vec3::up)).y;
-        if (camera) camera->SetOrbit(yaw, 15);
-        Input::Script().SetAxis("Vertical", distance > 1.5f ? 1.0f : 0.45f);
-        return false;
+        return rider && ScriptedWalkTo(rider->transform(), camera.get(), target, within, 0.45f);
     }
 
     void Watch() {
