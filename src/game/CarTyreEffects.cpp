@@ -19,9 +19,8 @@ void CarTyreEffects::Start() {
         if (m) m->Initialize(*groundData);
 }
 
-int CarTyreEffects::GroundIndex(const WheelCollider& wheel) const {
-    WheelHit hit;
-    if (!groundData || !wheel.GetGroundHit(hit) || !hit.collider) return 0;
+int CarTyreEffects::GroundIndex(const WheelHit& hit) const {
+    if (!groundData || !hit.collider) return 0;
     const auto& grounds = groundData->groundFrictions;
     for (size_t i = 0; i < grounds.size(); ++i) {
         if (grounds[i].physicsMaterial == hit.collider->sharedMaterial) return static_cast<int>(i);
@@ -42,7 +41,7 @@ void CarTyreEffects::Update() {
             (slip - slipThreshold) / std::max(fullSlip - slipThreshold, 0.01f), 0.0f, 1.0f);
         if (qvSkidmarkManager* m = marks[i].get(); m && wheel && amount > 0) {
             lastMark_[i] = m->AddSkidMark(hit.point + hit.normal * 0.02f, hit.normal, amount,
-                                          lastMark_[i], GroundIndex(*wheel), markWidth);
+                                          lastMark_[i], GroundIndex(hit), markWidth);
         } else {
             lastMark_[i] = -1;
         }

@@ -13,6 +13,7 @@ namespace sawari {
 class AudioSource;
 class CarController;
 class WheelCollider;
+struct WheelHit;
 class qvGroundData;
 class qvSkidmarkManager;
 
@@ -30,7 +31,7 @@ public:
     void Update() override;
 
 private:
-    int GroundIndex(const WheelCollider& wheel) const;
+    int GroundIndex(const WheelHit& hit) const;
     std::array<int, 4> lastMark_{-1, -1, -1, -1};
 };
 

@@ -56,19 +56,20 @@ public:
         Watch();
         if (!rider || !assistant) return;
         ScriptedInput& in = Input::Script();
-        float t = Time::time() - phaseStart_;
+        float t = Time::time() - story_.start;
         float speed = assistant->rb ? Vec3::Magnitude(assistant->rb->velocity()) : 0.0f;  // m/s
-        switch (phase_) {
+        switch (story_.phase) {
             case Phase::WalkToDoor:
                 if (WalkTo(Local({-1.4f, 0, 0.05f}), 0.25f)) Next(Phase::GetIn);
                 break;
             case Phase::GetIn:
             case Phase::GetBackIn:
-                if (t > 0.4f && !tapped_) {
+                if (t > 0.4f && !story_.tapped) {
                     in.TapKey("E");
-                    tapped_ = true;
+                    story_.tapped = true;
                 }
-                if (rider->IsSeated()) Next(phase_ == Phase::GetIn ? Phase::Loop : Phase::Tow);
+                if (rider->IsSeated())
+                    Next(story_.phase == Phase::GetIn ? Phase::Loop : Phase::Tow);
                 break;
             case Phase::Loop:
                 in.SetAxis("Vertical", t < 9 ? (t < 3 ? 1.0f : 0.6f) : 0.0f);
@@ -78,11 +79,11 @@ public:
             case Phase::SlowDown:
                 // Still rolling, but slower than a throw-out: the car refuses to let go.
                 in.SetAxis("Vertical", speed > 3.5f ? -1.0f : 0.0f);
-                if (speed <= 3.5f && speed > 1.5f && !tapped_) {
+                if (speed <= 3.5f && speed > 1.5f && !story_.tapped) {
                     in.TapKey("Q");
-                    tapped_ = true;
+                    story_.tapped = true;
                     refusedAt_ = speed;
-                } else if (tapped_ && t < 30) {
+                } else if (story_.tapped && t < 30) {
                     if (rider->IsSeated()) {
                         std::printf("%7.2fs  exit refused at %.1f km/h\n", Time::time(),
                                     refusedAt_ * 3.6f);
@@ -93,10 +94,10 @@ public:
                 break;
             case Phase::Stop:
                 in.SetAxis("Vertical", speed > 0.2f ? -1.0f : 0.0f);
-                if (speed <= 0.2f && t > 1 && !tapped_) {
+                if (speed <= 0.2f && t > 1 && !story_.tapped) {
                     in.SetAxis("Vertical", 0);
                     in.TapKey("Q");
-                    tapped_ = true;
+                    story_.tapped = true;
                 }
                 if (rider->IsRidingStateNone()) Next(Phase::Hitch);
                 break;
@@ -124,13 +125,7 @@ private:
 
     Vector3 Local(const Vector3& p) const { return assistant->transform().TransformPoint(p); }
 
-    void Next(Phase p) {
-        phase_ = p;
-        phaseStart_ = Time::time();
-        tapped_ = false;
-        Input::Script().SetAxis("Vertical", 0);
-        Input::Script().SetAxis("Horizontal", 0);
-    }
+    void Next(Phase p) { story_.Next(p); }
 
     bool WalkTo(const Vector3& target, float within) {
         return rider && ScriptedWalkTo(rider->transform(), camera.get(), target, within, 0.4f);
@@ -170,9 +165,7 @@ private:
         last_ = now;
     }
 
-    Phase phase_ = Phase::WalkToDoor;
-    float phaseStart_ = 0;
-    bool tapped_ = false;
+    ScriptedPhase<Phase> story_{Phase::WalkToDoor};
     float refusedAt_ = 0;
     const char* last_ = "on foot";
     Ref<GameObject> cart_;

@@ -49,19 +49,19 @@ public:
         Watch();
         if (!rider || !bike) return;
         ScriptedInput& in = Input::Script();
-        float t = Time::time() - phaseStart_;
-        switch (phase_) {
+        float t = Time::time() - story_.start;
+        switch (story_.phase) {
             case Phase::WalkToLeft:
                 if (WalkTo(Local({-0.85f, 0, -0.25f}), 0.6f)) Next(Phase::MountNear);
                 break;
             case Phase::MountNear:
             case Phase::MountFar:
-                if (t > 0.3f && !tapped_) {
+                if (t > 0.3f && !story_.tapped) {
                     in.TapKey("E");
-                    tapped_ = true;
+                    story_.tapped = true;
                 }
                 if (rider->riderState == 3)
-                    Next(phase_ == Phase::MountNear ? Phase::Loop : Phase::ToDitch);
+                    Next(story_.phase == Phase::MountNear ? Phase::Loop : Phase::ToDitch);
                 break;
             case Phase::Loop:
                 in.SetAxis("Vertical",
@@ -118,13 +118,7 @@ private:
 
     Vector3 Local(const Vector3& p) const { return bike->transform().TransformPoint(p); }
 
-    void Next(Phase p) {
-        phase_ = p;
-        phaseStart_ = Time::time();
-        tapped_ = false;
-        Input::Script().SetAxis("Vertical", 0);
-        Input::Script().SetAxis("Horizontal", 0);
-    }
+    void Next(Phase p) { story_.Next(p); }
 
     bool WalkTo(const Vector3& target, float within) {
         return rider && ScriptedWalkTo(rider->transform(), camera.get(), target, within, 0.45f);
@@ -148,9 +142,7 @@ private:
         if (thrown) Next(Phase::Done);
     }
 
-    Phase phase_ = Phase::WalkToLeft;
-    float phaseStart_ = 0;
-    bool tapped_ = false;
+    ScriptedPhase<Phase> story_{Phase::WalkToLeft};
     int last_ = 0;
     std::vector<Vector3> waypoints_;
 };

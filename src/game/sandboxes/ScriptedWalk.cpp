@@ -21,4 +21,9 @@ bool ScriptedWalkTo(const Transform& walker, qvThirdPersonCamera* camera, const 
     return false;
 }
 
+void ReleaseScriptedStick() {
+    Input::Script().SetAxis("Vertical", 0);
+    Input::Script().SetAxis("Horizontal", 0);
+}
+
 }  // namespace sawari

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Time.h"
 #include "platform/math/Math.h"
 
 namespace sawari {
@@ -11,5 +12,24 @@ class qvThirdPersonCamera;
 // True, with the stick let go, once the character is within `within` metres.
 bool ScriptedWalkTo(const Transform& walker, qvThirdPersonCamera* camera, const Vector3& target,
                     float within, float slowStick);
+// Lets go of the stick ("Horizontal" and "Vertical" of the scripted input).
+void ReleaseScriptedStick();
+
+// Where a scripted story stands: its phase, when that began, and whether the phase's one key
+// tap was made. Moving on lets go of the stick.
+template <class Phase>
+struct ScriptedPhase {
+    Phase phase;
+    float start = 0;  // s, scaled time
+    bool tapped = false;
+
+    explicit ScriptedPhase(Phase first) : phase(first) {}
+    void Next(Phase p) {
+        phase = p;
+        start = Time::time();
+        tapped = false;
+        ReleaseScriptedStick();
+    }
+};
 
 }  // namespace sawari

@@ -154,7 +154,8 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     if (!routine.valid()) return {};
     uint64_t id = Add(owner, routine.Release(), 0);
     Run(entries_.size() - 1);
-    if (Find(id) < 0) return RoutineHandle{id};  // ran to its end at once
+    // One that ran to its end at once is not running: its owner may start the next one.
+    if (Find(id) < 0) return {};
     return RoutineHandle{id};
 }
 

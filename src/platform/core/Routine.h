@@ -102,7 +102,7 @@ private:
     Handle handle_;
 };
 
-// What StartCoroutine returns; empty when nothing was started.
+// What StartCoroutine returns; empty when nothing was started or it ran to its end at once.
 struct RoutineHandle {
     uint64_t id = 0;
     explicit operator bool() const { return id != 0; }

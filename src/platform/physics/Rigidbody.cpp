@@ -64,16 +64,15 @@ Vector3 Rigidbody::centerOfMass() const {
 }
 
 void Rigidbody::SetCenterOfMass(const Vector3& local) {
-    // Set every step by some callers, from a marker whose local point carries float noise far
-    // from the origin: within a millimetre it is the same centre and must not rebuild the body.
-    if (!link_->comAuto && Vec3::SqrMagnitude(link_->com - local) < 1e-6f) return;
+    // Set every step by some callers, from a marker whose point carries float noise: within
+    // 0.1 mm it is the same centre and must not rebuild the body.
+    constexpr float kSameCentre = 1e-4f;  // m
+    if (!link_->comAuto && Vec3::SqrMagnitude(link_->com - local) < kSameCentre * kSameCentre) {
+        return;
+    }
     link_->comAuto = false;
     link_->com = local;
     if (link_->registered && link_->rb) link_->world->impl().RebuildBody(*this);
-}
-
-bool Rigidbody::hasCustomCenterOfMass() const {
-    return !link_->comAuto;
 }
 
 void Rigidbody::ResetCenterOfMass() {

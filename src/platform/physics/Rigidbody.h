@@ -33,8 +33,6 @@ public:
     Vector3 centerOfMass() const;
     void SetCenterOfMass(const Vector3& local);
     void ResetCenterOfMass();
-    // True once SetCenterOfMass has been called (and not reset since).
-    bool hasCustomCenterOfMass() const;
     Vector3 worldCenterOfMass() const;
     // Diagonal of the inertia tensor about the centre of mass, kg·m².
     Vector3 inertiaTensor() const;

@@ -94,8 +94,6 @@ void qvBoostExplostionPlayer::Start() {
 void qvBoostExplostionPlayer::OnUpdate(float /*deltaTime*/) {
     qvVehicleEffectsSource* input = vcInput.get();
     if (!input || !input->EffectsEngineOn()) return;
-    // Nothing to play: a chain would end inside its own start and leave a stale handle behind.
-    if (boostExplosionPlayers.empty()) return;
     if (!input->EffectsBoost()) {
         trigger = false;
     } else if (input->EffectsLocalVelocityZ() > 0 && !trigger && !runningRoutine) {

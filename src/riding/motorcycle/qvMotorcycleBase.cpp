@@ -21,8 +21,6 @@ namespace {
 constexpr float kJumpSideImpulse = -0.7596879f;
 // m/s: the stabiliser holds a grounded machine once it is slower than this.
 constexpr float kStabiliserRestSpeed = 0.05f;
-// m: a centre-of-mass marker that moved less than this is where it was.
-constexpr float kCenterOfMassTolerance = 1e-4f;
 // `marker`'s position in `root`'s local space. Through the local poses when the marker is
 // below the root, so the answer does not pick up the rounding of far-off world positions.
 Vector3 MarkerInRoot(const Transform& marker, const Transform& root) {
@@ -59,13 +57,8 @@ void qvMotorcycleBase::Start() {
 
 void qvMotorcycleBase::PlaceCenterOfMass() {
     if (!rb || !centerOfMass) return;
-    Vector3 local = MarkerInRoot(*centerOfMass, transform());
-    // Float rounding moves the marker by micrometres from step to step; setting the centre
-    // rebuilds the body, so only a real move is passed on.
-    if (!rb->hasCustomCenterOfMass() || Vec3::SqrMagnitude(local - rb->centerOfMass()) >
-                                            kCenterOfMassTolerance * kCenterOfMassTolerance) {
-        rb->SetCenterOfMass(local);
-    }
+    // The body passes on only a real move of the centre (setting it rebuilds the body).
+    rb->SetCenterOfMass(MarkerInRoot(*centerOfMass, transform()));
 }
 
 void qvMotorcycleBase::Init() {
