@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "BenchChassis.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -38,20 +39,7 @@ void StaticBoxes(Scene& scene) {
 
 // The 1,000 kg four-wheel test chassis, driving forward.
 void Chassis(Scene& scene, const Vector3& at) {
-    GameObject& root = scene.CreateObject("Chassis");
-    root.transform().SetPosition(at);
-    root.AddComponent<BoxCollider>().size = {1.8f, 0.5f, 4.0f};
-    root.AddComponent<Rigidbody>().mass = 1000;
-    const Vector3 spots[] = {
-        {-0.8f, -0.2f, 1.4f}, {0.8f, -0.2f, 1.4f}, {-0.8f, -0.2f, -1.4f}, {0.8f, -0.2f, -1.4f}};
-    for (int i = 0; i < 4; ++i) {
-        GameObject& g = scene.CreateObject("Wheel", &root.transform());
-        g.transform().SetLocalPosition(spots[i]);
-        auto& w = g.AddComponent<WheelCollider>();
-        w.radius = 0.35f;
-        w.suspensionDistance = 0.3f;
-        if (i >= 2) w.motorTorque = 200;
-    }
+    BenchChassis(scene, "Chassis", at, 200);
 }
 
 void Report(benchmark::State& state, long long allocations) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "BenchChassis.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -83,21 +84,7 @@ void Movers(Scene& scene) {
 
 // The 1,000 kg four-wheel chassis with its front wheels turned: it drives in circles.
 void Vehicle(Scene& scene, const Vector3& at) {
-    GameObject& root = scene.CreateObject("Vehicle");
-    root.transform().SetPosition(at);
-    root.AddComponent<BoxCollider>().size = {1.8f, 0.5f, 4.0f};
-    root.AddComponent<Rigidbody>().mass = 1000;
-    const Vector3 spots[] = {
-        {-0.8f, -0.2f, 1.4f}, {0.8f, -0.2f, 1.4f}, {-0.8f, -0.2f, -1.4f}, {0.8f, -0.2f, -1.4f}};
-    for (int i = 0; i < 4; ++i) {
-        GameObject& g = scene.CreateObject("Wheel", &root.transform());
-        g.transform().SetLocalPosition(spots[i]);
-        auto& wheel = g.AddComponent<WheelCollider>();
-        wheel.radius = 0.35f;
-        wheel.suspensionDistance = 0.3f;
-        if (i < 2) wheel.steerAngle = 20;
-        if (i >= 2) wheel.motorTorque = 150;
-    }
+    BenchChassis(scene, "Vehicle", at, 150, 20);
 }
 
 void Build(World& w, int props) {

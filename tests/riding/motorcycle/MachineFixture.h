@@ -30,6 +30,18 @@ public:
     std::vector<std::string> calls;
 };
 
+// Passes its stick to the machine every physics step, like the riding rider.
+class StickRider final : public qvMotorcycleRider {
+public:
+    Ref<qvMotorcycleInput> bike;
+    Vector3 stick{0, 0, 0};
+    void FixedUpdate() override {
+        if (bike && riderState == kRidingState) bike->MoveInput(stick);
+    }
+    void ExitEntry(bool) override { riderState = 0; }
+    void ExitActionState(bool) override {}
+};
+
 struct Machine {
     GameObject* root = nullptr;
     Rigidbody* rb = nullptr;

@@ -21,17 +21,6 @@
 namespace sawari::test {
 namespace {
 
-class StickRider final : public qvMotorcycleRider {
-public:
-    Ref<qvMotorcycleInput> bike;
-    Vector3 stick{0, 0, 0};
-    void FixedUpdate() override {
-        if (bike && riderState == kRidingState) bike->MoveInput(stick);
-    }
-    void ExitEntry(bool) override { riderState = 0; }
-    void ExitActionState(bool) override {}
-};
-
 // Asphalt tilted by `slope` degrees (nose up toward +Z) with the machine standing on it, the
 // two centred on `at`.
 struct Track {

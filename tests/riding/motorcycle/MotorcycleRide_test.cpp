@@ -22,18 +22,6 @@
 namespace sawari::test {
 namespace {
 
-// Passes its stick to the machine every physics step, like the riding rider.
-class StickRider final : public qvMotorcycleRider {
-public:
-    Ref<qvMotorcycleInput> bike;
-    Vector3 stick{0, 0, 0};
-    void FixedUpdate() override {
-        if (bike && riderState == kRidingState) bike->MoveInput(stick);
-    }
-    void ExitEntry(bool) override { riderState = 0; }
-    void ExitActionState(bool) override {}
-};
-
 class MotorcycleRide : public ::testing::Test {
 protected:
     static constexpr float kGrassStart = 30;  // m along +Z
