@@ -70,7 +70,7 @@ void CarController::ReadPlayerInput() {
     throttleInput = std::max(drive, 0.0f);
     brakeInput = std::max(-drive, 0.0f);
     steerInput = std::clamp(Input::GetAxis("Horizontal"), -1.0f, 1.0f);
-    handbrakeInput = (Input::GetKey("Space") || Input::GetButton("B")) ? 1.0f : 0.0f;
+    handbrakeInput = (Input::GetKey("Space") || Input::GetButton("X")) ? 1.0f : 0.0f;
 }
 
 void CarController::FixedUpdate() {
