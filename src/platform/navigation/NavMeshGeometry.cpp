@@ -13,12 +13,23 @@ namespace sawari {
 void NavMeshGeometry::Gather(Scene& scene, uint32_t layerMask) {
     vertices_.clear();
     indices_.clear();
+    solids_.clear();
     colliders_ = 0;
     for (Collider* c : scene.FindObjectsOfType<Collider>()) {
         const int layer = c->gameObject().layer();
         if (layer < 0 || layer > 31 || !((layerMask >> layer) & 1u)) continue;
         if (!ColliderSurface::IsStatic(*c)) continue;
-        if (ColliderSurface::AppendTriangles(*c, vertices_, indices_) > 0) ++colliders_;
+        if (ColliderSurface::AppendTriangles(*c, vertices_, indices_) == 0) continue;
+        ++colliders_;
+        Solid solid;
+        if (ColliderSurface::UprightBox(*c, solid.footprint, solid.bottom, solid.top)) {
+            solid.min = solid.max = Vector2(solid.footprint[0].x, solid.footprint[0].z);
+            for (const Vector3& p : solid.footprint) {
+                solid.min = glm::min(solid.min, Vector2(p.x, p.z));
+                solid.max = glm::max(solid.max, Vector2(p.x, p.z));
+            }
+            solids_.push_back(solid);
+        }
     }
     if (vertices_.empty()) {
         min_ = max_ = Vector3(0);

@@ -1,6 +1,7 @@
 #pragma once
 // The triangles a navigation mesh is cut from: every static solid collider of a scene in world
 // space, with each tile's share found once so a tile rasterises only what touches it.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,13 @@ class Scene;
 
 class NavMeshGeometry {
 public:
+    // An upright box's solid inside (its faces alone rasterise hollow).
+    struct Solid {
+        std::array<Vector3, 4> footprint;
+        float bottom = 0, top = 0;  // m, world Y
+        Vector2 min{0}, max{0};     // its footprint's extent along X and Z
+    };
+
     // Collects the static colliders of the active objects on `layerMask`, in creation order (the
     // same scene gives the same triangles).
     void Gather(Scene& scene, uint32_t layerMask);
@@ -32,10 +40,12 @@ public:
     // Indices (three per triangle) of the triangles of tile (x, z), copied into `out`.
     void TileTriangles(int x, int z, std::vector<int>& out) const;
     const Vector3& Vertex(uint32_t i) const { return vertices_[i]; }
+    const std::vector<Solid>& solids() const { return solids_; }
 
 private:
     std::vector<Vector3> vertices_;
     std::vector<uint32_t> indices_;
+    std::vector<Solid> solids_;
     size_t colliders_ = 0;
     Vector3 min_{0}, max_{0};
     int tilesX_ = 0, tilesZ_ = 0;

@@ -15,6 +15,8 @@ struct NavMeshSettings {
     // How far an end of a path may lie from the mesh to be snapped onto it: horizontally; up and
     // down it is agentHeight.
     float snapDistance = 2.0f;
+    // m, world Y: ground below it is not walked (the sea floor when set to the sea's level).
+    float minWalkableHeight = -1e9f;
     // Nodes the path search may open; a search that runs out ends at the best node so far.
     int maxSearchNodes = 32768;
 };

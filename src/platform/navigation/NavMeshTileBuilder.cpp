@@ -82,6 +82,33 @@ float NavMeshTileBuilder::borderWorldSize() const {
     return static_cast<float>(work_->config.borderSize) * work_->config.cs;
 }
 
+void NavMeshTileBuilder::MarkUnwalkable(rcCompactHeightfield& chf, const rcConfig& cfg) {
+    // The ground inside a block (a house, a wall) is not a floor; its top stays walkable.
+    for (const NavMeshGeometry::Solid& s : geometry_.solids()) {
+        if (s.max.x < cfg.bmin[0] || s.min.x > cfg.bmax[0] || s.max.y < cfg.bmin[2] ||
+            s.min.y > cfg.bmax[2]) {
+            continue;
+        }
+        float corners[12];
+        for (int i = 0; i < 4; ++i) {
+            corners[3 * i] = s.footprint[i].x;
+            corners[3 * i + 1] = s.footprint[i].y;
+            corners[3 * i + 2] = s.footprint[i].z;
+        }
+        rcMarkConvexPolyArea(&work_->context, corners, 4, s.bottom - cfg.ch, s.top - cfg.ch,
+                             RC_NULL_AREA, chf);
+    }
+    if (!(settings_.minWalkableHeight > cfg.bmin[1])) return;
+    for (int i = 0; i < chf.width * chf.height; ++i) {
+        const rcCompactCell& cell = chf.cells[i];
+        for (unsigned int k = cell.index; k < cell.index + static_cast<unsigned int>(cell.count);
+             ++k) {
+            const float floor = cfg.bmin[1] + static_cast<float>(chf.spans[k].y) * cfg.ch;
+            if (floor < settings_.minWalkableHeight) chf.areas[k] = RC_NULL_AREA;
+        }
+    }
+}
+
 NavTileData NavMeshTileBuilder::Build(int x, int z) {
     Work& w = *work_;
     rcContext* ctx = &w.context;
@@ -130,6 +157,7 @@ NavTileData NavMeshTileBuilder::Build(int x, int z) {
         return {};
     }
     solid.reset();
+    MarkUnwalkable(*chf, cfg);
     if (!rcErodeWalkableArea(ctx, cfg.walkableRadius, *chf)) return {};
     if (!rcBuildDistanceField(ctx, *chf)) return {};
     if (!rcBuildRegions(ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) {

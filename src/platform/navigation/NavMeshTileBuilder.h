@@ -7,6 +7,9 @@
 
 #include "platform/navigation/NavMeshSettings.h"
 
+struct rcCompactHeightfield;
+struct rcConfig;
+
 namespace sawari {
 
 class NavMeshGeometry;
@@ -36,6 +39,9 @@ public:
 
 private:
     struct Work;
+    // Ground that looks walkable but is not: inside solid blocks and below minWalkableHeight.
+    void MarkUnwalkable(rcCompactHeightfield& chf, const rcConfig& cfg);
+
     const NavMeshGeometry& geometry_;
     NavMeshSettings settings_;
     std::unique_ptr<Work> work_;

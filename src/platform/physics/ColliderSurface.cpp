@@ -181,6 +181,31 @@ bool ColliderSurface::IsStatic(const Collider& collider) {
     return !collider.isTrigger && collider.GetComponentInParent<Rigidbody>() == nullptr;
 }
 
+bool ColliderSurface::UprightBox(const Collider& collider, std::array<Vector3, 4>& footprint,
+                                 float& bottom, float& top) {
+    auto* box = dynamic_cast<const BoxCollider*>(&collider);
+    if (!box) return false;
+    const Transform& t = box->transform();
+    const Vector3 scale = t.lossyScale();
+    const Quaternion r = t.rotation();
+    const Vector3 centre = t.position() + r * (box->center * scale);
+    const Vector3 half = glm::abs(box->size * scale) * 0.5f;
+    const Vector3 axes[3] = {r * Vec3::right, r * Vec3::up, r * Vec3::forward};
+    int k = 0;
+    for (int i = 1; i < 3; ++i) {
+        if (std::fabs(axes[i].y) > std::fabs(axes[k].y)) k = i;
+    }
+    // A box leaning by more than about 2.5° is a ramp or a slab, not a block.
+    if (std::fabs(axes[k].y) < 0.999f) return false;
+    const int i = (k + 1) % 3, j = (k + 2) % 3;
+    const Vector3 a = axes[i] * half[i], b = axes[j] * half[j];
+    const Vector3 base = centre - Vec3::up * half[k];
+    footprint = {base - a - b, base + a - b, base + a + b, base - a + b};
+    bottom = centre.y - half[k];
+    top = centre.y + half[k];
+    return true;
+}
+
 size_t ColliderSurface::AppendTriangles(const Collider& collider, std::vector<Vector3>& vertices,
                                         std::vector<uint32_t>& indices, int segments) {
     if (auto* box = dynamic_cast<const BoxCollider*>(&collider)) {

@@ -125,6 +125,7 @@ TEST_F(NavMeshTest, NearestPointSnapsOntoTheSurfaceAndClearOfWalls) {
         {"a metre over the floor", {-5, 1, 5}, 2, true, 0},
         {"on the hill's slope", {26, 3, -3}, 4, true, HillHeight(6, 17)},
         {"inside the wall", {0, 1, -5}, 2, true, 0},
+        {"inside the crate: a solid block, not a hollow one", {5, 0, 15}, 0.5f, false, 0},
         {"outside the yard, beyond the search box", {0, 0, 40}, 4, false, 0},
         {"high over the floor, beyond the search box", {-5, 10, 5}, 4, false, 0},
     };
@@ -198,6 +199,34 @@ TEST(NavMeshObstacles, OnlyStaticSolidCollidersOnTheChosenLayersBlock) {
         auto nav = NavMesh::Build(world.scene(), settings);
         ASSERT_NE(nav, nullptr);
         EXPECT_EQ(nav->Reachable({-5, 0, 0}, {5, 0, 0}), !c.blocks);
+    }
+}
+
+// A beach: land at y = 0 and, a step down, a sea floor at y = −0.3.
+TEST(NavMeshWater, GroundBelowTheLowestWalkableHeightIsLeftOut) {
+    struct Case {
+        const char* what;
+        float minWalkableHeight;  // m
+        bool seaFloorWalked;
+    };
+    const Case cases[] = {
+        {"no lowest height", NavMeshSettings{}.minWalkableHeight, true},
+        {"the sea's level just over the sea floor", -0.1f, false},
+        {"under the sea floor", -0.5f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld world;
+        AddBox(world.scene(), "Land", {-10, -1, -10}, {0, 0, 10});
+        AddBox(world.scene(), "Sea floor", {0, -1, -10}, {10, -0.3f, 10});
+        NavMeshSettings settings;
+        settings.minWalkableHeight = c.minWalkableHeight;
+        auto nav = NavMesh::Build(world.scene(), settings);
+        ASSERT_NE(nav, nullptr);
+        Vector3 on;
+        EXPECT_TRUE(nav->NearestPoint({-5, 0, 0}, on, 0.5f)) << "the land stays";
+        EXPECT_EQ(nav->NearestPoint({5, -0.3f, 0}, on, 0.5f), c.seaFloorWalked);
+        EXPECT_EQ(nav->Reachable({-5, 0, 0}, {5, -0.3f, 0}), c.seaFloorWalked);
     }
 }
 
