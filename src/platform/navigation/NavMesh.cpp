@@ -69,15 +69,15 @@ NavMesh::NavMesh(Key) {}
 NavMesh::~NavMesh() = default;
 
 std::unique_ptr<NavMesh> NavMesh::Build(Scene& scene, const NavMeshSettings& settings) {
+    if (!(settings.cellSize > 0) || !(settings.cellHeight > 0) || !(settings.tileSize > 0) ||
+        !(settings.agentHeight > 0) || !(settings.agentRadius >= 0)) {
+        Debug::LogWarning("navigation: cell sizes, tile size and agent height must be positive");
+        return nullptr;
+    }
     NavMeshGeometry geometry;
     geometry.Gather(scene, settings.layerMask);
     if (geometry.empty()) {
         Debug::LogWarning("navigation: no static collider to build a mesh from");
-        return nullptr;
-    }
-    if (!(settings.cellSize > 0) || !(settings.cellHeight > 0) || !(settings.tileSize > 0) ||
-        !(settings.agentHeight > 0) || settings.agentRadius < 0) {
-        Debug::LogWarning("navigation: cell sizes, tile size and agent height must be positive");
         return nullptr;
     }
     NavMeshTileBuilder builder(geometry, settings);

@@ -269,5 +269,29 @@ TEST(NavMeshBuild, NothingToStandOnGivesNoMeshAndOneLogLine) {
     }
 }
 
+TEST(NavMeshBuild, SettingsThatCannotCutAMeshAreRefusedWithOneLogLine) {
+    struct Case {
+        const char* what;
+        void (*spoil)(NavMeshSettings& s);
+    };
+    const Case cases[] = {
+        {"no cell size", [](NavMeshSettings& s) { s.cellSize = 0; }},
+        {"a negative cell height", [](NavMeshSettings& s) { s.cellHeight = -0.2f; }},
+        {"no tile size", [](NavMeshSettings& s) { s.tileSize = 0; }},
+        {"an agent of no height", [](NavMeshSettings& s) { s.agentHeight = 0; }},
+        {"an agent radius that is not a number", [](NavMeshSettings& s) { s.agentRadius = NAN; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld world;
+        BuildYard(world.scene());
+        NavMeshSettings settings;
+        c.spoil(settings);
+        const size_t before = world.log().size();
+        EXPECT_EQ(NavMesh::Build(world.scene(), settings), nullptr);
+        EXPECT_EQ(world.log().size(), before + 1);
+    }
+}
+
 }  // namespace
 }  // namespace sawari::test
