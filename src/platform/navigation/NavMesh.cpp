@@ -114,6 +114,10 @@ std::unique_ptr<NavMesh> NavMesh::Build(Scene& scene, const NavMeshSettings& set
     for (int z = 0; z < geometry.tilesZ(); ++z) {
         for (int x = 0; x < geometry.tilesX(); ++x) {
             NavTileData tile = builder.Build(x, z);
+            if (tile.failure) {
+                Debug::LogWarning("navigation: tile (", x, ", ", z, ") failed at ", tile.failure,
+                                  "; it is left out");
+            }
             if (!tile.data) continue;
             if (tile.polygons > params.maxPolys) {
                 Debug::LogWarning("navigation: tile (", x, ", ", z, ") has ", tile.polygons,

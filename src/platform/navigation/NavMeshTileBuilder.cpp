@@ -32,6 +32,12 @@ struct FreeDetail {
     void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
 };
 
+NavTileData Failed(const char* step) {
+    NavTileData out;
+    out.failure = step;
+    return out;
+}
+
 }  // namespace
 
 void NavTileData::Free::operator()(unsigned char* data) const {
@@ -140,12 +146,12 @@ NavTileData NavMeshTileBuilder::Build(int x, int z) {
     std::unique_ptr<rcHeightfield, FreeHeightfield> solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax,
                                        cfg.cs, cfg.ch)) {
-        return {};
+        return Failed("its voxel grid");
     }
     if (!rcRasterizeTriangles(ctx, geometry_.vertexData(), geometry_.vertexCount(),
                               w.triangles.data(), w.areas.data(), count, *solid,
                               cfg.walkableClimb)) {
-        return {};
+        return Failed("rasterising");
     }
     rcFilterLowHangingWalkableObstacles(ctx, cfg.walkableClimb, *solid);
     rcFilterLedgeSpans(ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
@@ -154,31 +160,33 @@ NavTileData NavMeshTileBuilder::Build(int x, int z) {
     std::unique_ptr<rcCompactHeightfield, FreeCompact> chf(rcAllocCompactHeightfield());
     if (!chf ||
         !rcBuildCompactHeightfield(ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) {
-        return {};
+        return Failed("compacting its voxels");
     }
     solid.reset();
     MarkUnwalkable(*chf, cfg);
-    if (!rcErodeWalkableArea(ctx, cfg.walkableRadius, *chf)) return {};
-    if (!rcBuildDistanceField(ctx, *chf)) return {};
+    if (!rcErodeWalkableArea(ctx, cfg.walkableRadius, *chf)) return Failed("eroding by the radius");
+    if (!rcBuildDistanceField(ctx, *chf)) return Failed("its distance field");
     if (!rcBuildRegions(ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) {
-        return {};
+        return Failed("its regions");
     }
 
     std::unique_ptr<rcContourSet, FreeContours> contours(rcAllocContourSet());
     if (!contours ||
         !rcBuildContours(ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) {
-        return {};
+        return Failed("its contours");
     }
     if (contours->nconts == 0) return {};
     std::unique_ptr<rcPolyMesh, FreePolyMesh> mesh(rcAllocPolyMesh());
-    if (!mesh || !rcBuildPolyMesh(ctx, *contours, cfg.maxVertsPerPoly, *mesh)) return {};
+    if (!mesh || !rcBuildPolyMesh(ctx, *contours, cfg.maxVertsPerPoly, *mesh))
+        return Failed("its polygons");
     std::unique_ptr<rcPolyMeshDetail, FreeDetail> detail(rcAllocPolyMeshDetail());
     if (!detail || !rcBuildPolyMeshDetail(ctx, *mesh, *chf, cfg.detailSampleDist,
                                           cfg.detailSampleMaxError, *detail)) {
-        return {};
+        return Failed("its height detail");
     }
     // Detour indexes a tile's vertices with 16 bits.
-    if (mesh->npolys == 0 || mesh->nverts >= 0xffff) return {};
+    if (mesh->npolys == 0) return {};
+    if (mesh->nverts >= 0xffff) return Failed("more than 65534 vertices (make tileSize smaller)");
     for (int i = 0; i < mesh->npolys; ++i) {
         if (mesh->areas[i] == RC_WALKABLE_AREA) mesh->flags[i] = kWalkFlag;
     }
@@ -211,7 +219,7 @@ NavTileData NavMeshTileBuilder::Build(int x, int z) {
 
     unsigned char* data = nullptr;
     int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size)) return {};
+    if (!dtCreateNavMeshData(&params, &data, &size)) return Failed("packing it for Detour");
     NavTileData out;
     out.data.reset(data);
     out.size = size;

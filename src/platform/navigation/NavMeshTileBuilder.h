@@ -22,6 +22,7 @@ struct NavTileData {
     std::unique_ptr<unsigned char, Free> data;
     int size = 0;
     int polygons = 0;
+    const char* failure = nullptr;  // the step Recast gave up at; none when the tile is just empty
 };
 
 class NavMeshTileBuilder {
@@ -34,7 +35,7 @@ public:
     // Metres of neighbouring ground each tile reads beyond its edge.
     float borderWorldSize() const;
 
-    // Tile (x, z); empty data when nothing walkable lies in it.
+    // Tile (x, z); no data when nothing walkable lies in it or a step failed.
     NavTileData Build(int x, int z);
 
 private:
