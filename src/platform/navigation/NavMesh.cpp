@@ -195,7 +195,8 @@ bool NavMesh::FindPath(const Vector3& from, const Vector3& to,
 bool NavMesh::Reachable(const Vector3& from, const Vector3& to, float tolerance) const {
     std::vector<Vector3>& corners = detour_->scratch;
     if (!FindPath(from, to, corners)) return false;
-    return glm::length(corners.back() - to) <= tolerance;
+    const Vector3 gap = to - corners.back();
+    return std::hypot(gap.x, gap.z) <= tolerance && std::fabs(gap.y) <= settings_.agentHeight;
 }
 
 bool NavMesh::NearestPoint(const Vector3& p, Vector3& onMesh, float searchRadius) const {

@@ -27,7 +27,8 @@ public:
     // the reachable point nearest `to`. False when either end is off the mesh or no path exists.
     // `corners` is cleared first and keeps its capacity.
     bool FindPath(const Vector3& from, const Vector3& to, std::vector<Vector3>& corners) const;
-    // A path from `from` ends within `tolerance` metres of `to`.
+    // A path from `from` ends within `tolerance` metres of `to` across and within agentHeight of
+    // it up or down: a walker standing there can reach it (a volume's middle, not a roof).
     bool Reachable(const Vector3& from, const Vector3& to, float tolerance = 1.0f) const;
     // The point of the mesh nearest `p` within a box of ±searchRadius metres around it.
     bool NearestPoint(const Vector3& p, Vector3& onMesh, float searchRadius = 4.0f) const;
@@ -38,10 +39,10 @@ public:
 
 private:
     struct Detour;
-    // Only Build makes one.
     struct Key {};
 
 public:
+    // Only Build can make one: Key is private.
     explicit NavMesh(Key);
 
 private:

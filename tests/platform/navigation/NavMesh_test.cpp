@@ -113,6 +113,28 @@ TEST_F(NavMeshTest, RaisedPlacesAreReachedBySlopesNotByTooHighSteps) {
     EXPECT_TRUE(viaRamp);
 }
 
+// What a walker standing at the path's end can reach: up to its height over the ground.
+TEST_F(NavMeshTest, ReachingMeansStandingUnderOrBesideNotFarBelow) {
+    struct Case {
+        const char* what;
+        Vector3 to;
+        float tolerance;
+        bool reachable;
+    };
+    const Case cases[] = {
+        {"on the floor", {-5, 0, 5}, 0.5f, true},
+        {"a volume's middle a metre over the floor", {-5, 1, 5}, 0.5f, true},
+        {"three metres over the floor", {-5, 3, 5}, 0.5f, false},
+        // The mesh stops short of the yard's edge (z = 20) by the radius and the ledge.
+        {"a metre past the yard's edge, tolerance one", {-5, 0, 21}, 1.0f, false},
+        {"the same, tolerance two", {-5, 0, 21}, 2.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(nav->Reachable({-5, 0, -5}, c.to, c.tolerance), c.reachable);
+    }
+}
+
 TEST_F(NavMeshTest, NearestPointSnapsOntoTheSurfaceAndClearOfWalls) {
     struct Case {
         const char* what;
