@@ -11,10 +11,17 @@
 #include "game/WorldStateHash.h"
 #include "mission/MissionMangerScript.h"
 #include "platform/core/Scene.h"
+#include "platform/input/InputRecordingParser.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/OffscreenSurface.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/services/Random.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -208,6 +215,95 @@ TEST(Replay, AReplayThatEndsElsewhereIsExitOne) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(err.find("basic.rec:32: the replay ended on state hash"), std::string::npos) << err;
+}
+
+// Reads a pose in LateUpdate, as a camera does (smoothed when drawn), and steers by it the next
+// frame, as walking relative to the camera does.
+class Follower final : public Behaviour {
+public:
+    Ref<Rigidbody> lead, follower;
+    float seen = 0;
+    void LateUpdate() override {
+        if (lead) seen = lead->transform().position().x;
+    }
+    void Update() override {
+        if (follower) follower->SetVelocity({0, 0, seen});
+    }
+};
+
+// Two buttons on one path, each pushing its own body; a window draws them and the pointer
+// clicks the second. A headless replay has no layout, yet presses the same one on the same
+// frame, and smooths the poses a camera reads as the window did.
+TEST(Replay, AClickOnTheDrawnInterfaceReplaysHeadless) {
+    auto surface = OffscreenSurface::Create(1280, 720);
+    if (!surface) GTEST_SKIP() << "no surfaceless EGL here";
+    auto build = [](Scene& scene, std::vector<int>& pushes) {
+        pushes.assign(2, 0);
+        GameObject& canvas = scene.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        Follower& follower = scene.CreateObject("Follower").AddComponent<Follower>();
+        for (int i = 0; i < 2; ++i) {
+            GameObject& body = scene.CreateObject("Body");
+            body.transform().SetPosition({3.0f * i, 0, 0});
+            body.AddComponent<SphereCollider>();
+            Rigidbody& rb = body.AddComponent<Rigidbody>();
+            rb.useGravity = false;
+            rb.interpolation = RigidbodyInterpolation::Interpolate;
+            (i == 1 ? follower.lead : follower.follower) = &rb;
+            GameObject& go = scene.CreateObject("Push", &canvas.transform());
+            RectTransform& rt = go.AddComponent<RectTransform>();
+            rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+            rt.anchoredPosition = {100.0f + 300.0f * i, 100};
+            rt.sizeDelta = {200, 80};
+            go.AddComponent<Image>();
+            Ref<Rigidbody> pushed(&rb);
+            go.AddComponent<Button>().onClick.AddListener([&pushes, i, pushed] {
+                ++pushes[i];
+                if (pushed) pushed->AddForce({1, 0, 0}, ForceMode::VelocityChange);
+            });
+        }
+    };
+    test::TempDir dir;
+    std::vector<int> recordedPushes, replayedPushes;
+    std::uint64_t recordedHash = 0;
+    {
+        Scene scene;
+        scene.rendering = true;
+        scene.System<RenderSystem>().SetSurface(surface.get());
+        build(scene, recordedPushes);
+        InputRecorder recorder;
+        ASSERT_TRUE(recorder.Open(dir / "clicks.rec", RecordingHeader{1, "test", "clicks", 0}));
+        InputTape tape;
+        tape.recorder = &recorder;
+        for (int i = 0; i < 40; ++i) {
+            if (i == 10) {
+                Input::Script().SetMousePosition({500, 140});
+                Input::Script().TapKey("Mouse0");
+            }
+            scene.Frame(1.0f / 60.0f);
+            tape.AfterFrame(scene, 1.0f / 60.0f);
+        }
+        recordedHash = WorldStateHash(scene);
+        ASSERT_TRUE(recorder.Finish(recordedHash));
+    }
+    EXPECT_EQ(recordedPushes, (std::vector<int>{0, 1}));
+    std::ifstream in(dir / "clicks.rec");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("\n11 0.016666668 0,-1,0 500,140 k:Mouse0 c:Canvas/Push#1\n"),
+              std::string::npos)
+        << text;
+
+    auto recording = std::make_shared<InputRecording>();
+    RecordingError error = InputRecordingParser::Load(dir / "clicks.rec", *recording);
+    ASSERT_FALSE(error) << error.line << ": " << error.message;
+    Scene scene;
+    build(scene, replayedPushes);
+    InputTape tape;
+    tape.replay = std::make_shared<ReplayInput>(recording);
+    tape.Attach(scene);
+    while (!tape.ended()) scene.Frame(tape.FrameSeconds(0));
+    EXPECT_EQ(replayedPushes, recordedPushes);
+    EXPECT_EQ(FormatStateHash(WorldStateHash(scene)), FormatStateHash(recordedHash));
 }
 
 TEST(WorldStateHash, SeesEveryBodyBitAndTheStage) {

@@ -55,12 +55,14 @@ float InputState::Axis(std::string_view name) const {
 }
 
 void InputState::Advance() {
+    clicks_.clear();
     for (Map* m : {&keys_, &buttons_, &onScreen_}) {
         for (auto& [name, h] : *m) h.before = h.now;
     }
 }
 
 void InputState::ReleaseAll() {
+    clicks_.clear();
     for (Map* m : {&keys_, &buttons_, &onScreen_}) {
         for (auto& [name, h] : *m) h.now = false;
     }

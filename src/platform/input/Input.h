@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/StringHash.h"
 #include "platform/math/Math.h"
@@ -25,6 +26,11 @@ public:
     void SetAxis(std::string_view name, float value);
     Vector3 acceleration{0, -1, 0};  // g
     Vector2 mousePosition{0, 0};     // pixels from the window's bottom-left corner
+
+    // UI buttons the player's input pressed this frame, by ButtonClicks::TargetOf; a replay
+    // presses them again from here.
+    void AddClick(std::string_view target) { clicks_.emplace_back(target); }
+    const std::vector<std::string>& clicks() const { return clicks_; }
 
     bool Key(std::string_view name, bool previous = false) const;
     bool Button(std::string_view name, bool previous = false) const;
@@ -66,6 +72,7 @@ private:
     static bool Get(const Map& m, std::string_view name, bool previous);
     Map keys_, buttons_, onScreen_;
     std::unordered_map<std::string, float, StringHash, std::equal_to<>> axes_;
+    std::vector<std::string> clicks_;
 };
 
 // Supplies each frame's input: the window's devices, or a script.

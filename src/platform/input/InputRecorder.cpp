@@ -17,6 +17,7 @@ void InputRecorder::AppendHeaderLine(std::string& out, const RecordingHeader& he
     RecordingText::AppendName(out, header.gameVersion);
     out += " seed=";
     out += std::to_string(header.seed);
+    out += header.drawn ? " drawn=1" : " drawn=0";
     out += " start=";
     RecordingText::AppendName(out, header.start);
 }
@@ -59,6 +60,11 @@ void InputRecorder::AppendFrameLine(std::string& out, std::uint64_t frameNumber,
         out += '=';
         RecordingText::AppendNumber(out, state.Axis(name));
     }
+    // Clicks in the order they happened: a second one may depend on the first.
+    for (const std::string& target : state.clicks()) {
+        out += " c:";
+        RecordingText::AppendName(out, target);
+    }
 }
 
 bool InputRecorder::Open(const std::string& path, const RecordingHeader& header) {
@@ -71,14 +77,25 @@ bool InputRecorder::Open(const std::string& path, const RecordingHeader& header)
         error_ = std::strerror(errno);
         return false;
     }
-    line_.clear();
-    AppendHeaderLine(line_, header);
-    Write(line_);
-    return !failed_;
+    header_ = header;
+    headerWritten_ = false;
+    return true;
 }
 
-void InputRecorder::RecordFrame(float seconds, const InputState& state) {
+void InputRecorder::WriteHeader() {
+    if (headerWritten_) return;
+    headerWritten_ = true;
+    line_.clear();
+    AppendHeaderLine(line_, header_);
+    Write(line_);
+}
+
+void InputRecorder::RecordFrame(float seconds, const InputState& state, bool drawn) {
     if (!file_) return;
+    if (!headerWritten_) {
+        header_.drawn = drawn;
+        WriteHeader();
+    }
     line_.clear();
     AppendFrameLine(line_, ++frames_, seconds, state, scratch_);
     Write(line_);
@@ -86,6 +103,7 @@ void InputRecorder::RecordFrame(float seconds, const InputState& state) {
 
 bool InputRecorder::Finish(std::uint64_t endHash) {
     if (!file_) return false;
+    WriteHeader();
     char end[64];
     std::snprintf(end, sizeof end, "end %" PRIu64 " %016" PRIx64, frames_, endHash);
     line_ = end;

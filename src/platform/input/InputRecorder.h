@@ -18,8 +18,9 @@ class InputRecorder {
 public:
     // False (see error()) when the file cannot be made.
     bool Open(const std::string& path, const RecordingHeader& header);
-    // After the frame ran: its length and the state the game read during it.
-    void RecordFrame(float seconds, const InputState& state);
+    // After the frame ran: its length, the state the game read during it, and whether the
+    // scene smoothed poses for drawing (read from the first frame).
+    void RecordFrame(float seconds, const InputState& state, bool drawn = false);
     // Writes the end line with the hash the run ended with and closes the file; false when any
     // write failed.
     bool Finish(std::uint64_t endHash);
@@ -39,9 +40,12 @@ private:
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
     void Write(const std::string& line);
+    void WriteHeader();
 
     std::unique_ptr<std::FILE, Close> file_;
     std::string path_;
+    RecordingHeader header_;
+    bool headerWritten_ = false;
     std::string line_;  // kept: a frame's line reuses its capacity
     std::vector<std::pair<char, std::string_view>> scratch_;
     std::uint64_t frames_ = 0;

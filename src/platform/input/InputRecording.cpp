@@ -30,6 +30,14 @@ void InputRecording::AddAxis(std::string_view name, float value) {
     frames_.back().count++;
 }
 
+void InputRecording::AddClick(std::string_view target) {
+    Entry e;
+    e.kind = Entry::Kind::Click;
+    e.name = Intern(target);
+    entries_.push_back(e);
+    frames_.back().count++;
+}
+
 std::uint32_t InputRecording::Intern(std::string_view name) {
     // A run uses a few dozen names; a scan is quicker than hashing at that size.
     for (std::uint32_t i = 0; i < names_.size(); ++i) {

@@ -17,12 +17,13 @@ struct RecordingHeader {
     std::string gameVersion;  // the build that made it
     std::string start;        // what the run started: "world", "demo ride", "scene FILE"
     std::uint32_t seed = 0;
+    bool drawn = false;  // the run drew its frames, so it smoothed body poses for the picture
 };
 
 class InputRecording {
 public:
     struct Entry {
-        enum class Kind : std::uint8_t { Key, Button, OnScreen, Axis };
+        enum class Kind : std::uint8_t { Key, Button, OnScreen, Axis, Click };
         Kind kind = Kind::Key;
         std::uint32_t name = 0;  // index into names()
         float value = 0;         // axes only
@@ -41,6 +42,7 @@ public:
     // Adds to the frame begun last.
     void AddHeld(InputKind kind, std::string_view name);
     void AddAxis(std::string_view name, float value);
+    void AddClick(std::string_view target);
 
     const std::vector<Frame>& frames() const { return frames_; }
     const std::vector<Entry>& entries() const { return entries_; }

@@ -119,14 +119,20 @@ private:
         }
         RecordingHeader& h = out_.header;
         h.format = static_cast<int>(format);
-        std::string seed;
+        std::string seed, drawn;
         std::uint64_t seedValue = 0;
-        if (t.size() != 5 || !Field(t[2], "version", h.gameVersion) || !Field(t[3], "seed", seed) ||
-            !Field(t[4], "start", h.start)) {
+        if (t.size() != 6 || !Field(t[2], "version", h.gameVersion) || !Field(t[3], "seed", seed) ||
+            !Field(t[4], "drawn", drawn) || !Field(t[5], "start", h.start)) {
             Fail(1, "the header must read: " + std::string(RecordingText::kMagic) + " " +
-                        std::to_string(RecordingText::kFormat) + " version=V seed=N start=WHAT");
+                        std::to_string(RecordingText::kFormat) +
+                        " version=V seed=N drawn=0|1 start=WHAT");
             return false;
         }
+        if (drawn != "0" && drawn != "1") {
+            Fail(1, "drawn must be 0 or 1, not " + Quote(drawn));
+            return false;
+        }
+        h.drawn = drawn == "1";
         if (!ParseCount(seed, seedValue) || seedValue > 0xffffffffULL) {
             Fail(1, "the seed " + Quote(seed) + " is not a whole number from 0 to 4294967295");
             return false;
@@ -197,7 +203,7 @@ private:
         if (token.size() < 3 || token[1] != ':') {
             Fail(number, Quote(token) +
                              " is no entry; entries are k:KEY b:BUTTON o:ONSCREEN "
-                             "a:AXIS=VALUE");
+                             "a:AXIS=VALUE c:CLICKED");
             return false;
         }
         char tag = token[0];
@@ -218,6 +224,14 @@ private:
             out_.AddAxis(name_, value);
             return true;
         }
+        if (tag == 'c') {
+            if (!RecordingText::DecodeName(rest, name_)) {
+                Fail(number, "the name in " + Quote(token) + " is badly escaped");
+                return false;
+            }
+            out_.AddClick(name_);
+            return true;
+        }
         InputKind kind;
         if (tag == 'k') {
             kind = InputKind::Key;
@@ -228,7 +242,7 @@ private:
         } else {
             Fail(number, Quote(token) +
                              " is no entry; entries are k:KEY b:BUTTON o:ONSCREEN "
-                             "a:AXIS=VALUE");
+                             "a:AXIS=VALUE c:CLICKED");
             return false;
         }
         if (!RecordingText::DecodeName(rest, name_)) {

@@ -9,10 +9,14 @@ void InputTape::Attach(Scene& scene) const {
     InputChannel& channel = scene.System<InputSystem>().channel();
     channel.backend = replay;
     channel.state = InputState();
+    scene.smoothAsDrawn = replay->recording().header.drawn;
 }
 
 void InputTape::AfterFrame(Scene& scene, float seconds) const {
-    if (recorder) recorder->RecordFrame(seconds, scene.System<InputSystem>().channel().state);
+    if (recorder) {
+        recorder->RecordFrame(seconds, scene.System<InputSystem>().channel().state,
+                              scene.smoothAsDrawn.value_or(scene.rendering));
+    }
 }
 
 }  // namespace sawari

@@ -35,6 +35,9 @@ void ReplayInput::Poll(InputState& state) {
             case InputRecording::Entry::Kind::Axis:
                 state.SetAxis(name, e.value);
                 break;
+            case InputRecording::Entry::Kind::Click:
+                state.AddClick(name);
+                break;
         }
     }
     state.acceleration = f.acceleration;

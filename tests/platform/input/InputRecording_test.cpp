@@ -119,7 +119,7 @@ TEST(InputRecording, APressReplaysOnTheSameFrameAsRecorded) {
 }
 
 TEST(InputRecording, DamagedFilesNameTheirLine) {
-    const std::string header = "sawari-input 1 version=0.1.0 seed=7 start=world\n";
+    const std::string header = "sawari-input 1 version=0.1.0 seed=7 drawn=0 start=world\n";
     const std::string good1 = "1 0.016666668 0,-1,0 0,0 k:E a:Vertical=1\n";
     const std::string good2 = "2 0.016666668 0,-1,0 0,0\n";
     const std::string end2 = "end 2 0123456789abcdef\n";
@@ -132,14 +132,19 @@ TEST(InputRecording, DamagedFilesNameTheirLine) {
     const Case cases[] = {
         {"empty file", "", 1, "empty"},
         {"another file's header", "P3 640 480\n", 1, "not an input recording"},
-        {"a later format", "sawari-input 2 version=0.1.0 seed=7 start=world\n" + good1 + end2, 1,
+        {"a later format",
+         "sawari-input 2 version=0.1.0 seed=7 drawn=0 start=world\n" + good1 + end2, 1,
          "format version 2"},
         {"no format version", "sawari-input\n", 1, "no format version"},
-        {"header fields out of order", "sawari-input 1 seed=7 version=0.1.0 start=world\n", 1,
-         "the header must read"},
-        {"seed not a number", "sawari-input 1 version=0.1.0 seed=x7 start=world\n", 1, "seed 'x7'"},
-        {"seed too large", "sawari-input 1 version=0.1.0 seed=4294967296 start=world\n", 1, "seed"},
-        {"no start", "sawari-input 1 version=0.1.0 seed=7 start=\n", 1, "no start"},
+        {"header fields out of order", "sawari-input 1 seed=7 version=0.1.0 drawn=0 start=world\n",
+         1, "the header must read"},
+        {"drawn neither 0 nor 1", "sawari-input 1 version=0.1.0 seed=7 drawn=yes start=world\n", 1,
+         "drawn must be 0 or 1"},
+        {"seed not a number", "sawari-input 1 version=0.1.0 seed=x7 drawn=0 start=world\n", 1,
+         "seed 'x7'"},
+        {"seed too large", "sawari-input 1 version=0.1.0 seed=4294967296 drawn=0 start=world\n", 1,
+         "seed"},
+        {"no start", "sawari-input 1 version=0.1.0 seed=7 drawn=0 start=\n", 1, "no start"},
         {"frame line cut short", header + "1 0.016666668 0,-1\n" + end2, 2, "cut short"},
         {"tilt with two numbers", header + "1 0.016666668 0,-1 0,0\n", 2, "the tilt needs 3"},
         {"frame length not a number", header + "1 fast 0,-1,0 0,0\n", 2, "'fast'"},
