@@ -57,7 +57,8 @@ bool RunWindowed(const WindowedRunOptions& options, const std::function<void(Sce
         Uint64 last = SDL_GetPerformanceCounter();
         const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
         bool running = true;
-        while (running && !Application::quitRequested()) {
+        // A replay of no frames plays none.
+        while (running && !Application::quitRequested() && !options.tape.ended()) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 if (e.type == SDL_QUIT) running = false;
