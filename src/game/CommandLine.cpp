@@ -45,6 +45,11 @@ std::string UsageText() {
            "  --seed N            fix random draws\n"
            "  --screenshot FILE   write a PNG of the last frame\n"
            "  --log FILE          also write the debug log to FILE\n"
+           "  --record FILE       write every frame's input and length to FILE\n"
+           "  --replay FILE       play FILE back instead of the devices, at its frame\n"
+           "                      lengths, to its end (--seconds is not used); a damaged\n"
+           "                      file is reported with its line and the game exits with\n"
+           "                      status 2\n"
            "  --help              show this text\n";
 }
 
@@ -91,10 +96,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.demo)) return r;
         } else if (a == "--scene") {
             if (!value(o.sceneFile)) return r;
+        } else if (a == "--record") {
+            if (!value(o.recordFile)) return r;
+        } else if (a == "--replay") {
+            if (!value(o.replayFile)) return r;
         } else {
             r.error = "unknown option '" + Debug::Escape(a) + "'";
             return r;
         }
+    }
+    if (!o.recordFile.empty() && !o.replayFile.empty()) {
+        r.error = "--record and --replay cannot be used together";
     }
     return r;
 }

@@ -426,6 +426,9 @@ void Scene::Frame(float unscaledSeconds) {
     ForEach(Component::kLateUpdate, PhaseLists::kLateUpdate, [](Component& c) { c.LateUpdate(); });
     FlushDestroy();
     // 8. Rendering.
+    // No flush between the two: a click replayed before rendering must destroy exactly when
+    // the same click made while drawing does.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->BeforeRender();
     if (rendering) {
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->Render();
     }

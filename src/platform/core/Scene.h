@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -27,6 +28,9 @@ public:
     virtual void AfterPhysicsStep() {}
     virtual void Animate(float /*dt*/) {}
     virtual void AnimateIK() {}
+    // After the last updates, just before rendering, in every run (drawn or not): what the
+    // player did to the drawn interface is replayed here.
+    virtual void BeforeRender() {}
     virtual void Render() {}
     // After every frame phase, before deferred destruction.
     virtual void EndFrame() {}
@@ -126,6 +130,9 @@ public:
     void Simulate(float seconds);
     float frameLength = 1.0f / 60.0f;
     bool rendering = false;  // the render phase runs only in windowed runs
+    // Render smoothing moves what LateUpdate reads (cameras), so a replay must smooth exactly
+    // when its recording drew, whether it draws or not. Unset: smoothing follows `rendering`.
+    std::optional<bool> smoothAsDrawn;
 
     Clock& clock() { return clock_; }
     RoutineScheduler& routines() { return routines_; }

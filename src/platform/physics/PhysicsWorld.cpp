@@ -126,7 +126,7 @@ void PhysicsWorld::EndFrame() {
 }
 
 bool PhysicsWorld::SmoothingUseful() const {
-    if (!impl_->scene.rendering) return false;
+    if (!impl_->scene.smoothAsDrawn.value_or(impl_->scene.rendering)) return false;
     // A frame exactly one step long leaves nothing between two steps to show.
     const Clock& clock = impl_->scene.clock();
     bool lockedToSteps = std::fabs(clock.deltaTime - clock.fixedDeltaTime) < 1e-6f;

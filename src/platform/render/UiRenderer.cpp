@@ -6,11 +6,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/RenderTargetCache.h"
 #include "platform/render/ScreenOverlay.h"
 #include "platform/render/SpriteTextureCache.h"
 #include "platform/render/text/TextTextureCache.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonClicks.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -56,13 +58,17 @@ bool Shown(const Component* c) {
 
 void UiRenderer::HandleInput(int height) {
     if (height <= 0) return;
+    // A replay presses the recorded buttons itself (ButtonClicks), on no layout of ours.
+    const InputChannel& channel = scene_.System<InputSystem>().channel();
+    if (channel.backend && channel.backend->suppliesWholeState()) return;
+    ButtonClicks& clicks = scene_.System<ButtonClicks>();
     scale_ = static_cast<float>(height) / kReferenceHeight;
     Vector2 mouse = Input::mousePosition();
     if (Input::GetKeyDown("Mouse0")) {
         focus_.reset();
         if (const Hit* h = HitAt(mouse)) {
             if (h->slider && h->slider->interactable) dragging_ = h->slider;
-            if (h->button) h->button->Click();
+            if (h->button) clicks.Press(*h->button);
         }
     }
     if (!Input::GetKey("Mouse0")) dragging_.reset();
@@ -81,7 +87,7 @@ void UiRenderer::HandleInput(int height) {
     if (Input::GetButtonDown("DPadDown") || Input::GetButtonDown("DPadRight")) MoveFocus(1);
     if (Input::GetButtonDown("DPadUp") || Input::GetButtonDown("DPadLeft")) MoveFocus(-1);
     if (Button* b = focus_.get()) {
-        if (Input::GetKeyDown("Return") || Input::GetButtonDown("A")) b->Click();
+        if (Input::GetKeyDown("Return") || Input::GetButtonDown("A")) clicks.Press(*b);
     }
 }
 

@@ -10,6 +10,9 @@ public:
     bool interactable = true;
     Event<> onClick;
 
+    // A replay presses buttons through the scene's click system: every scene with one has it.
+    void Awake() override;
+
     // Raises onClick when the button can be used: interactable, enabled and shown.
     // Returns whether it did.
     bool Click();

@@ -75,6 +75,7 @@ public:
     void AfterPhysicsStep() override { Record("triggers"); }
     void Animate(float) override { Record("animate"); }
     void AnimateIK() override { Record("ik"); }
+    void BeforeRender() override { Record("beforeRender"); }  // drawn or not
     void EndFrame() override { Record("end"); }
     static void Record(const char* what) {
         if (g_calls) g_calls->push_back(std::string("sys.") + what);
@@ -114,7 +115,7 @@ TEST_F(FrameOrder, EveryPhaseInItsPlace) {
     EXPECT_EQ(calls, (std::vector<std::string>{"w.FixedUpdate", "w.afterFixed", "sys.physics",
                                                "sys.triggers", "w.Update", "w.nextFrame", "w.Ping",
                                                "sys.animate", "sys.ik", "w.LateUpdate",
-                                               "w.endOfFrame", "sys.end"}));
+                                               "sys.beforeRender", "w.endOfFrame", "sys.end"}));
 }
 
 // A mission timer as the errand scripts keep one: frame time added every frame, whole seconds

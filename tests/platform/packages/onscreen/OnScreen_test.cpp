@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/input/InputRecording.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ReplayInput.h"
 #include "platform/packages/onscreen/DrivingControls.h"
 #include "platform/packages/onscreen/OnScreenButton.h"
 #include "platform/packages/onscreen/OnScreenInput.h"
@@ -174,6 +177,33 @@ TEST(DrivingControls, StickSteersAndThePedalsDriveAndBrake) {
     controls.root->SetActive(false);  // hidden: a press there is nothing
     pointer({1280 - 90, 130}, true);
     EXPECT_EQ(Input::GetAxis("Vertical"), 0);
+}
+
+// A recorded run dragged the stick on a 1280×720 screen; its replay runs on a screen twice as
+// large, where the same pointer pixels make another deflection. The replay must hand the game
+// the recorded axes, not the controls' second opinion.
+TEST_F(OnScreenControls, AReplayKeepsWhatTheControlsGaveTheRecordedRun) {
+    auto recording = std::make_shared<InputRecording>();
+    std::vector<float> recorded;
+    for (float x : {156.0f, 170.0f, 180.0f, 190.0f}) {
+        world.input().SetMousePosition({x, 150});
+        world.input().SetKey("Mouse0", true);
+        world.Step();
+        const InputState& state = Input::state();
+        recording->BeginFrame(1.0f / 60.0f, state.acceleration, state.mousePosition);
+        state.ForEachHeld([&](InputKind k, std::string_view n) { recording->AddHeld(k, n); });
+        state.ForEachAxis([&](std::string_view n, float v) { recording->AddAxis(n, v); });
+        recorded.push_back(Input::GetAxis("Horizontal"));
+    }
+    ASSERT_GT(recorded.back(), 0.5f);
+    world.scene().System<OnScreenInput>().fallbackScreenSize = {2560, 1440};
+    world.scene().System<InputSystem>().channel().backend =
+        std::make_shared<ReplayInput>(recording);
+    for (float expected : recorded) {
+        world.Step();
+        EXPECT_EQ(Input::GetAxis("Horizontal"), expected);
+        EXPECT_EQ(Input::GetAxis("Vertical"), 0);
+    }
 }
 
 }  // namespace
