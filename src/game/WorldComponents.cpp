@@ -33,11 +33,14 @@
 #include "mission/remote.h"
 #include "mission/tempark.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/packages/character/MeleeManager.h"
+#include "platform/packages/character/ShooterManager.h"
 #include "platform/packages/fade/ScreenFade.h"
 #include "platform/packages/ocean/Ocean.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "riding/character/qvShooterMeleeInput.h"
 #include "riding/character/qvThirdPersonCamera.h"
 #include "riding/character/qvThirdPersonController.h"
 #include "riding/character/qvThirdPersonInput.h"
@@ -279,6 +282,17 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("sprintSpeed", &qvThirdPersonController::sprintSpeed, "m/s");
     r.Register<qvThirdPersonInput>("qvThirdPersonInput")
         .Reference("tpCamera", &qvThirdPersonInput::tpCamera, "ThirdPersonCamera");
+    // The player's input as the character template makes it: movement, strikes and shots.
+    r.Register<qvShooterMeleeInput>("qvShooterMeleeInput")
+        .Reference("tpCamera", &qvShooterMeleeInput::tpCamera, "ThirdPersonCamera")
+        .Field("unarmedAttacks", &qvShooterMeleeInput::unarmedAttacks)
+        .Field("autoReload", &qvShooterMeleeInput::autoReload);
+    r.Register<MeleeManager>("MeleeManager")
+        .Field("hitRecoilLayer", &MeleeManager::hitProperties, &HitProperties::hitRecoilLayer);
+    r.Register<ShooterManager>("ShooterManager")
+        .Field("useLeftIK", &ShooterManager::useLeftIK)
+        .Field("useRightIK", &ShooterManager::useRightIK)
+        .Field("hipFireShot", &ShooterManager::hipFireShot);
     auto cam = r.Register<qvThirdPersonCamera>("qvThirdPersonCamera");
     cam.Reference("target", &qvThirdPersonCamera::target, "Transform");
     RegisterCameraStates(cam);

@@ -22,10 +22,10 @@ TEST(SimpleFollowTopDown, HangsAboveTheTargetWithinItsHeights) {
         float axis;  // wheel this frame; forward (positive) comes down
         float height;
     } rows[] = {
-        {0, 10},     // the first frame lifts the rig to the lowest height
-        {1, 10},     // further down is refused
-        {-1, 110},   // 100 m per unit
-        {-5, 300},   // the highest height
+        {0, 10},    // the first frame lifts the rig to the lowest height
+        {1, 10},    // further down is refused
+        {-1, 110},  // 100 m per unit
+        {-5, 300},  // the highest height
         {0.5f, 250},
     };
     for (const Row& r : rows) {
@@ -144,6 +144,7 @@ struct Fighter : ::testing::Test {
         animator->SetController(c);
         cc = &player->AddComponent<qvThirdPersonController>();
         in = &player->AddComponent<qvMeleeCombatInput>();
+        in->unarmedAttacks = true;
         world.Step();
     }
     void Tap(const char* key) {
