@@ -538,22 +538,31 @@ SUPPORT_AIM = arm(-1, 72, 38, out=-28, twist=-10)
 
 
 def weak_attack(t, length=0.6):
-    # Wound up to the left by 0.2 s, the blow across to the right lands at 0.3..0.4 s.
-    wind = ramp(t, 0.0, 0.18) * (1 - ramp(t, 0.2, 0.36))
-    hit = ramp(t, 0.2, 0.36) * (1 - ramp(t, 0.42, 0.6))
-    return merge(upper(spine=(4 * hit, -10 * wind + 14 * hit, 0),
-                       chest=(6 * hit, -18 * wind + 22 * hit, 0)),
-                 arm(-1, 30 + 85 * wind + 50 * hit, 45 + 30 * wind - 35 * hit,
-                     out=-5 + 35 * wind - 40 * hit))
+    # A chop: the stick raised over the shoulder by 0.18 s, brought down in front of the body
+    # at 0.2..0.36 s (when it lands), then back to the ready hold.
+    raise_ = ramp(t, 0.0, 0.18)
+    chop = ramp(t, 0.2, 0.36)
+    recover = ramp(t, 0.42, 0.6)
+    fwd = lerp(lerp(lerp(30, 150, raise_), 15, chop), 30, recover)
+    elbow = lerp(lerp(lerp(45, 75, raise_), 10, chop), 45, recover)
+    lean = chop * (1 - recover)
+    return merge(upper(spine=(6 * lean, -8 * raise_ * (1 - chop) + 8 * lean, 0),
+                       chest=(8 * lean - 6 * raise_ * (1 - chop), 10 * lean, 0)),
+                 arm(-1, fwd, elbow, out=-5 + 15 * raise_ * (1 - chop)))
 
 
 def strong_attack(t, length=1.0):
-    # Both hands on the stick: raised overhead, brought down hard at 0.45..0.65 s.
-    up = ramp(t, 0.0, 0.35) * (1 - ramp(t, 0.4, 0.55))
-    down = ramp(t, 0.4, 0.55) * (1 - ramp(t, 0.75, 1.0))
-    return merge(upper(spine=(-6 * up + 18 * down, 0, 0), chest=(-4 * up + 10 * down, 8 * up, 0)),
-                 arm(-1, 30 + 130 * up + 40 * down, 45 + 20 * up - 25 * down, out=-5 - 10 * down),
-                 arm(1, 25 + 130 * up + 40 * down, 50 + 20 * up - 25 * down, out=-10 * down - 5))
+    # Both hands on the stick: raised overhead, brought down hard at 0.4..0.55 s.
+    up = ramp(t, 0.0, 0.35)
+    down = ramp(t, 0.4, 0.55)
+    recover = ramp(t, 0.75, 1.0)
+    fwd = lerp(lerp(lerp(30, 165, up), 10, down), 30, recover)
+    elbow = lerp(lerp(lerp(45, 60, up), 5, down), 45, recover)
+    lean = down * (1 - recover)
+    return merge(upper(spine=(-6 * up * (1 - down) + 16 * lean, 0, 0),
+                       chest=(-4 * up * (1 - down) + 10 * lean, 0, 0)),
+                 arm(-1, fwd, elbow, out=-8),
+                 arm(1, fwd - 5, elbow + 5, out=-12))
 
 
 def block(t, length=1.0):
