@@ -64,7 +64,7 @@ TEST(ArmedRiding, ThePistolToggleWaitsWhileEitherRiderGetsOnOrOff) {
     }
 }
 
-TEST(ArmedRiding, OnFootAimingTakesTheShoulderViewAndFacesTheCamera) {
+TEST(ArmedRiding, OnFootAimingTakesTheShoulderViewAndMountingGivesItBack) {
     RiderScene s;
     ArmCharacter(s.world.scene(), *s.player);
     s.world.input().TapKey("Alpha2");
@@ -73,6 +73,10 @@ TEST(ArmedRiding, OnFootAimingTakesTheShoulderViewAndFacesTheCamera) {
     s.world.Simulate(0.3f);
     EXPECT_EQ(s.camera->currentStateName(), "Aiming");
     EXPECT_TRUE(s.cc->isStrafing);
+    // Still holding the aim, the character gets on: the mount locks the input, the aim ends
+    // and the view leaves the shoulder.
+    ASSERT_TRUE(s.Mount());
+    EXPECT_NE(s.camera->currentStateName(), "Aiming");
 }
 
 }  // namespace

@@ -152,14 +152,16 @@ protected:
             int id = Animator::StringToHash("IsAiming");
             if (a->HasParameter(id)) a->SetBool(id, value);
         }
-        if (was == value || !AimTakesCameraAndFacing()) return;
-        if (ThirdPersonCamera* cam = this->tpCamera.get()) {
-            if (value) {
+        ThirdPersonCamera* cam = this->tpCamera.get();
+        if (was == value || !cam) return;
+        if (value) {
+            if (AimTakesCameraAndFacing()) {
                 stateBeforeAim_ = cam->currentStateName();
                 cam->ChangeState(aimCameraState.name, true);
-            } else if (cam->currentStateName() == aimCameraState.name) {
-                cam->ChangeState(stateBeforeAim_.empty() ? "Default" : stateBeforeAim_, true);
             }
+        } else if (cam->currentStateName() == aimCameraState.name) {
+            // Given back even when aiming ends on a vehicle: the view never stays on the shoulder.
+            cam->ChangeState(stateBeforeAim_.empty() ? "Default" : stateBeforeAim_, true);
         }
     }
     // The aim ray: from the camera along its view, or from the chest along the body.
