@@ -5,6 +5,7 @@
 #include "game/CharacterAnimator.h"
 #include "game/Layers.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/HumanoidPose.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/character/Bones.h"
 #include "platform/packages/character/DrawHideMeleeWeapons.h"
@@ -94,6 +95,9 @@ Template CharacterTemplate(Template humanoid) {
         Animator* animator = root.GetComponent<Animator>();
         if (!animator) animator = &root.AddComponent<Animator>();
         animator->SetController(CharacterAnimatorController());
+        // A seated shooter turns the upper body toward where the head looks.
+        if (auto* pose = root.GetComponent<HumanoidPose>())
+            pose->upperBodyYawParameter = "RotationMagnitude";
         if (!humanoid) {
             AddBones(scene, root);
             root.AddComponent<HumanoidFigure>().material.color = {0.85f, 0.25f, 0.2f, 1};

@@ -155,6 +155,22 @@ void HumanoidPose::SampleAnimation(HumanoidPoseBuffer& out) {
         }
     }
     OverlayLayers(*a, out);
+    TurnUpperBody(*a, out);
+}
+
+void HumanoidPose::TurnUpperBody(const Animator& a, HumanoidPoseBuffer& out) const {
+    if (upperBodyYawParameter.empty()) return;
+    int id = Animator::StringToHash(upperBodyYawParameter);
+    if (!a.HasParameter(id)) return;
+    float yaw = a.GetFloat(id);
+    if (yaw == 0) return;
+    // About the parent's up (the hips', then the spine's): the turn follows a leaning body.
+    auto turn = [&](HumanoidBone b, float share) {
+        BonePose& p = out[static_cast<int>(b)];
+        p.rotation = Quat::AngleAxis(yaw * share, Vec3::up) * p.rotation;
+    };
+    turn(HumanoidBone::Spine, 0.4f);
+    turn(HumanoidBone::Chest, 0.6f);
 }
 
 const AnimationMotion* HumanoidPose::OverlayMotionFor(const Animator& a, int stateHash) {

@@ -23,6 +23,9 @@ public:
     // Tunables.
     float lookAtLimit = 70;        // degrees the head turns away from the chest's forward at most
     float lookAtNeckShare = 0.4f;  // share of the head's turn taken by the neck
+    // Animator float whose value (degrees, positive toward +X) turns the upper body about the
+    // hips' up before IK: 40 % in the spine, 60 % in the chest. Empty: none.
+    std::string upperBodyYawParameter;
     // The motion a state without a file of its own plays; empty: the rest pose.
     std::string fallbackMotion = "idle";
     // Where the motions come from; null: the game's shared library. Not owned.
@@ -64,6 +67,7 @@ private:
     // The upper layers' clips over the base pose: each layer (by its weight) takes the bones
     // its clips key; states without a clip of their own leave the pose alone.
     void OverlayLayers(const Animator& a, HumanoidPoseBuffer& out);
+    void TurnUpperBody(const Animator& a, HumanoidPoseBuffer& out) const;
     const AnimationMotion* OverlayMotionFor(const Animator& a, int stateHash);
     void Overlay(const AnimationMotion* m, const AnimatorStateInfo& info, float weight,
                  HumanoidPoseBuffer& out);

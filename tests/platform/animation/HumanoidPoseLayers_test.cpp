@@ -79,5 +79,22 @@ TEST_F(LayeredPose, LayerWeightAndCrossFadeBlendTowardTheBase) {
     EXPECT_NEAR(Angle(HumanoidBone::LeftUpperArm), 20, 0.1f);
 }
 
+TEST_F(LayeredPose, AnUpperBodyYawParameterTurnsSpineAndChestBeforeTheArmsAreSolved) {
+    AnimatorController c;
+    c.AddFloat("RotationMagnitude");
+    library->AddState(c.AddLayer("Base Layer"), "Stride");
+    animator->SetController(c);
+    animator->SetFloat("RotationMagnitude", 50);
+    world.Step();
+    EXPECT_NEAR(Angle(HumanoidBone::Chest), 0, 0.1f);  // no parameter named: nothing turns
+    pose->upperBodyYawParameter = "RotationMagnitude";
+    world.Step();
+    EXPECT_NEAR(Angle(HumanoidBone::Spine), 20, 0.1f);
+    EXPECT_NEAR(Angle(HumanoidBone::Chest), 30, 0.1f);
+    Vector3 chestForward = pose->bone(HumanoidBone::Chest)->forward();
+    EXPECT_GT(chestForward.x, 0.7f);                           // 50° toward +X
+    EXPECT_NEAR(Angle(HumanoidBone::LeftUpperLeg), 30, 0.1f);  // the legs are left alone
+}
+
 }  // namespace
 }  // namespace sawari
