@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/CharacterTemplate.h"
+#include "game/GameContent.h"
 #include "game/HumanoidTemplate.h"
 #include "game/Layers.h"
 #include "platform/animation/Animator.h"
@@ -15,6 +16,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "riding/character/qvDrawHideShooterWeapons.h"
 #include "riding/character/qvShooterMeleeInput.h"
+#include "riding/character/qvShooterWeapon.h"
 #include "riding/character/qvThirdPersonCamera.h"
 #include "riding/character/qvThirdPersonController.h"
 #include "support/TestWorld.h"
@@ -104,6 +106,32 @@ TEST_F(Fight, TheDrawnPistolShootsWhereTheCameraAims) {
     EXPECT_FLOAT_EQ(dummyHealth->currentHealth(), 100 - weapons.pistol->damage);
     // The round never takes the shooter's own body.
     EXPECT_EQ(weapons.pistol->lastShot().target.get(), dummy);
+}
+
+TEST(ArmedScene, AGunAndATargetCanBePlacedByASceneFile) {
+    test::TestWorld world;
+    RegisterGameLayers();
+    GameContent content;
+    SceneLoadResult r = content.loader.LoadText(world.scene(), R"({"objects": [
+        {"name": "Target", "position": [0, 1, 10], "components": [
+            {"component": "BoxCollider", "size": [2, 2, 0.2]},
+            {"component": "HealthController", "maxHealth": 40}]},
+        {"name": "Gun", "position": [0, 1, 0], "components": [
+            {"component": "qvShooterWeapon", "damage": 40, "clipSize": 2, "ammo": 2,
+             "reserveAmmo": 0, "muzzle": {"ref": "Gun/Muzzle"}}],
+         "children": [{"name": "Muzzle", "position": [0, 0, 0.3]}]}
+    ]})",
+                                                "scenes/range.json");
+    ASSERT_TRUE(r.ok()) << r.Report();
+    world.Step();
+    auto* gun = world.scene().Find("Gun")->GetComponent<qvShooterWeapon>();
+    ASSERT_TRUE(gun);
+    ASSERT_TRUE(gun->muzzle);
+    EXPECT_EQ(gun->muzzle->name(), "Muzzle");
+    ASSERT_TRUE(gun->Shoot({0, 1, -1}, Vec3::forward, nullptr));
+    EXPECT_TRUE(world.scene().Find("Target")->GetComponent<HealthController>()->isDead());
+    EXPECT_EQ(gun->ammo, 1);
+    EXPECT_FALSE(gun->Reload());  // nothing in reserve
 }
 
 }  // namespace
