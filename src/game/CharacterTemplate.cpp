@@ -5,21 +5,27 @@
 #include "game/CharacterAnimator.h"
 #include "game/Layers.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/HumanoidPose.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/character/Bones.h"
+#include "platform/packages/character/DrawHideMeleeWeapons.h"
 #include "platform/packages/character/HeadTrack.h"
+#include "platform/packages/character/MeleeManager.h"
 #include "platform/packages/character/Ragdoll.h"
+#include "platform/packages/character/ShooterManager.h"
+#include "platform/packages/character/ThrowManager.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/HumanoidFigure.h"
 #include "riding/boarding/qvVehicleRider.h"
+#include "riding/character/qvDrawHideShooterWeapons.h"
 #include "riding/character/qvGenericAction.h"
 #include "riding/character/qvLadderAction.h"
+#include "riding/character/qvShooterMeleeInput.h"
 #include "riding/character/qvThirdPersonCamera.h"
 #include "riding/character/qvThirdPersonController.h"
-#include "riding/character/qvThirdPersonInput.h"
 #include "riding/rider/qvMotorcycleRiderBasic.h"
 
 namespace sawari {
@@ -89,13 +95,28 @@ Template CharacterTemplate(Template humanoid) {
         Animator* animator = root.GetComponent<Animator>();
         if (!animator) animator = &root.AddComponent<Animator>();
         animator->SetController(CharacterAnimatorController());
+        // A seated shooter turns the upper body toward where the head looks.
+        if (auto* pose = root.GetComponent<HumanoidPose>())
+            pose->upperBodyYawParameter = "RotationMagnitude";
         if (!humanoid) {
             AddBones(scene, root);
             root.AddComponent<HumanoidFigure>().material.color = {0.85f, 0.25f, 0.2f, 1};
         }
         root.AddComponent<qvThirdPersonController>();
-        root.AddComponent<qvThirdPersonInput>();
+        root.AddComponent<qvShooterMeleeInput>();
         root.AddComponent<HeadTrack>();
+        // Weapon handling; the hands stay empty until ArmCharacter gives them something.
+        auto& melee = root.AddComponent<MeleeManager>();
+        // Only what is meant to be fought takes a blow (not the vehicle under the rider).
+        melee.hitProperties.hitDamageTags = {"Enemy"};
+        melee.hitProperties.hitRecoilLayer = LayerMask::Of(GameLayer::Default);
+        root.AddComponent<ShooterManager>();
+        root.AddComponent<DrawHideMeleeWeapons>();
+        root.AddComponent<qvDrawHideShooterWeapons>();
+        GameObject& throwing = scene.CreateObject("ThrowManager", &root.transform());
+        throwing.SetLayer(root.layer());
+        throwing.transform().SetLocalPosition({0.25f, 1.5f, 0.3f});
+        throwing.AddComponent<ThrowManager>().currentThrowables = 0;
         root.AddComponent<qvGenericAction>();
         root.AddComponent<qvLadderAction>();
         root.AddComponent<Ragdoll>();

@@ -33,11 +33,18 @@
 #include "mission/remote.h"
 #include "mission/tempark.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/packages/character/DrawHideMeleeWeapons.h"
+#include "platform/packages/character/HealthController.h"
+#include "platform/packages/character/MeleeManager.h"
+#include "platform/packages/character/ShooterManager.h"
 #include "platform/packages/fade/ScreenFade.h"
 #include "platform/packages/ocean/Ocean.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "riding/character/qvDrawHideShooterWeapons.h"
+#include "riding/character/qvShooterMeleeInput.h"
+#include "riding/character/qvShooterWeapon.h"
 #include "riding/character/qvThirdPersonCamera.h"
 #include "riding/character/qvThirdPersonController.h"
 #include "riding/character/qvThirdPersonInput.h"
@@ -80,6 +87,30 @@ void RegisterCameraStates(ComponentTypeBuilder<C>& b) {
     }
 }
 }  // namespace
+
+template <class C>
+void RegisterFirearm(ComponentTypeBuilder<C> b) {
+    b.Field("damage", &Firearm::damage)
+        .Field("fireRate", &Firearm::fireRate, "1/s")
+        .Field("automatic", &Firearm::automatic)
+        .Field("clipSize", &Firearm::clipSize)
+        .Field("ammo", &Firearm::ammo)
+        .Field("reserveAmmo", &Firearm::reserveAmmo)
+        .Field("reloadTime", &Firearm::reloadTime, "s")
+        .Field("range", &Firearm::range, "m")
+        .Field("isLeftHandWeapon", &Firearm::isLeftHandWeapon)
+        .Reference("muzzle", &Firearm::muzzle, "Transform")
+        .Reference("muzzleFlash", &Firearm::muzzleFlash, "GameObject")
+        .Reference("supportHandGrip", &Firearm::supportHandGrip, "Transform")
+        .Reference("holster", &Firearm::holster, "GameObject");
+}
+
+template <class C>
+void RegisterDrawHide(ComponentTypeBuilder<C> b) {
+    b.Field("drawTime", &DrawHideWeapons::drawTime, "s")
+        .Field("hideTime", &DrawHideWeapons::hideTime, "s")
+        .Field("lockDrawHideInput", &DrawHideWeapons::lockDrawHideInput);
+}
 
 void RegisterMissionComponents(ComponentRegistry& r) {
     r.Register<MissionMangerScript>("MissionMangerScript")
@@ -279,6 +310,32 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("sprintSpeed", &qvThirdPersonController::sprintSpeed, "m/s");
     r.Register<qvThirdPersonInput>("qvThirdPersonInput")
         .Reference("tpCamera", &qvThirdPersonInput::tpCamera, "ThirdPersonCamera");
+    // The player's input as the character template makes it: movement, strikes and shots.
+    r.Register<qvShooterMeleeInput>("qvShooterMeleeInput")
+        .Reference("tpCamera", &qvShooterMeleeInput::tpCamera, "ThirdPersonCamera")
+        .Field("unarmedAttacks", &qvShooterMeleeInput::unarmedAttacks)
+        .Field("autoReload", &qvShooterMeleeInput::autoReload);
+    r.Register<MeleeManager>("MeleeManager")
+        .Field("hitRecoilLayer", &MeleeManager::hitProperties, &HitProperties::hitRecoilLayer);
+    // Weapons and what they hurt, so a scene can place guns, blades and targets.
+    r.Register<HealthController>("HealthController")
+        .Field("maxHealth", &HealthController::maxHealth)
+        .Field("fillHealthOnStart", &HealthController::fillHealthOnStart);
+    RegisterFirearm(r.Register<Firearm>("Firearm"));
+    RegisterFirearm(r.Register<qvShooterWeapon>("qvShooterWeapon"));
+    r.Register<MeleeWeapon>("MeleeWeapon")
+        .Field("damage", &MeleeWeapon::damage, &Damage::damageValue)
+        .Field("hitStart", &MeleeWeapon::hitStart, "m")
+        .Field("hitEnd", &MeleeWeapon::hitEnd, "m")
+        .Field("hitRadius", &MeleeWeapon::hitRadius, "m")
+        .Field("leftHand", &MeleeWeapon::leftHand)
+        .Reference("holster", &MeleeWeapon::holster, "GameObject");
+    RegisterDrawHide(r.Register<DrawHideMeleeWeapons>("DrawHideMeleeWeapons"));
+    RegisterDrawHide(r.Register<qvDrawHideShooterWeapons>("qvDrawHideShooterWeapons"));
+    r.Register<ShooterManager>("ShooterManager")
+        .Field("useLeftIK", &ShooterManager::useLeftIK)
+        .Field("useRightIK", &ShooterManager::useRightIK)
+        .Field("hipFireShot", &ShooterManager::hipFireShot);
     auto cam = r.Register<qvThirdPersonCamera>("qvThirdPersonCamera");
     cam.Reference("target", &qvThirdPersonCamera::target, "Transform");
     RegisterCameraStates(cam);

@@ -2,9 +2,10 @@
 // Poses the humanoid's bones from the animator on the same object, every frame after the
 // animator's IK pass: samples the motions named like the current and next states of layer 0
 // (a clip or a blend tree, see AnimationLibrary), blends them by the cross-fade's progress,
-// then bends the arms and legs toward the animator's IK goals and turns the head to its
-// look-at. It is also the animator's source of clip root motion. Disable it while something
-// else drives the bones (a ragdoll); the bones then keep whatever pose they are given.
+// lays the clips of the upper layers' states over the bones they key, then bends the arms and legs
+// toward the animator's IK goals and turns the head to its look-at. It is also the animator's
+// source of clip root motion. Disable it while something else drives the bones (a ragdoll); the
+// bones then keep whatever pose they are given.
 #include <array>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ public:
     // Tunables.
     float lookAtLimit = 70;        // degrees the head turns away from the chest's forward at most
     float lookAtNeckShare = 0.4f;  // share of the head's turn taken by the neck
+    // Animator float whose value (degrees, positive toward +X) turns the upper body about the
+    // hips' up before IK: 40 % in the spine, 60 % in the chest. Empty: none.
+    std::string upperBodyYawParameter;
     // The motion a state without a file of its own plays; empty: the rest pose.
     std::string fallbackMotion = "idle";
     // Where the motions come from; null: the game's shared library. Not owned.
@@ -60,6 +64,13 @@ private:
                       HumanoidPoseBuffer& out);
     float TreePhase(const Animator& a, const AnimationMotion& m, const AnimatorStateInfo& info,
                     const TreeClock (&before)[2], TreeClock& slot);
+    // The upper layers' clips over the base pose: each layer (by its weight) takes the bones
+    // its clips key; states without a clip of their own leave the pose alone.
+    void OverlayLayers(const Animator& a, HumanoidPoseBuffer& out);
+    void TurnUpperBody(const Animator& a, HumanoidPoseBuffer& out) const;
+    const AnimationMotion* OverlayMotionFor(const Animator& a, int stateHash);
+    void Overlay(const AnimationMotion* m, const AnimatorStateInfo& info, float weight,
+                 HumanoidPoseBuffer& out);
     void Apply(const HumanoidPoseBuffer& pose);
     void SolveLimbs(const Animator& a);
     void SolveLookAt(const Animator& a);
@@ -70,6 +81,7 @@ private:
     int bound_ = 0;
     bool warnedNoAnimator_ = false;
     std::vector<Known> known_;
+    std::vector<Known> knownOverlay_;  // no fallback: a state without a clip overlays nothing
     std::vector<float> weights_;
     TreeClock clocks_[2];  // current and next state
     HumanoidPoseBuffer current_{}, next_{}, scratch_{};
