@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/world/AnimatorStates.h"
+#include "game/world/BreakableTarget.h"
 #include "game/world/CameraDolly.h"
 #include "game/world/DrivingControlsPanel.h"
 #include "game/world/IconPulse.h"
@@ -33,6 +34,7 @@
 #include "mission/remote.h"
 #include "mission/tempark.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/packages/character/HealthController.h"
 #include "platform/packages/fade/ScreenFade.h"
 #include "platform/packages/ocean/Ocean.h"
 #include "platform/render/Camera.h"
@@ -282,6 +284,13 @@ void RegisterWorldComponents(ComponentRegistry& r) {
     auto cam = r.Register<qvThirdPersonCamera>("qvThirdPersonCamera");
     cam.Reference("target", &qvThirdPersonCamera::target, "Transform");
     RegisterCameraStates(cam);
+    // Things that can be hurt and break (the yard's targets).
+    r.Register<HealthController>("HealthController")
+        .Field("maxHealth", &HealthController::maxHealth)
+        .Field("fillHealthOnStart", &HealthController::fillHealthOnStart);
+    r.Register<BreakableTarget>("BreakableTarget")
+        .Reference("pieces", &BreakableTarget::pieces, "GameObject")
+        .Field("scatterImpulse", &BreakableTarget::scatterImpulse, "N*s");
 }
 
 }  // namespace sawari
