@@ -290,7 +290,7 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("fillHealthOnStart", &HealthController::fillHealthOnStart);
     r.Register<BreakableTarget>("BreakableTarget")
         .Reference("pieces", &BreakableTarget::pieces, "GameObject")
-        .Field("scatterImpulse", &BreakableTarget::scatterImpulse, "N*s");
+        .Field("scatterSpeed", &BreakableTarget::scatterSpeed, "m/s");
 }
 
 }  // namespace sawari

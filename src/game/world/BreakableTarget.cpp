@@ -37,7 +37,7 @@ void BreakableTarget::Break() {
         out.y = 0;
         float length = Vec3::Magnitude(out);
         Vector3 push = length > 0.001f ? out / length : Vector3(0, 0, 0);
-        rb->AddForce((push + Vec3::up * 0.5f) * scatterImpulse, ForceMode::Impulse);
+        rb->AddForce((push + Vec3::up * 0.5f) * scatterSpeed, ForceMode::VelocityChange);
     }
 }
 

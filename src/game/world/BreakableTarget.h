@@ -11,8 +11,8 @@ class HealthController;
 
 class BreakableTarget : public Behaviour {
 public:
-    Ref<GameObject> pieces;       // inactive until the break; optional
-    float scatterImpulse = 1.5f;  // N·s per piece, outward from the centre
+    Ref<GameObject> pieces;  // inactive until the break; optional
+    float scatterSpeed = 2;  // m/s given to each piece, outward and a little up
 
     void Start() override;
 
