@@ -19,6 +19,10 @@ public:
     float maxAngle = 80;            // degrees off the body beyond which the head lets go
     float smooth = 8;               // 1/s blend of the weight
     float lookDistance = 10;        // m ahead of the camera the head looks at
+    // Degrees of yaw off the body the look may take, left (negative) and right; what riders
+    // clamp an upper-body turn to.
+    float minHorizontalAngle = -80;
+    float maxHorizontalAngle = 80;
 
     // Hooks.
     void Start() override;
@@ -31,6 +35,7 @@ public:
     float bodyWeight() const;
     // Where the head looks and how strongly, as last set.
     Vector3 lookPoint() const { return lookPoint_; }
+    Vector3 currentLookPosition() const { return lookPoint_; }
     float weight() const { return weight_; }
     // The head bone turned toward the look point (when the figure has one), degrees of yaw.
     float headYaw() const { return headYaw_; }

@@ -32,6 +32,17 @@ public:
         SetBoolIfPresent(*a, "IsSprinting", this->isSprinting);
         SetBoolIfPresent(*a, "IsStrafing", this->isStrafing);
     }
+    // Whether the state any layer plays now (or fades into) carries `tag`.
+    bool IsAnimatorTag(std::string_view tag) const {
+        Animator* a = this->animator.get();
+        if (!a || !a->hasController()) return false;
+        for (int layer = 0; layer < a->layerCount(); ++layer) {
+            if (a->GetCurrentAnimatorStateInfo(layer).IsTag(tag)) return true;
+            if (a->IsInTransition(layer) && a->GetNextAnimatorStateInfo(layer).IsTag(tag))
+                return true;
+        }
+        return false;
+    }
     // Puts the input parameters back to rest (used when something else takes over).
     virtual void ResetInputAnimatorParameters() {
         Animator* a = this->animator.get();

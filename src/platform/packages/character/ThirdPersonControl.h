@@ -24,6 +24,8 @@ public:
     virtual bool IsGrounded() const { return true; }
     virtual bool IsJumping() const { return false; }
     virtual bool IsRolling() const { return false; }
+    virtual bool IsCrouching() const { return false; }
+    virtual bool IsStrafing() const { return false; }
     virtual bool InCustomAction() const { return false; }
     // An action takes the character over (true) or hands it back (false).
     virtual void SetCustomAction(bool /*value*/) {}

@@ -32,6 +32,8 @@ public:
     bool IsGrounded() const override { return this->isGrounded; }
     bool IsJumping() const override { return this->isJumping; }
     bool IsRolling() const override { return this->isRolling; }
+    bool IsCrouching() const override { return this->isCrouching; }
+    bool IsStrafing() const override { return this->isStrafing; }
     bool InCustomAction() const override { return this->customAction; }
     void SetCustomAction(bool value) override {
         this->customAction = value;

@@ -41,6 +41,14 @@ void ThirdPersonInput::SetLockBasicInput(bool value) {
 }
 
 void ThirdPersonInput::Update() {
+    InputHandle();
+}
+
+void ThirdPersonInput::InputHandle() {
+    LocomotionInput();
+}
+
+void ThirdPersonInput::LocomotionInput() {
     ThirdPersonControl* cc = controller();
     if (!cc) return;
     if (ThirdPersonCamera* cam = tpCamera.get()) cc->SetMoveReference(cam->yawRotation());

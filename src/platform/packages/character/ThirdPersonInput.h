@@ -47,6 +47,10 @@ public:
     Ref<ThirdPersonCamera> tpCamera;  // the follow camera; found at start when unset
 
 protected:
+    // The whole input step of one update; combat layers add theirs after the base's.
+    virtual void InputHandle();
+    // Movement and the basic actions, each under its locks.
+    void LocomotionInput();
     virtual void MoveInput();
     virtual void SprintInput();
     virtual void CrouchInput();

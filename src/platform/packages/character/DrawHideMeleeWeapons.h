@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/packages/character/DrawHideWeapons.h"
+
+namespace sawari {
+
+class MeleeManager;
+
+// Draws and hides the melee manager's weapons (on the same object).
+class DrawHideMeleeWeapons : public DrawHideWeapons {
+public:
+    DrawHideMeleeWeapons();
+    void Start() override;
+
+    Ref<MeleeManager> meleeManager;  // found at start when unset
+
+protected:
+    std::array<WeaponObjects, 2> Weapons() const override;
+};
+
+}  // namespace sawari

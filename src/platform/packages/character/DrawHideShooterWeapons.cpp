@@ -1,0 +1,31 @@
+#include "platform/packages/character/DrawHideShooterWeapons.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/packages/character/ShooterManager.h"
+
+namespace sawari {
+
+DrawHideShooterWeapons::DrawHideShooterWeapons() {
+    drawHideInput = GenericInput("Alpha2", "DPadRight", "");
+    drawState = "DrawFirearm";
+    hideState = "HideFirearm";
+}
+
+void DrawHideShooterWeapons::Start() {
+    DrawHideWeapons::Start();
+    if (!shooterManager) shooterManager = GetComponent<ShooterManager>();
+}
+
+std::array<DrawHideWeapons::WeaponObjects, 2> DrawHideShooterWeapons::Weapons() const {
+    std::array<WeaponObjects, 2> out{};
+    ShooterManager* m = shooterManager.get();
+    if (!m) return out;
+    int i = 0;
+    for (Firearm* w : {m->leftWeapon.get(), m->rightWeapon.get()}) {
+        if (w) out[i] = {&w->gameObject(), w->holster.get()};
+        ++i;
+    }
+    return out;
+}
+
+}  // namespace sawari

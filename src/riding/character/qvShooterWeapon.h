@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/packages/character/Firearm.h"
+
+namespace sawari {
+
+// The riding package's firearm: per way of moving, whether the hands are posed on it.
+class qvShooterWeapon : public Firearm {
+public:
+    bool useIkOnCrawlingIdle = true;
+    bool useIkOnCrawlingFree = true;
+    bool useIkOnCrawlingStrafe = true;
+    bool useIkOnFlyingIdle = true;
+    bool useIkOnFlyingFree = true;
+    bool useIkOnFlyingStrafe = true;
+};
+
+}  // namespace sawari
