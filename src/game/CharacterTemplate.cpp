@@ -1,26 +1,38 @@
 #include "game/CharacterTemplate.h"
 
 #include <memory>
+#include <string>
 
 #include "game/CharacterAnimator.h"
 #include "game/Layers.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/character/Bones.h"
+#include "platform/packages/character/DrawHideMeleeWeapons.h"
 #include "platform/packages/character/HeadTrack.h"
+#include "platform/packages/character/MeleeManager.h"
 #include "platform/packages/character/Ragdoll.h"
+#include "platform/packages/character/ShooterManager.h"
+#include "platform/packages/character/ThrowManager.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/HumanoidFigure.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "riding/boarding/qvVehicleRider.h"
+#include "riding/boarding/qvVehicleRiderShooter.h"
+#include "riding/character/qvDrawHideShooterWeapons.h"
 #include "riding/character/qvGenericAction.h"
 #include "riding/character/qvLadderAction.h"
+#include "riding/character/qvShooterMeleeInput.h"
+#include "riding/character/qvShooterWeapon.h"
 #include "riding/character/qvThirdPersonCamera.h"
 #include "riding/character/qvThirdPersonController.h"
 #include "riding/character/qvThirdPersonInput.h"
 #include "riding/rider/qvMotorcycleRiderBasic.h"
+#include "riding/rider/qvMotorcycleRiderShooter.h"
 
 namespace sawari {
 
@@ -63,10 +75,72 @@ void AddBones(Scene& scene, GameObject& root) {
     }
 }
 
-}  // namespace
+struct Holstered {
+    GameObject* weapon;
+    GameObject* holster;
+};
 
-Template CharacterTemplate(Template humanoid) {
-    return [humanoid](Scene& scene) -> GameObject& {
+// A weapon on a hand bone, put away: hidden, with its holster shown on the hips.
+Holstered AddHolstered(Scene& scene, GameObject& root, const char* name, const char* hand,
+                       const Vector3& inHand, const Vector3& size, const Color& color,
+                       const Vector3& onHips) {
+    Transform* bone = FindBone(root.transform(), hand);
+    GameObject& weapon = scene.CreateObject(name, bone ? bone : &root.transform());
+    weapon.SetLayer(root.layer());
+    weapon.transform().SetLocalPosition(inHand);
+    GameObject& model = scene.CreateObject("Model", &weapon.transform());
+    model.transform().SetLocalPosition({0, 0, size.z / 2});
+    model.AddComponent<MeshFilter>(Meshes::Box(size));
+    model.AddComponent<MeshRenderer>().material.color = color;
+    Transform* hips = FindBone(root.transform(), "Hips");
+    GameObject& holster =
+        scene.CreateObject(std::string(name) + " holster", hips ? hips : &root.transform());
+    holster.transform().SetLocalPosition(onHips);
+    holster.AddComponent<MeshFilter>(Meshes::Box({size.x, size.z, size.y}));
+    holster.AddComponent<MeshRenderer>().material.color = color;
+    weapon.SetActive(false);
+    return {&weapon, &holster};
+}
+
+// A pistol in the right hand and a stick in the left, both away; the managers and toggles that
+// draw, fire and swing them; a throw manager with nothing to throw yet.
+void AddWeapons(Scene& scene, GameObject& root) {
+    auto& shooter = root.AddComponent<ShooterManager>();
+    auto& melee = root.AddComponent<MeleeManager>();
+    root.AddComponent<DrawHideMeleeWeapons>();
+    root.AddComponent<qvDrawHideShooterWeapons>();
+
+    Holstered pistol =
+        AddHolstered(scene, root, "Pistol", "RightHand", {0, -0.06f, 0.02f}, {0.04f, 0.11f, 0.2f},
+                     {0.15f, 0.15f, 0.17f, 1}, {0.19f, -0.05f, 0});
+    auto& gun = pistol.weapon->AddComponent<qvShooterWeapon>();
+    gun.damage = 20;
+    gun.clipSize = gun.ammo = 6;
+    gun.reserveAmmo = 30;
+    gun.range = 80;
+    GameObject& muzzle = scene.CreateObject("Muzzle", &pistol.weapon->transform());
+    muzzle.transform().SetLocalPosition({0, 0.02f, 0.21f});
+    gun.muzzle = &muzzle.transform();
+    gun.holster = pistol.holster;
+    shooter.SetWeapon(gun);
+
+    Holstered stick =
+        AddHolstered(scene, root, "Stick", "LeftHand", {0, -0.04f, 0}, {0.05f, 0.05f, 0.85f},
+                     {0.45f, 0.3f, 0.15f, 1}, {-0.19f, -0.05f, 0});
+    auto& blade = stick.weapon->AddComponent<MeleeWeapon>();
+    blade.leftHand = true;
+    blade.damage.damageValue = 20;
+    blade.hitEnd = {0, 0, 0.85f};
+    blade.holster = stick.holster;
+    melee.SetWeapon(blade);
+
+    GameObject& throwing = scene.CreateObject("Throw", &root.transform());
+    throwing.AddComponent<ThrowManager>();
+}
+
+template <class Input, class Rider, class Seated>
+GameObject& BuildCharacter(Scene& scene, const Template& humanoid, bool armed) {
+    {
         Scene::BuildScope build(scene);
         GameObject& root = humanoid ? humanoid(scene) : scene.CreateObject("Player");
         root.SetName("Player");
@@ -94,19 +168,19 @@ Template CharacterTemplate(Template humanoid) {
             root.AddComponent<HumanoidFigure>().material.color = {0.85f, 0.25f, 0.2f, 1};
         }
         root.AddComponent<qvThirdPersonController>();
-        root.AddComponent<qvThirdPersonInput>();
+        root.AddComponent<Input>();
         root.AddComponent<HeadTrack>();
         root.AddComponent<qvGenericAction>();
         root.AddComponent<qvLadderAction>();
         root.AddComponent<Ragdoll>();
-        auto& rider = root.AddComponent<qvMotorcycleRiderBasic>();
+        auto& rider = root.AddComponent<Rider>();
         // The riding capsule from the seat up to the head, clear of the wheels.
         rider.riderCenter = {0, 0.95f, 0};
         rider.riderHeight = 1.2f;
         // On a pad B gets on and off (only one of them applies in any rider state).
         rider.enterInput = GenericInput("E", "B");
         rider.exitInput = GenericInput("Q", "B");
-        auto& seated = root.AddComponent<qvVehicleRider>();
+        auto& seated = root.AddComponent<Seated>();
         seated.enterInput = GenericInput("E", "B");
         seated.exitInput = GenericInput("Q", "B");
         seated.debugMode = true;  // refused exits show in the log
@@ -116,7 +190,24 @@ Template CharacterTemplate(Template humanoid) {
         seated.exitObstacleLayerMask =
             LayerMask::Of(GameLayer::Default) | LayerMask::Of(GameLayer::Vehicle);
         seated.exitGroundLayerMask = LayerMask::Of(GameLayer::Default);
+        if (armed) AddWeapons(scene, root);
         return root;
+    }
+}
+
+}  // namespace
+
+Template CharacterTemplate(Template humanoid) {
+    return [humanoid](Scene& scene) -> GameObject& {
+        return BuildCharacter<qvThirdPersonInput, qvMotorcycleRiderBasic, qvVehicleRider>(
+            scene, humanoid, false);
+    };
+}
+
+Template ArmedCharacterTemplate(Template humanoid) {
+    return [humanoid](Scene& scene) -> GameObject& {
+        return BuildCharacter<qvShooterMeleeInput, qvMotorcycleRiderShooter, qvVehicleRiderShooter>(
+            scene, humanoid, true);
     };
 }
 

@@ -15,6 +15,11 @@ class qvThirdPersonCamera;
 // drawn from primitives.
 Template CharacterTemplate(Template humanoid = nullptr);
 
+// The same character carrying weapons: the shooter-and-melee input, the armed motorcycle and
+// car riders, the weapon managers with their draw/hide toggles, a pistol in the right hand and
+// a stick in the left (both put away), and a throw manager on a child.
+Template ArmedCharacterTemplate(Template humanoid = nullptr);
+
 // The follow camera (tagged "MainCamera") with the states "Default" and "Far".
 qvThirdPersonCamera& CreateCharacterCamera(Scene& scene, GameObject& character);
 
