@@ -14,7 +14,18 @@ void MeleeWeapon::BeginSwing() {
     if (hitThisSwing_.capacity() < 16) hitThisSwing_.reserve(16);
     hitThisSwing_.clear();
     swinging_ = true;
-    hasLast_ = false;
+    // The path counts from where the blade is when the window opens.
+    last_ = BladePoints();
+    hasLast_ = true;
+}
+
+std::array<Vector3, MeleeWeapon::kSamples> MeleeWeapon::BladePoints() const {
+    std::array<Vector3, kSamples> points;
+    for (int i = 0; i < kSamples; ++i) {
+        float t = kSamples > 1 ? static_cast<float>(i) / (kSamples - 1) : 0.0f;
+        points[i] = transform().TransformPoint(Vec3::Lerp(hitStart, hitEnd, t));
+    }
+    return points;
 }
 
 bool MeleeWeapon::AlreadyHit(uint64_t target) const {
@@ -23,12 +34,7 @@ bool MeleeWeapon::AlreadyHit(uint64_t target) const {
 
 int MeleeWeapon::Sweep(MeleeManager& manager) {
     if (!swinging_) return 0;
-    std::array<Vector3, kSamples> now;
-    for (int i = 0; i < kSamples; ++i) {
-        float t = kSamples > 1 ? static_cast<float>(i) / (kSamples - 1) : 0.0f;
-        now[i] = transform().TransformPoint(Vec3::Lerp(hitStart, hitEnd, t));
-    }
-    // The first frame of a swing has no path yet: what the blade already touches counts.
+    std::array<Vector3, kSamples> now = BladePoints();
     std::array<Vector3, kSamples> from = hasLast_ ? last_ : now;
     last_ = now;
     hasLast_ = true;

@@ -42,6 +42,7 @@ public:
 
 private:
     bool AlreadyHit(uint64_t target) const;
+    std::array<Vector3, kSamples> BladePoints() const;
     std::array<Vector3, kSamples> last_{};
     bool swinging_ = false;
     bool hasLast_ = false;
