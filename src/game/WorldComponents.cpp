@@ -42,6 +42,7 @@
 #include "platform/ui/Text.h"
 #include "riding/character/qvThirdPersonCamera.h"
 #include "riding/character/qvThirdPersonController.h"
+#include "riding/character/qvShooterMeleeInput.h"
 #include "riding/character/qvThirdPersonInput.h"
 
 namespace sawari {
@@ -281,6 +282,9 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("sprintSpeed", &qvThirdPersonController::sprintSpeed, "m/s");
     r.Register<qvThirdPersonInput>("qvThirdPersonInput")
         .Reference("tpCamera", &qvThirdPersonInput::tpCamera, "ThirdPersonCamera");
+    // The armed player's input, which stands in its place.
+    r.Register<qvShooterMeleeInput>("qvShooterMeleeInput")
+        .Reference("tpCamera", &qvShooterMeleeInput::tpCamera, "ThirdPersonCamera");
     auto cam = r.Register<qvThirdPersonCamera>("qvThirdPersonCamera");
     cam.Reference("target", &qvThirdPersonCamera::target, "Transform");
     RegisterCameraStates(cam);

@@ -5,13 +5,16 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/car/CarController.h"
+#include "platform/render/Camera.h"
 #include "platform/packages/character/HeadTrack.h"
 #include "platform/packages/character/ShooterManager.h"
+#include "platform/packages/character/ThirdPersonCamera.h"
 #include "platform/packages/character/ThrowManager.h"
 #include "riding/boarding/qvCarAssistant.h"
 #include "riding/character/qvDrawHideShooterWeapons.h"
 #include "riding/character/qvShooterMeleeInput.h"
 #include "riding/character/qvThirdPersonController.h"
+#include "riding/character/qvThirdPersonInput.h"
 #include "riding/common/TarnMath.h"
 
 namespace sawari {
@@ -82,6 +85,28 @@ void qvVehicleRiderShooter::Update() {
     }
     const std::string& state = in->IsAiming() ? ikAdjustRidingAiming : ikAdjustRiding;
     if (!state.empty()) in->SetCustomIKAdjustState(state);
+}
+
+void qvVehicleRiderShooter::LateUpdate() {
+    qvVehicleRiderMelee::LateUpdate();
+    Camera* view = aimView_.get();
+    ThirdPersonCamera* follow = tpInput ? tpInput->tpCamera.get() : nullptr;
+    if (!isOnAction || !view || !follow || follow->gameObject().activeInHierarchy()) return;
+    follow->transform().SetPositionAndRotation(view->transform().position(),
+                                               view->transform().rotation());
+}
+
+void qvVehicleRiderShooter::SetHeadTrackCamera(Camera* camera) {
+    qvVehicleRiderMelee::SetHeadTrackCamera(camera);
+    aimView_ = camera;
+    HeadTrack* h = headTrack.get();
+    ThirdPersonCamera* follow = tpInput ? tpInput->tpCamera.get() : nullptr;
+    if (h && camera && follow && !h->camera) h->camera = follow;
+}
+
+void qvVehicleRiderShooter::ResetHeadTrackCamera() {
+    aimView_.reset();
+    qvVehicleRiderMelee::ResetHeadTrackCamera();
 }
 
 float qvVehicleRiderShooter::HeadTurn(float lookYaw, float bodyYaw, float minAngle,

@@ -37,7 +37,12 @@ public:
     Vector3 HeadPoint() const;
 
     void Update() override;
+    void LateUpdate() override;
     bool HasWeapon() const override;
+    // Seated, the view is the vehicle's camera: the character's follow camera (put away while
+    // seated) is kept on that view, so the gun aims and the head looks where the player sees.
+    void SetHeadTrackCamera(Camera* camera) override;
+    void ResetHeadTrackCamera() override;
     void OnAnimatorIK(int layerIndex) override;
     void EnterEntry() override;
     void ExitActionState(bool byRagdoll) override;
@@ -54,6 +59,7 @@ protected:
 
 private:
     void RestoreShooter();
+    Ref<Camera> aimView_;  // the vehicle's camera while seated
     bool shooterSaved_ = false;        // the old* values hold what this boarding changed
     bool throwManagerHidden_ = false;  // this boarding hid the throw manager
 };
