@@ -524,6 +524,107 @@ def cutanim(t, length=1.2):
     return pose
 
 
+# ---- the arms for fighting: laid over whatever the legs do, so they key only the upper body.
+# The stick is held in the left hand, the pistol in the right.
+
+def upper(spine=(0.0, 0.0, 0.0), chest=(0.0, 0.0, 0.0)):
+    return {"Spine": list(spine), "Chest": list(chest)}
+
+
+STICK_READY = arm(-1, 30, 45, out=-5)
+PISTOL_READY = arm(1, 35, 55, out=5)
+PISTOL_AIM = arm(1, 85, 4, out=-2, twist=5)
+SUPPORT_AIM = arm(-1, 72, 38, out=-28, twist=-10)
+
+
+def weak_attack(t, length=0.6):
+    # A chop: the stick raised over the shoulder by 0.18 s, brought down in front of the body
+    # at 0.2..0.36 s (when it lands), then back to the ready hold.
+    raise_ = ramp(t, 0.0, 0.18)
+    chop = ramp(t, 0.2, 0.36)
+    recover = ramp(t, 0.42, 0.6)
+    fwd = lerp(lerp(lerp(30, 150, raise_), 15, chop), 30, recover)
+    elbow = lerp(lerp(lerp(45, 75, raise_), 10, chop), 45, recover)
+    lean = chop * (1 - recover)
+    return merge(upper(spine=(6 * lean, -8 * raise_ * (1 - chop) + 8 * lean, 0),
+                       chest=(8 * lean - 6 * raise_ * (1 - chop), 10 * lean, 0)),
+                 arm(-1, fwd, elbow, out=-5 + 15 * raise_ * (1 - chop)))
+
+
+def strong_attack(t, length=1.0):
+    # Both hands on the stick: raised overhead, brought down hard at 0.4..0.55 s.
+    up = ramp(t, 0.0, 0.35)
+    down = ramp(t, 0.4, 0.55)
+    recover = ramp(t, 0.75, 1.0)
+    fwd = lerp(lerp(lerp(30, 165, up), 10, down), 30, recover)
+    elbow = lerp(lerp(lerp(45, 60, up), 5, down), 45, recover)
+    lean = down * (1 - recover)
+    return merge(upper(spine=(-6 * up * (1 - down) + 16 * lean, 0, 0),
+                       chest=(-4 * up * (1 - down) + 10 * lean, 0, 0)),
+                 arm(-1, fwd, elbow, out=-8),
+                 arm(1, fwd - 5, elbow + 5, out=-12))
+
+
+def block(t, length=1.0):
+    sway = math.sin(2 * math.pi * t / length)
+    return merge(upper(chest=(0, -8, 0)), arm(-1, 75 + 2 * sway, 80, out=-35),
+                 arm(1, 50, 100, out=-20))
+
+
+def draw_stick(t, length=0.5, hide=False):
+    # The left hand reaches over the right shoulder to the back and brings the stick round.
+    u = t / length
+    if hide:
+        u = 1 - u
+    back = bump(u, 0.0, 1.0)
+    ready = ramp(u, 0.5, 1.0)
+    return merge(upper(chest=(0, 12 * back, 0)),
+                 arm(-1, 30 * ready + 150 * back, 45 * ready + 110 * back, out=-5 * ready - 35 * back))
+
+
+def draw_pistol(t, length=0.5, hide=False):
+    # The right hand goes down to the hip and comes up with the pistol.
+    u = t / length
+    if hide:
+        u = 1 - u
+    hip = bump(u, 0.0, 1.0)
+    ready = ramp(u, 0.5, 1.0)
+    return merge(upper(chest=(0, -6 * hip, 0)),
+                 arm(1, 35 * ready - 12 * hip, 55 * ready + 25 * hip, out=5 * ready + 15 * hip))
+
+
+def aim(t, length=1.0):
+    breathe = math.sin(2 * math.pi * t / length)
+    pose = merge(upper(spine=(2, 8, 0), chest=(0.5 * breathe, 10, 0)), PISTOL_AIM, SUPPORT_AIM)
+    return pose
+
+
+def shoot(t, length=0.25):
+    kick = bump(t, 0.0, length * 0.8)
+    pose = aim(0)
+    pose["RightUpperArm"][0] -= 12 * kick
+    pose["RightLowerArm"][0] -= 18 * kick
+    pose["LeftUpperArm"][0] -= 8 * kick
+    pose["Chest"][0] -= 3 * kick
+    return pose
+
+
+def reload(t, length=1.2):
+    # The gun held up in front; the left hand drops to the belt for a clip and slaps it in.
+    belt = bump(t, 0.15, 0.65)
+    push = bump(t, 0.6, 0.95)
+    return merge(upper(chest=(4, 6, 0)), arm(1, 45, 75, out=-10, twist=10),
+                 arm(-1, 40 - 50 * belt + 10 * push, 70 - 50 * belt + 10 * push,
+                     out=-25 + 30 * belt))
+
+
+def hit_recoil(t, length=0.4):
+    # The stick thrown back by a wall: the arm knocked back and up, then ready again.
+    knock = bump(t, 0.0, length)
+    return merge(upper(chest=(-8 * knock, -10 * knock, 0)),
+                 arm(-1, 30 + 60 * knock, 45 + 40 * knock, out=-5 + 20 * knock))
+
+
 # ---- writing
 
 def r(v):
@@ -629,6 +730,18 @@ def main():
     clip("Acceptcall", 3.0, False, accept_call, keys=18)
     clip("handshake", 2.5, False, handshake, keys=20)
     clip("cutanim", 1.2, False, cutanim, keys=16)
+    # The upper body's layer: only the spine, chest and arms are keyed.
+    clip("WeakAttack", 0.6, False, weak_attack, keys=12)
+    clip("StrongAttack", 1.0, False, strong_attack, keys=16)
+    clip("Block", 1.0, True, block, keys=4)
+    clip("DrawMelee", 0.5, False, draw_stick, keys=10)
+    clip("HideMelee", 0.5, False, lambda t: draw_stick(t, 0.5, True), keys=10)
+    clip("DrawFirearm", 0.5, False, draw_pistol, keys=10)
+    clip("HideFirearm", 0.5, False, lambda t: draw_pistol(t, 0.5, True), keys=10)
+    clip("Aim", 1.0, True, aim, keys=4)
+    clip("Shoot", 0.25, False, shoot, keys=5)
+    clip("Reload", 1.2, False, reload, keys=12)
+    clip("HitRecoil", 0.4, False, hit_recoil, keys=8)
 
 
 if __name__ == "__main__":

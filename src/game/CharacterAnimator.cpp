@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/packages/character/MeleeAttackWindow.h"
 #include "riding/rider/qvMotorcycleRiderBasic.h"
 
 namespace sawari {
@@ -59,13 +60,65 @@ void AddCarSeat(AnimatorLayer& base) {
         When(s, "Locomotion", Mode::Equals, "VehicleRiderState", 0, 0.2f);
     }
 }
+// The arms over whatever the legs do (on foot or riding): strikes (tagged "Attack", each with
+// its hit window), blocking, drawing and putting away, aiming, shooting, reloading and the
+// recoil of a blade thrown back by a wall. "UpperEmpty" leaves the arms to the base layer.
+void AddUpperBody(AnimatorController& c) {
+    for (const char* t : {"WeakAttack", "StrongAttack", "Shoot", "Reload", "HitRecoil"})
+        c.AddTrigger(t);
+    c.AddBool("IsBlocking");
+    c.AddBool("IsAiming");
+    AnimatorLayer& upper = c.AddLayer("UpperBody");
+    upper.defaultState = "UpperEmpty";
+    AnimatorState& empty = upper.AddState("UpperEmpty", 1, true);
+    When(empty, "WeakAttack", Mode::If, "WeakAttack", 0, 0.05f);
+    When(empty, "StrongAttack", Mode::If, "StrongAttack", 0, 0.05f);
+    When(empty, "Block", Mode::If, "IsBlocking", 0, 0.1f);
+    When(empty, "Aim", Mode::If, "IsAiming", 0, 0.15f);
+    When(empty, "Shoot", Mode::If, "Shoot", 0, 0.05f);  // from the hip
+    When(empty, "Reload", Mode::If, "Reload", 0, 0.1f);
+    struct Strike {
+        const char* name;
+        float seconds, from, to;  // the hit window, normalised
+    };
+    for (Strike s :
+         {Strike{"WeakAttack", 0.6f, 0.3f, 0.65f}, Strike{"StrongAttack", 1.0f, 0.4f, 0.7f}}) {
+        AnimatorState& st = Once(upper, s.name, s.seconds, "UpperEmpty");
+        st.tag = "Attack";
+        auto& window = st.AddBehaviour<MeleeAttackWindow>();
+        window.startDamage = s.from;
+        window.endDamage = s.to;
+    }
+    AnimatorState& block = upper.AddState("Block", 1, true);
+    When(block, "UpperEmpty", Mode::IfNot, "IsBlocking", 0, 0.1f);
+    for (const char* name : {"DrawMelee", "HideMelee", "DrawFirearm", "HideFirearm"})
+        Once(upper, name, 0.5f, "UpperEmpty").tag = "Equip";
+    AnimatorState& aim = upper.AddState("Aim", 1, true);
+    When(aim, "Shoot", Mode::If, "Shoot", 0, 0.02f);
+    When(aim, "Reload", Mode::If, "Reload", 0, 0.1f);
+    When(aim, "UpperEmpty", Mode::IfNot, "IsAiming", 0, 0.15f);
+    AnimatorState& shoot = upper.AddState("Shoot", 0.25f, false);
+    for (auto [to, mode] : {std::pair{"Aim", Mode::If}, std::pair{"UpperEmpty", Mode::IfNot}}) {
+        AnimatorTransition& t = shoot.AddTransition(to);
+        t.hasExitTime = true;
+        t.exitTime = 1;
+        t.duration = 0.05f;
+        t.conditions.push_back({mode, "IsAiming", 0});
+    }
+    Once(upper, "Reload", 1.2f, "UpperEmpty");
+    Once(upper, "HitRecoil", 0.4f, "UpperEmpty");
+    AnimatorTransition& recoil = upper.anyStateTransitions.emplace_back();
+    recoil.destination = "HitRecoil";
+    recoil.conditions = {{Mode::If, "HitRecoil", 0}};
+    recoil.duration = 0.05f;
+}
 }  // namespace
 
 AnimatorController CharacterAnimatorController() {
     AnimatorController c;
     for (const char* f : {"InputHorizontal", "InputVertical", "InputMagnitude", "GroundDistance",
                           "VerticalVelocity", "AnimationSpeed", "HorizontalInput", "VerticalInput",
-                          "HorizontalVelocity", "VehicleRidingMode"}) {
+                          "HorizontalVelocity", "VehicleRidingMode", "RotationMagnitude"}) {
         c.AddFloat(f, std::string(f) == "AnimationSpeed" ? 1.0f : 0.0f);
     }
     for (const char* b :
@@ -121,6 +174,7 @@ AnimatorController CharacterAnimatorController() {
     // The riding pose, blended by the smoothed "InputHorizontal" and "InputVertical".
     AnimatorState& ride = base.AddState("Riding", 1, true);
     When(ride, "Locomotion", Mode::Equals, "RiderState", 0, 0.1f);
+    AddUpperBody(c);
     return c;
 }
 

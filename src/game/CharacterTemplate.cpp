@@ -1,9 +1,9 @@
 #include "game/CharacterTemplate.h"
 
 #include <memory>
-#include <string>
 
 #include "game/CharacterAnimator.h"
+#include "game/CharacterWeapons.h"
 #include "game/Layers.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
@@ -19,18 +19,14 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/HumanoidFigure.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshRenderer.h"
 #include "riding/boarding/qvVehicleRider.h"
 #include "riding/boarding/qvVehicleRiderShooter.h"
 #include "riding/character/qvDrawHideShooterWeapons.h"
 #include "riding/character/qvGenericAction.h"
 #include "riding/character/qvLadderAction.h"
 #include "riding/character/qvShooterMeleeInput.h"
-#include "riding/character/qvShooterWeapon.h"
 #include "riding/character/qvThirdPersonCamera.h"
 #include "riding/character/qvThirdPersonController.h"
-#include "riding/character/qvThirdPersonInput.h"
 #include "riding/rider/qvMotorcycleRiderBasic.h"
 #include "riding/rider/qvMotorcycleRiderShooter.h"
 
@@ -75,70 +71,8 @@ void AddBones(Scene& scene, GameObject& root) {
     }
 }
 
-struct Holstered {
-    GameObject* weapon;
-    GameObject* holster;
-};
-
-// A weapon on a hand bone, put away: hidden, with its holster shown on the hips.
-Holstered AddHolstered(Scene& scene, GameObject& root, const char* name, const char* hand,
-                       const Vector3& inHand, const Vector3& size, const Color& color,
-                       const Vector3& onHips) {
-    Transform* bone = FindBone(root.transform(), hand);
-    GameObject& weapon = scene.CreateObject(name, bone ? bone : &root.transform());
-    weapon.SetLayer(root.layer());
-    weapon.transform().SetLocalPosition(inHand);
-    GameObject& model = scene.CreateObject("Model", &weapon.transform());
-    model.transform().SetLocalPosition({0, 0, size.z / 2});
-    model.AddComponent<MeshFilter>(Meshes::Box(size));
-    model.AddComponent<MeshRenderer>().material.color = color;
-    Transform* hips = FindBone(root.transform(), "Hips");
-    GameObject& holster =
-        scene.CreateObject(std::string(name) + " holster", hips ? hips : &root.transform());
-    holster.transform().SetLocalPosition(onHips);
-    holster.AddComponent<MeshFilter>(Meshes::Box({size.x, size.z, size.y}));
-    holster.AddComponent<MeshRenderer>().material.color = color;
-    weapon.SetActive(false);
-    return {&weapon, &holster};
-}
-
-// A pistol in the right hand and a stick in the left, both away; the managers and toggles that
-// draw, fire and swing them; a throw manager with nothing to throw yet.
-void AddWeapons(Scene& scene, GameObject& root) {
-    auto& shooter = root.AddComponent<ShooterManager>();
-    auto& melee = root.AddComponent<MeleeManager>();
-    root.AddComponent<DrawHideMeleeWeapons>();
-    root.AddComponent<qvDrawHideShooterWeapons>();
-
-    Holstered pistol =
-        AddHolstered(scene, root, "Pistol", "RightHand", {0, -0.06f, 0.02f}, {0.04f, 0.11f, 0.2f},
-                     {0.15f, 0.15f, 0.17f, 1}, {0.19f, -0.05f, 0});
-    auto& gun = pistol.weapon->AddComponent<qvShooterWeapon>();
-    gun.damage = 20;
-    gun.clipSize = gun.ammo = 6;
-    gun.reserveAmmo = 30;
-    gun.range = 80;
-    GameObject& muzzle = scene.CreateObject("Muzzle", &pistol.weapon->transform());
-    muzzle.transform().SetLocalPosition({0, 0.02f, 0.21f});
-    gun.muzzle = &muzzle.transform();
-    gun.holster = pistol.holster;
-    shooter.SetWeapon(gun);
-
-    Holstered stick =
-        AddHolstered(scene, root, "Stick", "LeftHand", {0, -0.04f, 0}, {0.05f, 0.05f, 0.85f},
-                     {0.45f, 0.3f, 0.15f, 1}, {-0.19f, -0.05f, 0});
-    auto& blade = stick.weapon->AddComponent<MeleeWeapon>();
-    blade.leftHand = true;
-    blade.damage.damageValue = 20;
-    blade.hitEnd = {0, 0, 0.85f};
-    blade.holster = stick.holster;
-    melee.SetWeapon(blade);
-
-    GameObject& throwing = scene.CreateObject("Throw", &root.transform());
-    throwing.AddComponent<ThrowManager>();
-}
-
-template <class Input, class Rider, class Seated>
+// The character with the given riders; every character carries the weapon managers.
+template <class Rider, class Seated>
 GameObject& BuildCharacter(Scene& scene, const Template& humanoid, bool armed) {
     {
         Scene::BuildScope build(scene);
@@ -168,8 +102,20 @@ GameObject& BuildCharacter(Scene& scene, const Template& humanoid, bool armed) {
             root.AddComponent<HumanoidFigure>().material.color = {0.85f, 0.25f, 0.2f, 1};
         }
         root.AddComponent<qvThirdPersonController>();
-        root.AddComponent<Input>();
+        root.AddComponent<qvShooterMeleeInput>();
         root.AddComponent<HeadTrack>();
+        // Weapon handling; the hands stay empty until ArmCharacter gives them something.
+        auto& melee = root.AddComponent<MeleeManager>();
+        // Only what is meant to be fought takes a blow (not the vehicle under the rider).
+        melee.hitProperties.hitDamageTags = {"Enemy"};
+        melee.hitProperties.hitRecoilLayer = LayerMask::Of(GameLayer::Default);
+        root.AddComponent<ShooterManager>();
+        root.AddComponent<DrawHideMeleeWeapons>();
+        root.AddComponent<qvDrawHideShooterWeapons>();
+        GameObject& throwing = scene.CreateObject("ThrowManager", &root.transform());
+        throwing.SetLayer(root.layer());
+        throwing.transform().SetLocalPosition({0.25f, 1.5f, 0.3f});
+        throwing.AddComponent<ThrowManager>().currentThrowables = 0;
         root.AddComponent<qvGenericAction>();
         root.AddComponent<qvLadderAction>();
         root.AddComponent<Ragdoll>();
@@ -190,7 +136,7 @@ GameObject& BuildCharacter(Scene& scene, const Template& humanoid, bool armed) {
         seated.exitObstacleLayerMask =
             LayerMask::Of(GameLayer::Default) | LayerMask::Of(GameLayer::Vehicle);
         seated.exitGroundLayerMask = LayerMask::Of(GameLayer::Default);
-        if (armed) AddWeapons(scene, root);
+        if (armed) ArmCharacter(scene, root);
         return root;
     }
 }
@@ -199,15 +145,14 @@ GameObject& BuildCharacter(Scene& scene, const Template& humanoid, bool armed) {
 
 Template CharacterTemplate(Template humanoid) {
     return [humanoid](Scene& scene) -> GameObject& {
-        return BuildCharacter<qvThirdPersonInput, qvMotorcycleRiderBasic, qvVehicleRider>(
-            scene, humanoid, false);
+        return BuildCharacter<qvMotorcycleRiderBasic, qvVehicleRider>(scene, humanoid, false);
     };
 }
 
 Template ArmedCharacterTemplate(Template humanoid) {
     return [humanoid](Scene& scene) -> GameObject& {
-        return BuildCharacter<qvShooterMeleeInput, qvMotorcycleRiderShooter, qvVehicleRiderShooter>(
-            scene, humanoid, true);
+        return BuildCharacter<qvMotorcycleRiderShooter, qvVehicleRiderShooter>(scene, humanoid,
+                                                                               true);
     };
 }
 

@@ -15,9 +15,8 @@ class qvThirdPersonCamera;
 // drawn from primitives.
 Template CharacterTemplate(Template humanoid = nullptr);
 
-// The same character carrying weapons: the shooter-and-melee input, the armed motorcycle and
-// car riders, the weapon managers with their draw/hide toggles, a pistol in the right hand and
-// a stick in the left (both put away), and a throw manager on a child.
+// The same character armed (ArmCharacter: a stick and a pistol, both put away) and ridden by
+// the armed motorcycle and car riders, who keep the hands, feet and locks right with a weapon.
 Template ArmedCharacterTemplate(Template humanoid = nullptr);
 
 // The follow camera (tagged "MainCamera") with the states "Default" and "Far".

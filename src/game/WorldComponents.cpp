@@ -35,21 +35,23 @@
 #include "mission/tempark.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/packages/character/HealthController.h"
+#include "platform/packages/character/MeleeManager.h"
+#include "platform/packages/character/ShooterManager.h"
 #include "platform/packages/fade/ScreenFade.h"
 #include "platform/packages/ocean/Ocean.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "riding/character/qvShooterMeleeInput.h"
 #include "riding/character/qvThirdPersonCamera.h"
 #include "riding/character/qvThirdPersonController.h"
-#include "riding/character/qvShooterMeleeInput.h"
 #include "riding/character/qvThirdPersonInput.h"
 
 namespace sawari {
 
 namespace {
-// The follow camera's two framings by name: "Default" and "Far", each field of either made
-// on first use so a file may set one without the other.
+// The follow camera's framings by name: "Default", "Far" and "CarRider_Boarding" (pulled back
+// while getting in and out of a car), each made on first use so a file may set one alone.
 ThirdPersonCameraState& CameraState(ThirdPersonCamera& c, const std::string& name) {
     for (ThirdPersonCameraState& s : c.states) {
         if (s.name == name) return s;
@@ -68,7 +70,7 @@ const ThirdPersonCameraState& CameraState(const ThirdPersonCamera& c, const std:
 
 template <class C>
 void RegisterCameraStates(ComponentTypeBuilder<C>& b) {
-    for (const char* stateName : {"Default", "Far"}) {
+    for (const char* stateName : {"Default", "Far", "CarRider_Boarding"}) {
         const std::string n = stateName;
         auto field = [&b, n](const char* key, float ThirdPersonCameraState::*m, const char* unit) {
             b.template Property<float>(
@@ -282,9 +284,17 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("sprintSpeed", &qvThirdPersonController::sprintSpeed, "m/s");
     r.Register<qvThirdPersonInput>("qvThirdPersonInput")
         .Reference("tpCamera", &qvThirdPersonInput::tpCamera, "ThirdPersonCamera");
-    // The armed player's input, which stands in its place.
+    // The player's input as the character template makes it: movement, strikes and shots.
     r.Register<qvShooterMeleeInput>("qvShooterMeleeInput")
-        .Reference("tpCamera", &qvShooterMeleeInput::tpCamera, "ThirdPersonCamera");
+        .Reference("tpCamera", &qvShooterMeleeInput::tpCamera, "ThirdPersonCamera")
+        .Field("unarmedAttacks", &qvShooterMeleeInput::unarmedAttacks)
+        .Field("autoReload", &qvShooterMeleeInput::autoReload);
+    r.Register<MeleeManager>("MeleeManager")
+        .Field("hitRecoilLayer", &MeleeManager::hitProperties, &HitProperties::hitRecoilLayer);
+    r.Register<ShooterManager>("ShooterManager")
+        .Field("useLeftIK", &ShooterManager::useLeftIK)
+        .Field("useRightIK", &ShooterManager::useRightIK)
+        .Field("hipFireShot", &ShooterManager::hipFireShot);
     auto cam = r.Register<qvThirdPersonCamera>("qvThirdPersonCamera");
     cam.Reference("target", &qvThirdPersonCamera::target, "Transform");
     RegisterCameraStates(cam);

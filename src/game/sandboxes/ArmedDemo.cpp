@@ -26,6 +26,7 @@
 #include "riding/character/qvDrawHideShooterWeapons.h"
 #include "riding/character/qvShooterMeleeInput.h"
 #include "riding/character/qvThirdPersonCamera.h"
+#include "riding/character/qvThirdPersonController.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/rider/qvMotorcycleRiderShooter.h"
 
@@ -169,7 +170,6 @@ private:
         ScriptedInput& in = Input::Script();
         float t = Time::time() - story_.start;
         Transform& me = player->transform();
-        if (static_cast<int>(Time::time() * 60) % 60 == 0) std::printf("DBG phase %d pos %.2f %.2f %.2f rider %d\n", static_cast<int>(story_.phase), me.position().x, me.position().y, me.position().z, rider->riderState);
         switch (story_.phase) {
             case Phase::DrawPistol:
                 if (t > 0.5f && !story_.tapped) {
@@ -224,21 +224,36 @@ private:
                 float yaw = b.eulerAngles().y;
                 in.SetAxis("Horizontal",
                            std::clamp(Mathf::DeltaAngle(yaw, 0) / 25.0f, -1.0f, 1.0f));
-                float z = b.position().z;
-                float dz = target ? target->transform().position().z - z : -100;
-                in.SetAxis("Vertical",
-                           dz > -6 ? 0.7f : (bike->maxSpeed.current > 1 ? -1.0f : 0.0f));
-                // The swing is asked for just before the dummy comes alongside.
-                if (target && !swung_ && dz < 2.2f) {
-                    in.TapKey("Mouse0");
-                    swung_ = true;
+                float speed = bike->maxSpeed.current;  // km/h
+                // Metres from the machine to the crate on its stand ahead; at 0.9 the crate
+                // sits over the front wheel, where the stick comes down.
+                float gap = target ? target->transform().position().z - b.position().z : -100.0f;
+                if (target && !target->broken()) {
+                    // Up to it slowly, stop short of it and strike from the standing machine.
+                    if (gap > 4.0f) {
+                        in.SetAxis("Vertical", 0.5f);
+                    } else if (gap > 0.92f) {
+                        in.SetAxis("Vertical", speed > (gap > 2 ? 4.0f : 1.5f) ? -1.0f : 0.2f);
+                    } else {
+                        in.SetAxis("Vertical", speed > 0.5f ? -1.0f : 0.0f);
+                        if (speed <= 0.5f && t - lastShot_ > 1.0f) {
+                            in.TapKey("Mouse0");
+                            lastShot_ = t;
+                            ++swings_;
+                        }
+                    }
+                    if (swings_ > 6 || t > 40) {
+                        Line("gave up on " + target->gameObject().name());
+                        target = nullptr;
+                        ++aim_;
+                        Next(Phase::Dismount);
+                    }
+                    break;
                 }
-                if (dz < -6 && bike->maxSpeed.current <= 1) {
-                    if (target && !target->broken())
-                        Line("rode past " + target->gameObject().name());
-                    ++aim_;
-                    Next(Phase::Dismount);
-                }
+                // Broken: off the machine here, with the stand in front of the wheel.
+                in.SetAxis("Vertical", 0);
+                ++aim_;
+                Next(Phase::Dismount);
                 break;
             }
             case Phase::Dismount:
@@ -268,7 +283,11 @@ private:
                 break;
             case Phase::ShootFromCar: {
                 BreakableTarget* target = Current();
-                in.SetAxis("Vertical", t < 12 ? 0.35f : 0.0f);
+                // At a walking pace up the yard, stopping short of its far wall.
+                float speed = car->rb ? Vec3::Magnitude(car->rb->velocity()) : 0.0f;
+                bool far = car->transform().position().z > 62;
+                in.SetAxis("Vertical",
+                           far ? (speed > 0.3f ? -1.0f : 0.0f) : (speed < 2.5f ? 0.35f : 0.0f));
                 if (!drawn_ && t > 0.5f) {
                     in.TapKey("Alpha2");
                     drawn_ = true;
@@ -278,7 +297,7 @@ private:
                 Vector3 to = target->transform().position() - me.position();
                 bool inReach = Vec3::Magnitude(to) < 22;
                 if (guns->CurrentWeapon() && inReach && ShootAt(*target, t)) Next(Phase::Stop);
-                if (t > 30) Next(Phase::Stop);
+                if (t > 40) Next(Phase::Stop);
                 break;
             }
             case Phase::Stop: {
@@ -323,7 +342,7 @@ private:
     size_t aim_ = 0;
     float lastShot_ = 0;
     bool drawn_ = false;
-    bool swung_ = false;
+    int swings_ = 0;
     size_t leg_ = 0;  // of a walk with turns
     const char* weapon_ = "weapons away";
     int riderState_ = 0;
@@ -356,7 +375,7 @@ void BuildArmedDemo(Scene& scene) {
     if (GameObject* bike = scene.Find("Motorcycle")) d.bike = bike->GetComponent<qvMotorcycle>();
     if (GameObject* car = scene.Find("Car")) d.car = car->GetComponent<qvCarAssistant>();
     d.camera = scene.FindObjectOfType<qvThirdPersonCamera>();
-    for (const char* name : {"Dummy A", "Crate B", "Dummy C", "Crate D"}) {
+    for (const char* name : {"Dummy A", "Crate B", "Crate C", "Crate D"}) {
         GameObject* g = scene.Find(name);
         BreakableTarget* t = g ? g->GetComponent<BreakableTarget>() : nullptr;
         if (!t) {

@@ -144,15 +144,57 @@ void HumanoidPose::SampleAnimation(HumanoidPoseBuffer& out) {
         m = Library().Find(fallbackMotion);
     }
     if (m) sample(*m, info, clocks_[0], out);
-    if (!a->IsInTransition(0)) return;
-    AnimatorStateInfo nextInfo = a->GetNextAnimatorStateInfo(0);
-    const AnimationMotion* n = MotionFor(*a, nextInfo.shortNameHash);
-    if (!n) return;
-    next_ = HumanoidPoseBuffer{};
-    sample(*n, nextInfo, clocks_[1], next_);
-    float p = a->GetTransitionProgress(0);
-    float w = 1 - p;
-    AccumulatePose(out, w, next_, p);
+    if (a->IsInTransition(0)) {
+        AnimatorStateInfo nextInfo = a->GetNextAnimatorStateInfo(0);
+        if (const AnimationMotion* n = MotionFor(*a, nextInfo.shortNameHash)) {
+            next_ = HumanoidPoseBuffer{};
+            sample(*n, nextInfo, clocks_[1], next_);
+            float p = a->GetTransitionProgress(0);
+            float w = 1 - p;
+            AccumulatePose(out, w, next_, p);
+        }
+    }
+    OverlayLayers(*a, out);
+}
+
+const AnimationMotion* HumanoidPose::OverlayMotionFor(const Animator& a, int stateHash) {
+    for (const Known& k : knownOverlay_) {
+        if (k.stateHash == stateHash) return k.motion;
+    }
+    const std::string& name = a.GetStateName(stateHash);
+    const AnimationMotion* m = name.empty() ? nullptr : Library().Find(name);
+    if (m && m->isTree()) m = nullptr;  // trees are for the legs' layer
+    knownOverlay_.push_back({stateHash, m});
+    return m;
+}
+
+void HumanoidPose::Overlay(const AnimationMotion* m, const AnimatorStateInfo& info, float weight,
+                           HumanoidPoseBuffer& out) {
+    if (!m || weight <= 0) return;
+    scratch_ = HumanoidPoseBuffer{};
+    m->clip->Sample(m->clip->ClipTime(info.normalizedTime), scratch_);
+    for (int i = 0; i < kHumanoidBoneCount; ++i) {
+        const AnimationClip::Track& track = m->clip->track(static_cast<HumanoidBone>(i));
+        if (!track.rotation.empty())
+            out[i].rotation = Quat::Slerp(out[i].rotation, scratch_[i].rotation, weight);
+        if (!track.position.empty())
+            out[i].offset = Vec3::Lerp(out[i].offset, scratch_[i].offset, weight);
+    }
+}
+
+void HumanoidPose::OverlayLayers(const Animator& a, HumanoidPoseBuffer& out) {
+    for (int layer = 1; layer < a.layerCount(); ++layer) {
+        float weight = a.GetLayerWeight(layer);
+        if (weight <= 0) continue;
+        AnimatorStateInfo info = a.GetCurrentAnimatorStateInfo(layer);
+        if (info.shortNameHash == 0) continue;
+        float p = a.IsInTransition(layer) ? a.GetTransitionProgress(layer) : 0.0f;
+        Overlay(OverlayMotionFor(a, info.shortNameHash), info, weight * (1 - p), out);
+        if (p > 0) {
+            AnimatorStateInfo next = a.GetNextAnimatorStateInfo(layer);
+            Overlay(OverlayMotionFor(a, next.shortNameHash), next, weight * p, out);
+        }
+    }
 }
 
 void HumanoidPose::Apply(const HumanoidPoseBuffer& pose) {

@@ -2,9 +2,10 @@
 // Poses the humanoid's bones from the animator on the same object, every frame after the
 // animator's IK pass: samples the motions named like the current and next states of layer 0
 // (a clip or a blend tree, see AnimationLibrary), blends them by the cross-fade's progress,
-// then bends the arms and legs toward the animator's IK goals and turns the head to its
-// look-at. It is also the animator's source of clip root motion. Disable it while something
-// else drives the bones (a ragdoll); the bones then keep whatever pose they are given.
+// lays the clips of the upper layers' states over the bones they key, then bends the arms and legs
+// toward the animator's IK goals and turns the head to its look-at. It is also the animator's
+// source of clip root motion. Disable it while something else drives the bones (a ragdoll); the
+// bones then keep whatever pose they are given.
 #include <array>
 #include <string>
 #include <vector>
@@ -60,6 +61,12 @@ private:
                       HumanoidPoseBuffer& out);
     float TreePhase(const Animator& a, const AnimationMotion& m, const AnimatorStateInfo& info,
                     const TreeClock (&before)[2], TreeClock& slot);
+    // The upper layers' clips over the base pose: each layer (by its weight) takes the bones
+    // its clips key; states without a clip of their own leave the pose alone.
+    void OverlayLayers(const Animator& a, HumanoidPoseBuffer& out);
+    const AnimationMotion* OverlayMotionFor(const Animator& a, int stateHash);
+    void Overlay(const AnimationMotion* m, const AnimatorStateInfo& info, float weight,
+                 HumanoidPoseBuffer& out);
     void Apply(const HumanoidPoseBuffer& pose);
     void SolveLimbs(const Animator& a);
     void SolveLookAt(const Animator& a);
@@ -70,6 +77,7 @@ private:
     int bound_ = 0;
     bool warnedNoAnimator_ = false;
     std::vector<Known> known_;
+    std::vector<Known> knownOverlay_;  // no fallback: a state without a clip overlays nothing
     std::vector<float> weights_;
     TreeClock clocks_[2];  // current and next state
     HumanoidPoseBuffer current_{}, next_{}, scratch_{};

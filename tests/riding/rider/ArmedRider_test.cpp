@@ -119,13 +119,14 @@ TEST(ArmedRider, FeetStayOnThePegsThroughAnAttackStandingStill) {
     s.world.Simulate(0.5f);  // no throttle: the feet follow the animation, down to the ground
     EXPECT_EQ(s.Weight(AvatarIKGoal::LeftFoot), 0);
     EXPECT_EQ(s.Weight(AvatarIKGoal::RightFoot), 0);
-    s.animator->Play("Swing", 1, 0);
+    int arms = s.animator->layerCount() - 1;
+    s.animator->Play("Swing", arms, 0);
     s.world.Step(2);
     EXPECT_EQ(s.Weight(AvatarIKGoal::LeftFoot), 1);
     EXPECT_EQ(s.Weight(AvatarIKGoal::RightFoot), 1);
     EXPECT_LT(s.Gap(AvatarIKGoal::LeftFoot, s.bike->ikLeftFoot.get()), 0.02f);
     EXPECT_LT(s.Gap(AvatarIKGoal::RightFoot, s.bike->ikRightFoot.get()), 0.02f);
-    s.animator->Play("Idle", 1, 0);
+    s.animator->Play("Idle", arms, 0);
     s.world.Step(2);
     EXPECT_EQ(s.Weight(AvatarIKGoal::LeftFoot), 0);
 }

@@ -67,7 +67,8 @@ bool Firearm::FirstHit(const Vector3& origin, const Vector3& direction, float di
     for (int i = 0; i < n; ++i) {
         Collider* c = buffer_[i].collider;
         if (!c) continue;
-        if (shooter && c->transform().IsChildOf(shooter->transform())) continue;
+        // A rider is parented into the vehicle it rides: the round leaves that vehicle too.
+        if (shooter && c->transform().IsChildOf(shooter->transform().root())) continue;
         if (c->transform().IsChildOf(transform())) continue;
         out = buffer_[i];
         return true;

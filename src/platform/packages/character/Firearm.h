@@ -60,8 +60,8 @@ public:
     // Operations.
     // Ready to fire a round now: rounds in the clip, not reloading, the rate allows it.
     bool CanShoot() const;
-    // Fires one round along the aim ray; false when it cannot fire. `shooter` is the root whose
-    // colliders the round passes through (the character itself).
+    // Fires one round along the aim ray; false when it cannot fire. The round passes through
+    // the colliders of `shooter` (the character) and of whatever it sits in.
     bool Shoot(const Vector3& aimOrigin, const Vector3& aimDirection, GameObject* shooter);
     // Starts a reload; false when the clip is full, nothing is left, or one is under way.
     bool Reload();

@@ -27,6 +27,8 @@ public:
     std::string weakAttackTrigger = "WeakAttack";  // animator trigger
     std::string strongAttackTrigger = "StrongAttack";
     std::string blockingParameter = "IsBlocking";  // animator bool
+    // Strikes with empty hands; off, a click (on an on-screen button too) never throws a punch.
+    bool unarmedAttacks = false;
 
     // Operations.
     void SetLockAllInput(bool value) override {
@@ -38,10 +40,14 @@ public:
         lockMeleeInput = value;
         if (value) ResetAttackTriggers();
     }
-    // Whether strikes may be taken now: a melee manager exists and no weapon is being drawn or
-    // put away.
+    // Whether strikes may be taken now: a melee manager with a weapon in hand (or unarmed
+    // attacks allowed), and no weapon being drawn or put away.
     virtual bool MeleeAttackConditions() {
-        if (!meleeManager) return false;
+        MeleeManager* m = meleeManager.get();
+        if (!m) return false;
+        bool armed = MeleeManager::IsDrawn(m->leftWeapon.get()) ||
+                     MeleeManager::IsDrawn(m->rightWeapon.get());
+        if (!armed && !unarmedAttacks) return false;
         DrawHideMeleeWeapons* dh = this->template GetComponent<DrawHideMeleeWeapons>();
         return !(dh && dh->isEquipping());
     }

@@ -51,7 +51,8 @@ Object* MeleeManager::TargetOf(Collider& collider) {
 }
 
 bool MeleeManager::IsOwn(const Collider& collider) const {
-    return collider.transform().IsChildOf(transform());
+    // A rider is parented into the vehicle it rides: the whole vehicle counts as its own.
+    return collider.transform().IsChildOf(transform().root());
 }
 
 bool MeleeManager::DamagesTag(const std::string& tag) const {

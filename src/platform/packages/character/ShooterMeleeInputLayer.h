@@ -2,6 +2,7 @@
 // The character's shooter input as a layer over a melee input layer.
 #include <string>
 
+#include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/packages/character/DrawHideMeleeWeapons.h"
@@ -147,6 +148,10 @@ protected:
         bool was = isAiming;
         isAiming = value;
         if (HeadTrack* h = headTrack.get()) h->aiming = value;
+        if (Animator* a = this->Anim()) {
+            int id = Animator::StringToHash("IsAiming");
+            if (a->HasParameter(id)) a->SetBool(id, value);
+        }
         if (was == value || !AimTakesCameraAndFacing()) return;
         if (ThirdPersonCamera* cam = this->tpCamera.get()) {
             if (value) {

@@ -210,6 +210,15 @@ TEST_F(Armed, TheIKAdjustStateFollowsTheStanceUnlessOneIsNamed) {
     EXPECT_EQ(shooter->currentIKAdjustState()->name, "StandingAiming");
 }
 
+TEST_F(Armed, EmptyHandsStrikeOnlyWhenUnarmedAttacksAreAllowed) {
+    Tap("Mouse0");
+    EXPECT_FALSE(Strike());
+    in->unarmedAttacks = true;
+    world.Step();
+    Tap("Mouse0");
+    EXPECT_TRUE(Strike());
+}
+
 TEST_F(Armed, StrikesAndBlockingWaitForTheMeleeLockToOpen) {
     ASSERT_TRUE(swordDrawer->DrawWeapons(true));
     in->SetLockMeleeInput(true);
