@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/HumanoidTemplate.h"
@@ -35,6 +36,18 @@ const char* const kMotions[] = {
     "GetOffMotorcycle_R",
     "GetOnMotorcycle_Dummy",
     "GetOffMotorcycle_Dummy",
+    // The arms' clips of the upper-body layer, shown here over a standing figure.
+    "WeakAttack",
+    "StrongAttack",
+    "Block",
+    "DrawMelee",
+    "HideMelee",
+    "DrawFirearm",
+    "HideFirearm",
+    "Aim",
+    "Shoot",
+    "Reload",
+    "HitRecoil",
 };
 
 AnimatorController DemoController() {
@@ -240,11 +253,18 @@ void BuildHumanoidSandbox(Scene& scene) {
     }
     HumanoidLook look;
     look.shirt = {0.9f, 0.85f, 0.75f, 1};
+    // Behind it, the fighting clips.
+    const char* armsRow[] = {"WeakAttack",  "StrongAttack", "Block", "DrawMelee", "HideMelee",
+                             "DrawFirearm", "Aim",          "Shoot", "Reload",    "HitRecoil"};
+    std::vector<std::pair<const char*, Vector3>> figures;
     int i = 0;
-    for (const char* name : row) {
+    for (const char* name : row) figures.push_back({name, {-7.5f + 1.5f * i++, 0, -4}});
+    i = 0;
+    for (const char* name : armsRow) figures.push_back({name, {-6.75f + 1.5f * i++, 0, -6}});
+    for (auto [name, at] : figures) {
         GameObject& g = scene.Instantiate(HumanoidTemplate(look));
         g.SetName(std::string("Row ") + name);
-        g.transform().SetPosition({-7.5f + 1.5f * static_cast<float>(i++), 0, -4});
+        g.transform().SetPosition(at);
         Animator& a = *g.GetComponent<Animator>();
         a.SetController(rowController);
         a.Play(name, 0, 0);

@@ -1,5 +1,6 @@
 #include "riding/character/qvDrawHideShooterWeapons.h"
 
+#include "platform/core/GameObject.h"
 #include "riding/boarding/qvVehicleRider.h"
 #include "riding/rider/qvMotorcycleRider.h"
 

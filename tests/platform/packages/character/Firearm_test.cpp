@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/animation/Animator.h"
 #include "platform/packages/character/HealthController.h"
 #include "platform/packages/character/ShooterManager.h"
 #include "platform/physics/BoxCollider.h"
@@ -229,6 +230,50 @@ TEST_F(Range, ALeftHandGunIsTheLeftHandWeapon) {
     EXPECT_EQ(manager.leftWeapon.get(), gun);
     EXPECT_EQ(manager.rightWeapon.get(), nullptr);
     EXPECT_TRUE(manager.IsLeftHandWeapon());
+}
+
+}  // namespace
+}  // namespace sawari
+
+namespace sawari {
+namespace {
+
+// The shooter's hand goals on a character with an animator: the free hand on the grip, the
+// weapon hand out along the aim while aiming, each only while its switch is on.
+TEST_F(Range, TheShootersHandGoalsFollowTheGripAndTheAimUnderTheirSwitches) {
+    auto& animator = shooter->AddComponent<Animator>();
+    AnimatorController c;
+    c.AddLayer("Base Layer").AddState("Idle", 1, true);
+    animator.SetController(c);
+    auto& manager = shooter->AddComponent<ShooterManager>();
+    manager.SetWeapon(*gun);
+    GameObject& grip = world.Create("Grip", &gun->transform());
+    grip.transform().SetLocalPosition({-0.05f, -0.05f, 0.05f});
+    gun->supportHandGrip = &grip.transform();
+    world.Step();
+    EXPECT_FLOAT_EQ(animator.GetIKPositionWeight(AvatarIKGoal::LeftHand), 1);
+    EXPECT_LT(
+        Vec3::Distance(animator.GetIKPosition(AvatarIKGoal::LeftHand), grip.transform().position()),
+        1e-4f);
+    EXPECT_FLOAT_EQ(animator.GetIKPositionWeight(AvatarIKGoal::RightHand), 0);  // not aiming
+
+    manager.aiming = true;
+    manager.aimDirection = Vec3::right;
+    world.Step();
+    EXPECT_FLOAT_EQ(animator.GetIKPositionWeight(AvatarIKGoal::RightHand), 1);
+    Vector3 shoulder = shooter->transform().TransformPoint({0.2f, 1.42f, 0});
+    Vector3 reach = animator.GetIKPosition(AvatarIKGoal::RightHand) - shoulder;
+    EXPECT_NEAR(reach.x, manager.armReach, 0.06f);  // out along the aim, give or take the hold
+
+    // Switched off (as a rider does), the goals are left to whoever else sets them.
+    manager.useLeftIK = manager.useRightIK = false;
+    for (AvatarIKGoal g : {AvatarIKGoal::LeftHand, AvatarIKGoal::RightHand}) {
+        animator.SetIKPositionWeight(g, 0);
+        animator.SetIKRotationWeight(g, 0);
+    }
+    world.Step();
+    EXPECT_FLOAT_EQ(animator.GetIKPositionWeight(AvatarIKGoal::LeftHand), 0);
+    EXPECT_FLOAT_EQ(animator.GetIKPositionWeight(AvatarIKGoal::RightHand), 0);
 }
 
 }  // namespace
