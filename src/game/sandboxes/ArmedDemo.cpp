@@ -72,6 +72,7 @@ public:
     Ref<qvMotorcycle> bike;
     Ref<qvCarAssistant> car;
     Ref<qvThirdPersonCamera> camera;
+    Ref<qvVehicleCamera> carView;
     std::vector<Ref<BreakableTarget>> targets;  // in the order the story takes them
 
     void Start() override {
@@ -329,7 +330,7 @@ private:
 
     // Turns the vehicle camera's look toward a point, as the mouse would.
     void LookFromCar(const Vector3& at) {
-        auto* view = scene().FindObjectOfType<qvVehicleCamera>();
+        qvVehicleCamera* view = carView.get();
         if (!view || !view->localCamera) return;
         Transform& cam = view->localCamera->transform();
         Vector3 to = at - cam.position();
@@ -354,7 +355,6 @@ private:
 void BuildArmedDemo(Scene& scene) {
     // A window brings its devices: the yard is the player's. Without one the story plays.
     bool scripted = !scene.System<InputSystem>().channel().backend;
-    if (scripted) Input::SetBackend(nullptr);
     Scene::BuildScope build(scene);
     GameContent content;
     SceneLoadResult loaded = content.loader.Load(scene, kYard);
@@ -375,6 +375,7 @@ void BuildArmedDemo(Scene& scene) {
     if (GameObject* bike = scene.Find("Motorcycle")) d.bike = bike->GetComponent<qvMotorcycle>();
     if (GameObject* car = scene.Find("Car")) d.car = car->GetComponent<qvCarAssistant>();
     d.camera = scene.FindObjectOfType<qvThirdPersonCamera>();
+    d.carView = scene.FindObjectOfType<qvVehicleCamera>(true);
     for (const char* name : {"Dummy A", "Crate B", "Crate C", "Crate D"}) {
         GameObject* g = scene.Find(name);
         BreakableTarget* t = g ? g->GetComponent<BreakableTarget>() : nullptr;

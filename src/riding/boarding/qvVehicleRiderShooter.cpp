@@ -1,15 +1,16 @@
 #include "riding/boarding/qvVehicleRiderShooter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/car/CarController.h"
-#include "platform/render/Camera.h"
 #include "platform/packages/character/HeadTrack.h"
 #include "platform/packages/character/ShooterManager.h"
 #include "platform/packages/character/ThirdPersonCamera.h"
 #include "platform/packages/character/ThrowManager.h"
+#include "platform/render/Camera.h"
 #include "riding/boarding/qvCarAssistant.h"
 #include "riding/character/qvDrawHideShooterWeapons.h"
 #include "riding/character/qvShooterMeleeInput.h"
