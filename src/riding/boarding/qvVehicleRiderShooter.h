@@ -59,7 +59,7 @@ protected:
 
 private:
     void RestoreShooter();
-    Ref<Camera> aimView_;  // the vehicle's camera while seated
+    Ref<Camera> aimView_;              // the vehicle's camera while seated
     bool shooterSaved_ = false;        // the old* values hold what this boarding changed
     bool throwManagerHidden_ = false;  // this boarding hid the throw manager
 };
