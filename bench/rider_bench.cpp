@@ -1,5 +1,6 @@
-// Cost of the on-foot character and of a character riding the motorcycle, per physics step
-// (one frame of one step), and heap allocations per step after warm-up.
+// Cost of the on-foot character and of a character riding the motorcycle (plain, or armed with
+// the pistol drawn), per physics step (one frame of one step), and heap allocations per step
+// after warm-up.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -22,8 +23,11 @@ struct Street {
     qvMotorcycleRiderBasic* rider = nullptr;
 };
 
-// range 0: the character walks a circle; range 1: it rides the motorcycle round a wide circle.
-std::unique_ptr<Street> MakeStreet(bool riding) {
+// range 0: the character walks a circle; range 1: it rides the motorcycle round a wide circle;
+// range 2: the armed character rides it so with the pistol in hand.
+std::unique_ptr<Street> MakeStreet(int mode) {
+    bool riding = mode != 0;
+    bool armed = mode == 2;
     RegisterGameLayers();
     Input::SetBackend(nullptr);
     Input::Script().Clear();
@@ -38,12 +42,17 @@ std::unique_ptr<Street> MakeStreet(bool riding) {
         // The walker's circle stays clear of the machine: passing it would only measure Bullet
         // setting up a new contact pair.
         Vector3 at = riding ? Vector3(-1.8f, 0.02f, -0.25f) : Vector3(-40, 0.02f, 0);
-        GameObject& player = scene.Instantiate(CharacterTemplate(), at, Quat::Euler(0, 90, 0));
+        GameObject& player = scene.Instantiate(
+            armed ? ArmedCharacterTemplate() : CharacterTemplate(), at, Quat::Euler(0, 90, 0));
         CreateCharacterCamera(scene, player);
         s->rider = player.GetComponent<qvMotorcycleRiderBasic>();
     }
     scene.frameLength = Time::fixedDeltaTime();  // one physics step per frame
     scene.Simulate(0.5f);
+    if (armed) {
+        Input::Script().TapKey("Alpha2");
+        scene.Simulate(1);
+    }
     if (riding) {
         Input::Script().TapKey("E");
         scene.Simulate(4);
@@ -57,8 +66,9 @@ std::unique_ptr<Street> MakeStreet(bool riding) {
 }
 
 void BM_Character(benchmark::State& state) {
-    bool riding = state.range(0) == 1;
-    auto street = MakeStreet(riding);
+    int mode = static_cast<int>(state.range(0));
+    bool riding = mode != 0;
+    auto street = MakeStreet(mode);
     if (riding && street->rider->riderState != 3) state.SkipWithError("the rider did not mount");
     long long allocations = 0, bullet = 0, steps = 0;
     for (auto _ : state) {
@@ -73,9 +83,9 @@ void BM_Character(benchmark::State& state) {
         static_cast<double>(allocations) / static_cast<double>(steps);
     state.counters["bullet_allocs_per_step"] =
         static_cast<double>(bullet) / static_cast<double>(steps);
-    state.SetLabel(riding ? "riding" : "walking");
+    state.SetLabel(mode == 2 ? "riding armed" : riding ? "riding" : "walking");
 }
-BENCHMARK(BM_Character)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Character)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace sawari

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/CharacterAnimator.h"
+#include "game/CharacterWeapons.h"
 #include "game/Layers.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/HumanoidPose.h"
@@ -20,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/HumanoidFigure.h"
 #include "riding/boarding/qvVehicleRider.h"
+#include "riding/boarding/qvVehicleRiderShooter.h"
 #include "riding/character/qvDrawHideShooterWeapons.h"
 #include "riding/character/qvGenericAction.h"
 #include "riding/character/qvLadderAction.h"
@@ -27,6 +29,7 @@
 #include "riding/character/qvThirdPersonCamera.h"
 #include "riding/character/qvThirdPersonController.h"
 #include "riding/rider/qvMotorcycleRiderBasic.h"
+#include "riding/rider/qvMotorcycleRiderShooter.h"
 
 namespace sawari {
 
@@ -69,10 +72,10 @@ void AddBones(Scene& scene, GameObject& root) {
     }
 }
 
-}  // namespace
-
-Template CharacterTemplate(Template humanoid) {
-    return [humanoid](Scene& scene) -> GameObject& {
+// The character with the given riders; every character carries the weapon managers.
+template <class Rider, class Seated>
+GameObject& BuildCharacter(Scene& scene, const Template& humanoid, bool armed) {
+    {
         Scene::BuildScope build(scene);
         GameObject& root = humanoid ? humanoid(scene) : scene.CreateObject("Player");
         root.SetName("Player");
@@ -120,14 +123,14 @@ Template CharacterTemplate(Template humanoid) {
         root.AddComponent<qvGenericAction>();
         root.AddComponent<qvLadderAction>();
         root.AddComponent<Ragdoll>();
-        auto& rider = root.AddComponent<qvMotorcycleRiderBasic>();
+        auto& rider = root.AddComponent<Rider>();
         // The riding capsule from the seat up to the head, clear of the wheels.
         rider.riderCenter = {0, 0.95f, 0};
         rider.riderHeight = 1.2f;
         // On a pad B gets on and off (only one of them applies in any rider state).
         rider.enterInput = GenericInput("E", "B");
         rider.exitInput = GenericInput("Q", "B");
-        auto& seated = root.AddComponent<qvVehicleRider>();
+        auto& seated = root.AddComponent<Seated>();
         seated.enterInput = GenericInput("E", "B");
         seated.exitInput = GenericInput("Q", "B");
         seated.debugMode = true;  // refused exits show in the log
@@ -137,7 +140,23 @@ Template CharacterTemplate(Template humanoid) {
         seated.exitObstacleLayerMask =
             LayerMask::Of(GameLayer::Default) | LayerMask::Of(GameLayer::Vehicle);
         seated.exitGroundLayerMask = LayerMask::Of(GameLayer::Default);
+        if (armed) ArmCharacter(scene, root);
         return root;
+    }
+}
+
+}  // namespace
+
+Template CharacterTemplate(Template humanoid) {
+    return [humanoid](Scene& scene) -> GameObject& {
+        return BuildCharacter<qvMotorcycleRiderBasic, qvVehicleRider>(scene, humanoid, false);
+    };
+}
+
+Template ArmedCharacterTemplate(Template humanoid) {
+    return [humanoid](Scene& scene) -> GameObject& {
+        return BuildCharacter<qvMotorcycleRiderShooter, qvVehicleRiderShooter>(scene, humanoid,
+                                                                               true);
     };
 }
 

@@ -15,6 +15,10 @@ class qvThirdPersonCamera;
 // drawn from primitives.
 Template CharacterTemplate(Template humanoid = nullptr);
 
+// The same character armed (ArmCharacter: a stick and a pistol, both put away) and ridden by
+// the armed motorcycle and car riders, who keep the hands, feet and locks right with a weapon.
+Template ArmedCharacterTemplate(Template humanoid = nullptr);
+
 // The follow camera (tagged "MainCamera") with the states "Default" and "Far".
 qvThirdPersonCamera& CreateCharacterCamera(Scene& scene, GameObject& character);
 

@@ -32,6 +32,8 @@ GameContent::GameContent(std::string assetsRoot)
     loader.AddTemplate("Crate", CrateTemplate());
     // The player: the on-foot character with both riders, in the humanoid's body.
     loader.AddTemplate("Player", CharacterTemplate(HumanoidTemplate()));
+    // The same player carrying a pistol and a stick.
+    loader.AddTemplate("ArmedPlayer", ArmedCharacterTemplate(HumanoidTemplate()));
     // The camera a boarded car hands the view to.
     loader.AddTemplate("VehicleCamera", VehicleCameraTemplate());
 }

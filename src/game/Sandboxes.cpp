@@ -1,5 +1,6 @@
 #include "game/Sandboxes.h"
 
+#include "game/sandboxes/ArmedDemo.h"
 #include "game/sandboxes/BasicScene.h"
 #include "game/sandboxes/BoatSandbox.h"
 #include "game/sandboxes/CarSandbox.h"
@@ -36,6 +37,10 @@ const std::vector<Sandbox>& Sandboxes() {
          BuildRideDemo, nullptr},
         {"street", "a street with the character and the motorcycle, to play", BuildStreetScene,
          nullptr},
+        {"armed",
+         "a yard of targets that break: the pistol on foot, the stick from the motorcycle, the "
+         "pistol from a car's passenger seat; in the window, the yard to play",
+         BuildArmedDemo, nullptr},
     };
     return table;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/world/AnimatorStates.h"
+#include "game/world/BreakableTarget.h"
 #include "game/world/CameraDolly.h"
 #include "game/world/DrivingControlsPanel.h"
 #include "game/world/IconPulse.h"
@@ -52,8 +53,8 @@
 namespace sawari {
 
 namespace {
-// The follow camera's two framings by name: "Default" and "Far", each field of either made
-// on first use so a file may set one without the other.
+// The follow camera's framings by name: "Default", "Far" and "CarRider_Boarding" (pulled back
+// while getting in and out of a car), each made on first use so a file may set one alone.
 ThirdPersonCameraState& CameraState(ThirdPersonCamera& c, const std::string& name) {
     for (ThirdPersonCameraState& s : c.states) {
         if (s.name == name) return s;
@@ -72,7 +73,7 @@ const ThirdPersonCameraState& CameraState(const ThirdPersonCamera& c, const std:
 
 template <class C>
 void RegisterCameraStates(ComponentTypeBuilder<C>& b) {
-    for (const char* stateName : {"Default", "Far"}) {
+    for (const char* stateName : {"Default", "Far", "CarRider_Boarding"}) {
         const std::string n = stateName;
         auto field = [&b, n](const char* key, float ThirdPersonCameraState::*m, const char* unit) {
             b.template Property<float>(
@@ -339,6 +340,13 @@ void RegisterWorldComponents(ComponentRegistry& r) {
     auto cam = r.Register<qvThirdPersonCamera>("qvThirdPersonCamera");
     cam.Reference("target", &qvThirdPersonCamera::target, "Transform");
     RegisterCameraStates(cam);
+    // Things that can be hurt and break (the yard's targets).
+    r.Register<HealthController>("HealthController")
+        .Field("maxHealth", &HealthController::maxHealth)
+        .Field("fillHealthOnStart", &HealthController::fillHealthOnStart);
+    r.Register<BreakableTarget>("BreakableTarget")
+        .Reference("pieces", &BreakableTarget::pieces, "GameObject")
+        .Field("scatterSpeed", &BreakableTarget::scatterSpeed, "m/s");
 }
 
 }  // namespace sawari

@@ -50,35 +50,41 @@ void qvMotorcycleRiderBasic::MoveInput() {
     if (vcBikeInput) vcBikeInput->MoveInput(input);
 }
 
-void qvMotorcycleRiderBasic::OnAnimatorIK(int /*layerIndex*/) {
-    if (!IsAvailable() || !isOnAction || riderState != 3 || !vcInput) return;
+Animator* qvMotorcycleRiderBasic::RidingIKAnimator() const {
+    if (!IsAvailable() || !isOnAction || riderState != 3 || !vcInput || !vcInput->vc)
+        return nullptr;
     qvThirdPersonController* cc = character();
-    Animator* a = cc ? cc->animator.get() : nullptr;
-    qvMotorcycle* vc = vcInput->vc.get();
-    if (!a || !vc) return;
-    auto reach = [a](AvatarIKGoal goal, Transform* target) {
-        float w = target ? 1.0f : 0.0f;
-        a->SetIKPositionWeight(goal, w);
-        a->SetIKRotationWeight(goal, w);
-        if (!target) return;
-        a->SetIKPosition(goal, target->position());
-        a->SetIKRotation(goal, target->rotation());
-    };
-    reach(AvatarIKGoal::LeftHand, vc->ikLeftHand.get());
-    reach(AvatarIKGoal::RightHand, vc->ikRightHand.get());
-    // Feet go to the pegs while the throttle is pushed; released, they follow the animation.
-    bool onPegs = inputSmooth.z >= 0.1f;
-    auto foot = [&](AvatarIKGoal goal, Transform* target) {
-        if (!target) return;
-        if (onPegs) {
-            reach(goal, target);
-        } else {
-            a->SetIKPositionWeight(goal, 0);
-            a->SetIKRotationWeight(goal, 0);
-        }
+    return cc ? cc->animator.get() : nullptr;
+}
+
+void qvMotorcycleRiderBasic::Reach(Animator& a, AvatarIKGoal goal, const Transform* target) {
+    float w = target ? 1.0f : 0.0f;
+    a.SetIKPositionWeight(goal, w);
+    a.SetIKRotationWeight(goal, w);
+    if (!target) return;
+    a.SetIKPosition(goal, target->position());
+    a.SetIKRotation(goal, target->rotation());
+}
+
+void qvMotorcycleRiderBasic::PoseFeet(Animator& a, bool onPegs) const {
+    qvMotorcycle* vc = vcInput ? vcInput->vc.get() : nullptr;
+    if (!vc) return;
+    auto foot = [&](AvatarIKGoal goal, const Transform* peg) {
+        if (!peg) return;
+        Reach(a, goal, onPegs ? peg : nullptr);
     };
     foot(AvatarIKGoal::LeftFoot, vc->ikLeftFoot.get());
     foot(AvatarIKGoal::RightFoot, vc->ikRightFoot.get());
+}
+
+void qvMotorcycleRiderBasic::OnAnimatorIK(int /*layerIndex*/) {
+    Animator* a = RidingIKAnimator();
+    if (!a) return;
+    qvMotorcycle* vc = vcInput->vc.get();
+    Reach(*a, AvatarIKGoal::LeftHand, vc->ikLeftHand.get());
+    Reach(*a, AvatarIKGoal::RightHand, vc->ikRightHand.get());
+    // Feet go to the pegs while the throttle is pushed; released, they follow the animation.
+    PoseFeet(*a, inputSmooth.z >= 0.1f);
 }
 
 const AnimationHash& qvMotorcycleRiderBasic::GetOnAnimation() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/animation/Animator.h"
 #include "platform/math/AnimationCurve.h"
 #include "riding/rider/qvMotorcycleRider.h"
 
@@ -45,6 +46,12 @@ public:
 
 protected:
     Routine StartRoutine() override;
+    // The animator to pose while riding, none when the IK pass has nothing to do.
+    Animator* RidingIKAnimator() const;
+    // The goal at the target with full weights; none lets it go (weights 0).
+    static void Reach(Animator& animator, AvatarIKGoal goal, const Transform* target);
+    // The feet on the pegs, or back to the animation; a missing peg is left alone.
+    void PoseFeet(Animator& animator, bool onPegs) const;
 
 private:
     // Contacts between the character's capsule and the machine, off while getting on.

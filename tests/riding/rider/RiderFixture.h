@@ -26,8 +26,10 @@ struct RiderScene {
     qvThirdPersonController* cc = nullptr;
     qvThirdPersonCamera* camera = nullptr;
 
-    // The character stands at `at` (world) facing the machine's +X.
-    explicit RiderScene(const Vector3& at = {-1.8f, 0, -0.25f}, float groundSize = 200) {
+    // The character (from `character`, the plain one by default) stands at `at` (world) facing
+    // the machine's +X.
+    explicit RiderScene(const Vector3& at = {-1.8f, 0, -0.25f}, float groundSize = 200,
+                        const Template& character = CharacterTemplate()) {
         RegisterGameLayers();
         MotorcycleGrounds grounds = MakeMotorcycleGrounds();
         CreateGroundPatch(world.scene(), "Ground", grounds.asphalt, {0, -0.5f, 0},
@@ -36,7 +38,7 @@ struct RiderScene {
                                                   Quat::identity);
         bike = m.GetComponent<qvMotorcycle>();
         places = m.GetComponent<qvVehicleGetOnOff>();
-        player = &world.scene().Instantiate(CharacterTemplate(), at, Quat::Euler(0, 90, 0));
+        player = &world.scene().Instantiate(character, at, Quat::Euler(0, 90, 0));
         rider = player->GetComponent<qvMotorcycleRiderBasic>();
         cc = player->GetComponent<qvThirdPersonController>();
         camera = &CreateCharacterCamera(world.scene(), *player);
