@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/app/SceneRunner.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -52,6 +53,10 @@ PauseMenu& PauseMenu::Install(Scene& scene, std::function<void()> restart) {
     menu.Build();
     menu.settings_.Apply(scene);
     return menu;
+}
+
+PauseMenu& PauseMenu::Install(Scene& scene, SceneRunner& runner) {
+    return Install(scene, [&runner] { runner.RequestRestart(); });
 }
 
 void PauseMenu::Build() {

@@ -6,10 +6,16 @@
 #include <set>
 #include <string>
 
+#include "game/GameContent.h"
+#include "game/Layers.h"
+#include "mission/MissionMangerScript.h"
+#include "mission/cutscenemanager.h"
+#include "platform/app/SceneRunner.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/InputSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/OffscreenSurface.h"
 #include "platform/render/RenderSystem.h"
@@ -253,6 +259,82 @@ TEST_F(PauseMenuOnScreen, AClickOnResumeResumes) {
     world->input().TapKey("Mouse0");
     world->Step();
     EXPECT_FALSE(menu->paused());
+}
+
+// The world run as the game runs it, drawn offscreen and played through scripted keys: the
+// menu's restart tears the scene down and starts the opening again in a fresh one.
+TEST_F(PauseMenuTest, RestartThroughTheMenuBuildsTheWorldAfreshFromTheOpening) {
+    auto surface = OffscreenSurface::Create(1280, 720);
+    if (!surface) GTEST_SKIP() << "no surfaceless EGL here";
+    RegisterGameLayers();
+    auto keys = std::make_shared<ScriptedInput>();
+    int builds = 0;
+    SceneRunner runner(
+        [&](Scene& scene, SceneRunner& self) {
+            ++builds;
+            GameContent content;
+            ASSERT_TRUE(content.loader.Load(scene, "world/world.json").ok());
+            PauseMenu::Install(scene, self);
+        },
+        [&](Scene& scene) {
+            scene.System<InputSystem>().channel().backend = keys;
+            scene.System<RenderSystem>().SetSurface(surface.get());
+            scene.rendering = true;
+        });
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) runner.Frame(1.0f / 60.0f);
+    };
+    auto find = [&](const char* name) { return runner.scene().Find(name); };
+    auto opening = [&] { return runner.scene().FindObjectOfType<cutscenemanager>(); };
+    frames(1);
+    ASSERT_EQ(builds, 1);
+    ASSERT_TRUE(find("Player") && opening());
+    const Vector3 home = find("Player")->transform().position();
+
+    // Through the opening, answer the phone, walk off.
+    opening()->time = 49.99f;
+    frames(2);
+    MissionMangerScript* manager = MissionMangerScript::instance.get();
+    ASSERT_TRUE(manager);
+    manager->CurrMissionIndex = 0.5f;  // the call answered
+    find("Player")->transform().SetPosition(home + Vector3(30, 0, 0));
+    frames(2);
+    const Ref<GameObject> oldPlayer = find("Player");
+    const Ref<MissionMangerScript> oldManager = manager;
+
+    // Escape, Tab to the restart entry, Return.
+    keys->TapKey("Escape");
+    frames(2);
+    PauseMenu* menu = runner.scene().FindObjectOfType<PauseMenu>();
+    ASSERT_TRUE(menu && menu->paused());
+    UiRenderer& ui = runner.scene().System<RenderSystem>().ui();
+    for (int i = 0; i < 10 && !(ui.focused() && ui.focused()->name() == "Restart from the opening");
+         ++i) {
+        keys->TapKey("Tab");
+        frames(2);
+    }
+    ASSERT_TRUE(ui.focused() && ui.focused()->name() == "Restart from the opening");
+    EXPECT_TRUE(ui.focused()->interactable);
+    keys->TapKey("Return");
+    frames(1);
+
+    EXPECT_EQ(runner.restarts(), 1);
+    EXPECT_EQ(builds, 2);
+    EXPECT_FALSE(oldPlayer) << "the old scene is still there";
+    EXPECT_FALSE(oldManager);
+    frames(1);
+    // The opening runs from its first camera, nothing paused, the player at home.
+    ASSERT_TRUE(opening());
+    EXPECT_LT(opening()->time, 0.1f);
+    EXPECT_TRUE(find("Opening")->transform().Find("cam0")->gameObject().activeSelf());
+    EXPECT_FALSE(runner.scene().FindObjectOfType<PauseMenu>()->paused());
+    EXPECT_EQ(runner.scene().clock().timeScale, 1);
+    EXPECT_EQ(find("Player")->transform().position(), home);
+    opening()->time = 49.99f;
+    frames(2);
+    ASSERT_TRUE(MissionMangerScript::instance);
+    EXPECT_NE(MissionMangerScript::instance.get(), manager);
+    EXPECT_EQ(MissionMangerScript::instance->CurrMissionIndex, 0.0f);
 }
 
 }  // namespace

@@ -34,29 +34,40 @@ bool HandleWindowKeys(const SDL_Event& e, GameWindow& window, RenderSystem& rend
 }
 }  // namespace
 
-bool RunWindowed(const WindowedRunOptions& options, const std::function<void(Scene&)>& build,
+bool RunWindowed(const WindowedRunOptions& options, const SceneRunner::Build& build,
                  int& exitCode) {
     std::unique_ptr<GameWindow> window =
         GameWindow::Create(options.title, options.width, options.height);
     if (!window) return false;
     auto input = std::make_shared<SdlInput>();
+    std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::Open();
+    bool showHelp = false;
 
     {
-        Scene scene;
-        scene.System<InputSystem>().channel().backend = input;
-        RenderSystem& render = scene.System<RenderSystem>();
-        render.SetSurface(window.get());
-        render.helpLines = options.helpLines;
-        scene.rendering = true;
-        AudioSystem& mixer = scene.System<AudioSystem>();
-        std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::Open();
-        if (audio) audio->Attach(mixer);
-        build(scene);
+        // Every scene of the run, the first and each restart, gets the same devices.
+        SceneRunner runner(
+            build,
+            [&](Scene& scene) {
+                scene.System<InputSystem>().channel().backend = input;
+                RenderSystem& render = scene.System<RenderSystem>();
+                render.SetSurface(window.get());
+                render.helpLines = options.helpLines;
+                render.showHelp = showHelp;
+                scene.rendering = true;
+                if (audio) audio->Attach(scene.System<AudioSystem>());
+            },
+            [&](Scene& scene) {
+                showHelp = scene.System<RenderSystem>().showHelp;
+                if (audio) audio->Detach(scene.System<AudioSystem>());
+            });
+        runner.scene();
 
         Uint64 last = SDL_GetPerformanceCounter();
         const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+        double elapsed = 0;  // unscaled, across restarts
         bool running = true;
         while (running && !Application::quitRequested()) {
+            RenderSystem& render = runner.scene().System<RenderSystem>();
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 if (e.type == SDL_QUIT) running = false;
@@ -66,10 +77,14 @@ bool RunWindowed(const WindowedRunOptions& options, const std::function<void(Sce
             SDL_GetWindowSize(window->handle(), &unitsW, &unitsH);
             input->SetWindowSize(unitsW, unitsH, window->width(), window->height());
             Uint64 now = SDL_GetPerformanceCounter();
-            scene.Frame(static_cast<float>(static_cast<double>(now - last) * tick));
+            runner.Frame(static_cast<float>(static_cast<double>(now - last) * tick));
             last = now;
-            if (audio) audio->Pump(mixer);
-            bool done = options.seconds >= 0 && scene.clock().unscaledTime >= options.seconds;
+            Scene& scene = runner.scene();
+            // A rebuilt scene has run no frame yet (its clock reads zero): the run's time is
+            // kept here, across restarts.
+            elapsed += scene.clock().unscaledDeltaTime;
+            if (audio) audio->Pump(scene.System<AudioSystem>());
+            bool done = options.seconds >= 0 && elapsed >= options.seconds;
             if (done && !options.screenshot.empty()) {
                 if (!WritePng(options.screenshot, window->width(), window->height(),
                               ReadPixels(*window))) {
@@ -86,7 +101,6 @@ bool RunWindowed(const WindowedRunOptions& options, const std::function<void(Sce
                 }
             }
         }
-        if (audio) audio->Detach(mixer);
     }
     input.reset();
     window.reset();
