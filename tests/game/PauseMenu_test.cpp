@@ -33,6 +33,19 @@
 namespace sawari {
 namespace {
 
+// What a game script would read each frame: the presses it sees.
+class KeyProbe final : public Behaviour {
+public:
+    int returnDown = 0, returnHeld = 0, aDown = 0, bDown = 0, bHeld = 0;
+    void Update() override {
+        returnDown += Input::GetKeyDown("Return");
+        returnHeld += Input::GetKey("Return");
+        aDown += Input::GetButtonDown("A");
+        bDown += Input::GetButtonDown("B");
+        bHeld += Input::GetButton("B");
+    }
+};
+
 class PauseMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -249,6 +262,56 @@ TEST_F(PauseMenuOnScreen, TheFocusReachesEveryButtonAndPressesIt) {
         "Settings/Invert Y", "Settings/Full screen", "Settings/Back"};
     EXPECT_EQ(Visit(false), settings);
     EXPECT_EQ(Visit(true), settings);
+}
+
+// Return, A and B work the menu; a script updated after the menu in the same frame, and the
+// frames after it closes while the key is still down, see none of them.
+TEST_F(PauseMenuOnScreen, TheKeysThatWorkTheMenuNeverReachTheGame) {
+    KeyProbe& probe = world->Spawn<KeyProbe>("Game script");
+    auto hold = [&](bool key, const char* name, int frames) {
+        if (key) {
+            world->input().SetKey(name, true);
+        } else {
+            world->input().SetButton(name, true);
+        }
+        world->Step(frames);
+        world->input().SetKey(name, false);
+        world->input().SetButton(name, false);
+        world->Step();
+    };
+    auto focus = [&](const std::string& name) {
+        for (int i = 0; i < 12 && !(ui().focused() && ui().focused()->name() == name); ++i) {
+            world->input().TapKey("Tab");
+            world->Step(2);
+        }
+        return ui().focused() && ui().focused()->name() == name;
+    };
+    world->input().TapButton("Start");
+    world->Step(2);
+    ASSERT_TRUE(menu->paused());
+    ASSERT_TRUE(focus("Settings"));
+    hold(true, "Return", 3);
+    ASSERT_TRUE(menu->settingsShown());
+    ASSERT_TRUE(focus("Back"));
+    hold(false, "A", 2);
+    ASSERT_FALSE(menu->settingsShown());
+    hold(false, "B", 4);  // closes the menu on its first frame
+    EXPECT_FALSE(menu->paused());
+    EXPECT_EQ(probe.returnDown + probe.returnHeld + probe.aDown, 0);
+    EXPECT_EQ(probe.bDown + probe.bHeld, 0) << "the B that closed the menu reached the game";
+    hold(false, "B", 2);  // pressed anew: the game's
+    EXPECT_EQ(probe.bDown, 1);
+    EXPECT_EQ(probe.bHeld, 2);
+
+    world->input().TapKey("Escape");
+    world->Step(2);
+    ASSERT_TRUE(menu->paused());
+    ASSERT_TRUE(focus("Resume"));
+    hold(true, "Return", 4);
+    EXPECT_FALSE(menu->paused());
+    EXPECT_EQ(probe.returnDown + probe.returnHeld, 0) << "the Return on Resume reached the game";
+    hold(true, "Return", 1);
+    EXPECT_EQ(probe.returnDown, 1);
 }
 
 TEST_F(PauseMenuOnScreen, AClickOnResumeResumes) {
