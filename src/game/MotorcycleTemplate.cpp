@@ -137,7 +137,7 @@ qvMotorcycleWheel& AddWheel(Scene& scene, GameObject& root, Transform& body,
     GameObject& suspension = Child(scene, name + "Suspension", body, {0, radius, setup.z});
     GameObject& model = Child(scene, name + "Model", suspension.transform(), Vec3::zero);
     auto& solid = model.AddComponent<SphereCollider>();
-    solid.radius = radius;
+    solid.SetRadius(radius);
     // The tyre's axis along the model's X, about which the wheel spins.
     Part(scene, name + "Tyre", model.transform(), Meshes::Cylinder(radius, 0.14f), Vec3::zero,
          {0, 0, 90}, kTyreColor);
@@ -265,8 +265,8 @@ GameObject& CreateGroundPatch(Scene& scene, const std::string& name,
     g.AddComponent<MeshFilter>(Meshes::Box(size));
     g.AddComponent<MeshRenderer>().material.color = color;
     auto& box = g.AddComponent<BoxCollider>();
-    box.size = size;
-    box.sharedMaterial = std::move(material);
+    box.SetSize(size);
+    box.SetSharedMaterial(std::move(material));
     return g;
 }
 
@@ -283,10 +283,10 @@ Template MotorcycleTemplate(std::shared_ptr<qvGroundData> grounds, MotorcycleTun
         rb.mass = tuning.bodyMass;
         rb.interpolation = RigidbodyInterpolation::Interpolate;
         auto& capsule = root.AddComponent<CapsuleCollider>();
-        capsule.center = {0, tuning.capsuleHeight, 0};
-        capsule.radius = tuning.capsuleRadius;
-        capsule.height = tuning.capsuleLength;
-        capsule.direction = 2;
+        capsule.SetCenter({0, tuning.capsuleHeight, 0});
+        capsule.SetRadius(tuning.capsuleRadius);
+        capsule.SetHeight(tuning.capsuleLength);
+        capsule.SetDirection(2);
         AddEngineSound(scene, root);
 
         auto& vc = root.AddComponent<qvMotorcycle>();
