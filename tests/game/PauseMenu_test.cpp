@@ -332,12 +332,14 @@ TEST_F(PauseMenuTest, RestartThroughTheMenuBuildsTheWorldAfreshFromTheOpening) {
     RegisterGameLayers();
     auto keys = std::make_shared<ScriptedInput>();
     int builds = 0;
+    Ref<KeyProbe> probe;
     SceneRunner runner(
         [&](Scene& scene, SceneRunner& self) {
             ++builds;
             GameContent content;
             ASSERT_TRUE(content.loader.Load(scene, "world/world.json").ok());
             PauseMenu::Install(scene, self);
+            probe = &scene.CreateObject("Game script").AddComponent<KeyProbe>();
         },
         [&](Scene& scene) {
             scene.System<InputSystem>().channel().backend = keys;
@@ -378,21 +380,24 @@ TEST_F(PauseMenuTest, RestartThroughTheMenuBuildsTheWorldAfreshFromTheOpening) {
     }
     ASSERT_TRUE(ui.focused() && ui.focused()->name() == "Restart from the opening");
     EXPECT_TRUE(ui.focused()->interactable);
-    keys->TapKey("Return");
+    keys->SetKey("Return", true);  // held a few frames, as a finger does
     frames(1);
 
     EXPECT_EQ(runner.restarts(), 1);
     EXPECT_EQ(builds, 2);
     EXPECT_FALSE(oldPlayer) << "the old scene is still there";
     EXPECT_FALSE(oldManager);
+    frames(3);
+    EXPECT_EQ(probe->returnDown + probe->returnHeld, 0) << "the Return on restart reached the game";
+    keys->SetKey("Return", false);
     frames(1);
     // The opening runs from its first camera, nothing paused, the player at home.
     ASSERT_TRUE(opening());
-    EXPECT_LT(opening()->time, 0.1f);
+    EXPECT_LT(opening()->time, 0.2f);
     EXPECT_TRUE(find("Opening")->transform().Find("cam0")->gameObject().activeSelf());
     EXPECT_FALSE(runner.scene().FindObjectOfType<PauseMenu>()->paused());
     EXPECT_EQ(runner.scene().clock().timeScale, 1);
-    EXPECT_EQ(find("Player")->transform().position(), home);
+    EXPECT_LT(Vec3::Distance(find("Player")->transform().position(), home), 1e-3f);
     opening()->time = 49.99f;
     frames(2);
     ASSERT_TRUE(MissionMangerScript::instance);

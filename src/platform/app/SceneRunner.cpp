@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/input/InputSystem.h"
 
 namespace sawari {
 
@@ -31,6 +32,13 @@ void SceneRunner::Rebuild() {
     TearDown();
     scene_ = std::make_unique<Scene>();
     if (attach_) attach_(*scene_);
+    if (restarts_ > 0) {
+        // The key that asked for the restart is likely still down: the new scene's game sees
+        // it only once it has been let go (closed now, open from its first frame on).
+        InputChannel& input = scene_->System<InputSystem>().channel();
+        input.GateGame(true);
+        input.GateGame(false);
+    }
     if (build_) build_(*scene_, *this);
 }
 

@@ -8,7 +8,7 @@ class Scene;
 
 // Owns the running scene and builds it afresh on request. The rebuild waits for the end of the
 // frame: a restart asked for by a button inside a frame must not pull the scene out from under
-// that frame.
+// that frame. Keys held across a restart reach the new scene's game only once let go.
 class SceneRunner {
 public:
     using Build = std::function<void(Scene&, SceneRunner&)>;
