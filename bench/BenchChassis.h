@@ -15,7 +15,7 @@ inline GameObject& BenchChassis(Scene& scene, const std::string& name, const Vec
                                 float motorTorque, float steerAngle = 0) {
     GameObject& root = scene.CreateObject(name);
     root.transform().SetPosition(at);
-    root.AddComponent<BoxCollider>().size = {1.8f, 0.5f, 4.0f};
+    root.AddComponent<BoxCollider>().SetSize({1.8f, 0.5f, 4.0f});
     root.AddComponent<Rigidbody>().mass = 1000;
     const Vector3 spots[] = {
         {-0.8f, -0.2f, 1.4f}, {0.8f, -0.2f, 1.4f}, {-0.8f, -0.2f, -1.4f}, {0.8f, -0.2f, -1.4f}};

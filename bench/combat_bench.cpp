@@ -39,7 +39,7 @@ std::unique_ptr<Yard> MakeYard(bool shooting) {
         Scene::BuildScope build(scene);
         GameObject& ground = scene.CreateObject("Ground");
         ground.transform().SetPosition({0, -0.5f, 0});
-        ground.AddComponent<BoxCollider>().size = {200, 1, 200};
+        ground.AddComponent<BoxCollider>().SetSize({200, 1, 200});
         GameObject& player =
             scene.Instantiate(CharacterTemplate(HumanoidTemplate()), {0, 0.02f, 0}, Quat::identity);
         CreateCharacterCamera(scene, player);
@@ -47,7 +47,7 @@ std::unique_ptr<Yard> MakeYard(bool shooting) {
         GameObject& dummy = scene.CreateObject("Dummy");
         dummy.SetTag("Enemy");
         dummy.transform().SetPosition({0, 1, shooting ? 8.0f : 0.9f});
-        dummy.AddComponent<BoxCollider>().size = {3, 2, 0.3f};
+        dummy.AddComponent<BoxCollider>().SetSize({3, 2, 0.3f});
         y->dummy = &dummy.AddComponent<HealthController>();
         y->dummy->maxHealth = 1 << 20;  // exact as a float health
     }

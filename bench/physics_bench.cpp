@@ -23,8 +23,8 @@ long long Allocations() {
 void Ground(Scene& scene) {
     GameObject& g = scene.CreateObject("Ground");
     auto& box = g.AddComponent<BoxCollider>();
-    box.size = {2000, 1, 2000};
-    box.center = {0, -0.5f, 0};
+    box.SetSize({2000, 1, 2000});
+    box.SetCenter({0, -0.5f, 0});
 }
 
 // 200 boxes on a 20 × 10 grid, 4 m apart, behind the chassis (which drive toward +Z).
@@ -33,7 +33,7 @@ void StaticBoxes(Scene& scene) {
         GameObject& g = scene.CreateObject("Box");
         g.transform().SetPosition({-40.0f + 4.0f * static_cast<float>(i % 20), 1,
                                    -100 + 4.0f * static_cast<float>(i / 20)});
-        g.AddComponent<BoxCollider>().size = {1, 2, 1};
+        g.AddComponent<BoxCollider>().SetSize({1, 2, 1});
     }
 }
 

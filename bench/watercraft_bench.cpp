@@ -53,7 +53,7 @@ void BM_BoatAndTenCratesStep(benchmark::State& state) {
         Scene::BuildScope build(scene);
         GameObject& floor = scene.CreateObject("SeaFloor");
         floor.transform().SetPosition({0, -12.5f, 0});
-        floor.AddComponent<BoxCollider>().size = {1000, 1, 1000};
+        floor.AddComponent<BoxCollider>().SetSize({1000, 1, 1000});
         scene.CreateObject("Ocean").AddComponent<Ocean>();
         scene.Instantiate(BoatTemplate(), {0, 0, 0}, Quat::identity);
         for (int i = 0; i < 10; ++i) {

@@ -50,8 +50,8 @@ struct World {
 void Ground(Scene& scene) {
     GameObject& g = scene.CreateObject("Ground");
     auto& box = g.AddComponent<BoxCollider>();
-    box.size = {4000, 1, 4000};
-    box.center = {0, -0.5f, 0};
+    box.SetSize({4000, 1, 4000});
+    box.SetCenter({0, -0.5f, 0});
 }
 
 // On a square grid 3 m apart, in front of (+Z) the open yard where things move.
@@ -76,7 +76,7 @@ void Movers(Scene& scene) {
         // 12 m apart: each rolls round its own circle of about 3 m and never meets another.
         g.transform().SetPosition({-54.0f + 12.0f * static_cast<float>(i % 10), 0.5f,
                                    -20.0f - 12.0f * static_cast<float>(i / 10)});
-        g.AddComponent<SphereCollider>().radius = 0.5f;
+        g.AddComponent<SphereCollider>().SetRadius(0.5f);
         g.AddComponent<Rigidbody>().mass = 2;
         g.AddComponent<Circler>().phase = 0.7f * static_cast<float>(i);
     }

@@ -110,10 +110,10 @@ int RunApp(const Options& options) {
     window.finish = [&](Scene& scene) { endHash = PrintRunEnd(scene, sandbox->name); };
     window.screenshot = options.screenshot;
     window.helpLines = ControlsHelp();
-    // A person at the window can pause; the sandboxes have no opening to restart from.
-    auto withMenu = [sandbox](Scene& scene) {
+    // A person at the window can pause, and restart the world (or the sandbox) from its start.
+    auto withMenu = [sandbox](Scene& scene, SceneRunner& runner) {
         sandbox->build(scene);
-        PauseMenu::Install(scene);
+        PauseMenu::Install(scene, runner);
     };
     if (options.headless || !RunWindowed(window, withMenu, code)) {
         if (!options.headless) std::fprintf(stderr, "sawari: no window; running headless\n");

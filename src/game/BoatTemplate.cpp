@@ -64,7 +64,7 @@ Template BoatTemplate() {
     return [](Scene& scene) -> GameObject& {
         GameObject& root = scene.CreateObject("Boat");
         root.SetLayer(GameLayer::Vehicle);
-        root.AddComponent<BoxCollider>().size = kHullSize;
+        root.AddComponent<BoxCollider>().SetSize(kHullSize);
         auto& rb = root.AddComponent<Rigidbody>();
         rb.mass = kHullMass;
         rb.interpolation = RigidbodyInterpolation::Interpolate;
@@ -110,7 +110,7 @@ Template BoatTemplate() {
 Template CrateTemplate() {
     return [](Scene& scene) -> GameObject& {
         GameObject& root = scene.CreateObject("Crate");
-        root.AddComponent<BoxCollider>().size = Vec3::one * kCrateSide;
+        root.AddComponent<BoxCollider>().SetSize(Vec3::one * kCrateSide);
         root.AddComponent<Rigidbody>().mass = kCrateMass;
         auto& buoyancy = root.AddComponent<Boyancy>();
         buoyancy.ypos = -kCrateSide / 2;

@@ -92,9 +92,9 @@ void AddFrontEntry(Scene& scene, GameObject& root, qvCarAssistant& assistant, co
         Child(scene, std::string("DoorTrigger") + s.entryName, car, {s.x * 1.35f, 0.9f, 0.05f});
     volume.SetTag("CarDoor");
     auto& box = volume.AddComponent<BoxCollider>();
-    box.isTrigger = true;
+    box.SetIsTrigger(true);
 
-    box.size = {1.0f, 1.8f, 1.3f};
+    box.SetSize({1.0f, 1.8f, 1.3f});
     auto& trigger = volume.AddComponent<qvVehicleEntryTrigger>();
     trigger.entryName = s.entryName;
     trigger.seatName = s.seatName;

@@ -93,10 +93,10 @@ void AddBody(Scene& scene, GameObject& root, CarController& car) {
     Transform& t = root.transform();
     // The collider sits above the wheels' lowest point so only the tyres touch flat ground.
     auto& hull = root.AddComponent<BoxCollider>();
-    hull.center = {0, 0.75f, 0};
-    hull.size = {1.7f, 0.75f, 3.9f};
+    hull.SetCenter({0, 0.75f, 0});
+    hull.SetSize({1.7f, 0.75f, 3.9f});
     auto& cabin = Child(scene, "Cabin", t, {0, 1.32f, -0.25f}).AddComponent<BoxCollider>();
-    cabin.size = {1.5f, 0.6f, 2.2f};
+    cabin.SetSize({1.5f, 0.6f, 2.2f});
     car.bodyMesh = &Part(scene, "Body", t, PanelBox({1.7f, 0.75f, 3.9f}, 6), {0, 0.75f, 0}, kPaint);
     Part(scene, "Roof", t, Meshes::Box({1.5f, 0.6f, 2.2f}), {0, 1.32f, -0.25f}, kGlass);
     Part(scene, "Bumper", t, Meshes::Box({1.75f, 0.2f, 0.12f}), {0, 0.45f, 1.98f}, kTrim);

@@ -23,7 +23,8 @@ int CarTyreEffects::GroundIndex(const WheelHit& hit) const {
     if (!groundData || !hit.collider) return 0;
     const auto& grounds = groundData->groundFrictions;
     for (size_t i = 0; i < grounds.size(); ++i) {
-        if (grounds[i].physicsMaterial == hit.collider->sharedMaterial) return static_cast<int>(i);
+        if (grounds[i].physicsMaterial == hit.collider->sharedMaterial())
+            return static_cast<int>(i);
     }
     return 0;  // an unknown surface marks like the first
 }

@@ -41,8 +41,8 @@ Template CartTemplate() {
         body.angularDrag = 0.5f;
         body.SetCenterOfMass({0, 0.5f, 0});
         auto& bed = root.AddComponent<BoxCollider>();
-        bed.center = {0, 0.75f, 0};
-        bed.size = {1.3f, 0.5f, 1.6f};
+        bed.SetCenter({0, 0.75f, 0});
+        bed.SetSize({1.3f, 0.5f, 1.6f});
         Part(scene, "Bed", t, Meshes::Box({1.3f, 0.5f, 1.6f}), {0, 0.75f, 0}, kRed);
         // Wheels as slippery spheres: the cart is pulled, so rolling resistance is all they add.
         auto slick = std::make_shared<PhysicMaterial>("CartWheel");
@@ -51,8 +51,8 @@ Template CartTemplate() {
             GameObject& wheel = scene.CreateObject(x < 0 ? "WheelLeft" : "WheelRight", &t);
             wheel.transform().SetLocalPosition({x, 0.3f, 0});
             auto& ball = wheel.AddComponent<SphereCollider>();
-            ball.radius = 0.3f;
-            ball.sharedMaterial = slick;
+            ball.SetRadius(0.3f);
+            ball.SetSharedMaterial(slick);
             GameObject& tyre = Part(scene, wheel.name() + "Tyre", wheel.transform(),
                                     Meshes::Cylinder(0.3f, 0.12f, 16), Vec3::zero, kTyre);
             tyre.transform().SetLocalEulerAngles({0, 0, 90});
@@ -62,8 +62,8 @@ Template CartTemplate() {
         hitch.transform().SetLocalPosition({0, 0.45f, 1.45f});
         hitch.SetTag("cartAttach");
         auto& eye = hitch.AddComponent<SphereCollider>();
-        eye.radius = 0.15f;
-        eye.isTrigger = true;
+        eye.SetRadius(0.15f);
+        eye.SetIsTrigger(true);
         return root;
     };
 }

@@ -85,16 +85,16 @@ GameObject& BuildCharacter(Scene& scene, const Template& humanoid, bool armed) {
         rb.mass = 70;
         rb.interpolation = RigidbodyInterpolation::Interpolate;
         auto& capsule = root.AddComponent<CapsuleCollider>();
-        capsule.center = {0, 0.9f, 0};
-        capsule.height = 1.8f;
-        capsule.radius = 0.3f;
+        capsule.SetCenter({0, 0.9f, 0});
+        capsule.SetHeight(1.8f);
+        capsule.SetRadius(0.3f);
         // The motor sets the velocity; friction would only glue the capsule to walls.
         static const auto slippery = [] {
             auto m = std::make_shared<PhysicMaterial>("Character");
             m->dynamicFriction = m->staticFriction = 0;
             return m;
         }();
-        capsule.sharedMaterial = slippery;
+        capsule.SetSharedMaterial(slippery);
         Animator* animator = root.GetComponent<Animator>();
         if (!animator) animator = &root.AddComponent<Animator>();
         animator->SetController(CharacterAnimatorController());

@@ -51,8 +51,8 @@ void AddRidingPlaces(Scene& scene, GameObject& motorcycle) {
     door.SetLayer(GameLayer::Default);
     door.transform().SetLocalPosition({0, 0.6f, 0});
     auto& volume = door.AddComponent<BoxCollider>();
-    volume.isTrigger = true;
-    volume.size = {1.4f, 1.2f, 2.2f};
+    volume.SetIsTrigger(true);
+    volume.SetSize({1.4f, 1.2f, 2.2f});
 
     if (auto* input = motorcycle.GetComponent<qvMotorcycleInput>()) {
         // The machine's buttons on a pad.

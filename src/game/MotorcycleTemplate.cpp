@@ -34,33 +34,6 @@ namespace sawari {
 
 namespace {
 
-// A road machine with its rider's share: 230 kg. Everything that pushes the body is scaled to
-// that mass from the machine's classic figures for a 3,000 kg body (2,500 N·m drive, 5,000 N·m
-// brake, 15 N of down force per km/h, a 133,000 N/m spring), so it accelerates, brakes, grips
-// and jumps exactly as those figures ride, with the same speed caps and stamina, while a crash
-// into it moves it like the 230 kg it is.
-constexpr float kBodyMass = 230;      // kg
-constexpr float kClassicMass = 3000;  // kg the classic figures were made for
-constexpr float kForScale = kBodyMass / kClassicMass;
-constexpr float kMotorTorque = 2500 * kForScale;  // N·m at full throttle
-constexpr float kBrakeTorque = 5000 * kForScale;  // N·m at full brake
-constexpr float kDownForce = 15 * kForScale;      // N per km/h
-constexpr float kCenterOfMassHeight = 0.35f;      // m above the root
-// Toward the rear axle, so the driven tyre carries about 80 % of the weight and grips the
-// boosted torque instead of spinning up.
-constexpr float kCenterOfMassBack = -0.4f;     // m along the machine
-constexpr float kWheelRadius = 0.32f;          // m
-constexpr float kWheelbaseHalf = 0.7f;         // m, root to each axle
-constexpr float kTravel = 0.2f;                // m of suspension
-constexpr float kSpring = 133000 * kForScale;  // N/m
-constexpr float kDamper = 16900 * kForScale;   // N·s/m
-// The driven rear tyre also pushes: with the grip of both tyres equal it breaks away first
-// under power and the machine spins in a steady turn. A front that gives first runs wide
-// instead, with the rear holding its line.
-constexpr float kFrontSidewaysGrip = 0.75f;  // of the rear's
-// The wheel collider hangs its wheel half the travel below itself at rest.
-constexpr float kWheelColliderHeight = kWheelRadius + kTravel * 0.5f;  // m above the root
-
 GameObject& Child(Scene& scene, const std::string& name, Transform& parent, const Vector3& at) {
     GameObject& g = scene.CreateObject(name, &parent);
     g.transform().SetLocalPosition(at);
@@ -157,27 +130,29 @@ struct WheelSetup {
 };
 
 qvMotorcycleWheel& AddWheel(Scene& scene, GameObject& root, Transform& body,
-                            const WheelSetup& setup) {
+                            const MotorcycleTuning& tuning, const WheelSetup& setup) {
     std::string name = setup.name;
+    const float radius = tuning.wheelRadius;
     // The visible wheel rides on a suspension part under the leaning body.
-    GameObject& suspension = Child(scene, name + "Suspension", body, {0, kWheelRadius, setup.z});
+    GameObject& suspension = Child(scene, name + "Suspension", body, {0, radius, setup.z});
     GameObject& model = Child(scene, name + "Model", suspension.transform(), Vec3::zero);
     auto& solid = model.AddComponent<SphereCollider>();
-    solid.radius = kWheelRadius;
+    solid.SetRadius(radius);
     // The tyre's axis along the model's X, about which the wheel spins.
-    Part(scene, name + "Tyre", model.transform(), Meshes::Cylinder(kWheelRadius, 0.14f), Vec3::zero,
+    Part(scene, name + "Tyre", model.transform(), Meshes::Cylinder(radius, 0.14f), Vec3::zero,
          {0, 0, 90}, kTyreColor);
     Part(scene, name + "Hub", model.transform(), Meshes::Box({0.16f, 0.12f, 0.12f}), Vec3::zero,
          Vec3::zero, kMetalColor);
 
-    GameObject& holder = Child(scene, name, root.transform(), {0, kWheelColliderHeight, setup.z});
+    GameObject& holder =
+        Child(scene, name, root.transform(), {0, tuning.wheelColliderHeight(), setup.z});
     auto& collider = holder.AddComponent<WheelCollider>();
-    collider.radius = kWheelRadius;
-    collider.suspensionDistance = kTravel;
+    collider.radius = radius;
+    collider.suspensionDistance = tuning.suspensionTravel;
     // Tyre forces act at the height of the centre of mass: they neither roll nor pitch the body.
-    collider.forceAppPointDistance = kCenterOfMassHeight;
-    collider.suspensionSpring.spring = kSpring;
-    collider.suspensionSpring.damper = kDamper;
+    collider.forceAppPointDistance = tuning.centerOfMassHeight;
+    collider.suspensionSpring.spring = tuning.spring();
+    collider.suspensionSpring.damper = tuning.damper();
     collider.suspensionSpring.targetPosition = 0.5f;
     auto& skid = holder.AddComponent<AudioSource>();
     skid.loop = true;
@@ -188,7 +163,7 @@ qvMotorcycleWheel& AddWheel(Scene& scene, GameObject& root, Transform& body,
     wheel.wheelModel = &model.transform();
     wheel.suspension = &suspension.transform();
     wheel.isFrontWheel = setup.front;
-    if (setup.front) wheel.maxSidewaysStiffness = kFrontSidewaysGrip;
+    if (setup.front) wheel.maxSidewaysStiffness = tuning.frontSidewaysGrip;
     wheel.hasSteer = setup.front;
     wheel.hasPower = !setup.front;
     wheel.hasBrake = true;
@@ -290,34 +265,38 @@ GameObject& CreateGroundPatch(Scene& scene, const std::string& name,
     g.AddComponent<MeshFilter>(Meshes::Box(size));
     g.AddComponent<MeshRenderer>().material.color = color;
     auto& box = g.AddComponent<BoxCollider>();
-    box.size = size;
-    box.sharedMaterial = std::move(material);
+    box.SetSize(size);
+    box.SetSharedMaterial(std::move(material));
     return g;
 }
 
 Template MotorcycleTemplate(std::shared_ptr<qvGroundData> grounds) {
-    return [grounds](Scene& scene) -> GameObject& {
+    return MotorcycleTemplate(std::move(grounds), MotorcycleTuning::Load());
+}
+
+Template MotorcycleTemplate(std::shared_ptr<qvGroundData> grounds, MotorcycleTuning tuning) {
+    return [grounds, tuning](Scene& scene) -> GameObject& {
         Scene::BuildScope build(scene);
         GameObject& root = scene.CreateObject("Motorcycle");
         root.SetLayer(GameLayer::Vehicle);
         auto& rb = root.AddComponent<Rigidbody>();
-        rb.mass = kBodyMass;
+        rb.mass = tuning.bodyMass;
         rb.interpolation = RigidbodyInterpolation::Interpolate;
         auto& capsule = root.AddComponent<CapsuleCollider>();
-        capsule.center = {0, 0.62f, 0};
-        capsule.radius = 0.28f;
-        capsule.height = 1.6f;
-        capsule.direction = 2;
+        capsule.SetCenter({0, tuning.capsuleHeight, 0});
+        capsule.SetRadius(tuning.capsuleRadius);
+        capsule.SetHeight(tuning.capsuleLength);
+        capsule.SetDirection(2);
         AddEngineSound(scene, root);
 
         auto& vc = root.AddComponent<qvMotorcycle>();
         vc.groundData = grounds;
-        vc.maxMotorTorque = kMotorTorque;
-        vc.maxBrakeTorque = kBrakeTorque;
-        vc.downForce = kDownForce;
+        vc.maxMotorTorque = tuning.motorTorque();
+        vc.maxBrakeTorque = tuning.brakeTorque();
+        vc.downForce = tuning.downForce();
         vc.wheelFrictionData = std::make_shared<qvWheelFrictionData>();
         vc.centerOfMass = &Child(scene, "CenterOfMass", root.transform(),
-                                 {0, kCenterOfMassHeight, kCenterOfMassBack})
+                                 {0, tuning.centerOfMassHeight, tuning.centerOfMassBack})
                                .transform();
         Transform& body = Child(scene, "Body", root.transform(), Vec3::zero).transform();
         vc.bodyTransform = &body;
@@ -337,9 +316,9 @@ Template MotorcycleTemplate(std::shared_ptr<qvGroundData> grounds) {
         vc.ikRightFoot = &Child(scene, "RightPeg", body, {0.2f, 0.3f, -0.15f}).transform();
 
         qvMotorcycleWheel& front =
-            AddWheel(scene, root, body, {"FrontWheel", kWheelbaseHalf, true});
+            AddWheel(scene, root, body, tuning, {"FrontWheel", tuning.wheelbaseHalf, true});
         qvMotorcycleWheel& rear =
-            AddWheel(scene, root, body, {"RearWheel", -kWheelbaseHalf, false});
+            AddWheel(scene, root, body, tuning, {"RearWheel", -tuning.wheelbaseHalf, false});
         AddRearLinkage(scene, body, rear);
         vc.wheelList = {&front, &rear};
         AddSpeedometer(scene, root);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/Layers.h"
+#include "game/MotorcycleTuning.h"
 #include "platform/core/Scene.h"
 #include "riding/common/qvGroundData.h"
 
@@ -23,7 +24,8 @@ GameObject& CreateGroundPatch(Scene& scene, const std::string& name,
                               std::shared_ptr<PhysicMaterial> material, const Vector3& center,
                               const Vector3& size, const Color& color = {0.3f, 0.3f, 0.32f, 1});
 
-// Machine data, in SI units:
+// The machine's figures come from MotorcycleTuning (assets/vehicles/motorcycle.json, with the
+// note on why the body weighs 230 kg and its pushes are scaled figures of a heavier one):
 //   body 230 kg, capsule 1.6 m long with radius 0.28 m;
 //   centre of mass 0.35 m above the root and 0.4 m behind its middle (the rear tyre carries
 //   about 80 % of the weight); tyre forces act at that height;
@@ -31,11 +33,10 @@ GameObject& CreateGroundPatch(Scene& scene, const std::string& name,
 //   suspension travel 0.2 m, spring 10,200 N/m, damper 1,296 N·s/m, resting at mid-travel;
 //   192 N·m of drive (383 boosted), 383 N·m of brake, 1.15 N of down force per km/h;
 //   front tyre with three quarters of the rear's sideways grip.
-// The machine's classic figures (2,500 N·m of drive, 5,000 N·m of brake, 15 N per km/h) were
-// made for a 3,000 kg body, whose loaded rear tyre turns them into thrust without spinning up;
-// every force here is those figures scaled to 230 kg, so the accelerations, the grip and the
-// jump are the same and the speed caps and stamina need no change.
 // The root stands on the ground plane when the tyres touch it.
+// The first reads the data file each time it is called; a missing or damaged one is logged
+// and the built-in figures are used.
 Template MotorcycleTemplate(std::shared_ptr<qvGroundData> grounds);
+Template MotorcycleTemplate(std::shared_ptr<qvGroundData> grounds, MotorcycleTuning tuning);
 
 }  // namespace sawari

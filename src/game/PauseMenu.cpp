@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/app/SceneRunner.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/services/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -52,6 +54,10 @@ PauseMenu& PauseMenu::Install(Scene& scene, std::function<void()> restart) {
     menu.Build();
     menu.settings_.Apply(scene);
     return menu;
+}
+
+PauseMenu& PauseMenu::Install(Scene& scene, SceneRunner& runner) {
+    return Install(scene, [&runner] { runner.RequestRestart(); });
 }
 
 void PauseMenu::Build() {
@@ -202,8 +208,8 @@ bool PauseMenu::settingsShown() const {
 }
 
 void PauseMenu::Update() {
-    bool toggle = Input::GetKeyDown("Escape") || Input::GetButtonDown("Start");
-    bool back = paused_ && Input::GetButtonDown("B");
+    bool toggle = MenuInput::GetKeyDown("Escape") || MenuInput::GetButtonDown("Start");
+    bool back = paused_ && MenuInput::GetButtonDown("B");
     if (!toggle && !back) return;
     if (!paused_) {
         if (toggle) Pause();
@@ -221,6 +227,8 @@ void PauseMenu::Pause() {
     timeScaleBefore_ = clock.timeScale;
     clock.timeScale = 0;
     scene().System<AudioSystem>().paused = true;
+    // The keys that work the menu are not the game's.
+    scene().System<InputSystem>().channel().GateGame(true);
     settings_.Sync(scene());
     Refresh();
     ShowMain();
@@ -232,6 +240,7 @@ void PauseMenu::Resume() {
     paused_ = false;
     scene().clock().timeScale = timeScaleBefore_;
     scene().System<AudioSystem>().paused = false;
+    scene().System<InputSystem>().channel().GateGame(false);
     if (GameObject* c = canvas_.get()) c->SetActive(false);
 }
 
@@ -263,6 +272,7 @@ void PauseMenu::OnDestroy() {
     if (paused_) {
         scene().clock().timeScale = timeScaleBefore_;
         if (AudioSystem* a = scene().FindSystem<AudioSystem>()) a->paused = false;
+        if (InputSystem* i = scene().FindSystem<InputSystem>()) i->channel().GateGame(false);
     }
 }
 

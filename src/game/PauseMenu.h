@@ -14,6 +14,7 @@ namespace sawari {
 
 class Button;
 class GameObject;
+class SceneRunner;
 class Slider;
 class Text;
 class Transform;
@@ -23,6 +24,9 @@ public:
     // Puts a hidden menu into the scene and the stored settings into effect. `restart` starts
     // the game again from its opening; without one the restart entry is greyed out.
     static PauseMenu& Install(Scene& scene, std::function<void()> restart = {});
+    // The same, restarting through the runner that built the scene: at the end of the frame
+    // the scene is torn down and built afresh.
+    static PauseMenu& Install(Scene& scene, SceneRunner& runner);
 
     std::function<void()> restart;
 

@@ -36,7 +36,7 @@ void Boyancy::Start() {
 void Boyancy::BuildSamples() {
     // 3. Only the footprint of the box counts.
     BoxCollider* collider = box();
-    const Vector3 size = collider ? collider->size : Vec3::zero;
+    const Vector3 size = collider ? collider->size() : Vec3::zero;
     // 4. The counts as they are now set the spacing.
     blobs.clear();
     sinkForces.clear();

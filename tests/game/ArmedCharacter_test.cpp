@@ -47,7 +47,7 @@ struct Fight : ::testing::Test {
         dummy = &world.Create("Dummy");
         dummy->SetTag("Enemy");
         dummy->transform().SetPosition({0, 1, 0.9f});
-        dummy->AddComponent<BoxCollider>().size = {1.2f, 2, 0.3f};
+        dummy->AddComponent<BoxCollider>().SetSize({1.2f, 2, 0.3f});
         dummyHealth = &dummy->AddComponent<HealthController>();
         world.Simulate(0.5f);
     }

@@ -29,10 +29,10 @@ struct CrateScene {
         crate = &world.Create("Crate");
         crate->transform().SetPosition({0, 0.45f, 0});
         body = &crate->AddComponent<BoxCollider>();
-        body->size = {0.9f, 0.9f, 0.9f};
+        body->SetSize({0.9f, 0.9f, 0.9f});
         volume = &crate->AddComponent<BoxCollider>();
-        volume->isTrigger = true;
-        volume->size = {2, 2, 2};
+        volume->SetIsTrigger(true);
+        volume->SetSize({2, 2, 2});
         crate->AddComponent<MeshFilter>(Meshes::Box({0.9f, 0.9f, 0.9f}));
         crate->AddComponent<MeshRenderer>();
         health = &crate->AddComponent<HealthController>();
@@ -41,7 +41,7 @@ struct CrateScene {
         for (float x : {-0.22f, 0.22f}) {
             GameObject& p = world.Create("Piece", &pieces->transform());
             p.transform().SetLocalPosition({x, 0, 0});
-            p.AddComponent<BoxCollider>().size = {0.45f, 0.9f, 0.9f};
+            p.AddComponent<BoxCollider>().SetSize({0.45f, 0.9f, 0.9f});
             p.AddComponent<Rigidbody>().mass = 4;
         }
         pieces->SetActive(false);

@@ -32,8 +32,8 @@ TEST(CarBoardingParts, EachSeatsPathRunsFromItsDoorVolumeIntoTheSeat) {
         ASSERT_NE(volume, nullptr);
         auto* box = volume->gameObject().GetComponent<BoxCollider>();
         Vector3 start = seat.spline.GetPoint(0) - volume->localPosition();
-        EXPECT_LT(std::fabs(start.x), box->size.x * 0.5f);
-        EXPECT_LT(std::fabs(start.z), box->size.z * 0.5f);
+        EXPECT_LT(std::fabs(start.x), box->size().x * 0.5f);
+        EXPECT_LT(std::fabs(start.z), box->size().z * 0.5f);
         EXPECT_NEAR(seat.enterRotationCurve.Evaluate(1), 0, 1e-4f) << "seated facing forward";
         EXPECT_NEAR(std::fabs(seat.enterRotationCurve.Evaluate(0)), 90, 1e-4f);
         EXPECT_NEAR(std::fabs(seat.exitRotationCurve.Evaluate(1)), 90, 1e-4f);

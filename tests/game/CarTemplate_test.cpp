@@ -86,7 +86,7 @@ TEST_F(Car, HoldsOnATenDegreeSlopeWithTheHandBrake) {
     const Quaternion tilt = Quat::Euler(-10, 0, 0);  // the nose points uphill
     GameObject& ramp = world.Create("Ramp");
     ramp.transform().SetRotation(tilt);
-    ramp.AddComponent<BoxCollider>().size = {40, 1, 80};
+    ramp.AddComponent<BoxCollider>().SetSize({40, 1, 80});
     ramp.transform().SetPosition(tilt * Vector3(0, -0.5f, 0));
     CarController& car = Spawn(tilt * Vector3(0, 0.05f, 0), tilt);
     car.handbrakeInput = 1;
@@ -140,7 +140,7 @@ TEST_F(Car, AHardHitDentsTheBodyOrOnlyCostsHealthWithDamageOff) {
     world.CreateGround(1000);
     GameObject& wall = world.Create("Wall");
     wall.transform().SetPosition({0, 1, 12});
-    wall.AddComponent<BoxCollider>().size = {10, 2, 1};
+    wall.AddComponent<BoxCollider>().SetSize({10, 2, 1});
     CarController& car = Launch({0, 0.02f, 0}, 40);
     auto shared = car.bodyMesh->mesh;
     world.Simulate(2.0f);

@@ -6,10 +6,16 @@
 #include <set>
 #include <string>
 
+#include "game/GameContent.h"
+#include "game/Layers.h"
+#include "mission/MissionMangerScript.h"
+#include "mission/cutscenemanager.h"
+#include "platform/app/SceneRunner.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/InputSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/OffscreenSurface.h"
 #include "platform/render/RenderSystem.h"
@@ -26,6 +32,19 @@
 
 namespace sawari {
 namespace {
+
+// What a game script would read each frame: the presses it sees.
+class KeyProbe final : public Behaviour {
+public:
+    int returnDown = 0, returnHeld = 0, aDown = 0, bDown = 0, bHeld = 0;
+    void Update() override {
+        returnDown += Input::GetKeyDown("Return");
+        returnHeld += Input::GetKey("Return");
+        aDown += Input::GetButtonDown("A");
+        bDown += Input::GetButtonDown("B");
+        bHeld += Input::GetButton("B");
+    }
+};
 
 class PauseMenuTest : public ::testing::Test {
 protected:
@@ -245,6 +264,56 @@ TEST_F(PauseMenuOnScreen, TheFocusReachesEveryButtonAndPressesIt) {
     EXPECT_EQ(Visit(true), settings);
 }
 
+// Return, A and B work the menu; a script updated after the menu in the same frame, and the
+// frames after it closes while the key is still down, see none of them.
+TEST_F(PauseMenuOnScreen, TheKeysThatWorkTheMenuNeverReachTheGame) {
+    KeyProbe& probe = world->Spawn<KeyProbe>("Game script");
+    auto hold = [&](bool key, const char* name, int frames) {
+        if (key) {
+            world->input().SetKey(name, true);
+        } else {
+            world->input().SetButton(name, true);
+        }
+        world->Step(frames);
+        world->input().SetKey(name, false);
+        world->input().SetButton(name, false);
+        world->Step();
+    };
+    auto focus = [&](const std::string& name) {
+        for (int i = 0; i < 12 && !(ui().focused() && ui().focused()->name() == name); ++i) {
+            world->input().TapKey("Tab");
+            world->Step(2);
+        }
+        return ui().focused() && ui().focused()->name() == name;
+    };
+    world->input().TapButton("Start");
+    world->Step(2);
+    ASSERT_TRUE(menu->paused());
+    ASSERT_TRUE(focus("Settings"));
+    hold(true, "Return", 3);
+    ASSERT_TRUE(menu->settingsShown());
+    ASSERT_TRUE(focus("Back"));
+    hold(false, "A", 2);
+    ASSERT_FALSE(menu->settingsShown());
+    hold(false, "B", 4);  // closes the menu on its first frame
+    EXPECT_FALSE(menu->paused());
+    EXPECT_EQ(probe.returnDown + probe.returnHeld + probe.aDown, 0);
+    EXPECT_EQ(probe.bDown + probe.bHeld, 0) << "the B that closed the menu reached the game";
+    hold(false, "B", 2);  // pressed anew: the game's
+    EXPECT_EQ(probe.bDown, 1);
+    EXPECT_EQ(probe.bHeld, 2);
+
+    world->input().TapKey("Escape");
+    world->Step(2);
+    ASSERT_TRUE(menu->paused());
+    ASSERT_TRUE(focus("Resume"));
+    hold(true, "Return", 4);
+    EXPECT_FALSE(menu->paused());
+    EXPECT_EQ(probe.returnDown + probe.returnHeld, 0) << "the Return on Resume reached the game";
+    hold(true, "Return", 1);
+    EXPECT_EQ(probe.returnDown, 1);
+}
+
 TEST_F(PauseMenuOnScreen, AClickOnResumeResumes) {
     menu->Pause();
     world->Step(2);
@@ -253,6 +322,87 @@ TEST_F(PauseMenuOnScreen, AClickOnResumeResumes) {
     world->input().TapKey("Mouse0");
     world->Step();
     EXPECT_FALSE(menu->paused());
+}
+
+// The world run as the game runs it, drawn offscreen and played through scripted keys: the
+// menu's restart tears the scene down and starts the opening again in a fresh one.
+TEST_F(PauseMenuTest, RestartThroughTheMenuBuildsTheWorldAfreshFromTheOpening) {
+    auto surface = OffscreenSurface::Create(1280, 720);
+    if (!surface) GTEST_SKIP() << "no surfaceless EGL here";
+    RegisterGameLayers();
+    auto keys = std::make_shared<ScriptedInput>();
+    int builds = 0;
+    Ref<KeyProbe> probe;
+    SceneRunner runner(
+        [&](Scene& scene, SceneRunner& self) {
+            ++builds;
+            GameContent content;
+            ASSERT_TRUE(content.loader.Load(scene, "world/world.json").ok());
+            PauseMenu::Install(scene, self);
+            probe = &scene.CreateObject("Game script").AddComponent<KeyProbe>();
+        },
+        [&](Scene& scene) {
+            scene.System<InputSystem>().channel().backend = keys;
+            scene.System<RenderSystem>().SetSurface(surface.get());
+            scene.rendering = true;
+        });
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) runner.Frame(1.0f / 60.0f);
+    };
+    auto find = [&](const char* name) { return runner.scene().Find(name); };
+    auto opening = [&] { return runner.scene().FindObjectOfType<cutscenemanager>(); };
+    frames(1);
+    ASSERT_EQ(builds, 1);
+    ASSERT_TRUE(find("Player") && opening());
+    const Vector3 home = find("Player")->transform().position();
+
+    // Through the opening, answer the phone, walk off.
+    opening()->time = 49.99f;
+    frames(2);
+    MissionMangerScript* manager = MissionMangerScript::instance.get();
+    ASSERT_TRUE(manager);
+    manager->CurrMissionIndex = 0.5f;  // the call answered
+    find("Player")->transform().SetPosition(home + Vector3(30, 0, 0));
+    frames(2);
+    const Ref<GameObject> oldPlayer = find("Player");
+    const Ref<MissionMangerScript> oldManager = manager;
+
+    // Escape, Tab to the restart entry, Return.
+    keys->TapKey("Escape");
+    frames(2);
+    PauseMenu* menu = runner.scene().FindObjectOfType<PauseMenu>();
+    ASSERT_TRUE(menu && menu->paused());
+    UiRenderer& ui = runner.scene().System<RenderSystem>().ui();
+    for (int i = 0; i < 10 && !(ui.focused() && ui.focused()->name() == "Restart from the opening");
+         ++i) {
+        keys->TapKey("Tab");
+        frames(2);
+    }
+    ASSERT_TRUE(ui.focused() && ui.focused()->name() == "Restart from the opening");
+    EXPECT_TRUE(ui.focused()->interactable);
+    keys->SetKey("Return", true);  // held a few frames, as a finger does
+    frames(1);
+
+    EXPECT_EQ(runner.restarts(), 1);
+    EXPECT_EQ(builds, 2);
+    EXPECT_FALSE(oldPlayer) << "the old scene is still there";
+    EXPECT_FALSE(oldManager);
+    frames(3);
+    EXPECT_EQ(probe->returnDown + probe->returnHeld, 0) << "the Return on restart reached the game";
+    keys->SetKey("Return", false);
+    frames(1);
+    // The opening runs from its first camera, nothing paused, the player at home.
+    ASSERT_TRUE(opening());
+    EXPECT_LT(opening()->time, 0.2f);
+    EXPECT_TRUE(find("Opening")->transform().Find("cam0")->gameObject().activeSelf());
+    EXPECT_FALSE(runner.scene().FindObjectOfType<PauseMenu>()->paused());
+    EXPECT_EQ(runner.scene().clock().timeScale, 1);
+    EXPECT_LT(Vec3::Distance(find("Player")->transform().position(), home), 1e-3f);
+    opening()->time = 49.99f;
+    frames(2);
+    ASSERT_TRUE(MissionMangerScript::instance);
+    EXPECT_NE(MissionMangerScript::instance.get(), manager);
+    EXPECT_EQ(MissionMangerScript::instance->CurrMissionIndex, 0.0f);
 }
 
 }  // namespace

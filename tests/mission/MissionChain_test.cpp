@@ -46,7 +46,7 @@ public:
         GameObject& hitch = world.Create("Hitch", &car->transform());
         hitch.SetTag("cartAttach");
         hitch.transform().SetLocalPosition({0, 0, -1.5f});
-        hitch.AddComponent<BoxCollider>().size = {0.5f, 0.5f, 0.5f};
+        hitch.AddComponent<BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
         bikeDoor = &Body("BikeDoor", "BikeDoor", {-100, 0, 100});
 
         // Volumes of the player mission controller.
@@ -121,7 +121,7 @@ public:
         GameObject& g = world.Create(name);
         g.SetTag(tag);
         g.AddComponent<Rigidbody>().isKinematic = true;
-        g.AddComponent<BoxCollider>().size = {1, 1, 1};
+        g.AddComponent<BoxCollider>().SetSize({1, 1, 1});
         g.transform().SetPosition(at);
         return g;
     }
@@ -133,8 +133,8 @@ public:
         if (!tag) tag = "Untagged";
         g.SetTag(tag);
         auto& box = g.AddComponent<BoxCollider>();
-        box.isTrigger = true;
-        box.size = {4, 4, 4};
+        box.SetIsTrigger(true);
+        box.SetSize({4, 4, 4});
         g.transform().SetPosition({20.0f * static_cast<float>(spots++), 0, 0});
         return g;
     }

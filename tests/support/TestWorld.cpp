@@ -30,9 +30,9 @@ BoxCollider& TestWorld::CreateGround(float size, float height,
     GameObject& ground = Create("Ground");
     ground.transform().SetPosition({0, height, 0});
     BoxCollider& box = ground.AddComponent<BoxCollider>();
-    box.size = {size, 1.0f, size};
-    box.center = {0, -0.5f, 0};
-    box.sharedMaterial = std::move(material);
+    box.SetSize({size, 1.0f, size});
+    box.SetCenter({0, -0.5f, 0});
+    box.SetSharedMaterial(std::move(material));
     return box;
 }
 

@@ -40,7 +40,7 @@ TEST(Boyancy, SamplePointsCoverTheFootprint) {
         TestWorld world;
         MakeOcean(world);
         FloatingBox box = MakeFloatingBox(world, {.size = {2, 0.5f, 4}, .ypos = 0.3f});
-        box.object->GetComponent<BoxCollider>()->center = {0.5f, 0, 0.5f};  // not followed
+        box.object->GetComponent<BoxCollider>()->SetCenter({0.5f, 0, 0.5f});  // not followed
         box.buoyancy->ax = c.ax;
         box.buoyancy->ay = c.ay;
         world.Step();

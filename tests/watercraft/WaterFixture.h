@@ -44,7 +44,7 @@ FloatingBox MakeFloatingBox(TestWorld& world, const BoxSetup& s) {
     Scene::BuildScope build(world.scene());
     f.object = &world.Create("Box");
     f.object->transform().SetPosition(s.at);
-    f.object->AddComponent<BoxCollider>().size = s.size;
+    f.object->AddComponent<BoxCollider>().SetSize(s.size);
     f.rb = &f.object->AddComponent<Rigidbody>();
     f.rb->mass = s.mass;
     f.rb->useGravity = s.gravity;

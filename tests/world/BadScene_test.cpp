@@ -32,6 +32,9 @@ TEST(BadScene, EachBrokenFileIsRefusedWithStatusTwoAndNamesWhatIsWrong) {
             {"component": "mapcam", "followTransform": {"ref": "Nobody"}}]}]})",
          "Map: mapcam.followTransform: no object 'Nobody' to refer to"},
         {"truncated JSON", R"({"objects": [{"name": "Dock", "components": [)", "bad JSON"},
+        {"a number past any double", R"({"objects": [{"name": "Ground", "components": [
+            {"component": "WorldTerrain", "cellSize": 1e999}]}]})",
+         "bad JSON: number overflow parsing '1e999'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -92,7 +92,7 @@ TEST_F(SmallWorld, WheelsRestOnTheDrawnGroundAndKnowItsSurface) {
             ASSERT_FALSE(std::isnan(drawn));
             EXPECT_NEAR(hit.point.y, drawn + c.above, 0.03f);
             ASSERT_TRUE(hit.collider);
-            EXPECT_EQ(hit.collider->sharedMaterial.get(), c.surface);
+            EXPECT_EQ(hit.collider->sharedMaterial().get(), c.surface);
         }
         // Parked with its brakes held, the car on the bumpy hillside may stand on three wheels.
         EXPECT_GE(grounded, c.surface == asphalt.get() ? 4 : 3);

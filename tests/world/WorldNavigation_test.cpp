@@ -66,10 +66,10 @@ protected:
         const BoxCollider* box = volume.GetComponent<BoxCollider>();
         if (!box) return false;
         const Transform& t = volume.transform();
-        const Vector3 half = box->size * 0.5f;
-        const Vector3 bottom = t.TransformPoint(box->center - Vector3(0, half.y, 0));
+        const Vector3 half = box->size() * 0.5f;
+        const Vector3 bottom = t.TransformPoint(box->center() - Vector3(0, half.y, 0));
         if (!nav->NearestPoint(bottom, onMesh, std::max(half.x, half.z))) return false;
-        const Vector3 local = t.InverseTransformPoint(onMesh) - box->center;
+        const Vector3 local = t.InverseTransformPoint(onMesh) - box->center();
         return std::fabs(local.x) <= half.x && std::fabs(local.z) <= half.z &&
                local.y >= -half.y - 0.5f && local.y <= half.y;
     }

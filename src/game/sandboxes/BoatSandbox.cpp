@@ -89,7 +89,7 @@ bool OnSandbar(float x, float z) {
 void StaticBox(Scene& scene, const std::string& name, const Vector3& center, const Vector3& size) {
     GameObject& g = scene.CreateObject(name);
     g.transform().SetPosition(center);
-    g.AddComponent<BoxCollider>().size = size;
+    g.AddComponent<BoxCollider>().SetSize(size);
 }
 
 // A labelled button in the top right corner, `row` buttons down.

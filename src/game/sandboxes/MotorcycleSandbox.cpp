@@ -88,7 +88,7 @@ void AddCrates(Scene& scene) {
         crate.transform().SetPosition(jumpSpot + o + Vector3{0, 0.3f, 0});
         crate.AddComponent<MeshFilter>(mesh);
         crate.AddComponent<MeshRenderer>().material.color = {0.62f, 0.45f, 0.25f, 1};
-        crate.AddComponent<BoxCollider>().size = {0.6f, 0.6f, 0.6f};
+        crate.AddComponent<BoxCollider>().SetSize({0.6f, 0.6f, 0.6f});
         crate.AddComponent<Rigidbody>().mass = 15;
         crate.AddComponent<qvJumpForceTarget>();
     }

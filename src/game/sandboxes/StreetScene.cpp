@@ -28,7 +28,7 @@ GameObject& Block(Scene& scene, const char* name, const Vector3& center, const V
     g.transform().SetEulerAngles(euler);
     g.AddComponent<MeshFilter>(Meshes::Box(size));
     g.AddComponent<MeshRenderer>().material.color = color;
-    g.AddComponent<BoxCollider>().size = size;
+    g.AddComponent<BoxCollider>().SetSize(size);
     return g;
 }
 }  // namespace
@@ -77,8 +77,8 @@ Street BuildStreet(Scene& scene) {
     GameObject& foot = scene.CreateObject("LadderFoot");
     foot.transform().SetPosition({6.0f, 1, -29});
     auto& volume = foot.AddComponent<BoxCollider>();
-    volume.isTrigger = true;
-    volume.size = {1.2f, 2, 1.2f};
+    volume.SetIsTrigger(true);
+    volume.SetSize({1.2f, 2, 1.2f});
     auto& ladder = foot.AddComponent<qvTriggerLadderAction>();
     GameObject& entry = scene.CreateObject("LadderEntry");
     entry.transform().SetPositionAndRotation({6.1f, 0, -29}, Quat::Euler(0, 90, 0));

@@ -26,7 +26,7 @@ void BreakableTarget::Break() {
     // Only the target's own body goes; the pieces below keep theirs.
     if (MeshRenderer* r = GetComponent<MeshRenderer>()) r->SetEnabled(false);
     for (Collider* c : gameObject().GetComponents<Collider>()) {
-        if (!c->isTrigger) c->SetEnabled(false);
+        if (!c->isTrigger()) c->SetEnabled(false);
     }
     GameObject* p = pieces.get();
     if (!p) return;

@@ -104,7 +104,7 @@ void Road::Awake() {
     MeshCollider& collider = gameObject().AddComponent<MeshCollider>();
     collider.vertices.assign(v.begin(), v.begin() + static_cast<long>(rows) * across);
     collider.indices.assign(tri.begin(), tri.begin() + static_cast<long>(surface));
-    collider.sharedMaterial = sharedMaterial;
+    collider.SetSharedMaterial(sharedMaterial);
     collider.MarkMeshChanged();
 }
 

@@ -68,9 +68,9 @@ void TreeScatter::Awake() {
         sr.material.color = trunkColor;
         sr.castShadows = false;
         auto& capsule = tree.AddComponent<CapsuleCollider>();
-        capsule.radius = palms ? 0.2f : 0.35f;
-        capsule.height = tall;
-        capsule.center = {0, tall * 0.5f, 0};
+        capsule.SetRadius(palms ? 0.2f : 0.35f);
+        capsule.SetHeight(tall);
+        capsule.SetCenter({0, tall * 0.5f, 0});
         GameObject& top = scene().CreateObject("Crown", &tree.transform());
         top.SetLayer(gameObject().layer());
         top.transform().SetLocalPosition({0, tall + (palms ? 0 : 0.6f), 0});

@@ -34,31 +34,48 @@ bool HandleWindowKeys(const SDL_Event& e, GameWindow& window, RenderSystem& rend
 }
 }  // namespace
 
-bool RunWindowed(const WindowedRunOptions& options, const std::function<void(Scene&)>& build,
+bool RunWindowed(const WindowedRunOptions& options, const SceneRunner::Build& build,
                  int& exitCode) {
     std::unique_ptr<GameWindow> window =
         GameWindow::Create(options.title, options.width, options.height);
     if (!window) return false;
     auto input = std::make_shared<SdlInput>();
+    std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::Open();
+    bool showHelp = false;
 
     {
-        Scene scene;
-        scene.System<InputSystem>().channel().backend = input;
-        RenderSystem& render = scene.System<RenderSystem>();
-        render.SetSurface(window.get());
-        render.helpLines = options.helpLines;
-        scene.rendering = true;
-        AudioSystem& mixer = scene.System<AudioSystem>();
-        std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::Open();
-        if (audio) audio->Attach(mixer);
-        build(scene);
-        options.tape.Attach(scene);
+        // Every scene of the run, the first and each restart, gets the same devices.
+        SceneRunner runner(
+            build,
+            [&](Scene& scene) {
+                scene.System<InputSystem>().channel().backend = input;
+                RenderSystem& render = scene.System<RenderSystem>();
+                render.SetSurface(window.get());
+                render.helpLines = options.helpLines;
+                render.showHelp = showHelp;
+                scene.rendering = true;
+                if (audio) audio->Attach(scene.System<AudioSystem>());
+            },
+            [&](Scene& scene) {
+                showHelp = scene.System<RenderSystem>().showHelp;
+                if (audio) audio->Detach(scene.System<AudioSystem>());
+            });
+        runner.scene();
+        int taped = -1;  // the restart count the tape was last attached at
+        auto attachTape = [&] {
+            if (taped == runner.restarts()) return;
+            taped = runner.restarts();
+            options.tape.Attach(runner.scene());
+        };
+        attachTape();
 
         Uint64 last = SDL_GetPerformanceCounter();
         const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+        double elapsed = 0;  // unscaled, across restarts
         bool running = true;
         // A replay of no frames plays none.
         while (running && !Application::quitRequested() && !options.tape.ended()) {
+            RenderSystem& render = runner.scene().System<RenderSystem>();
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 if (e.type == SDL_QUIT) running = false;
@@ -70,12 +87,17 @@ bool RunWindowed(const WindowedRunOptions& options, const std::function<void(Sce
             Uint64 now = SDL_GetPerformanceCounter();
             const float frame = options.tape.FrameSeconds(
                 static_cast<float>(static_cast<double>(now - last) * tick));
-            scene.Frame(frame);
-            options.tape.AfterFrame(scene, frame);
+            runner.Frame(frame);
             last = now;
-            if (audio) audio->Pump(mixer);
-            bool done = (options.seconds >= 0 && scene.clock().unscaledTime >= options.seconds) ||
-                        options.tape.ended();
+            attachTape();
+            Scene& scene = runner.scene();
+            options.tape.AfterFrame(scene, frame);
+            // A rebuilt scene has run no frame yet (its clock reads zero): the run's time is
+            // kept here, across restarts.
+            elapsed += scene.clock().unscaledDeltaTime;
+            if (audio) audio->Pump(scene.System<AudioSystem>());
+            bool done =
+                (options.seconds >= 0 && elapsed >= options.seconds) || options.tape.ended();
             if (done && !options.screenshot.empty()) {
                 if (!WritePng(options.screenshot, window->width(), window->height(),
                               ReadPixels(*window))) {
@@ -92,8 +114,7 @@ bool RunWindowed(const WindowedRunOptions& options, const std::function<void(Sce
             double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
             if (spent < wanted) SDL_Delay(static_cast<Uint32>((wanted - spent) * 1000.0));
         }
-        if (options.finish) options.finish(scene);
-        if (audio) audio->Detach(mixer);
+        if (options.finish) options.finish(runner.scene());
     }
     input.reset();
     window.reset();

@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/SceneRunner.h"
 #include "platform/input/InputTape.h"
 
 namespace sawari {
-
-class Scene;
 
 struct WindowedRunOptions {
     std::string title = "Sawari";
@@ -23,8 +22,8 @@ struct WindowedRunOptions {
 };
 
 // Plays a scene in a window with real keyboard, mouse, pads and sound. Returns false (after
-// one log line) when no window can be opened, so the caller can run headless instead.
-bool RunWindowed(const WindowedRunOptions& options, const std::function<void(Scene&)>& build,
-                 int& exitCode);
+// one log line) when no window can be opened, so the caller can run headless instead. `build`
+// may ask its runner for a restart: the scene is then built afresh in the same window.
+bool RunWindowed(const WindowedRunOptions& options, const SceneRunner::Build& build, int& exitCode);
 
 }  // namespace sawari

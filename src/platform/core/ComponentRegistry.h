@@ -83,8 +83,8 @@ bool Unwrap(const FieldValue& in, M& out) {
 }
 }  // namespace registry_detail
 
-// Adds fields to one registered type: registry.Register<BoxCollider>("BoxCollider")
-//     .Field("center", &BoxCollider::center, "m").Field("isTrigger", &Collider::isTrigger);
+// Adds fields to one registered type: registry.Register<Rigidbody>("Rigidbody")
+//     .Field("mass", &Rigidbody::mass, "kg").Field("drag", &Rigidbody::drag, "1/s");
 template <class C>
 class ComponentTypeBuilder {
 public:

@@ -10,14 +10,34 @@ void InputState::Set(Map& m, std::string_view name, bool held) {
         if (!held) return;
         it = m.emplace(std::string(name), Held{}).first;
     }
-    it->second.now = held;
+    Held& h = it->second;
+    h.now = held;
+    if (!held) {
+        h.hidden = false;
+    } else if (gated_) {
+        h.hidden = true;
+    }
 }
 
-bool InputState::Get(const Map& m, std::string_view name, bool previous) {
+bool InputState::Get(const Map& m, std::string_view name, bool previous, bool raw) {
     if (m.empty()) return false;  // nothing of this kind was ever held: no name to hash
     auto it = m.find(name);
     if (it == m.end()) return false;
-    return previous ? it->second.before : it->second.now;
+    const Held& h = it->second;
+    if (previous) return h.before && (raw || !h.hiddenBefore);
+    return h.now && (raw || !h.hidden);
+}
+
+void InputState::SetGated(bool gated) {
+    gated_ = gated;
+    if (!gated) return;
+    for (Map* m : {&keys_, &buttons_, &onScreen_}) {
+        for (auto& [name, h] : *m) {
+            // The frame's earlier state is hidden too: no release edge shows either.
+            h.hidden = h.now;
+            h.hiddenBefore = h.before;
+        }
+    }
 }
 
 void InputState::SetKey(std::string_view name, bool held) {
@@ -41,15 +61,28 @@ void InputState::SetAxis(std::string_view name, float value) {
 }
 
 bool InputState::Key(std::string_view name, bool previous) const {
-    return Get(keys_, name, previous);
+    return !gated_ && Get(keys_, name, previous, false);
 }
 bool InputState::Button(std::string_view name, bool previous) const {
-    return Get(buttons_, name, previous);
+    return !gated_ && Get(buttons_, name, previous, false);
 }
 bool InputState::OnScreen(std::string_view name, bool previous) const {
-    return Get(onScreen_, name, previous);
+    return !gated_ && Get(onScreen_, name, previous, false);
 }
 float InputState::Axis(std::string_view name) const {
+    return gated_ ? 0.0f : RawAxis(name);
+}
+
+bool InputState::RawKey(std::string_view name, bool previous) const {
+    return Get(keys_, name, previous, true);
+}
+bool InputState::RawButton(std::string_view name, bool previous) const {
+    return Get(buttons_, name, previous, true);
+}
+bool InputState::RawOnScreen(std::string_view name, bool previous) const {
+    return Get(onScreen_, name, previous, true);
+}
+float InputState::RawAxis(std::string_view name) const {
     auto it = axes_.find(name);
     return it == axes_.end() ? 0.0f : it->second;
 }
@@ -57,14 +90,17 @@ float InputState::Axis(std::string_view name) const {
 void InputState::Advance() {
     clicks_.clear();
     for (Map* m : {&keys_, &buttons_, &onScreen_}) {
-        for (auto& [name, h] : *m) h.before = h.now;
+        for (auto& [name, h] : *m) {
+            h.before = h.now;
+            h.hiddenBefore = h.hidden;
+        }
     }
 }
 
 void InputState::ReleaseAll() {
     clicks_.clear();
     for (Map* m : {&keys_, &buttons_, &onScreen_}) {
-        for (auto& [name, h] : *m) h.now = false;
+        for (auto& [name, h] : *m) h.now = h.hidden = false;
     }
     for (auto& [name, v] : axes_) v = 0.0f;
 }
@@ -138,12 +174,20 @@ void InputChannel::BeginFrame() {
     state.Advance();
     InputBackend* b = backend ? backend.get() : scripted.get();
     b->Poll(state);
+    // Opened after this frame's poll: what the poll found held stays hidden until let go.
+    if (state.gated() != gateGame) state.SetGated(gateGame);
+}
+
+void InputChannel::GateGame(bool gated) {
+    gateGame = gated;
+    if (gated && !state.gated()) state.SetGated(true);
 }
 
 void InputChannel::Reset() {
     backend.reset();
     scripted->Clear();
     state = InputState();
+    gateGame = false;
 }
 
 namespace {
@@ -199,9 +243,30 @@ bool Input::GetOnScreenButtonUp(std::string_view n) {
     return !G().state.OnScreen(n) && G().state.OnScreen(n, true);
 }
 Vector3 Input::acceleration() {
-    return G().state.acceleration;
+    // A gated device lies level, as if untouched.
+    return G().state.gated() ? Vector3(0, -1, 0) : G().state.acceleration;
 }
 Vector2 Input::mousePosition() {
+    return G().state.mousePosition;
+}
+
+void Input::GateGame(bool gated) {
+    G().GateGame(gated);
+}
+
+bool MenuInput::GetKey(std::string_view n) {
+    return G().state.RawKey(n);
+}
+bool MenuInput::GetKeyDown(std::string_view n) {
+    return G().state.RawKey(n) && !G().state.RawKey(n, true);
+}
+bool MenuInput::GetButton(std::string_view n) {
+    return G().state.RawButton(n);
+}
+bool MenuInput::GetButtonDown(std::string_view n) {
+    return G().state.RawButton(n) && !G().state.RawButton(n, true);
+}
+Vector2 MenuInput::mousePosition() {
     return G().state.mousePosition;
 }
 

@@ -18,6 +18,9 @@ namespace sawari {
 enum class InputKind : std::uint8_t { Key, Button, OnScreen };
 
 // The state a back-end fills in. Names never seen read as released / zero.
+// While gated (a menu over the game), the reads below see nothing and every key held meanwhile
+// stays unseen until it is let go, so the press that closes the menu never reaches the game.
+// The Raw reads see the devices as they are, for the menu and the UI.
 class InputState {
 public:
     void SetKey(std::string_view name, bool held);
@@ -36,6 +39,16 @@ public:
     bool Button(std::string_view name, bool previous = false) const;
     bool OnScreen(std::string_view name, bool previous = false) const;
     float Axis(std::string_view name) const;
+
+    bool RawKey(std::string_view name, bool previous = false) const;
+    bool RawButton(std::string_view name, bool previous = false) const;
+    bool RawOnScreen(std::string_view name, bool previous = false) const;
+    float RawAxis(std::string_view name) const;
+
+    // Closing the gate hides what is held now at once; opening it leaves what is still held
+    // hidden until released.
+    void SetGated(bool gated);
+    bool gated() const { return gated_; }
 
     // Current held state becomes the previous one.
     void Advance();
@@ -66,11 +79,14 @@ private:
     struct Held {
         bool now = false;
         bool before = false;
+        bool hidden = false;  // held since the gate closed
+        bool hiddenBefore = false;
     };
     using Map = std::unordered_map<std::string, Held, StringHash, std::equal_to<>>;
-    static void Set(Map& m, std::string_view name, bool held);
-    static bool Get(const Map& m, std::string_view name, bool previous);
+    void Set(Map& m, std::string_view name, bool held);
+    static bool Get(const Map& m, std::string_view name, bool previous, bool raw);
     Map keys_, buttons_, onScreen_;
+    bool gated_ = false;
     std::unordered_map<std::string, float, StringHash, std::equal_to<>> axes_;
     std::vector<std::string> clicks_;
 };
@@ -120,7 +136,11 @@ struct InputChannel {
     std::shared_ptr<InputBackend> backend;
     std::shared_ptr<ScriptedInput> scripted = std::make_shared<ScriptedInput>();
     InputState state;
+    // Game reads see nothing while set. Closing takes effect at once; opening waits for the
+    // next frame, so the rest of the frame that closed the menu does not see its key either.
+    bool gateGame = false;
 
+    void GateGame(bool gated);
     void BeginFrame();
     void Reset();
 };
@@ -149,6 +169,19 @@ public:
     static Vector3 acceleration();
     static Vector2 mousePosition();
     static InputState& state();
+
+    // A menu over the game: game reads see nothing until it is opened again (see InputState).
+    static void GateGame(bool gated);
+};
+
+// What a menu and the UI read: the devices as they are, gate or not.
+class MenuInput {
+public:
+    static bool GetKey(std::string_view name);
+    static bool GetKeyDown(std::string_view name);
+    static bool GetButton(std::string_view name);
+    static bool GetButtonDown(std::string_view name);
+    static Vector2 mousePosition();
 };
 
 }  // namespace sawari

@@ -6,12 +6,8 @@
 
 namespace sawari {
 
-Collider::ShapeParams BoxCollider::shapeParams() const {
-    return {center.x, center.y, center.z, size.x, size.y, size.z, 0, 0};
-}
-
 std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(const Vector3& scale) const {
-    Vector3 half = glm::abs(size * scale) * 0.5f;
+    Vector3 half = glm::abs(size_ * scale) * 0.5f;
     half = glm::max(half, Vector3(1e-4f));
     auto box = std::make_unique<btBoxShape>(ToBt(half));
     // Bullet keeps the outer size and rounds the corners by the margin: keep it small.

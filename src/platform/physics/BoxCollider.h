@@ -5,12 +5,17 @@ namespace sawari {
 
 class BoxCollider final : public Collider {
 public:
-    Vector3 center{0, 0, 0};  // m, local
-    Vector3 size{1, 1, 1};    // m, local
+    const Vector3& center() const { return center_; }  // m, local
+    void SetCenter(const Vector3& value) { Change(center_, value); }
+    const Vector3& size() const { return size_; }  // m, local
+    void SetSize(const Vector3& value) { Change(size_, value); }
 
-    ShapeParams shapeParams() const override;
-    Vector3 localCenter() const override { return center; }
+    Vector3 localCenter() const override { return center_; }
     std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override;
+
+private:
+    Vector3 center_{0, 0, 0};
+    Vector3 size_{1, 1, 1};
 };
 
 }  // namespace sawari

@@ -18,7 +18,7 @@ struct QueryFilter {
         if (!c || !c->link()->placed) return false;
         if (skipBody && c->link()->body == skipBody) return false;
         if (((static_cast<uint32_t>(mask) >> c->gameObject().layer()) & 1u) == 0) return false;
-        return triggers || !c->isTrigger;
+        return triggers || !c->isTrigger();
     }
 };
 

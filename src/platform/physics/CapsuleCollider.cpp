@@ -6,24 +6,20 @@
 
 namespace sawari {
 
-Collider::ShapeParams CapsuleCollider::shapeParams() const {
-    return {center.x, center.y, center.z, radius, height, static_cast<float>(direction), 0, 0};
-}
-
 void CapsuleCollider::ScaledDimensions(const Vector3& scale, float& r, float& halfSegment) const {
-    int axis = direction < 0 || direction > 2 ? 1 : direction;
+    int axis = direction_ < 0 || direction_ > 2 ? 1 : direction_;
     Vector3 s = glm::abs(scale);
     float along = s[axis];
     float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
-    r = std::max(std::fabs(radius) * across, 1e-4f);
+    r = std::max(std::fabs(radius_) * across, 1e-4f);
     // A height below two radii leaves a sphere.
-    halfSegment = std::max(std::fabs(height) * along * 0.5f - r, 0.0f);
+    halfSegment = std::max(std::fabs(height_) * along * 0.5f - r, 0.0f);
 }
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const Vector3& scale) const {
     float r = 0, half = 0;
     ScaledDimensions(scale, r, half);
-    switch (direction) {
+    switch (direction_) {
         case 0:
             return std::make_unique<btCapsuleShapeX>(r, 2 * half);
         case 2:

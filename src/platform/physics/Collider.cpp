@@ -15,6 +15,23 @@ Collider::Collider() : link_(std::make_unique<ColliderLink>()) {
 }
 Collider::~Collider() = default;
 
+void Collider::SetIsTrigger(bool value) {
+    Change(isTrigger_, value);
+}
+
+void Collider::SetSharedMaterial(std::shared_ptr<PhysicMaterial> material) {
+    if (material == sharedMaterial_) return;
+    sharedMaterial_ = std::move(material);
+    MarkShapeChanged();  // the surface's friction is set when placed
+}
+
+void Collider::MarkShapeChanged() {
+    ColliderLink& L = *link_;
+    L.shapeChanged = true;
+    L.needsResolve = true;
+    if (L.registered && L.world) L.world->MarkStructureChanged();
+}
+
 void Collider::OnEnable() {
     scene().System<PhysicsWorld>().Add(*this);
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <memory>
 
 #include "platform/core/Component.h"
@@ -14,13 +13,17 @@ class Rigidbody;
 struct ColliderLink;
 
 // A solid or trigger volume. Colliders on an object with a rigidbody, or on its children, move
-// with that body; others are static. Field changes take effect at the next physics step.
+// with that body; others are static. Changes through the setters take effect at the next
+// physics step (or query): the step rebuilds only the colliders that were changed.
 class Collider : public Component {
 public:
     ~Collider() override;
 
-    bool isTrigger = false;
-    std::shared_ptr<PhysicMaterial> sharedMaterial;  // none = default surface
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool value);
+    // None = the default surface.
+    const std::shared_ptr<PhysicMaterial>& sharedMaterial() const { return sharedMaterial_; }
+    void SetSharedMaterial(std::shared_ptr<PhysicMaterial> material);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -31,9 +34,6 @@ public:
     // World-space box around the collider as the physics world last placed it.
     Bounds bounds() const;
 
-    // The shape's values (centre and sizes); a change rebuilds the shape at the next step.
-    using ShapeParams = std::array<float, 8>;
-    virtual ShapeParams shapeParams() const = 0;
     // Centre in the object's local frame, before scale.
     virtual Vector3 localCenter() const = 0;
     // Bullet shape with the object's world scale (signed: a mesh mirrors) applied.
@@ -44,8 +44,18 @@ public:
 
 protected:
     Collider();
+    // The shape's values changed: the next step (or query) rebuilds this collider.
+    void MarkShapeChanged();
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        MarkShapeChanged();
+    }
 
 private:
+    bool isTrigger_ = false;
+    std::shared_ptr<PhysicMaterial> sharedMaterial_;
     std::unique_ptr<ColliderLink> link_;
 };
 

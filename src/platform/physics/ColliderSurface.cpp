@@ -32,8 +32,8 @@ size_t AppendBox(const BoxCollider& box, std::vector<Vector3>& vertices,
     const Transform& t = box.transform();
     const Vector3 scale = t.lossyScale();
     const Quaternion r = t.rotation();
-    const Vector3 centre = t.position() + r * (box.center * scale);
-    const Vector3 half = glm::abs(box.size * scale) * 0.5f;
+    const Vector3 centre = t.position() + r * (box.center() * scale);
+    const Vector3 half = glm::abs(box.size() * scale) * 0.5f;
     const uint32_t base = static_cast<uint32_t>(vertices.size());
     for (int i = 0; i < 8; ++i) {
         Vector3 corner((i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
@@ -101,8 +101,8 @@ size_t AppendSphere(const SphereCollider& sphere, int segments, std::vector<Vect
     const Vector3 scale = t.lossyScale();
     const Quaternion r = t.rotation();
     const Vector3 s = glm::abs(scale);
-    const float radius = std::fabs(sphere.radius) * std::max(s.x, std::max(s.y, s.z));
-    return AppendRound(t.position() + r * (sphere.center * scale), r * Vec3::up, r * Vec3::right,
+    const float radius = std::fabs(sphere.radius()) * std::max(s.x, std::max(s.y, s.z));
+    return AppendRound(t.position() + r * (sphere.center() * scale), r * Vec3::up, r * Vec3::right,
                        radius, 0.0f, segments, vertices, indices);
 }
 
@@ -113,11 +113,11 @@ size_t AppendCapsule(const CapsuleCollider& capsule, int segments, std::vector<V
     const Quaternion r = t.rotation();
     float radius = 0, halfSegment = 0;
     capsule.ScaledDimensions(scale, radius, halfSegment);
-    const int axis = capsule.direction < 0 || capsule.direction > 2 ? 1 : capsule.direction;
+    const int axis = capsule.direction() < 0 || capsule.direction() > 2 ? 1 : capsule.direction();
     Vector3 along(0), side(0);
     along[axis] = 1;
     side[(axis + 1) % 3] = 1;
-    return AppendRound(t.position() + r * (capsule.center * scale), r * along, r * side, radius,
+    return AppendRound(t.position() + r * (capsule.center() * scale), r * along, r * side, radius,
                        halfSegment, segments, vertices, indices);
 }
 
@@ -178,7 +178,7 @@ size_t AppendMesh(const MeshCollider& mesh, std::vector<Vector3>& vertices,
 bool ColliderSurface::IsStatic(const Collider& collider) {
     // The parents rather than the body the last step placed it on: a collider moved under a
     // body since moves with it from the next step.
-    return !collider.isTrigger && collider.GetComponentInParent<Rigidbody>() == nullptr;
+    return !collider.isTrigger() && collider.GetComponentInParent<Rigidbody>() == nullptr;
 }
 
 bool ColliderSurface::UprightBox(const Collider& collider, std::array<Vector3, 4>& footprint,
@@ -188,8 +188,8 @@ bool ColliderSurface::UprightBox(const Collider& collider, std::array<Vector3, 4
     const Transform& t = box->transform();
     const Vector3 scale = t.lossyScale();
     const Quaternion r = t.rotation();
-    const Vector3 centre = t.position() + r * (box->center * scale);
-    const Vector3 half = glm::abs(box->size * scale) * 0.5f;
+    const Vector3 centre = t.position() + r * (box->center() * scale);
+    const Vector3 half = glm::abs(box->size() * scale) * 0.5f;
     const Vector3 axes[3] = {r * Vec3::right, r * Vec3::up, r * Vec3::forward};
     int k = 0;
     for (int i = 1; i < 3; ++i) {

@@ -5,17 +5,6 @@
 
 namespace sawari {
 
-Collider::ShapeParams HeightFieldCollider::shapeParams() const {
-    return {static_cast<float>(heightsVersion_),
-            static_cast<float>(grid.columns),
-            static_cast<float>(grid.rows),
-            grid.cellSize,
-            grid.origin.x,
-            grid.origin.y,
-            grid.origin.z,
-            static_cast<float>(grid.heights.size())};
-}
-
 Vector3 HeightFieldCollider::localCenter() const {
     if (!grid.IsValid()) return grid.origin;
     Vector2 size = grid.extent();

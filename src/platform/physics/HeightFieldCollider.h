@@ -13,15 +13,11 @@ class HeightFieldCollider final : public Collider {
 public:
     HeightGrid grid;
 
-    void MarkHeightsChanged() { ++heightsVersion_; }
+    void MarkHeightsChanged() { MarkShapeChanged(); }
 
-    ShapeParams shapeParams() const override;
     // The middle of the grid's box: Bullet centres its height field there.
     Vector3 localCenter() const override;
     std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override;
-
-private:
-    uint32_t heightsVersion_ = 0;
 };
 
 }  // namespace sawari

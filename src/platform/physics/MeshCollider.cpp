@@ -18,17 +18,6 @@ public:
 };
 }  // namespace
 
-Collider::ShapeParams MeshCollider::shapeParams() const {
-    return {static_cast<float>(meshVersion_),
-            static_cast<float>(vertices.size()),
-            static_cast<float>(indices.size()),
-            0,
-            0,
-            0,
-            0,
-            0};
-}
-
 std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const Vector3& scale) const {
     auto mesh = std::make_unique<btTriangleMesh>();
     size_t triangles = indices.size() / 3;

@@ -13,14 +13,10 @@ public:
     std::vector<Vector3> vertices;  // m, local
     std::vector<uint32_t> indices;  // three per triangle
 
-    void MarkMeshChanged() { ++meshVersion_; }
+    void MarkMeshChanged() { MarkShapeChanged(); }
 
-    ShapeParams shapeParams() const override;
     Vector3 localCenter() const override { return Vec3::zero; }
     std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override;
-
-private:
-    uint32_t meshVersion_ = 0;
 };
 
 }  // namespace sawari

@@ -62,7 +62,7 @@ struct ColliderLink {
     PhysicsEntry entry;
     Rigidbody* body = nullptr;  // attachment when placed
     bool trigger = false;       // trigger flag when placed
-    Collider::ShapeParams params{};
+    bool shapeChanged = false;  // a setter changed the shape since it was placed
     Vector3 scale{1, 1, 1};
     Transform* parent = nullptr;  // parent seen when placed
     uint64_t version = ~0ull;     // transform version when last placed

@@ -164,6 +164,10 @@ void PhysicsWorld::Add(Collider& c) {
     impl_->structureDirty = true;
 }
 
+void PhysicsWorld::MarkStructureChanged() {
+    impl_->structureDirty = true;
+}
+
 void PhysicsWorld::Remove(Collider& c) {
     ColliderLink& L = *c.link();
     if (!L.registered) return;

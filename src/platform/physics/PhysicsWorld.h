@@ -79,6 +79,8 @@ public:
     void Remove(WheelCollider& w);
     void Add(Joint& j);
     void Remove(Joint& j);
+    // A registered collider's shape changed: the next sync rebuilds it.
+    void MarkStructureChanged();
 
     // Heap blocks Bullet has taken since the first world was made (benchmarks check that the
     // per-step paths take none).

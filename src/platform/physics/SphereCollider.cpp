@@ -13,12 +13,8 @@ float ScaledRadius(float radius, const Vector3& scale) {
 }
 }  // namespace
 
-Collider::ShapeParams SphereCollider::shapeParams() const {
-    return {center.x, center.y, center.z, radius, 0, 0, 0, 0};
-}
-
 std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(const Vector3& scale) const {
-    return std::make_unique<btSphereShape>(std::max(ScaledRadius(radius, scale), 1e-4f));
+    return std::make_unique<btSphereShape>(std::max(ScaledRadius(radius_, scale), 1e-4f));
 }
 
 }  // namespace sawari

@@ -18,7 +18,7 @@ namespace {
 constexpr float kDefaultFriction = 0.6f;
 
 const PhysicMaterial* MaterialOf(const Collider* c) {
-    return c ? c->sharedMaterial.get() : nullptr;
+    return c ? c->sharedMaterial().get() : nullptr;
 }
 
 // Surfaces meet with the average of their friction and bounciness. Bullet has one friction
@@ -260,26 +260,26 @@ void WorldImpl::Place(Collider& c, Rigidbody* body) {
     ColliderLink& L = *c.link();
     L.scale = c.transform().lossyScale();
     L.shape = c.BuildShape(L.scale);  // signed: a mesh may be mirrored
-    L.params = c.shapeParams();
-    L.trigger = c.isTrigger;
+    L.shapeChanged = false;
+    L.trigger = c.isTrigger();
     L.parent = c.transform().parent();
     L.body = body;
     L.version = c.transform().version();
     L.entry = PhysicsEntry{};
     L.entry.body = body;
-    L.entry.trigger = c.isTrigger;
-    if (c.isTrigger || !body) {
+    L.entry.trigger = c.isTrigger();
+    if (c.isTrigger() || !body) {
         L.object = std::make_unique<btCollisionObject>();
         btCollisionObject& o = *L.object;
         o.setCollisionShape(L.shape.get());
         int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-        if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        if (c.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         flags |=
             body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
         o.setCollisionFlags(flags);
         // Static colliders sleep: Bullet neither refreshes their bounds nor counts them awake.
-        o.setActivationState(body || c.isTrigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-        const PhysicMaterial* m = c.sharedMaterial.get();
+        o.setActivationState(body || c.isTrigger() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+        const PhysicMaterial* m = c.sharedMaterial().get();
         o.setFriction(m ? m->dynamicFriction : kDefaultFriction);
         o.setRestitution(m ? m->bounciness : 0.0f);
         o.setWorldTransform(ColliderPose(c));
@@ -320,27 +320,27 @@ void WorldImpl::Unplace(Collider& c) {
 
 void WorldImpl::SyncStructure(bool placeMoved) {
     structureDirty = false;
-    // One pass over every collider, kept short: an unchanged one costs a version and a field
-    // compare (fields are plain members, so only comparing finds their changes).
+    // One pass over every collider, kept short: an unchanged one costs a transform version
+    // compare. Shape changes come from the setters, which mark the collider.
     for (size_t i = 0; i < colliders.size(); ++i) {
         Collider* c = colliders[i];
         if (!c) continue;
         ColliderLink& L = *c->link();
         if (!L.needsResolve && L.placed) {
             const Transform& t = *L.transform;
-            bool moved = t.version() != L.version;
-            if (c->isTrigger != L.trigger || c->shapeParams() != L.params ||
-                (moved && (t.parent() != L.parent || t.lossyScale() != L.scale))) {
-                L.needsResolve = true;
-            } else if (moved && placeMoved && L.object) {
-                PlaceSingle(*c);
+            if (t.version() != L.version) {
+                if (t.parent() != L.parent || t.lossyScale() != L.scale) {
+                    L.needsResolve = true;
+                } else if (placeMoved && L.object) {
+                    PlaceSingle(*c);
+                }
             }
         }
         if (!L.needsResolve) continue;
         L.needsResolve = false;
         Rigidbody* body = ResolveBody(*c);
-        if (L.placed && body == L.body && c->isTrigger == L.trigger &&
-            c->shapeParams() == L.params && c->transform().lossyScale() == L.scale) {
+        if (L.placed && body == L.body && !L.shapeChanged &&
+            c->transform().lossyScale() == L.scale) {
             L.parent = c->transform().parent();
             continue;
         }

@@ -63,15 +63,15 @@ void UiRenderer::HandleInput(int height) {
     if (channel.backend && channel.backend->suppliesWholeState()) return;
     ButtonClicks& clicks = scene_.System<ButtonClicks>();
     scale_ = static_cast<float>(height) / kReferenceHeight;
-    Vector2 mouse = Input::mousePosition();
-    if (Input::GetKeyDown("Mouse0")) {
+    Vector2 mouse = MenuInput::mousePosition();
+    if (MenuInput::GetKeyDown("Mouse0")) {
         focus_.reset();
         if (const Hit* h = HitAt(mouse)) {
             if (h->slider && h->slider->interactable) dragging_ = h->slider;
             if (h->button) clicks.Press(*h->button);
         }
     }
-    if (!Input::GetKey("Mouse0")) dragging_.reset();
+    if (!MenuInput::GetKey("Mouse0")) dragging_.reset();
     if (Slider* s = dragging_.get()) {
         for (const Hit& h : hits_) {
             if (h.slider != s) continue;
@@ -82,12 +82,12 @@ void UiRenderer::HandleInput(int height) {
             break;
         }
     }
-    bool back = Input::GetKey("LeftShift") || Input::GetKey("RightShift");
-    if (Input::GetKeyDown("Tab")) MoveFocus(back ? -1 : 1);
-    if (Input::GetButtonDown("DPadDown") || Input::GetButtonDown("DPadRight")) MoveFocus(1);
-    if (Input::GetButtonDown("DPadUp") || Input::GetButtonDown("DPadLeft")) MoveFocus(-1);
+    bool back = MenuInput::GetKey("LeftShift") || MenuInput::GetKey("RightShift");
+    if (MenuInput::GetKeyDown("Tab")) MoveFocus(back ? -1 : 1);
+    if (MenuInput::GetButtonDown("DPadDown") || MenuInput::GetButtonDown("DPadRight")) MoveFocus(1);
+    if (MenuInput::GetButtonDown("DPadUp") || MenuInput::GetButtonDown("DPadLeft")) MoveFocus(-1);
     if (Button* b = focus_.get()) {
-        if (Input::GetKeyDown("Return") || Input::GetButtonDown("A")) clicks.Press(*b);
+        if (MenuInput::GetKeyDown("Return") || MenuInput::GetButtonDown("A")) clicks.Press(*b);
     }
 }
 

@@ -29,8 +29,17 @@ namespace {
 template <class C>
 ComponentTypeBuilder<C> RegisterCollider(ComponentRegistry& r, std::string name) {
     auto b = r.Register<C>(std::move(name));
-    b.Field("isTrigger", &Collider::isTrigger)
-        .Asset("sharedMaterial", &Collider::sharedMaterial, "physicMaterial");
+    // Through the setters, so a loaded or edited field rebuilds the collider.
+    b.template Property<bool>(
+         "isTrigger", [](const C& c) { return c.isTrigger(); },
+         [](C& c, bool v) { c.SetIsTrigger(v); })
+        .AssetProperty(
+            "sharedMaterial", "physicMaterial",
+            [](const C& c) { return std::shared_ptr<const void>(c.sharedMaterial()); },
+            [](C& c, const std::shared_ptr<const void>& asset) {
+                c.SetSharedMaterial(std::const_pointer_cast<PhysicMaterial>(
+                    std::static_pointer_cast<const PhysicMaterial>(asset)));
+            });
     return b;
 }
 
@@ -49,17 +58,36 @@ void RegisterPhysics(ComponentRegistry& r) {
                 b.constraints = static_cast<RigidbodyConstraints>(v & 0x7e);
             })
         .Field("maxAngularVelocity", &Rigidbody::maxAngularVelocity, "rad/s");
-    RegisterCollider<BoxCollider>(r, "BoxCollider")
-        .Field("center", &BoxCollider::center, "m")
-        .Field("size", &BoxCollider::size, "m");
-    RegisterCollider<SphereCollider>(r, "SphereCollider")
-        .Field("center", &SphereCollider::center, "m")
-        .Field("radius", &SphereCollider::radius, "m");
-    RegisterCollider<CapsuleCollider>(r, "CapsuleCollider")
-        .Field("center", &CapsuleCollider::center, "m")
-        .Field("radius", &CapsuleCollider::radius, "m")
-        .Field("height", &CapsuleCollider::height, "m")
-        .Field("direction", &CapsuleCollider::direction);
+    using Box = BoxCollider;
+    using Sphere = SphereCollider;
+    using Capsule = CapsuleCollider;
+    RegisterCollider<Box>(r, "BoxCollider")
+        .Property<Vector3>(
+            "center", [](const Box& c) { return c.center(); },
+            [](Box& c, const Vector3& v) { c.SetCenter(v); }, "m")
+        .Property<Vector3>(
+            "size", [](const Box& c) { return c.size(); },
+            [](Box& c, const Vector3& v) { c.SetSize(v); }, "m");
+    RegisterCollider<Sphere>(r, "SphereCollider")
+        .Property<Vector3>(
+            "center", [](const Sphere& c) { return c.center(); },
+            [](Sphere& c, const Vector3& v) { c.SetCenter(v); }, "m")
+        .Property<float>(
+            "radius", [](const Sphere& c) { return c.radius(); },
+            [](Sphere& c, float v) { c.SetRadius(v); }, "m");
+    RegisterCollider<Capsule>(r, "CapsuleCollider")
+        .Property<Vector3>(
+            "center", [](const Capsule& c) { return c.center(); },
+            [](Capsule& c, const Vector3& v) { c.SetCenter(v); }, "m")
+        .Property<float>(
+            "radius", [](const Capsule& c) { return c.radius(); },
+            [](Capsule& c, float v) { c.SetRadius(v); }, "m")
+        .Property<float>(
+            "height", [](const Capsule& c) { return c.height(); },
+            [](Capsule& c, float v) { c.SetHeight(v); }, "m")
+        .Property<int>(
+            "direction", [](const Capsule& c) { return c.direction(); },
+            [](Capsule& c, int v) { c.SetDirection(v); });
     // The triangles come from a mesh asset; the collider keeps its own copy of them.
     RegisterCollider<MeshCollider>(r, "MeshCollider")
         // Read on load only: the collider does not remember which mesh it came from.

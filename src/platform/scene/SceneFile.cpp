@@ -34,6 +34,12 @@ std::shared_ptr<SceneFile> SceneFile::Parse(const std::string& path, const std::
         const size_t colon = what.find(": ");
         file->error = "bad JSON: " + (colon == std::string::npos ? what : what.substr(colon + 2));
         file->doc = nullptr;
+    } catch (const nlohmann::ordered_json::exception& e) {
+        // A number past any double ("1e999") is not a syntax error but still no scene.
+        std::string what = e.what();
+        const size_t close = what.find("] ");
+        file->error = "bad JSON: " + (close == std::string::npos ? what : what.substr(close + 2));
+        file->doc = nullptr;
     }
     return file;
 }

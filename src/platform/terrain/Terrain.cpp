@@ -28,7 +28,7 @@ bool Terrain::Build(HeightGrid grid) {
         collider_ = hf;
     }
     hf->grid = grid_;
-    hf->sharedMaterial = physicMaterial;
+    hf->SetSharedMaterial(physicMaterial);
     hf->MarkHeightsChanged();
     const int step = std::max(chunkCells, 1);
     for (int z = 0; z < grid_.cellsZ(); z += step) {

@@ -741,8 +741,8 @@ void qvVehicleRider::SetCapsuleEnable(CapsuleCollider* c, bool enable) {
 
 void qvVehicleRider::SetCapsuleCollider(CapsuleCollider* c, float height, const Vector3& center) {
     if (!c) return;
-    c->height = height;
-    c->center = center;
+    c->SetHeight(height);
+    c->SetCenter(center);
 }
 
 void qvVehicleRider::SetRigidbodyVelocity(const Vector3& velocity) {

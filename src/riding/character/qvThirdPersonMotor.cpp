@@ -70,8 +70,8 @@ bool qvThirdPersonMotor::CanExitCrouch(bool checkByForce) {
     if (isCrouching && !checkByForce) return true;
     CapsuleCollider* c = _capsuleCollider.get();
     if (!c) return true;
-    float r = c->radius;
-    Vector3 from = transform().position() + Vec3::up * (c->height * 0.5f - r);
+    float r = c->radius();
+    Vector3 from = transform().position() + Vec3::up * (c->height() * 0.5f - r);
     RaycastHit hit;
     bool blocked = Physics::SphereCast(from, r * 0.9f, Vec3::up, hit, headDetect - 0.1f * r,
                                        autoCrouchLayer, QueryTriggerInteraction::Ignore);

@@ -16,7 +16,7 @@ float qvWheelExtension::Clamp(float v, float lo, float hi) {
 int qvWheelExtension::GetGroundIndex(const Transform& /*wheel*/, const WheelHit& hit,
                                      const qvGroundData& groundData) {
     if (Vec3::SqrMagnitude(hit.point) < 1e-10f || hit.collider == nullptr) return 0;
-    const auto& material = hit.collider->sharedMaterial;
+    const auto& material = hit.collider->sharedMaterial();
     for (size_t i = 0; i < groundData.groundFrictions.size(); ++i) {
         if (groundData.groundFrictions[i].physicsMaterial == material) return static_cast<int>(i);
     }

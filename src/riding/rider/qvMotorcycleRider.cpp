@@ -344,7 +344,7 @@ bool qvMotorcycleRider::CheckExitPoint() const {
     qvThirdPersonController* cc = character();
     if (!entry || !entry->point || !cc || !cc->_capsuleCollider) return false;
     Vector3 from = entry->point->position();
-    float radius = cc->_capsuleCollider->radius;
+    float radius = cc->_capsuleCollider->radius();
     RaycastHit hit;
     if (Physics::SphereCast(from, radius, Vec3::up, hit, cc->colliderHeightDefault,
                             exitObstacleLayerMask, QueryTriggerInteraction::Ignore))
@@ -359,11 +359,11 @@ void qvMotorcycleRider::SetRiderCapsuleCollider() {
     CapsuleCollider* c = cc ? cc->_capsuleCollider.get() : nullptr;
     if (!c) return;
     if (isOnAction) {
-        c->center = riderCenter;
-        c->height = riderHeight;
+        c->SetCenter(riderCenter);
+        c->SetHeight(riderHeight);
     } else {
-        c->center = cc->colliderCenterDefault;
-        c->height = cc->colliderHeightDefault;
+        c->SetCenter(cc->colliderCenterDefault);
+        c->SetHeight(cc->colliderHeightDefault);
     }
 }
 

@@ -117,7 +117,7 @@ void qvMotorcycleRiderBasic::IgnoreVehicleCollisions(bool ignore) {
     if (!capsule || !vc) return;
     // Every collider of the machine: its wheels sit on child objects beside its own capsule.
     for (Collider* c : vc->GetComponentsInChildren<Collider>(true)) {
-        if (!c->isTrigger) Physics::IgnoreCollision(*capsule, *c, ignore);
+        if (!c->isTrigger()) Physics::IgnoreCollision(*capsule, *c, ignore);
     }
 }
 

@@ -28,7 +28,7 @@ inline GameObject& AddBox(Scene& scene, const std::string& name, const Vector3& 
                           const Vector3& max) {
     GameObject& g = scene.CreateObject(name);
     g.transform().SetPosition((min + max) * 0.5f);
-    g.AddComponent<BoxCollider>().size = max - min;
+    g.AddComponent<BoxCollider>().SetSize(max - min);
     return g;
 }
 
@@ -53,7 +53,7 @@ inline void BuildYard(Scene& scene) {
     const Vector3 normal(rise / length, run / length, 0);
     ramp.transform().SetPosition(Vector3(-11, 0.75f, -16) - normal * 0.1f);
     ramp.transform().SetRotation(Quat::AngleAxis(-angle, Vec3::forward));
-    ramp.AddComponent<BoxCollider>().size = {length, 0.2f, 3};
+    ramp.AddComponent<BoxCollider>().SetSize({length, 0.2f, 3});
 
     AddBox(scene, "Crate", {3, 0, 13}, {7, 1, 17});
 

@@ -196,7 +196,7 @@ TEST(NavMeshObstacles, OnlyStaticSolidCollidersOnTheChosenLayersBlock) {
     };
     const Case cases[] = {
         {"a static box", [](GameObject&) {}, true},
-        {"a trigger", [](GameObject& w) { w.GetComponent<BoxCollider>()->isTrigger = true; },
+        {"a trigger", [](GameObject& w) { w.GetComponent<BoxCollider>()->SetIsTrigger(true); },
          false},
         {"a box with a body", [](GameObject& w) { w.AddComponent<Rigidbody>(); }, false},
         {"a kinematic body", [](GameObject& w) { w.AddComponent<Rigidbody>().isKinematic = true; },
@@ -262,8 +262,9 @@ TEST(NavMeshBuild, NothingToStandOnGivesNoMeshAndOneLogLine) {
         {"an empty scene", [](Scene&) {}, "no static collider"},
         {"only a trigger",
          [](Scene& s) {
-             AddBox(s, "Volume", {0, 0, 0}, {4, 2, 4}).GetComponent<BoxCollider>()->isTrigger =
-                 true;
+             AddBox(s, "Volume", {0, 0, 0}, {4, 2, 4})
+                 .GetComponent<BoxCollider>()
+                 ->SetIsTrigger(true);
          },
          "no static collider"},
         {"only a ball on a body",

@@ -16,7 +16,7 @@ struct Chassis {
             const Quaternion& rotation = Quat::identity) {
         GameObject& root = world.Create("Chassis");
         root.transform().SetPositionAndRotation(position, rotation);
-        root.AddComponent<BoxCollider>().size = {1.8f, 0.5f, 4.0f};
+        root.AddComponent<BoxCollider>().SetSize({1.8f, 0.5f, 4.0f});
         body = &root.AddComponent<Rigidbody>();
         body->mass = 1000;
         const Vector3 spots[] = {

@@ -38,8 +38,8 @@ TEST_F(ColliderSurfaceTest, TrianglesFillTheBoxThePhysicsWorldPlaced) {
          [](ColliderSurfaceTest& t) -> Collider& {
              auto& box = t.Object({3, 1, -2}, Quat::Euler(0, 30, 0), {2, 1, 0.5f})
                              .AddComponent<BoxCollider>();
-             box.size = {1, 2, 3};
-             box.center = {0.5f, 1, 0};
+             box.SetSize({1, 2, 3});
+             box.SetCenter({0.5f, 1, 0});
              return box;
          },
          0.03f},
@@ -49,7 +49,7 @@ TEST_F(ColliderSurfaceTest, TrianglesFillTheBoxThePhysicsWorldPlaced) {
              auto& box =
                  t.Object({-4, 3, 5}, Quat::Euler(20, 45, 10), {1, 1, 1}, &parent.transform())
                      .AddComponent<BoxCollider>();
-             box.size = {1, 0.5f, 2};
+             box.SetSize({1, 0.5f, 2});
              return box;
          },
          0.03f},
@@ -57,8 +57,8 @@ TEST_F(ColliderSurfaceTest, TrianglesFillTheBoxThePhysicsWorldPlaced) {
          [](ColliderSurfaceTest& t) -> Collider& {
              auto& s =
                  t.Object({0, 4, 0}, Quat::identity, {1, 3, 1}).AddComponent<SphereCollider>();
-             s.radius = 0.5f;
-             s.center = {0, 1, 0};
+             s.SetRadius(0.5f);
+             s.SetCenter({0, 1, 0});
              return s;
          },
          0.05f},
@@ -66,9 +66,9 @@ TEST_F(ColliderSurfaceTest, TrianglesFillTheBoxThePhysicsWorldPlaced) {
          [](ColliderSurfaceTest& t) -> Collider& {
              auto& c = t.Object({1, 2, 3}, Quat::Euler(0, 90, 0), {1, 2, 1})
                            .AddComponent<CapsuleCollider>();
-             c.direction = 0;
-             c.radius = 0.3f;
-             c.height = 3;
+             c.SetDirection(0);
+             c.SetRadius(0.3f);
+             c.SetHeight(3);
              return c;
          },
          0.05f},
@@ -131,7 +131,7 @@ TEST_F(ColliderSurfaceTest, OnlyUprightBoxesAreSolidBlocks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto& box = Object({1, 2, 3}, c.rotation, {1, 1, 1}).AddComponent<BoxCollider>();
-        box.size = {2, 1, 4};
+        box.SetSize({2, 1, 4});
         std::array<Vector3, 4> footprint;
         float bottom = 0, top = 0;
         ASSERT_EQ(ColliderSurface::UprightBox(box, footprint, bottom, top), c.upright);

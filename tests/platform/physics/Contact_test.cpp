@@ -45,10 +45,10 @@ TEST_F(ContactTest, LayersApplyPerColliderInsideABody) {
     GameObject& skid = world.Create("Skid", &root.transform());
     skid.SetLayer(8);
     skid.transform().SetLocalPosition({0, -1, 0});
-    skid.AddComponent<BoxCollider>().size = {1, 0.2f, 1};
+    skid.AddComponent<BoxCollider>().SetSize({1, 0.2f, 1});
     GameObject& deck = world.Create("Deck", &root.transform());
     deck.transform().SetLocalPosition({0, 0, 0});
-    deck.AddComponent<BoxCollider>().size = {2, 0.2f, 2};
+    deck.AddComponent<BoxCollider>().SetSize({2, 0.2f, 2});
     world.Simulate(3.0f);
     EXPECT_NEAR(root.transform().position().y, 0.1f, 0.02f);
     Bounds b = deck.GetComponent<BoxCollider>()->bounds();
@@ -77,7 +77,7 @@ TEST_F(ContactTest, MaterialsSetBounceAndSlide) {
         local.CreateGround(200, 0, rubber);
         GameObject& g = local.Create("Ball");
         g.transform().SetPosition({0, 3, 0});
-        g.AddComponent<SphereCollider>().sharedMaterial = rubber;
+        g.AddComponent<SphereCollider>().SetSharedMaterial(rubber);
         g.AddComponent<Rigidbody>();
         float highest = 0;
         local.Simulate(0.9f);  // falls 2.5 m in about 0.71 s and bounces
@@ -94,7 +94,7 @@ TEST_F(ContactTest, MaterialsSetBounceAndSlide) {
         local.CreateGround(200, 0, k == 0 ? ice : nullptr);
         GameObject& g = local.Create("Crate");
         g.transform().SetPosition({0, 0.5f, 0});
-        g.AddComponent<BoxCollider>().sharedMaterial = k == 0 ? ice : nullptr;
+        g.AddComponent<BoxCollider>().SetSharedMaterial(k == 0 ? ice : nullptr);
         auto& body = g.AddComponent<Rigidbody>();
         local.Simulate(0.2f);
         body.SetVelocity({4, 0, 0});
@@ -124,7 +124,7 @@ TEST_F(ContactTest, IgnoredPairBetweenTwoBodiesPassesThrough) {
                             const Vector3& size) -> Rigidbody& {
                 GameObject& g = local.Create(name);
                 g.transform().SetPosition(at);
-                g.AddComponent<BoxCollider>().size = size;
+                g.AddComponent<BoxCollider>().SetSize(size);
                 return g.AddComponent<Rigidbody>();
             };
             Rigidbody& table = body("Table", {0, 0.5f, 0}, {3, 1, 3});

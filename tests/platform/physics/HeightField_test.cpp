@@ -169,7 +169,7 @@ TEST_F(HeightFieldTest, SweepsAndOverlapsUseTheSameTriangles) {
 TEST_F(HeightFieldTest, AChassisSettlesWithEachWheelAtItsTarget) {
     auto grass = std::make_shared<PhysicMaterial>("Grass");
     HeightFieldCollider& hf = Terrain([](float, float) { return 0.0f; }, 16, 2.5f, {-20, 0, -20});
-    hf.sharedMaterial = grass;
+    hf.SetSharedMaterial(grass);
     Chassis car(world, {0.3f, 1.0f, 0.2f});
     world.Simulate(4.0f);
     EXPECT_NEAR(car.transform().position().y, 0.7f, 0.005f);
@@ -180,7 +180,7 @@ TEST_F(HeightFieldTest, AChassisSettlesWithEachWheelAtItsTarget) {
         EXPECT_NEAR(hit.force, 250.0f * 9.81f, 25.0f);
         EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
         EXPECT_EQ(hit.collider, &hf);
-        EXPECT_EQ(hit.collider->sharedMaterial, grass);
+        EXPECT_EQ(hit.collider->sharedMaterial(), grass);
         Vector3 p;
         Quaternion r;
         w->GetWorldPose(p, r);

@@ -12,8 +12,8 @@ Rigidbody& Rod(TestWorld& w, const Vector3& top, const Vector3& along) {
     GameObject& g = w.Create("Rod");
     g.transform().SetPositionAndRotation(top, Quat::FromToRotation(Vec3::down, along));
     auto& box = g.AddComponent<BoxCollider>();
-    box.size = {0.1f, 1, 0.1f};
-    box.center = {0, -0.5f, 0};
+    box.SetSize({0.1f, 1, 0.1f});
+    box.SetCenter({0, -0.5f, 0});
     return g.AddComponent<Rigidbody>();
 }
 

@@ -21,20 +21,20 @@ protected:
         GameObject& g = world.Create(name);
         g.transform().SetPosition(position);
         auto& box = g.AddComponent<BoxCollider>();
-        box.size = size;
-        box.isTrigger = trigger;
+        box.SetSize(size);
+        box.SetIsTrigger(trigger);
         return g;
     }
 
     Rigidbody& DynamicBox(const std::string& name, const Vector3& position,
                           const Vector3& size = {1, 1, 1}, float mass = 1.0f) {
-        return Dynamic<BoxCollider>(name, position, mass, [&](BoxCollider& b) { b.size = size; });
+        return Dynamic<BoxCollider>(name, position, mass, [&](BoxCollider& b) { b.SetSize(size); });
     }
 
     Rigidbody& DynamicSphere(const std::string& name, const Vector3& position, float radius = 0.5f,
                              float mass = 1.0f) {
         return Dynamic<SphereCollider>(name, position, mass,
-                                       [&](SphereCollider& s) { s.radius = radius; });
+                                       [&](SphereCollider& s) { s.SetRadius(radius); });
     }
 
     // An object with a collider C, shaped by `shape`, and a body of `mass` kg.

@@ -143,8 +143,8 @@ TEST_F(QueryTest, TriggersOnAMovingBodyAreFoundWhereTheBodyIs) {
     body.useGravity = false;
     GameObject& door = world.Create("Door", &body.transform());
     door.transform().SetLocalPosition({0, 0, 1});
-    door.AddComponent<BoxCollider>().size = {0.2f, 0.2f, 0.2f};
-    door.GetComponent<BoxCollider>()->isTrigger = true;
+    door.AddComponent<BoxCollider>().SetSize({0.2f, 0.2f, 0.2f});
+    door.GetComponent<BoxCollider>()->SetIsTrigger(true);
     world.Step();
     body.SetVelocity({10, 0, 0});
     world.Step(10);
@@ -264,13 +264,13 @@ TEST_F(QueryTest, SphereSweepMeetsEdgesSpheresAndCapsulesWhereGeometrySays) {
         TestWorld local;
         GameObject& g = local.Create(r.what);
         g.transform().SetPosition({0, 0, 5});
-        if (std::string(r.what) == "Box") g.AddComponent<BoxCollider>().size = {2, 2, 2};
-        if (std::string(r.what) == "Ball") g.AddComponent<SphereCollider>().radius = 1;
+        if (std::string(r.what) == "Box") g.AddComponent<BoxCollider>().SetSize({2, 2, 2});
+        if (std::string(r.what) == "Ball") g.AddComponent<SphereCollider>().SetRadius(1);
         if (std::string(r.what) == "Pipe") {
             auto& c = g.AddComponent<CapsuleCollider>();
-            c.direction = 0;
-            c.height = 4;
-            c.radius = 0.5f;
+            c.SetDirection(0);
+            c.SetHeight(4);
+            c.SetRadius(0.5f);
         }
         RaycastHit hit;
         ASSERT_TRUE(Physics::SphereCast({r.startX, 0, 0}, 0.5f, Vec3::forward, hit, 100)) << r.what;

@@ -223,7 +223,7 @@ TEST_F(RigidbodyTest, ChildCollidersJoinTheParentBody) {
     for (float x : {-1.0f, 1.0f}) {
         GameObject& part = world.Create("Part", &root.transform());
         part.transform().SetLocalPosition({x, -1, 0});
-        part.AddComponent<BoxCollider>().size = {0.5f, 0.5f, 2};
+        part.AddComponent<BoxCollider>().SetSize({0.5f, 0.5f, 2});
     }
     world.Simulate(3.0f);
     // Parts rest on the ground: their bottoms at 0, so the root sits 1.25 m up.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -14,13 +15,13 @@ struct ZoneAndBall {
     explicit ZoneAndBall(TestWorld& w) : world(w) {
         world.scene().frameLength = 0.02f;
         GameObject& z = world.Create("Zone");
-        z.AddComponent<BoxCollider>().size = {2, 2, 2};
-        z.GetComponent<BoxCollider>()->isTrigger = true;
+        z.AddComponent<BoxCollider>().SetSize({2, 2, 2});
+        z.GetComponent<BoxCollider>()->SetIsTrigger(true);
         zone = z.GetComponent<BoxCollider>();
         zoneLog = &world.LogTriggers(z);
         GameObject& b = world.Create("Ball");
         b.transform().SetPosition({-3, 0, 0});
-        b.AddComponent<SphereCollider>().radius = 0.25f;
+        b.AddComponent<SphereCollider>().SetRadius(0.25f);
         ball = &b.AddComponent<Rigidbody>();
         ball->useGravity = false;
         ball->SetVelocity({5, 0, 0});
@@ -75,6 +76,51 @@ TEST_F(TriggerTest, OnlyOverlapCountsAsInside) {
         EXPECT_EQ(log.Count("Enter Body"), c.inside ? 1 : 0);
         EXPECT_EQ(log.Count("Stay Body"), c.inside ? 9 : 0);
         world.scene().DestroyImmediate(body.gameObject());
+        world.scene().DestroyImmediate(zone);
+    }
+}
+
+// Off a trigger's edge, diagonally, the shapes' bounding boxes overlap while the shapes do not,
+// so Bullet keeps manifold points a few millimetres apart, and keeps them as a body inside is
+// drawn slowly out: near is not inside. A body on the face's line has no such points.
+TEST_F(TriggerTest, PointsAFewMillimetresApartAreNotInside) {
+    struct Case {
+        const char* what;
+        float from, to;  // m between the ball's surface and the zone's edge, first and last
+        bool insideAtFirst, insideAtLast;
+    };
+    const Case cases[] = {
+        {"5 mm off the edge", 0.005f, 0.005f, false, false},
+        {"2 cm off the edge", 0.02f, 0.02f, false, false},
+        {"overlapping the edge", -0.01f, -0.01f, true, true},
+        {"drawn out 1 mm a step from inside to 5 mm off", -0.01f, 0.005f, true, false},
+        {"drawn out 1 mm a step from inside to 3 cm off", -0.01f, 0.03f, true, false},
+    };
+    const float diagonal = 1 / std::sqrt(2.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& zone = StaticBox("Zone", {0, 0, 0}, {2, 2, 2}, true);
+        TriggerLog& log = world.LogTriggers(zone);
+        // The ball's centre on the diagonal out of the zone's edge at x = y = 1.
+        auto at = [&](float gap) {
+            float out = (0.5f + gap) * diagonal;
+            return Vector3(1 + out, 1 + out, 0);
+        };
+        Rigidbody& ball = DynamicSphere("Ball", at(c.from));
+        ball.useGravity = false;
+        world.Step(5);
+        EXPECT_EQ(log.Count("Enter Ball"), c.insideAtFirst ? 1 : 0);
+        float gap = c.from;
+        while (gap < c.to) {
+            gap = std::min(gap + 0.001f, c.to);
+            ball.transform().SetPosition(at(gap));
+            world.Step();
+        }
+        log.Clear();
+        world.Step(10);
+        EXPECT_EQ(log.Count("Stay Ball"), c.insideAtLast ? 10 : 0);
+        EXPECT_EQ(log.Count("Enter Ball"), 0);
+        world.scene().DestroyImmediate(ball.gameObject());
         world.scene().DestroyImmediate(zone);
     }
 }
@@ -152,7 +198,7 @@ TEST_F(TriggerTest, KinematicBodyInStaticTriggerAndChildColliderReachesTheBodyOb
     bike.AddComponent<Rigidbody>().isKinematic = true;
     TriggerLog& bikeLog = world.LogTriggers(bike);
     GameObject& door = world.Create("BikeDoor", &bike.transform());
-    door.AddComponent<BoxCollider>().isTrigger = true;
+    door.AddComponent<BoxCollider>().SetIsTrigger(true);
     TriggerLog& doorLog = world.LogTriggers(door);
     world.Step(2);
     bike.transform().SetPosition({0, 0, 0});
@@ -271,17 +317,17 @@ TEST(TriggerLeave, SwitchingACollidersOffFromAHandlerStillEndsEveryStoryOnce) {
         world.scene().frameLength = 0.02f;
         // Two zones over the same spot; the first one's handler runs before its own log.
         GameObject& zone = world.Create("Zone");
-        zone.AddComponent<BoxCollider>().isTrigger = true;
+        zone.AddComponent<BoxCollider>().SetIsTrigger(true);
         auto& switcher = zone.AddComponent<Switcher>();
         switcher.on = c.on;
         switcher.skip = c.skip;
         switcher.self = c.self;
         TriggerLog& zoneLog = world.LogTriggers(zone);
         GameObject& other = world.Create("OtherZone");
-        other.AddComponent<BoxCollider>().isTrigger = true;
+        other.AddComponent<BoxCollider>().SetIsTrigger(true);
         TriggerLog& otherLog = world.LogTriggers(other);
         GameObject& ball = world.Create("Ball");
-        ball.AddComponent<SphereCollider>().radius = 0.25f;
+        ball.AddComponent<SphereCollider>().SetRadius(0.25f);
         ball.AddComponent<Rigidbody>().useGravity = false;
         TriggerLog& ballLog = world.LogTriggers(ball);
         world.Step(10);
@@ -306,7 +352,7 @@ TEST(TriggerLeave, BodyObjectHearsTheExitOfAChildColliderSwitchedOffFromAHandler
     TestWorld world;
     world.scene().frameLength = 0.02f;
     GameObject& zone = world.Create("Zone");
-    zone.AddComponent<BoxCollider>().isTrigger = true;
+    zone.AddComponent<BoxCollider>().SetIsTrigger(true);
     auto& switcher = zone.AddComponent<Switcher>();
     switcher.on = Heard::Stay;
     switcher.skip = 2;
@@ -314,7 +360,7 @@ TEST(TriggerLeave, BodyObjectHearsTheExitOfAChildColliderSwitchedOffFromAHandler
     cart.AddComponent<Rigidbody>().useGravity = false;
     TriggerLog& cartLog = world.LogTriggers(cart);
     GameObject& door = world.Create("Door", &cart.transform());
-    door.AddComponent<SphereCollider>().radius = 0.25f;
+    door.AddComponent<SphereCollider>().SetRadius(0.25f);
     world.Step(10);
     EXPECT_EQ(cartLog.lines.front(), "Enter Zone");
     EXPECT_EQ(cartLog.lines.back(), "Exit Zone");
@@ -333,7 +379,7 @@ TEST(TriggerLeave, BodyDestroyedAtOnceFromAHandlerLeavesWhileItStillExists) {
     TestWorld world;
     world.scene().frameLength = 0.02f;
     GameObject& zone = world.Create("Zone");
-    zone.AddComponent<BoxCollider>().isTrigger = true;
+    zone.AddComponent<BoxCollider>().SetIsTrigger(true);
     TriggerLog& log = world.LogTriggers(zone);  // hears the enter before the crusher acts
     zone.AddComponent<Crusher>();
     GameObject& car = world.Create("Car");
@@ -343,7 +389,7 @@ TEST(TriggerLeave, BodyDestroyedAtOnceFromAHandlerLeavesWhileItStillExists) {
     car.GetComponent<Rigidbody>()->SetVelocity({0, 0, 5});
     // A trigger of its own on a child, whose enter comes later in the same delivery.
     GameObject& door = world.Create("Door", &car.transform());
-    door.AddComponent<BoxCollider>().isTrigger = true;
+    door.AddComponent<BoxCollider>().SetIsTrigger(true);
     world.Step(40);
     EXPECT_EQ(world.scene().Find("Car"), nullptr);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"Enter Car", "Exit Car"}));

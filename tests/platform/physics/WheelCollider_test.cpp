@@ -39,7 +39,7 @@ TEST_F(WheelTest, ChassisSettlesWithEachSpringAtItsTarget) {
         w->GetWorldPose(p, r);
         EXPECT_NEAR(p.y, 0.35f, 0.005f);  // the wheel centre one radius up
         EXPECT_EQ(hit.collider->name(), "Ground");
-        EXPECT_EQ(hit.collider->sharedMaterial, asphalt);  // ground types go by identity
+        EXPECT_EQ(hit.collider->sharedMaterial(), asphalt);  // ground types go by identity
     }
 }
 
@@ -201,7 +201,7 @@ TEST_F(WheelTest, TwoWheelerWithRollHeldRidesStraight) {
     world.CreateGround();
     GameObject& bike = world.Create("Bike");
     bike.transform().SetPosition({0, 0.75f, 0});
-    bike.AddComponent<BoxCollider>().size = {0.3f, 0.5f, 1.6f};
+    bike.AddComponent<BoxCollider>().SetSize({0.3f, 0.5f, 1.6f});
     auto& body = bike.AddComponent<Rigidbody>();
     body.mass = 200;
     std::vector<WheelCollider*> wheels;
@@ -265,7 +265,7 @@ TEST(WheelGround, LayersAndTriggersDecideWhatAWheelStandsOn) {
         world.scene().frameLength = 0.02f;
         BoxCollider& ground = world.CreateGround();
         ground.gameObject().SetLayer(9);
-        ground.isTrigger = c.groundIsTrigger;
+        ground.SetIsTrigger(c.groundIsTrigger);
         Chassis car(world, {0, 0.7f, 0});
         car.body->isKinematic = true;
         for (WheelCollider* w : car.wheels) w->gameObject().SetLayer(8);
@@ -288,8 +288,8 @@ std::vector<float> RunDrivingScene(const std::function<void(WheelCollider&)>& se
     world.CreateGround();
     GameObject& zone = world.Create("Zone");
     zone.transform().SetPosition({0, 1, 6});
-    zone.AddComponent<BoxCollider>().size = {6, 2, 2};
-    zone.GetComponent<BoxCollider>()->isTrigger = true;
+    zone.AddComponent<BoxCollider>().SetSize({6, 2, 2});
+    zone.GetComponent<BoxCollider>()->SetIsTrigger(true);
     TriggerLog& log = world.LogTriggers(zone);
     std::vector<Rigidbody*> crates;
     for (int i = 0; i < 4; ++i) {

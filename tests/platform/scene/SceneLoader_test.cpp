@@ -41,12 +41,12 @@ TEST(SceneLoader, TheFixtureBuildsObjectsPrefabsTemplatesModelsAndReferences) {
     EXPECT_EQ(tri, At(scene, "Cart/Wheel").GetComponent<MeshRenderer>()->mesh());
     EXPECT_EQ(At(scene, "Cart/Wheel").GetComponent<MeshRenderer>()->material.color,
               Color(0.8f, 0.1f, 0.1f, 1));
-    ExpectVec(At(scene, "Ground").GetComponent<BoxCollider>()->size, {40, 1, 40});
+    ExpectVec(At(scene, "Ground").GetComponent<BoxCollider>()->size(), {40, 1, 40});
     // One surface instance per file: wheels tell grounds apart by identity.
-    auto asphalt = At(scene, "Ground").GetComponent<BoxCollider>()->sharedMaterial;
+    auto asphalt = At(scene, "Ground").GetComponent<BoxCollider>()->sharedMaterial();
     ASSERT_TRUE(asphalt);
     EXPECT_FLOAT_EQ(asphalt->dynamicFriction, 0.9f);
-    EXPECT_EQ(crate.GetComponent<BoxCollider>()->sharedMaterial, asphalt);
+    EXPECT_EQ(crate.GetComponent<BoxCollider>()->sharedMaterial(), asphalt);
     auto* wheel = At(scene, "Crate/Wheel").GetComponent<WheelCollider>();
     ASSERT_TRUE(wheel);
     EXPECT_FLOAT_EQ(wheel->radius, 0.32f);

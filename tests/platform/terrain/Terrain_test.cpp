@@ -102,7 +102,7 @@ TEST_F(TerrainTest, RebuildingReplacesTheChunksAndAnInvalidGridChangesNothing) {
     world.Step();
     EXPECT_EQ(terrain->chunks().size(), 1u);
     EXPECT_EQ(terrain->GetComponentsInChildren<MeshRenderer>().size(), 1u);
-    EXPECT_EQ(terrain->collider()->sharedMaterial, material);
+    EXPECT_EQ(terrain->collider()->sharedMaterial(), material);
     EXPECT_NEAR(RayHeight({4, 0, 4}), 0, 1e-4f);
 
     HeightGrid broken(5, 5, 2.0f);

@@ -50,7 +50,7 @@ struct ArmedSeatScene {
         RegisterGameLayers();
         GameObject& ground = world.Create("Ground");
         ground.transform().SetPosition({0, -0.5f, 0});
-        ground.AddComponent<BoxCollider>().size = {100, 1, 100};
+        ground.AddComponent<BoxCollider>().SetSize({100, 1, 100});
         world.scene().Instantiate(VehicleCameraTemplate());
         car = &world.scene().Instantiate(CarTemplate(), {0, 0.02f, 0}, Quat::identity);
         assistant = car->GetComponent<qvCarAssistant>();

@@ -87,9 +87,9 @@ protected:
         g.SetTag("Player");
         g.transform().SetPosition(at);
         auto& capsule = g.AddComponent<CapsuleCollider>();
-        capsule.center = {0, 0.9f, 0};
-        capsule.height = 1.8f;
-        capsule.radius = 0.3f;
+        capsule.SetCenter({0, 0.9f, 0});
+        capsule.SetHeight(1.8f);
+        capsule.SetRadius(0.3f);
         auto& body = g.AddComponent<Rigidbody>();
         body.isKinematic = true;
         auto& rider = g.AddComponent<ScriptedRider>();

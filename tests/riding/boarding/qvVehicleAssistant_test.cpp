@@ -322,7 +322,7 @@ TEST_F(BoardingTest, AFrontalCrashAtSpeedThrowsTheDriverOutOnce) {
     SpawnCar();
     GameObject& wall = world.Create("Wall");
     wall.transform().SetPosition({0, 1, 40});
-    wall.AddComponent<BoxCollider>().size = {10, 2, 1};
+    wall.AddComponent<BoxCollider>().SetSize({10, 2, 1});
     ScriptedRider& p = SpawnRider("Driver", false, {-2, 0, 0});
     ASSERT_TRUE(GetIn(p, Entry("FrontLeft")));
     int crashes = 0;
@@ -382,7 +382,7 @@ TEST_F(BoardingTest, TheWaterProbeFindsWaterOnlyWhenSwitchedOn) {
     GameObject& water = world.Create("Water");
     water.SetLayer(GameLayer::Water);
     water.transform().SetPosition({0, -0.25f, 0});
-    water.AddComponent<BoxCollider>().size = {20, 0.5f, 20};
+    water.AddComponent<BoxCollider>().SetSize({20, 0.5f, 20});
     car->SetWaterSurfaceLevel(0.5f);  // the car stands 0.5 m under the surface
     car->UpdateWaterDepthDetection();
     EXPECT_FALSE(car->InWater()) << "off from creation";

@@ -29,7 +29,7 @@ protected:
         cam->localCamera = lens;
         target = &world.Create("Car").transform();
         target->gameObject().SetLayer(9);
-        target->gameObject().AddComponent<BoxCollider>().size = {1.7f, 1.4f, 3.9f};
+        target->gameObject().AddComponent<BoxCollider>().SetSize({1.7f, 1.4f, 3.9f});
         inside = &world.Create("Seat", target).transform();
         inside->SetLocalPosition({-0.4f, 1.2f, 0});
         outside = &world.Create("Outside", target).transform();
@@ -167,7 +167,7 @@ TEST_F(VehicleCameraTest, AWallBetweenTheCarAndTheOrbitPullsTheCameraIn) {
     ASSERT_NEAR(camera().position().z, -orbitData->distance.current, 0.05f);
     GameObject& wall = world.Create("Wall");
     wall.transform().SetPosition({0, 1, -3});
-    wall.AddComponent<BoxCollider>().size = {20, 10, 0.4f};
+    wall.AddComponent<BoxCollider>().SetSize({20, 10, 0.4f});
     world.Simulate(1.0f);
     EXPECT_GT(camera().position().z, -2.8f) << "in front of the wall's face at z = -2.8";
     world.scene().Destroy(wall);
@@ -181,7 +181,7 @@ TEST_F(VehicleCameraTest, AWallBehindTheOutsidePivotPullsTheCameraIn) {
     EXPECT_NEAR(camera().position().z, -6, 1e-3f);
     GameObject& wall = world.Create("Wall");
     wall.transform().SetPosition({0, 1, -4});
-    wall.AddComponent<BoxCollider>().size = {20, 10, 0.4f};
+    wall.AddComponent<BoxCollider>().SetSize({20, 10, 0.4f});
     world.Step(2);
     EXPECT_GT(camera().position().z, -3.8f);
     EXPECT_LT(camera().position().z, 0);

@@ -57,7 +57,7 @@ struct CarRiderScene {
         GameObject& g = world.Create(name);
         g.transform().SetPosition(at);
         auto& box = g.AddComponent<BoxCollider>();
-        box.size = size;
+        box.SetSize(size);
         return box;
     }
 
@@ -109,7 +109,7 @@ TEST(VehicleRider, GettingInFollowsTheSeatPathAndEndsOnTheSeat) {
     EXPECT_EQ(s.cc->RidingVehicleType(), static_cast<int>(qvVehicleAssistant::VehicleType::Car));
     // The motor leaves the riding capsule alone while seated.
     s.world.Simulate(0.5f);
-    EXPECT_FLOAT_EQ(s.cc->_capsuleCollider->height, s.rider->ridingCapsuleColliderHeight);
+    EXPECT_FLOAT_EQ(s.cc->_capsuleCollider->height(), s.rider->ridingCapsuleColliderHeight);
     // Hands on the wheel.
     EXPECT_FLOAT_EQ(a.GetIKPositionWeight(AvatarIKGoal::LeftHand), 1);
     EXPECT_LT(Vec3::Distance(a.GetIKPosition(AvatarIKGoal::LeftHand),
@@ -187,8 +187,8 @@ TEST(VehicleRider, ARideRestoresEverySavedSetting) {
         Rigidbody& rb = *s.cc->_rigidbody;
         auto& in = *s.player->GetComponent<qvThirdPersonInput>();
         auto& h = *s.player->GetComponent<HeadTrack>();
-        return Settings{c.height,
-                        c.center,
+        return Settings{c.height(),
+                        c.center(),
                         c.enabled(),
                         rb.useGravity,
                         rb.isKinematic,

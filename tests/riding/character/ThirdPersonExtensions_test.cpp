@@ -64,8 +64,8 @@ TEST(ThirdPersonExtensions, RidingKeepsTheRiderCapsuleAgainstTheMotor) {
     RiderScene s;
     ASSERT_TRUE(s.Mount());
     s.world.Simulate(0.5f);
-    EXPECT_FLOAT_EQ(s.cc->_capsuleCollider->height, s.rider->riderHeight);
-    EXPECT_EQ(s.cc->_capsuleCollider->center, s.rider->riderCenter);
+    EXPECT_FLOAT_EQ(s.cc->_capsuleCollider->height(), s.rider->riderHeight);
+    EXPECT_EQ(s.cc->_capsuleCollider->center(), s.rider->riderCenter);
     EXPECT_TRUE(s.cc->IsRiderOnAction());
 }
 
@@ -89,12 +89,12 @@ struct LadderScene : RiderScene {
     LadderScene() : RiderScene({-16, 0, -0.25f}) {
         GameObject& wall = world.Create("Wall");
         wall.transform().SetPosition({-20, 1.5f, -0.25f});
-        wall.AddComponent<BoxCollider>().size = {2, 3, 3};
+        wall.AddComponent<BoxCollider>().SetSize({2, 3, 3});
         GameObject& foot = world.Create("LadderFoot");
         foot.transform().SetPosition({-18.4f, 1, -0.25f});
         auto& volume = foot.AddComponent<BoxCollider>();
-        volume.isTrigger = true;
-        volume.size = {1.2f, 2, 1.2f};
+        volume.SetIsTrigger(true);
+        volume.SetSize({1.2f, 2, 1.2f});
         ladder = &foot.AddComponent<qvTriggerLadderAction>();
         GameObject& e = world.Create("LadderEntry");
         e.transform().SetPositionAndRotation({-18.6f, 0.5f, -0.25f}, Quat::Euler(0, -90, 0));
@@ -147,8 +147,8 @@ TEST(GenericAction, EnteringAnActionVolumeValidatesItAndItsButtonPlaysIt) {
     GameObject& spot = s.world.Create("Lever");
     spot.transform().SetPosition({-16, 1, -0.25f});
     auto& volume = spot.AddComponent<BoxCollider>();
-    volume.isTrigger = true;
-    volume.size = {2, 2, 2};
+    volume.SetIsTrigger(true);
+    volume.SetSize({2, 2, 2});
     auto& action = spot.AddComponent<GenericActionTrigger>();
     action.actionLength = 0.5f;
     GameObject* validated = nullptr;

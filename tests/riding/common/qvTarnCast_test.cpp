@@ -29,7 +29,7 @@ protected:
         GameObject& o = world.Create(name);
         o.transform().SetPosition({0, 0, face + 0.5f});
         BoxCollider& box = o.AddComponent<BoxCollider>();
-        box.size = {4, 4, 1};
+        box.SetSize({4, 4, 1});
         return box;
     }
     void Cast(qvTarnCast& caster, ITarnColliderFilter* filter = nullptr) {

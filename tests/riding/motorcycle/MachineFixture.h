@@ -59,9 +59,9 @@ inline Machine MakeMachine(TestWorld& world, bool gravity = false) {
     m.rb->mass = 200;
     m.rb->useGravity = gravity;
     auto& capsule = m.root->AddComponent<CapsuleCollider>();
-    capsule.radius = 0.3f;
-    capsule.height = 1.6f;
-    capsule.direction = 2;
+    capsule.SetRadius(0.3f);
+    capsule.SetHeight(1.6f);
+    capsule.SetDirection(2);
     m.sound = &m.root->AddComponent<qvEngineSound>();
     for (Ref<AudioSource>* slot :
          {&m.sound->idleAudioSource, &m.sound->lowAudioSource, &m.sound->midAudioSource,

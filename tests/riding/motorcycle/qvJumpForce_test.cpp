@@ -28,7 +28,7 @@ protected:
         GameObject& g = world.Create("Ball");
         g.SetLayer(layer);
         g.transform().SetPosition(at);
-        g.AddComponent<SphereCollider>().radius = 0.25f;
+        g.AddComponent<SphereCollider>().SetRadius(0.25f);
         auto& body = g.AddComponent<Rigidbody>();
         body.mass = 1;
         body.useGravity = false;
@@ -82,7 +82,7 @@ TEST_F(JumpForce, ATargetWithTwoCollidersInTheSphereIsPushedTwice) {
     Rigidbody& twin = Ball({2, 0, 0});
     GameObject& extra = world.Create("Extra", &twin.transform());
     extra.transform().SetLocalPosition({0.5f, 0, 0});
-    extra.AddComponent<BoxCollider>().size = {0.3f, 0.3f, 0.3f};
+    extra.AddComponent<BoxCollider>().SetSize({0.3f, 0.3f, 0.3f});
     // The second collider lives on a child; give the child its own target so it is listed.
     extra.AddComponent<qvJumpForceTarget>();
     Settle();

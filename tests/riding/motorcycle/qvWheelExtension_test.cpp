@@ -72,7 +72,7 @@ TEST(WheelExtension, GroundIndexByMaterialIdentity) {
     data.groundFrictions[1].physicsMaterial = grass;  // entry 2 has no material
     auto collider = [&](std::shared_ptr<PhysicMaterial> m) -> Collider* {
         auto& c = world.Create("Ground").AddComponent<BoxCollider>();
-        c.sharedMaterial = std::move(m);
+        c.SetSharedMaterial(std::move(m));
         return &c;
     };
     Transform& wheel = world.Create("Wheel").transform();

@@ -110,7 +110,7 @@ TEST(RiderRide, GettingOffRefusedWhileTheExitPointIsBlockedOrHasNoGround) {
         if (obstacle) {
             GameObject& box = s.world.Create("Shelf");
             box.transform().SetPosition(s.Point(0) + Vector3(0, 1.2f, 0));
-            box.AddComponent<BoxCollider>().size = {0.6f, 0.2f, 0.6f};
+            box.AddComponent<BoxCollider>().SetSize({0.6f, 0.2f, 0.6f});
         } else {
             // The machine rolls its left point out over the edge of the small ground.
             s.places->entryPoints[0].point->SetLocalPosition({-4, 0, -0.25f});
@@ -133,7 +133,7 @@ TEST(RiderRide, EveryLockAndSavedSettingIsRestoredAfterARide) {
     ASSERT_TRUE(s.Mount());
     EXPECT_FLOAT_EQ(head->freeBodyWeight, 0);
     EXPECT_EQ(s.camera->currentStateName(), "Far");
-    EXPECT_FLOAT_EQ(s.cc->_capsuleCollider->height, s.rider->riderHeight);
+    EXPECT_FLOAT_EQ(s.cc->_capsuleCollider->height(), s.rider->riderHeight);
     // While riding, a basic-input lock request changes nothing.
     in->SetLockBasicInput(true);
     EXPECT_FALSE(in->lockBasicInput);
@@ -147,8 +147,8 @@ TEST(RiderRide, EveryLockAndSavedSettingIsRestoredAfterARide) {
     EXPECT_FALSE(s.cc->_rigidbody->isKinematic);
     EXPECT_TRUE(s.cc->_rigidbody->useGravity);
     EXPECT_TRUE(s.cc->_capsuleCollider->enabled());
-    EXPECT_FLOAT_EQ(s.cc->_capsuleCollider->height, s.cc->colliderHeightDefault);
-    EXPECT_EQ(s.cc->_capsuleCollider->center, s.cc->colliderCenterDefault);
+    EXPECT_FLOAT_EQ(s.cc->_capsuleCollider->height(), s.cc->colliderHeightDefault);
+    EXPECT_EQ(s.cc->_capsuleCollider->center(), s.cc->colliderCenterDefault);
     EXPECT_FLOAT_EQ(head->strafeBodyWeight, 0.7f);
     EXPECT_FLOAT_EQ(head->aimingBodyWeight, 0.6f);
     EXPECT_FLOAT_EQ(head->freeBodyWeight, 0.5f);

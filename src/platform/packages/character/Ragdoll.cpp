@@ -175,13 +175,13 @@ void Ragdoll::BuildLimbs() {
         rb.mass = totalMass * s.massShare;
         rb.angularDrag = 2;
         auto& capsule = g.AddComponent<CapsuleCollider>();
-        capsule.radius = s.radius;
-        capsule.height = std::max(length, 2 * s.radius);
-        capsule.center = {0, length * 0.5f, 0};
+        capsule.SetRadius(s.radius);
+        capsule.SetHeight(std::max(length, 2 * s.radius));
+        capsule.SetCenter({0, length * 0.5f, 0});
         // A child holds the mesh so the limb's origin stays at its joint.
         GameObject& shape = scene().CreateObject("Shape", &g.transform());
         shape.transform().SetLocalPosition({0, length * 0.5f, 0});
-        shape.AddComponent<MeshFilter>(Meshes::Capsule(s.radius, capsule.height, 10, 3));
+        shape.AddComponent<MeshFilter>(Meshes::Capsule(s.radius, capsule.height(), 10, 3));
         shape.AddComponent<MeshRenderer>().material.color = s.look == 0   ? shirt
                                                             : s.look == 1 ? skin
                                                                           : trousers;

@@ -52,9 +52,9 @@ public:
         if (!_rigidbody) _rigidbody = this->template GetComponent<Rigidbody>();
         if (!_capsuleCollider) _capsuleCollider = this->template GetComponent<CapsuleCollider>();
         if (CapsuleCollider* c = _capsuleCollider.get()) {
-            colliderCenterDefault = c->center;
-            colliderHeightDefault = c->height;
-            colliderRadiusDefault = c->radius;
+            colliderCenterDefault = c->center();
+            colliderHeightDefault = c->height();
+            colliderRadiusDefault = c->radius();
         }
         if (Rigidbody* rb = _rigidbody.get())
             rb->constraints = RigidbodyConstraints::FreezeRotation;
@@ -100,7 +100,7 @@ public:
         if (this->disableCheckGround || !UsesPhysics() || _rigidbody->isKinematic) return;
         if (jumpTimer_ > 0) jumpTimer_ -= Time::fixedDeltaTime();
         Vector3 feet = this->transform().position();
-        ground = ProbeGround(feet, _capsuleCollider->radius, groundLayer);
+        ground = ProbeGround(feet, _capsuleCollider->radius(), groundLayer);
         groundDistance = ground.distance;
         bool was = this->isGrounded;
         float reach = (was && jumpTimer_ <= 0) ? groundMaxDistance : groundMinDistance;
@@ -120,9 +120,9 @@ public:
         CapsuleCollider* c = _capsuleCollider.get();
         if (!c || colliderHeightDefault <= 0) return;
         float f = this->isCrouching ? crouchHeightFactor : 1.0f;
-        c->height = colliderHeightDefault * f;
-        c->center =
-            Vector3(colliderCenterDefault.x, colliderCenterDefault.y * f, colliderCenterDefault.z);
+        c->SetHeight(colliderHeightDefault * f);
+        c->SetCenter(
+            Vector3(colliderCenterDefault.x, colliderCenterDefault.y * f, colliderCenterDefault.z));
     }
 
     // Velocity toward the wish: along the ground when standing, a little air control otherwise.
@@ -138,7 +138,7 @@ public:
         if (this->isGrounded) {
             float rise = glm::length(wish) > 0.1f
                              ? FindStepUp(this->transform().position(), Vec3::Normalize(wish),
-                                          _capsuleCollider->radius, _capsuleCollider->height,
+                                          _capsuleCollider->radius(), _capsuleCollider->height(),
                                           stepHeight, groundLayer)
                              : -1.0f;
             if (rise > 0) {
@@ -272,7 +272,7 @@ public:
     bool CanExitCrouch() const {
         CapsuleCollider* c = _capsuleCollider.get();
         if (!c) return true;
-        float r = c->radius;
+        float r = c->radius();
         float crouchedTop = colliderHeightDefault * crouchHeightFactor;
         Vector3 from = this->transform().position() + Vec3::up * (crouchedTop - r);
         float need = colliderHeightDefault - crouchedTop;

@@ -66,8 +66,9 @@ void OnScreenInput::BeginFrame() {
     float scale = screen.y / 720.0f;
     Vector2 canvas = screen / scale;
     Vector2 pointer = state.mousePosition / scale;
-    bool held = state.Key("Mouse0");
-    bool pressed = held && !state.Key("Mouse0", true);
+    // Raw: under a menu the pointer is the menu's, and no control takes a new press.
+    bool held = state.RawKey("Mouse0");
+    bool pressed = held && !state.RawKey("Mouse0", true) && !state.gated();
 
     // A hidden or switched-off control lets go of the pointer.
     OnScreenControl* active = captured_.get();
@@ -101,7 +102,7 @@ void OnScreenInput::BeginFrame() {
 void OnScreenInput::Apply(InputState& state) {
     for (Slot& s : slots_) {
         // Unchanged since this system wrote it: the back-end left its earlier value standing.
-        float now = s.isAxis ? state.Axis(s.name) : (state.OnScreen(s.name) ? 1.0f : 0.0f);
+        float now = s.isAxis ? state.RawAxis(s.name) : (state.RawOnScreen(s.name) ? 1.0f : 0.0f);
         if (now != s.written) s.base = now;
         float value = std::fabs(s.mine) > std::fabs(s.base) ? s.mine : s.base;
         if (s.isAxis) {

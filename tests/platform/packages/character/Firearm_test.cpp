@@ -27,9 +27,9 @@ struct Range : ::testing::Test {
     void SetUp() override {
         shooter = &world.Create("Shooter");
         auto& capsule = shooter->AddComponent<CapsuleCollider>();
-        capsule.center = {0, 0.9f, 0};
-        capsule.height = 1.8f;
-        capsule.radius = 0.3f;
+        capsule.SetCenter({0, 0.9f, 0});
+        capsule.SetHeight(1.8f);
+        capsule.SetRadius(0.3f);
         GameObject& g = world.Create("Gun", &shooter->transform());
         g.transform().SetPosition({0.2f, 1.4f, 0.4f});
         gun = &g.AddComponent<Firearm>();
@@ -39,7 +39,7 @@ struct Range : ::testing::Test {
     GameObject& Box(const std::string& name, float z, int health, float depth = 0.2f) {
         GameObject& b = world.Create(name);
         b.transform().SetPosition({0, 1.4f, z});
-        b.AddComponent<BoxCollider>().size = {2, 2, depth};
+        b.AddComponent<BoxCollider>().SetSize({2, 2, depth});
         if (health > 0) b.AddComponent<HealthController>().maxHealth = health;
         return b;
     }
@@ -95,7 +95,7 @@ TEST_F(Range, APillarBetweenTheMuzzleAndTheAimedPointTakesTheRound) {
     GameObject& target = Box("Target", 10, 100);
     GameObject& pillar = world.Create("Pillar");
     pillar.transform().SetPosition({0.2f, 1.4f, 1.5f});
-    pillar.AddComponent<BoxCollider>().size = {0.2f, 2, 0.2f};
+    pillar.AddComponent<BoxCollider>().SetSize({0.2f, 2, 0.2f});
     pillar.AddComponent<HealthController>().maxHealth = 100;
     world.Step();
     ASSERT_TRUE(Fire());

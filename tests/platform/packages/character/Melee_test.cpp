@@ -24,9 +24,9 @@ struct Swing : ::testing::Test {
     void SetUp() override {
         attacker = &world.Create("Attacker");
         auto& capsule = attacker->AddComponent<CapsuleCollider>();
-        capsule.center = {0, 0.9f, 0};
-        capsule.height = 1.8f;
-        capsule.radius = 0.3f;
+        capsule.SetCenter({0, 0.9f, 0});
+        capsule.SetHeight(1.8f);
+        capsule.SetRadius(0.3f);
         manager = &attacker->AddComponent<MeleeManager>();
         GameObject& s = world.Create("Sword", &attacker->transform());
         sword = &s.AddComponent<MeleeWeapon>();
@@ -34,7 +34,7 @@ struct Swing : ::testing::Test {
         manager->SetWeapon(*sword);
         post = &world.Create("Post");
         post->transform().SetPosition({0, 1, 1});
-        post->AddComponent<BoxCollider>().size = {0.1f, 2, 0.1f};
+        post->AddComponent<BoxCollider>().SetSize({0.1f, 2, 0.1f});
         post->AddComponent<HealthController>();
         manager->onRecoilHit.AddListener([this](const MeleeHit& h) { recoils.push_back(h); });
         SwordAt(-1.5f);
@@ -114,7 +114,7 @@ TEST_F(Swing, AWallOnTheRecoilLayersThrowsTheBladeBackOncePerSwing) {
     world.scene().Destroy(*post);
     GameObject& wall = world.Create("Wall");
     wall.transform().SetPosition({0, 1, 1});
-    wall.AddComponent<BoxCollider>().size = {0.2f, 2, 2};
+    wall.AddComponent<BoxCollider>().SetSize({0.2f, 2, 2});
     struct Row {
         int32_t recoilLayers;
         size_t recoils;

@@ -26,11 +26,11 @@ struct CapsuleWorld {
         auto& rb = g.AddComponent<Rigidbody>();
         rb.mass = 70;
         auto& capsule = g.AddComponent<CapsuleCollider>();
-        capsule.center = {0, 0.9f, 0};
-        capsule.height = 1.8f;
-        capsule.radius = 0.3f;
-        capsule.sharedMaterial = std::make_shared<PhysicMaterial>("Slippery");
-        capsule.sharedMaterial->dynamicFriction = 0;
+        capsule.SetCenter({0, 0.9f, 0});
+        capsule.SetHeight(1.8f);
+        capsule.SetRadius(0.3f);
+        capsule.SetSharedMaterial(std::make_shared<PhysicMaterial>("Slippery"));
+        capsule.sharedMaterial()->dynamicFriction = 0;
         cc = &g.AddComponent<ThirdPersonController>();
         g.AddComponent<ThirdPersonInput>();
         world.Simulate(0.2f);
@@ -42,7 +42,7 @@ struct CapsuleWorld {
         g.transform().SetPosition(center);
         g.transform().SetEulerAngles(euler);
         auto& b = g.AddComponent<BoxCollider>();
-        b.size = size;
+        b.SetSize(size);
         return b;
     }
     void Walk(float seconds) {
@@ -123,7 +123,7 @@ TEST_F(Capsule, CrouchShrinksTheCapsuleAndALowCeilingRefusesStandingUp) {
     world.input().TapKey("C");
     world.Simulate(0.1f);
     ASSERT_TRUE(cc->isCrouching);
-    EXPECT_NEAR(capsule->height, 1.8f * cc->crouchHeightFactor, 1e-4f);
+    EXPECT_NEAR(capsule->height(), 1.8f * cc->crouchHeightFactor, 1e-4f);
     // A roof 1.3 m up, 3 m ahead: walk under it.
     Box({0, 1.35f, 3}, {3, 0.1f, 2});
     Walk(2.0f);  // at the crouch speed of 1.5 m/s
@@ -133,13 +133,13 @@ TEST_F(Capsule, CrouchShrinksTheCapsuleAndALowCeilingRefusesStandingUp) {
     world.input().TapKey("C");
     world.Simulate(0.1f);
     EXPECT_TRUE(cc->isCrouching);  // no room to stand
-    EXPECT_NEAR(capsule->height, 1.8f * cc->crouchHeightFactor, 1e-4f);
+    EXPECT_NEAR(capsule->height(), 1.8f * cc->crouchHeightFactor, 1e-4f);
     Walk(2);
     world.Simulate(0.3f);
     world.input().TapKey("C");
     world.Simulate(0.1f);
     EXPECT_FALSE(cc->isCrouching);  // out in the open again
-    EXPECT_NEAR(capsule->height, 1.8f, 1e-4f);
+    EXPECT_NEAR(capsule->height(), 1.8f, 1e-4f);
 }
 
 TEST(FollowCamera, OrbitsZoomsAndIsPulledInFrontOfWalls) {
@@ -162,7 +162,7 @@ TEST(FollowCamera, OrbitsZoomsAndIsPulledInFrontOfWalls) {
     // A wall 1.5 m behind the pivot: the lens stops in front of it at once.
     GameObject& wall = world.Create("Wall");
     wall.transform().SetPosition(pivot + Vector3(-1.6f, 0, 0));
-    wall.AddComponent<BoxCollider>().size = {0.2f, 6, 6};
+    wall.AddComponent<BoxCollider>().SetSize({0.2f, 6, 6});
     world.Step();
     float gap = pivot.x - cam.transform().position().x;
     EXPECT_LT(gap, 1.5f - cam.clipRadius + 0.01f);

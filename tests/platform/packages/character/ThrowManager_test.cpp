@@ -11,7 +11,7 @@ namespace {
 
 GameObject& Stone(Scene& scene) {
     GameObject& g = scene.CreateObject("Stone");
-    g.AddComponent<SphereCollider>().radius = 0.05f;
+    g.AddComponent<SphereCollider>().SetRadius(0.05f);
     g.AddComponent<Rigidbody>().mass = 0.3f;
     return g;
 }
