@@ -2,8 +2,8 @@
 
 namespace sawari::shaders {
 
-// Both world shaders are compiled once per (SHADOWS, LIGHTS, LAMP) set. llvmpipe pays for
-// every varying of every triangle and every instruction of every pixel, so the common case
+// Both world shaders are compiled once per (SHADOWS, LIGHTS, LAMP, TEXTURED, SKINNED) set. llvmpipe
+// pays for every varying of every triangle and every instruction of every pixel, so the common case
 // (sun only) lights per vertex and carries five floats; point and spot lights need the
 // surface's position and normal per pixel. Fixed loop counts let llvmpipe unroll the light
 // loop. LAMP is the pass that adds one lamp's light over what the sun pass drew.
@@ -16,6 +16,12 @@ layout(location = 3) in vec2 aUv;
 layout(location = 4) in mat4 iModel;
 layout(location = 8) in vec4 iColor;
 layout(location = 9) in mat3 iNormalMatrix;
+#if SKINNED
+// Up to four joints per vertex; each joint's matrix takes the bind pose into the object.
+layout(location = 12) in vec4 aJoints;
+layout(location = 13) in vec4 aWeights;
+uniform mat4 uJoints[MAX_JOINTS];
+#endif
 uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
 uniform int uVertexColors;
@@ -32,9 +38,22 @@ out float vDiffuse;
 #if SHADOWS
 out vec3 vShadow;
 #endif
+#if TEXTURED
+out vec2 vUv;
+#endif
 void main() {
+#if SKINNED
+    mat4 skin = uJoints[int(aJoints.x)] * aWeights.x + uJoints[int(aJoints.y)] * aWeights.y +
+                uJoints[int(aJoints.z)] * aWeights.z + uJoints[int(aJoints.w)] * aWeights.w;
+    vec4 world = iModel * (skin * vec4(aPos, 1.0));
+    vec3 normal = iNormalMatrix * (mat3(skin) * aNormal);
+#else
     vec4 world = iModel * vec4(aPos, 1.0);
     vec3 normal = iNormalMatrix * aNormal;
+#endif
+#if TEXTURED
+    vUv = aUv;
+#endif
     vColor = uVertexColors != 0 ? iColor * aColor : iColor;
 #if LIGHTS > 0
     vWorld = world.xyz;
@@ -60,6 +79,10 @@ in float vDiffuse;
 #endif
 #if SHADOWS
 in vec3 vShadow;
+#endif
+#if TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
 #endif
 uniform int uUnlit;
 uniform vec3 uToSun;
@@ -91,6 +114,9 @@ float SunVisibility() {
 
 void main() {
     vec4 base = vColor;
+#if TEXTURED
+    base *= texture(uTexture, vUv);
+#endif
     if (uUnlit != 0) {
         fragColor = base;
         return;
@@ -136,11 +162,25 @@ void main() {
 }
 )";
 
-const char* const kDepthVertex = R"(#version 330 core
+// Compiled with and without SKINNED, after the same defines as the world shaders.
+const char* const kDepthVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 4) in mat4 iModel;
+#if SKINNED
+layout(location = 12) in vec4 aJoints;
+layout(location = 13) in vec4 aWeights;
+uniform mat4 uJoints[MAX_JOINTS];
+#endif
 uniform mat4 uLightViewProj;
-void main() { gl_Position = uLightViewProj * iModel * vec4(aPos, 1.0); }
+void main() {
+#if SKINNED
+    mat4 skin = uJoints[int(aJoints.x)] * aWeights.x + uJoints[int(aJoints.y)] * aWeights.y +
+                uJoints[int(aJoints.z)] * aWeights.z + uJoints[int(aJoints.w)] * aWeights.w;
+    gl_Position = uLightViewProj * iModel * (skin * vec4(aPos, 1.0));
+#else
+    gl_Position = uLightViewProj * iModel * vec4(aPos, 1.0);
+#endif
+}
 )";
 
 const char* const kDepthFragment = R"(#version 330 core

@@ -273,7 +273,13 @@ std::shared_ptr<PhysicMaterial> AssetCache::GetPhysicMaterial(std::string_view p
 
 std::shared_ptr<const Model> AssetCache::GetModel(std::string_view path) {
     return Fetch(models_, path, [this](const std::string& key, std::string& error, bool& ph) {
-        std::shared_ptr<Model> model = ImportGltf(Resolve(key), error);
+        // Pictures beside the model come through here: shared, and a missing one stands in
+        // as the checker with one line in the log.
+        const fs::path folder = fs::path(key).parent_path();
+        std::shared_ptr<Model> model =
+            ImportGltf(Resolve(key), error, [this, &folder](const std::string& uri) {
+                return GetTexture((folder / uri).lexically_normal().generic_string());
+            });
         if (!model) {
             ph = true;
             model = std::make_shared<Model>();

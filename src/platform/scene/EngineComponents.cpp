@@ -15,6 +15,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -98,14 +99,27 @@ void RegisterPhysics(ComponentRegistry& r) {
     friction(wheel, "sidewaysFriction", &W::sidewaysFriction);
 }
 
-void RegisterRenderer(ComponentRegistry& r) {
-    r.Register<MeshFilter>("MeshFilter").Asset("mesh", &MeshFilter::mesh, "mesh");
-    r.Register<MeshRenderer>("MeshRenderer")
-        .Field("castShadows", &Renderer::castShadows)
+template <class R>
+void RegisterMaterial(ComponentTypeBuilder<R> b) {
+    b.Field("castShadows", &Renderer::castShadows)
         .Field("material.color", &Renderer::material, &Material::color)
         .Field("material.vertexColors", &Renderer::material, &Material::vertexColors)
         .Field("material.unlit", &Renderer::material, &Material::unlit)
-        .Field("material.transparent", &Renderer::material, &Material::transparent);
+        .Field("material.transparent", &Renderer::material, &Material::transparent)
+        .AssetProperty(
+            "material.texture", "texture",
+            [](const R& c) { return std::shared_ptr<const void>(c.material.texture); },
+            [](R& c, const std::shared_ptr<const void>& asset) {
+                c.material.texture =
+                    std::const_pointer_cast<Sprite>(std::static_pointer_cast<const Sprite>(asset));
+            });
+}
+
+void RegisterRenderer(ComponentRegistry& r) {
+    r.Register<MeshFilter>("MeshFilter").Asset("mesh", &MeshFilter::mesh, "mesh");
+    RegisterMaterial(r.Register<MeshRenderer>("MeshRenderer"));
+    // Its joints come from the model it was built from; files set its material.
+    RegisterMaterial(r.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer"));
     r.Register<HumanoidFigure>("HumanoidFigure")
         .Field("castShadows", &Renderer::castShadows)
         .Field("material.color", &Renderer::material, &Material::color)

@@ -1,0 +1,177 @@
+// Skinned glTF meshes: the joints are scene objects, and posing them bends the drawn surface.
+#include <gtest/gtest.h>
+
+#include "OffscreenScene.h"
+#include "TestGltf.h"
+#include "platform/render/Light.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/scene/AssetCache.h"
+#include "support/Expect.h"
+
+namespace sawari::test {
+namespace {
+
+// The strip's model built at the origin through a cache over a throwaway folder.
+struct Strip {
+    explicit Strip(Scene& scene, const std::string& folder = "skinned_strip")
+        : files(folder), cache(files.root()) {
+        files.Write("models/strip.gltf", TwoJointStrip().Dump());
+        root = &InstantiateModel(scene, *cache.GetModel("models/strip.gltf"), "Figure");
+        renderer = root->transform().Find("Body")->GetComponent<SkinnedMeshRenderer>();
+        knee = root->transform().Find("Hip/Knee");
+    }
+    TestAssets files;
+    AssetCache cache;
+    GameObject* root = nullptr;
+    SkinnedMeshRenderer* renderer = nullptr;
+    Transform* knee = nullptr;
+};
+
+// A bind-pose vertex of the mesh where the pose puts it, in the renderer's space.
+Vector3 Skinned(const Mesh& mesh, const std::vector<Matrix4x4>& pose, int vertex) {
+    const BoneWeight& b = mesh.boneWeights()[vertex];
+    Vector4 sum(0);
+    for (int k = 0; k < 4; ++k) {
+        sum += b.weights[k] * (pose[b.joints[k]] * Vector4(mesh.vertices()[vertex], 1));
+    }
+    return Vector3(sum);
+}
+
+TEST(SkinnedMeshRenderer, SkinMatricesTakeTheBindPoseToWhereTheJointsAre) {
+    TestWorld world;
+    Strip strip(world.scene());
+    ASSERT_TRUE(strip.renderer);
+    ASSERT_TRUE(strip.knee);
+    ASSERT_EQ(strip.renderer->joints.size(), 2u);
+    EXPECT_EQ(strip.renderer->joints[1].get(), strip.knee);
+    EXPECT_TRUE(strip.renderer->SkinProblem().empty()) << strip.renderer->SkinProblem();
+    const Mesh& mesh = *strip.renderer->mesh();
+    Transform& body = strip.renderer->transform();
+    Transform& hip = *strip.knee->parent();
+    // Moved, turned and bent: every vertex follows its joint from the bind pose.
+    strip.root->transform().SetPosition({3, 0, -2});
+    strip.root->transform().SetEulerAngles({0, 30, 0});
+    strip.knee->SetLocalEulerAngles({0, 0, 90});
+    std::vector<Matrix4x4> pose;
+    Bounds bounds;
+    ASSERT_TRUE(strip.renderer->ComputePose(pose, bounds));
+    for (int v = 0; v < mesh.vertexCount(); ++v) {
+        const Vector3 bind = mesh.vertices()[v];
+        // The bottom row hangs on the hip at the origin; the rest on the knee 1 m up.
+        const Vector3 world = bind.y < 0.5f ? hip.TransformPoint(bind)
+                                            : strip.knee->TransformPoint(bind - Vector3(0, 1, 0));
+        const Vector3 got = Skinned(mesh, pose, v);
+        ExpectVec(got, body.InverseTransformPoint(world));
+        for (int a = 0; a < 3; ++a) {
+            EXPECT_LE(std::fabs(got[a] - bounds.center[a]), bounds.extents[a] + 1e-4f) << v;
+        }
+    }
+    // The world box of the renderer holds the bent tip.
+    const Vector3 tip = strip.knee->TransformPoint({0, 1, 0});
+    const Bounds box = strip.renderer->bounds();
+    for (int a = 0; a < 3; ++a)
+        EXPECT_LE(std::fabs(tip[a] - box.center[a]), box.extents[a] + 1e-4f);
+    // A knee that is gone leaves its vertices in the bind pose, read as none.
+    world.scene().DestroyImmediate(strip.knee->gameObject());
+    EXPECT_FALSE(strip.renderer->joints[1]);
+    ASSERT_TRUE(strip.renderer->ComputePose(pose, bounds));
+    ExpectVec(Skinned(mesh, pose, 5), mesh.vertices()[5]);
+}
+
+class SkinnedDraw : public OffscreenScene {};
+
+TEST_F(SkinnedDraw, BendingTheKneeMovesTheFarEndOfTheStrip) {
+    Strip strip(scene(), "skinned_draw");
+    strip.renderer->material.unlit = true;
+    AddCamera({0, 1, 5}, {0, 1, 0});
+    Frame();
+    const Vector3 high(0, 1.8f, 0), low(0, 0.3f, 0);
+    const Vector3 bentTip = [&] {
+        strip.knee->SetLocalEulerAngles({0, 0, 90});
+        return strip.knee->TransformPoint({0, 0.8f, 0});
+    }();
+    strip.knee->SetLocalEulerAngles({0, 0, 0});
+    Frame();
+    const Rgb paint{255, 128, 0};
+    auto isPaint = [&](const Rgb& p) {
+        return std::abs(p.r - paint.r) < 4 && std::abs(p.g - paint.g) < 4 && p.b < 4;
+    };
+    EXPECT_TRUE(isPaint(AtWorld(high)));
+    EXPECT_TRUE(IsBackground(AtWorld(bentTip)));
+    strip.knee->SetLocalEulerAngles({0, 0, 90});
+    Frame();
+    EXPECT_TRUE(IsBackground(AtWorld(high)));
+    EXPECT_TRUE(isPaint(AtWorld(bentTip)));
+    EXPECT_TRUE(isPaint(AtWorld(low)));  // the hip's row stays
+}
+
+TEST_F(SkinnedDraw, TheShadowFollowsThePoseOfAStillStrip) {
+    // The sun shines down at 45 degrees toward +Z, so the upright strip's shadow runs 2 m
+    // along the ground behind it; bent, its upper half throws its shadow aside.
+    Strip strip(scene(), "skinned_shadow");
+    GameObject& ground = scene().CreateObject("Ground");
+    ground.AddComponent<MeshFilter>(Meshes::Plane(20, 20));
+    ground.AddComponent<MeshRenderer>();
+    GameObject& sun = scene().CreateObject("Sun");
+    sun.transform().LookAt({0, -1, 1});
+    Light& light = sun.AddComponent<Light>();
+    light.type = LightType::Directional;
+    light.shadows = true;
+    AddCamera({0, 10, 1.2f}, {0, 0, 1.2f});
+    const Vector3 behindTop(0, 0, 1.7f), open(3, 0, 3);
+    Frame();
+    EXPECT_LT(AtWorld(behindTop).r, AtWorld(open).r - 40);
+    strip.knee->SetLocalEulerAngles({0, 0, 90});
+    for (int frame = 0; frame < 2; ++frame) {
+        Frame();
+        EXPECT_NEAR(AtWorld(behindTop).r, AtWorld(open).r, 3) << "frame " << frame;
+    }
+}
+
+TEST_F(SkinnedDraw, ASkinItCannotBendDrawsInTheBindPoseAndSaysWhyOnce) {
+    struct Case {
+        const char* name;
+        void (*spoil)(SkinnedMeshRenderer&);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"more joints than a draw takes",
+         [](SkinnedMeshRenderer& r) {
+             r.joints.resize(kMaxSkinJoints + 1);
+             r.inverseBindMatrices.resize(kMaxSkinJoints + 1, Matrix4x4(1));
+         },
+         "more than the 64"},
+        {"a bind matrix short", [](SkinnedMeshRenderer& r) { r.inverseBindMatrices.pop_back(); },
+         "inverse bind"},
+        {"fewer joints than the mesh names",
+         [](SkinnedMeshRenderer& r) {
+             r.joints.pop_back();
+             r.inverseBindMatrices.pop_back();
+         },
+         "names joint 1 of 1"},
+    };
+    AddCamera({0, 1, 5}, {0, 1, 0});
+    for (const Case& c : cases) {
+        Strip strip(scene(), "skinned_spoilt");
+        strip.renderer->material.unlit = true;
+        c.spoil(*strip.renderer);
+        strip.knee->SetLocalEulerAngles({0, 0, 90});
+        const size_t before = world->log().size();
+        Frame();
+        Frame();
+        // Unbent: the tip is where the mesh has it.
+        EXPECT_FALSE(IsBackground(AtWorld({0, 1.8f, 0}))) << c.name;
+        int lines = 0;
+        for (size_t i = before; i < world->log().size(); ++i) {
+            const std::string& line = world->log()[i];
+            if (line.find("draws unskinned") == std::string::npos) continue;
+            ++lines;
+            EXPECT_NE(line.find(c.reason), std::string::npos) << line;
+        }
+        EXPECT_EQ(lines, 1) << c.name;
+        scene().DestroyImmediate(*strip.root);
+    }
+}
+
+}  // namespace
+}  // namespace sawari::test

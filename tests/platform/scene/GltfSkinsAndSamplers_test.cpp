@@ -1,0 +1,142 @@
+// What the glTF import makes of skins and texture samplers, and what it refuses.
+#include <gtest/gtest.h>
+
+#include "TestAssets.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/TestGltf.h"
+#include "platform/scene/AssetCache.h"
+#include "platform/scene/GltfImport.h"
+#include "support/Expect.h"
+#include "support/TestWorld.h"
+
+namespace sawari::test {
+namespace {
+
+TEST(GltfImport, ASkinnedPrimitiveKeepsItsJointsWeightsAndMirroredBindMatrices) {
+    TestAssets files("gltf_skin");
+    files.Write("strip.gltf", TwoJointStrip().Dump());
+    std::string error;
+    auto model = ImportGltf(files.root() + "/strip.gltf", error);
+    ASSERT_TRUE(model) << error;
+    const Mesh& mesh = *model->meshes[0].primitives[0].mesh;
+    ASSERT_EQ(mesh.boneWeights().size(), 6u);
+    EXPECT_EQ(mesh.jointsUsed(), 2);
+    EXPECT_EQ(mesh.boneWeights()[0].joints[0], 0);
+    EXPECT_EQ(mesh.boneWeights()[5].joints[0], 1);
+    EXPECT_EQ(mesh.boneWeights()[5].weights, Vector4(1, 0, 0, 0));
+    ASSERT_EQ(model->skins.size(), 1u);
+    EXPECT_EQ(model->skins[0].joints, (std::vector<int>{1, 2}));
+    // The knee's inverse bind matrix takes the mesh 1 m down, in either frame.
+    ExpectVec(Vector3(model->skins[0].inverseBindMatrices[1] * Vector4(0.2f, 1, 0, 1)),
+              {0.2f, 0, 0});
+}
+
+TEST(GltfImport, ASkinThatNamesWhatIsNotThereIsRefused) {
+    struct Case {
+        const char* name;
+        GltfBuilder gltf;
+        const char* error;
+    };
+    GltfBuilder fewMatrices = TwoJointStrip();
+    fewMatrices.json["accessors"][fewMatrices.json["skins"][0]["inverseBindMatrices"].get<int>()]
+                    ["count"] = 1;
+    GltfBuilder noWeights = TwoJointStrip();
+    noWeights.json["meshes"][0]["primitives"][0]["attributes"].erase("WEIGHTS_0");
+    const Case cases[] = {
+        {"joint node out of range", TwoJointStrip(1, {1, 7}),
+         "skin 'Legs' names joint node 7, but the file has 4 nodes"},
+        {"vertex joint beyond the skin", TwoJointStrip(2),
+         "node 'Body': mesh 'Strip' names joint 2, but skin 'Legs' has 2 joints"},
+        {"bind matrices short", fewMatrices,
+         "skin 'Legs' has 1 inverse bind matrices for 2 joints"},
+        {"joints without weights", noWeights, "JOINTS_0 and WEIGHTS_0"},
+    };
+    TestAssets files("gltf_bad_skin");
+    for (Case c : cases) {
+        files.Write("bad.gltf", c.gltf.Dump());
+        std::string error;
+        EXPECT_FALSE(ImportGltf(files.root() + "/bad.gltf", error)) << c.name;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+    }
+    // Through the cache: one line naming the file and why, and a placeholder model.
+    TestWorld world;
+    files.Write("models/bad.gltf", TwoJointStrip(1, {1, 7}).Dump());
+    AssetCache cache(files.root());
+    EXPECT_TRUE(cache.GetModel("models/bad.gltf")->placeholder);
+    cache.GetModel("models/bad.gltf");
+    int lines = 0;
+    for (const std::string& line : world.log()) {
+        lines += line.find("'models/bad.gltf'") != std::string::npos &&
+                 line.find("joint node 7") != std::string::npos;
+    }
+    EXPECT_EQ(lines, 1);
+}
+
+TEST(GltfImport, SamplersGiveWrapAndFiltersAndMissingValuesStaySmooth) {
+    using W = TextureWrap;
+    using F = TextureFilter;
+    using M = MipmapMode;
+    struct Case {
+        nlohmann::json sampler;  // null: the texture names no sampler
+        TextureSampler want;
+    };
+    const Case cases[] = {
+        {nullptr, {W::Repeat, W::Repeat, F::Linear, F::Linear, M::Linear}},
+        {nlohmann::json::object(), {W::Repeat, W::Repeat, F::Linear, F::Linear, M::Linear}},
+        {{{"wrapS", 33071}, {"wrapT", 33648}},
+         {W::ClampToEdge, W::MirroredRepeat, F::Linear, F::Linear, M::Linear}},
+        {{{"magFilter", 9728}, {"minFilter", 9728}},
+         {W::Repeat, W::Repeat, F::Nearest, F::Nearest, M::None}},
+        {{{"minFilter", 9729}}, {W::Repeat, W::Repeat, F::Linear, F::Linear, M::None}},
+        {{{"minFilter", 9984}}, {W::Repeat, W::Repeat, F::Linear, F::Nearest, M::Nearest}},
+        {{{"minFilter", 9985}}, {W::Repeat, W::Repeat, F::Linear, F::Linear, M::Nearest}},
+        {{{"minFilter", 9986}}, {W::Repeat, W::Repeat, F::Linear, F::Nearest, M::Linear}},
+        {{{"minFilter", 9987}}, {W::Repeat, W::Repeat, F::Linear, F::Linear, M::Linear}},
+    };
+    TestAssets files("gltf_sampler");
+    for (const Case& c : cases) {
+        GltfBuilder g = TexturedQuad();
+        g.json["images"] = {{{"uri", "pic.png"}}};
+        g.json["textures"] = {{{"source", 0}}};
+        if (!c.sampler.is_null()) {
+            g.json["samplers"] = {c.sampler};
+            g.json["textures"][0]["sampler"] = 0;
+        }
+        g.json["materials"] = {{{"pbrMetallicRoughness", {{"baseColorTexture", {{"index", 0}}}}}}};
+        files.Write("quad.gltf", g.Dump());
+        std::string error;
+        auto model = ImportGltf(files.root() + "/quad.gltf", error, [](const std::string&) {
+            return AssetCache::PlaceholderTexture();
+        });
+        ASSERT_TRUE(model) << error;
+        EXPECT_EQ(model->materials[0].sampler.key(), c.want.key()) << c.sampler.dump();
+    }
+}
+
+TEST(AssetCache, APictureBesideTwoModelsIsReadOnceAndShared) {
+    TestAssets files("gltf_shared_picture");
+    const unsigned char png[] = {0};  // not a picture: the checker stands in, reported once
+    files.Write("textures/wood.png", std::string(reinterpret_cast<const char*>(png), 1));
+    for (const char* name : {"models/a.gltf", "models/b.gltf"}) {
+        GltfBuilder g = TexturedQuad();
+        g.json["images"] = {{{"uri", "../textures/wood.png"}}};
+        g.json["textures"] = {{{"source", 0}}};
+        g.json["materials"] = {{{"pbrMetallicRoughness", {{"baseColorTexture", {{"index", 0}}}}}}};
+        files.Write(name, g.Dump());
+    }
+    TestWorld world;
+    AssetCache cache(files.root());
+    auto a = cache.GetModel("models/a.gltf")->materials[0].baseColorTexture;
+    auto b = cache.GetModel("models/b.gltf")->materials[0].baseColorTexture;
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a, cache.GetTexture("textures/wood.png"));
+    EXPECT_TRUE(cache.IsPlaceholder(a.get()));
+    int lines = 0;
+    for (const std::string& line : world.log())
+        lines += line.find("textures/wood.png") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+}  // namespace
+}  // namespace sawari::test
