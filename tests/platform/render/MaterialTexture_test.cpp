@@ -35,7 +35,11 @@ constexpr int kRepeat = 10497, kClamp = 33071, kMirrored = 33648, kNearest = 972
 
 class TexturedMaterial : public OffscreenScene {
 protected:
-    TexturedMaterial() : files("textured_material"), cache(files.root()) {}
+    // A folder per test: ctest runs them side by side.
+    TexturedMaterial()
+        : files(std::string("textured_") +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name()),
+          cache(files.root()) {}
 
     // Builds the model at the origin, unlit so the pixels are the material's own colours.
     MeshRenderer& Place(const std::string& path) {

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "TestAssets.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/TestGltf.h"
 #include "platform/scene/AssetCache.h"
+#include "platform/scene/EngineComponents.h"
 #include "platform/scene/GltfImport.h"
+#include "platform/scene/SceneLoader.h"
 #include "support/Expect.h"
 #include "support/TestWorld.h"
 
@@ -136,6 +139,34 @@ TEST(AssetCache, APictureBesideTwoModelsIsReadOnceAndShared) {
     for (const std::string& line : world.log())
         lines += line.find("textures/wood.png") != std::string::npos;
     EXPECT_EQ(lines, 1);
+}
+
+TEST(SceneLoader, AModelObjectBringsItsSkinBoundToTheObjectsOfItsJoints) {
+    TestAssets files("scene_skinned_model");
+    files.Write("models/strip.gltf", TwoJointStrip().Dump());
+    files.Write("scenes/yard.json", R"json({"objects": [
+        {"name": "Porter", "model": "models/strip.gltf", "position": [2, 0, 5],
+         "overrides": {"Body": {"SkinnedMeshRenderer": {"material.color": [0, 1, 0]}}}}
+    ]})json");
+    TestWorld world;
+    ComponentRegistry registry;
+    RegisterEngineComponents(registry);
+    AssetCache cache(files.root());
+    SceneLoader loader(registry, cache);
+    SceneLoadResult result = loader.Load(world.scene(), "scenes/yard.json");
+    ASSERT_TRUE(result.ok()) << result.Report();
+    GameObject* porter = world.scene().Find("Porter");
+    ASSERT_TRUE(porter);
+    auto* body = porter->transform().Find("Body")->GetComponent<SkinnedMeshRenderer>();
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->material.color, Color(0, 1, 0, 1));
+    Transform* knee = porter->transform().Find("Hip/Knee");
+    ASSERT_EQ(body->joints.size(), 2u);
+    EXPECT_EQ(body->joints[1].get(), knee);
+    // Turning the knee object bends the mesh: its box now reaches out sideways.
+    const float before = body->bounds().extents.x;
+    knee->SetLocalEulerAngles({0, 0, 90});
+    EXPECT_GT(body->bounds().extents.x, before + 0.3f);
 }
 
 }  // namespace
