@@ -291,6 +291,7 @@ std::shared_ptr<Model> ImportGltf(const std::string& path, std::string& error,
         const int texture = mat.pbrMetallicRoughness.baseColorTexture.index;
         out.baseColorTexture = ReadTexture(m, texture, images);
         out.sampler = ReadSampler(m, texture);
+        out.blend = mat.alphaMode == "BLEND";
         model->materials.push_back(std::move(out));
     }
     for (const tinygltf::Mesh& mesh : m.meshes) {

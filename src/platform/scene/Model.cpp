@@ -39,7 +39,7 @@ void AddPrimitive(GameObject& g, const Model& model, const ModelPrimitive& p, in
     } else if (p.material >= 0) {
         const ModelMaterial& m = model.materials[p.material];
         r->material.color = m.baseColor;
-        r->material.transparent = r->material.color.a < 1;
+        r->material.transparent = m.blend || r->material.color.a < 1;
         r->material.texture = m.baseColorTexture;
         r->material.sampler = m.sampler;
     }

@@ -22,6 +22,7 @@ struct ModelMaterial {
     Color baseColor = Color::White();
     std::shared_ptr<Sprite> baseColorTexture;  // none when the material has no texture
     TextureSampler sampler;                    // how baseColorTexture is read
+    bool blend = false;                        // alpha mode BLEND: drawn see-through
 };
 
 struct ModelPrimitive {

@@ -8,6 +8,7 @@
 #include "OffscreenScene.h"
 #include "TestGltf.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/AssetCache.h"
 #include "platform/scene/EngineComponents.h"
@@ -52,7 +53,8 @@ protected:
     // A quad whose material shows `uri` times `factor`, read through `sampler` when given.
     std::string Quad(const std::string& uri, const Color& factor = Color::White(),
                      const nlohmann::json& sampler = nullptr, float uvScale = 1,
-                     const std::string& name = "models/quad.gltf") {
+                     const std::string& name = "models/quad.gltf",
+                     const char* alphaMode = "OPAQUE") {
         GltfBuilder g = TexturedQuad(uvScale);
         g.json["images"] = {{{"uri", uri}}};
         g.json["textures"] = {{{"source", 0}}};
@@ -60,9 +62,10 @@ protected:
             g.json["samplers"] = {sampler};
             g.json["textures"][0]["sampler"] = 0;
         }
-        g.json["materials"] = {{{"pbrMetallicRoughness",
-                                 {{"baseColorFactor", {factor.r, factor.g, factor.b, factor.a}},
-                                  {"baseColorTexture", {{"index", 0}}}}}}};
+        const nlohmann::json pbr = {{"baseColorFactor", {factor.r, factor.g, factor.b, factor.a}},
+                                    {"baseColorTexture", {{"index", 0}}}};
+        const nlohmann::json material = {{"pbrMetallicRoughness", pbr}, {"alphaMode", alphaMode}};
+        g.json["materials"] = nlohmann::json::array({material});
         files.Write(name, g.Dump());
         return name;
     }
@@ -82,11 +85,14 @@ TEST_F(TexturedMaterial, AQuadShowsItsPictureTheRightWayUpTimesTheBaseColour) {
     files.Write("models/four.png", FourColours());
     struct Case {
         Color factor;
+        const char* alphaMode;
         Rgb upperLeft, upperRight, lowerLeft, lowerRight;
     };
     const Case cases[] = {
-        {Color::White(), {255, 0, 0}, {0, 255, 0}, {255, 255, 0}, {255, 255, 255}},
-        {{0.5f, 1, 1, 1}, {128, 0, 0}, {0, 255, 0}, {128, 255, 0}, {128, 255, 255}},
+        {Color::White(), "OPAQUE", {255, 0, 0}, {0, 255, 0}, {255, 255, 0}, {255, 255, 255}},
+        {{0.5f, 1, 1, 1}, "OPAQUE", {128, 0, 0}, {0, 255, 0}, {128, 255, 0}, {128, 255, 255}},
+        // Half see-through over the blue background.
+        {{1, 1, 1, 0.5f}, "BLEND", {128, 0, 128}, {0, 128, 128}, {128, 128, 128}, {128, 128, 255}},
     };
     AddCamera({0, 0, 4}, {0, 0, 0});
     int n = 0;
@@ -94,9 +100,11 @@ TEST_F(TexturedMaterial, AQuadShowsItsPictureTheRightWayUpTimesTheBaseColour) {
         const std::string name = "models/quad" + std::to_string(n++) + ".gltf";
         // Nearest texels, so the pixels are the picture's own colours rather than blends.
         const nlohmann::json nearest = {{"magFilter", kNearest}, {"minFilter", kNearest}};
-        GameObject& model = Place(Quad("four.png", c.factor, nearest, 1, name)).gameObject();
+        GameObject& model =
+            Place(Quad("four.png", c.factor, nearest, 1, name, c.alphaMode)).gameObject();
         Frame();
-        const std::string label = "factor r " + std::to_string(c.factor.r);
+        const std::string label = "factor " + std::to_string(c.factor.r) + " " +
+                                  std::to_string(c.factor.a) + " " + c.alphaMode;
         ExpectColour(At(kWidth / 2 - 13, kHeight / 2 - 13), c.upperLeft, label + " upper left");
         ExpectColour(At(kWidth / 2 + 13, kHeight / 2 - 13), c.upperRight, label + " upper right");
         ExpectColour(At(kWidth / 2 - 13, kHeight / 2 + 13), c.lowerLeft, label + " lower left");
@@ -250,6 +258,45 @@ TEST_F(TexturedMaterial, ASceneFileGivesAMeshRendererItsTexture) {
     const Rgb a = At(kWidth / 2 - 13, kHeight / 2 - 13), b = At(kWidth / 2 + 13, kHeight / 2 + 13);
     EXPECT_FALSE(IsBackground(a));
     EXPECT_FALSE(a.r == b.r && a.g == b.g && a.b == b.b);
+}
+
+TEST_F(TexturedMaterial, LitByTheSunOrALampOnlyThePicturesColoursShow) {
+    // No ambient light: whatever lights the quad, the red quarter shows no green and the green
+    // quarter no red, so the picture went through the sun pass and the lamp pass alike.
+    files.Write("models/four.png", FourColours());
+    AddCamera({0, 0, 4}, {0, 0, 0});
+    RenderSystem& render = scene().System<RenderSystem>();
+    render.ambientColor = {0, 0, 0, 1};
+    struct Case {
+        const char* name;
+        bool sun;
+    };
+    const Case cases[] = {{"sun", true}, {"lamp", false}};
+    for (const Case& c : cases) {
+        const nlohmann::json nearest = {{"magFilter", kNearest}, {"minFilter", kNearest}};
+        MeshRenderer& quad = Place(Quad("four.png", Color::White(), nearest, 1,
+                                        std::string("models/") + c.name + ".gltf"));
+        quad.material.unlit = false;
+        GameObject& light = scene().CreateObject("Light");
+        Light& l = light.AddComponent<Light>();
+        if (c.sun) {
+            l.type = LightType::Directional;
+            light.transform().LookAt({0, 0, -1});  // toward the quad's face
+        } else {
+            light.transform().SetPosition({0, 0, 1});
+            l.range = 5;
+            l.intensity = 2;
+        }
+        Frame();
+        const Rgb red = At(kWidth / 2 - 13, kHeight / 2 - 13);
+        const Rgb green = At(kWidth / 2 + 13, kHeight / 2 - 13);
+        EXPECT_GT(red.r, 60) << c.name;
+        EXPECT_LT(red.g, 5) << c.name;
+        EXPECT_GT(green.g, 60) << c.name;
+        EXPECT_LT(green.r, 5) << c.name;
+        scene().DestroyImmediate(quad.gameObject());
+        scene().DestroyImmediate(light);
+    }
 }
 
 }  // namespace

@@ -81,28 +81,42 @@ TEST(SkinnedMeshRenderer, SkinMatricesTakeTheBindPoseToWhereTheJointsAre) {
 class SkinnedDraw : public OffscreenScene {};
 
 TEST_F(SkinnedDraw, BendingTheKneeMovesTheFarEndOfTheStrip) {
-    Strip strip(scene(), "skinned_draw");
-    strip.renderer->material.unlit = true;
-    AddCamera({0, 1, 5}, {0, 1, 0});
-    Frame();
-    const Vector3 high(0, 1.8f, 0), low(0, 0.3f, 0);
-    const Vector3 bentTip = [&] {
-        strip.knee->SetLocalEulerAngles({0, 0, 90});
-        return strip.knee->TransformPoint({0, 0.8f, 0});
-    }();
-    strip.knee->SetLocalEulerAngles({0, 0, 0});
-    Frame();
-    const Rgb paint{255, 128, 0};
-    auto isPaint = [&](const Rgb& p) {
-        return std::abs(p.r - paint.r) < 4 && std::abs(p.g - paint.g) < 4 && p.b < 4;
+    // Unlit, and lit by a lamp alone (its own pass over the strip must bend it the same way).
+    struct Case {
+        const char* name;
+        bool lamp;
     };
-    EXPECT_TRUE(isPaint(AtWorld(high)));
-    EXPECT_TRUE(IsBackground(AtWorld(bentTip)));
-    strip.knee->SetLocalEulerAngles({0, 0, 90});
-    Frame();
-    EXPECT_TRUE(IsBackground(AtWorld(high)));
-    EXPECT_TRUE(isPaint(AtWorld(bentTip)));
-    EXPECT_TRUE(isPaint(AtWorld(low)));  // the hip's row stays
+    const Case cases[] = {{"unlit", false}, {"lamp", true}};
+    AddCamera({0, 1, 5}, {0, 1, 0});
+    scene().System<RenderSystem>().ambientColor = {0, 0, 0, 1};
+    for (const Case& c : cases) {
+        Strip strip(scene(), std::string("skinned_draw_") + c.name);
+        strip.renderer->material.unlit = !c.lamp;
+        GameObject& bulb = scene().CreateObject("Bulb");
+        bulb.transform().SetPosition({0, 1, 1.5f});
+        Light& light = bulb.AddComponent<Light>();
+        light.range = 6;
+        light.intensity = 3;
+        light.SetEnabled(c.lamp);
+        const Vector3 high(0, 1.8f, 0), low(0, 0.3f, 0);
+        const Vector3 bentTip = [&] {
+            strip.knee->SetLocalEulerAngles({0, 0, 90});
+            return strip.knee->TransformPoint({0, 0.8f, 0});
+        }();
+        strip.knee->SetLocalEulerAngles({0, 0, 0});
+        Frame();
+        // Orange paint: red well above green, no blue.
+        auto isPaint = [&](const Rgb& p) { return p.r > 40 && p.r > p.g + 20 && p.b < 4; };
+        EXPECT_TRUE(isPaint(AtWorld(high))) << c.name;
+        EXPECT_TRUE(IsBackground(AtWorld(bentTip))) << c.name;
+        strip.knee->SetLocalEulerAngles({0, 0, 90});
+        Frame();
+        EXPECT_TRUE(IsBackground(AtWorld(high))) << c.name;
+        EXPECT_TRUE(isPaint(AtWorld(bentTip))) << c.name;
+        EXPECT_TRUE(isPaint(AtWorld(low))) << c.name;  // the hip's row stays
+        scene().DestroyImmediate(*strip.root);
+        scene().DestroyImmediate(bulb);
+    }
 }
 
 TEST_F(SkinnedDraw, TheShadowFollowsThePoseOfAStillStrip) {
