@@ -104,6 +104,12 @@ std::shared_ptr<const AudioClip> ReadWav(const std::string& path, const std::str
     return nullptr;
 }
 
+// A material by its name, or by its index when it has none.
+std::string MaterialName(const Model& model, size_t index) {
+    const std::string& name = model.materials[index].name;
+    return name.empty() ? std::to_string(index) : name;
+}
+
 }  // namespace
 
 AssetCache::AssetCache(std::string root) : root_(root.empty() ? FindAssetsFolder() : root) {}
@@ -201,8 +207,24 @@ std::shared_ptr<Mesh> AssetCache::GetMesh(std::string_view path) {
 
 std::shared_ptr<Sprite> AssetCache::GetTexture(std::string_view path) {
     return Fetch(textures_, path, [this](const std::string& key, std::string& error, bool& ph) {
-        std::ifstream in(Resolve(key), std::ios::binary);
         std::shared_ptr<Sprite> sprite;
+        if (const size_t hash = key.find('#'); hash != std::string::npos) {
+            // "models/sign.gltf#Paint": the picture inside a model, by its material.
+            std::shared_ptr<const Model> model = GetModel(key.substr(0, hash));
+            const std::string material = key.substr(hash + 1);
+            for (size_t i = 0; i < model->materials.size() && !model->placeholder; ++i) {
+                if (MaterialName(*model, i) == material)
+                    sprite = model->materials[i].baseColorTexture;
+            }
+            if (!sprite) {
+                if (!model->placeholder)
+                    error = "the model has no material '" + material + "' with a picture";
+                ph = true;
+                sprite = PlaceholderTexture();
+            }
+            return sprite;
+        }
+        std::ifstream in(Resolve(key), std::ios::binary);
         if (!in) {
             error = "no such file";
         } else {
@@ -299,6 +321,13 @@ std::shared_ptr<const Model> AssetCache::GetModel(std::string_view path) {
             if (m.primitives.empty()) continue;
             if (i == 0) Remember(m.primitives[0].mesh.get(), key, ph);
             if (!m.name.empty()) Remember(m.primitives[0].mesh.get(), key + "#" + m.name, ph);
+        }
+        // So are the pictures inside it, by their material; files beside it have their own.
+        for (size_t i = 0; i < model->materials.size(); ++i) {
+            const std::shared_ptr<Sprite>& texture = model->materials[i].baseColorTexture;
+            if (texture && !origins_.contains(texture.get())) {
+                Remember(texture.get(), key + "#" + MaterialName(*model, i), ph);
+            }
         }
         return std::shared_ptr<const Model>(std::move(model));
     });

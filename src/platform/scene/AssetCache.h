@@ -43,7 +43,8 @@ public:
     // "builtin/sphere(1.4)", "builtin/plane(120, 120)". Or "models/car.gltf" (its first mesh)
     // and "models/car.gltf#Wheel" (a named one).
     std::shared_ptr<Mesh> GetMesh(std::string_view path);
-    // PNG (or anything stb reads) as RGBA pixels.
+    // PNG (or anything stb reads) as RGBA pixels; "models/sign.gltf#Paint" is the picture
+    // inside a model, by its material's name (or index).
     std::shared_ptr<Sprite> GetTexture(std::string_view path);
     // 16-bit or float PCM WAV.
     std::shared_ptr<const AudioClip> GetClip(std::string_view path);

@@ -1,14 +1,19 @@
 // What the glTF import makes of skins and texture samplers, and what it refuses.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include "TestAssets.h"
+
 #include "platform/core/ComponentRegistry.h"
+#include "platform/render/RenderSurface.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/TestGltf.h"
 #include "platform/scene/AssetCache.h"
 #include "platform/scene/EngineComponents.h"
 #include "platform/scene/GltfImport.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/scene/SceneSaver.h"
 #include "support/Expect.h"
 #include "support/TestWorld.h"
 
@@ -167,6 +172,42 @@ TEST(SceneLoader, AModelObjectBringsItsSkinBoundToTheObjectsOfItsJoints) {
     const float before = body->bounds().extents.x;
     knee->SetLocalEulerAngles({0, 0, 90});
     EXPECT_GT(body->bounds().extents.x, before + 0.3f);
+}
+
+TEST(SceneSaver, APictureInsideAModelIsSavedByTheModelsPathAndItsMaterial) {
+    TestAssets files("save_embedded_picture");
+    const std::vector<uint8_t> rgba = {9, 99, 199, 255, 200, 100, 50, 255};
+    ASSERT_TRUE(WritePng(files.root() + "/tmp.png", 2, 1, rgba));
+    std::ifstream in(files.root() + "/tmp.png", std::ios::binary);
+    const std::vector<unsigned char> png((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+    GltfBuilder g = TexturedQuad();
+    g.json["images"] = {{{"uri", "data:image/png;base64," + Base64(png)}}};
+    g.json["textures"] = {{{"source", 0}}};
+    g.json["materials"] = {
+        {{"name", "Paint"}, {"pbrMetallicRoughness", {{"baseColorTexture", {{"index", 0}}}}}}};
+    files.Write("models/sign.gltf", g.Dump());
+    files.Write("scenes/yard.json", R"json({"objects": [
+        {"name": "Sign", "model": "models/sign.gltf"}
+    ]})json");
+    TestWorld world;
+    ComponentRegistry registry;
+    RegisterEngineComponents(registry);
+    AssetCache cache(files.root());
+    SceneLoader loader(registry, cache);
+    ASSERT_TRUE(loader.Load(world.scene(), "scenes/yard.json").ok());
+    SceneSaveResult saved = SaveScene(world.scene(), registry, cache, "yard.json");
+    EXPECT_TRUE(saved.problems.empty()) << FormatProblems(saved.problems);
+    EXPECT_NE(saved.text.find(R"("material.texture": "models/sign.gltf#Paint")"), std::string::npos)
+        << saved.text;
+    // Read back, the same picture; a material that is not there stands in as the checker.
+    Scene again;
+    ASSERT_TRUE(loader.LoadText(again, saved.text, "yard.json").ok());
+    auto texture = again.Find("Sign")->GetComponent<MeshRenderer>()->material.texture;
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->pixels(), rgba);
+    EXPECT_TRUE(cache.IsPlaceholder(cache.GetTexture("models/sign.gltf#Gold").get()));
+    EXPECT_TRUE(world.Logged("no material 'Gold' with a picture"));
 }
 
 }  // namespace
