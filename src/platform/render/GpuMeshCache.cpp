@@ -62,9 +62,12 @@ void GpuMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
         // leave it on the first joint.
         const BoneWeight& b = bones[i];
         const float sum = b.weights.x + b.weights.y + b.weights.z + b.weights.w;
-        const Vector4 w = sum > 1e-6f ? b.weights / sum : Vector4(1, 0, 0, 0);
+        const bool weighed = sum > 1e-6f;
+        const Vector4 w = weighed ? b.weights / sum : Vector4(1, 0, 0, 0);
         // A joint without weight still gets read: point it at one that surely exists.
-        auto joint = [&](int k) { return w[k] != 0 ? static_cast<float>(b.joints[k]) : 0.0f; };
+        auto joint = [&](int k) {
+            return weighed && b.weights[k] != 0 ? static_cast<float>(b.joints[k]) : 0.0f;
+        };
         const float skin[8] = {joint(0), joint(1), joint(2), joint(3), w.x, w.y, w.z, w.w};
         std::copy(skin, skin + 8, o + kFloatsPerVertex);
     }

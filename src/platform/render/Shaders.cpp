@@ -16,12 +16,6 @@ layout(location = 3) in vec2 aUv;
 layout(location = 4) in mat4 iModel;
 layout(location = 8) in vec4 iColor;
 layout(location = 9) in mat3 iNormalMatrix;
-#if SKINNED
-// Up to four joints per vertex; each joint's matrix takes the bind pose into the object.
-layout(location = 12) in vec4 aJoints;
-layout(location = 13) in vec4 aWeights;
-uniform mat4 uJoints[MAX_JOINTS];
-#endif
 uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
 uniform int uVertexColors;
@@ -43,10 +37,8 @@ out vec2 vUv;
 #endif
 void main() {
 #if SKINNED
-    mat4 skin = uJoints[int(aJoints.x)] * aWeights.x + uJoints[int(aJoints.y)] * aWeights.y +
-                uJoints[int(aJoints.z)] * aWeights.z + uJoints[int(aJoints.w)] * aWeights.w;
-    vec4 world = iModel * (skin * vec4(aPos, 1.0));
-    vec3 normal = iNormalMatrix * (mat3(skin) * aNormal);
+    vec4 world = iModel * vec4(SkinPoint(aPos), 1.0);
+    vec3 normal = iNormalMatrix * SkinDirection(aNormal);
 #else
     vec4 world = iModel * vec4(aPos, 1.0);
     vec3 normal = iNormalMatrix * aNormal;
@@ -162,21 +154,38 @@ void main() {
 }
 )";
 
-// Compiled with and without SKINNED, after the same defines as the world shaders.
-const char* const kDepthVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 4) in mat4 iModel;
+// Compiled with and without SKINNED, after the same defines and skinning as the world shaders.
+// Goes between the defines and a vertex shader. Up to four joints per vertex; each joint's
+// affine matrix (bind pose to the object) comes as its three rows, so 64 joints take 192 of
+// the 256 uniform vectors every GL 3.3 driver offers.
+const char* const kSkinning = R"(
 #if SKINNED
 layout(location = 12) in vec4 aJoints;
 layout(location = 13) in vec4 aWeights;
-uniform mat4 uJoints[MAX_JOINTS];
+uniform vec4 uJoints[MAX_JOINTS * 3];
+vec4 SkinRow(int row) {
+    return uJoints[int(aJoints.x) * 3 + row] * aWeights.x +
+           uJoints[int(aJoints.y) * 3 + row] * aWeights.y +
+           uJoints[int(aJoints.z) * 3 + row] * aWeights.z +
+           uJoints[int(aJoints.w) * 3 + row] * aWeights.w;
+}
+vec3 SkinPoint(vec3 p) {
+    vec4 h = vec4(p, 1.0);
+    return vec3(dot(SkinRow(0), h), dot(SkinRow(1), h), dot(SkinRow(2), h));
+}
+vec3 SkinDirection(vec3 d) {
+    return vec3(dot(SkinRow(0).xyz, d), dot(SkinRow(1).xyz, d), dot(SkinRow(2).xyz, d));
+}
 #endif
+)";
+
+const char* const kDepthVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 4) in mat4 iModel;
 uniform mat4 uLightViewProj;
 void main() {
 #if SKINNED
-    mat4 skin = uJoints[int(aJoints.x)] * aWeights.x + uJoints[int(aJoints.y)] * aWeights.y +
-                uJoints[int(aJoints.z)] * aWeights.z + uJoints[int(aJoints.w)] * aWeights.w;
-    gl_Position = uLightViewProj * iModel * (skin * vec4(aPos, 1.0));
+    gl_Position = uLightViewProj * iModel * vec4(SkinPoint(aPos), 1.0);
 #else
     gl_Position = uLightViewProj * iModel * vec4(aPos, 1.0);
 #endif

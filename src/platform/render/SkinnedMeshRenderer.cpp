@@ -27,27 +27,38 @@ const Mesh* SkinnedMeshRenderer::mesh() const {
     return f ? f->mesh.get() : nullptr;
 }
 
+SkinnedMeshRenderer::Problem SkinnedMeshRenderer::Check(const Mesh& m) const {
+    if (m.boneWeights().empty()) return Problem::NoWeights;
+    if (joints.size() > static_cast<size_t>(kMaxSkinJoints)) return Problem::TooManyJoints;
+    if (inverseBindMatrices.size() != joints.size()) return Problem::BindMatrices;
+    if (static_cast<size_t>(m.jointsUsed()) > joints.size()) return Problem::MissingJoint;
+    return Problem::None;
+}
+
 std::string SkinnedMeshRenderer::SkinProblem() const {
     const Mesh* m = mesh();
     if (!m) return {};
-    if (m->boneWeights().empty()) return "its mesh has no bone weights";
-    if (joints.size() > static_cast<size_t>(kMaxSkinJoints)) {
-        return Debug::Concat(joints.size(), " joints, more than the ", kMaxSkinJoints,
-                             " a skinned draw takes");
-    }
-    if (inverseBindMatrices.size() != joints.size()) {
-        return Debug::Concat(joints.size(), " joints but ", inverseBindMatrices.size(),
-                             " inverse bind matrices");
-    }
-    if (static_cast<size_t>(m->jointsUsed()) > joints.size()) {
-        return Debug::Concat("its mesh names joint ", m->jointsUsed() - 1, " of ", joints.size());
+    switch (Check(*m)) {
+        case Problem::NoWeights:
+            return "its mesh has no bone weights";
+        case Problem::TooManyJoints:
+            return Debug::Concat(joints.size(), " joints, more than the ", kMaxSkinJoints,
+                                 " a skinned draw takes");
+        case Problem::BindMatrices:
+            return Debug::Concat(joints.size(), " joints but ", inverseBindMatrices.size(),
+                                 " inverse bind matrices");
+        case Problem::MissingJoint:
+            return Debug::Concat("its mesh names joint ", m->jointsUsed() - 1, " of ",
+                                 joints.size());
+        case Problem::None:
+            break;
     }
     return {};
 }
 
 bool SkinnedMeshRenderer::ComputePose(std::vector<Matrix4x4>& matrices, Bounds& bounds) const {
     const Mesh* m = mesh();
-    if (!m || !SkinProblem().empty()) return false;
+    if (!m || Check(*m) != Problem::None) return false;
     // Skinned vertices land where the joints put them in the world; drawn through this
     // object's matrix, the joints' matrices are taken into its space first.
     const Matrix4x4 toObject = glm::inverse(transform().localToWorldMatrix());

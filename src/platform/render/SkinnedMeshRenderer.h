@@ -32,6 +32,9 @@ public:
     bool ComputePose(std::vector<Matrix4x4>& matrices, Bounds& bounds) const;
 
 private:
+    enum class Problem { None, NoWeights, TooManyJoints, BindMatrices, MissingJoint };
+    Problem Check(const Mesh& mesh) const;
+
     mutable std::vector<Matrix4x4> matrices_;
     mutable SkinPose pose_;
     mutable bool warned_ = false;

@@ -9,6 +9,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Shaders.h"
@@ -71,8 +72,10 @@ WorldPass::~WorldPass() {
 
 bool WorldPass::Init() {
     if (ready_ || failed_) return ready_;
-    const std::string depthPlain = Defines(false, 0, false, 0) + shaders::kDepthVertex;
-    const std::string depthSkinned = Defines(false, 0, false, 2) + shaders::kDepthVertex;
+    const std::string depthPlain =
+        Defines(false, 0, false, 0) + shaders::kSkinning + shaders::kDepthVertex;
+    const std::string depthSkinned =
+        Defines(false, 0, false, 2) + shaders::kSkinning + shaders::kDepthVertex;
     failed_ =
         !WorldProgram(false, 0) ||
         !depth_[0].Build("depth", depthPlain.c_str(), shaders::kDepthFragment) ||
@@ -100,7 +103,7 @@ bool WorldPass::Init() {
 namespace {
 std::unique_ptr<GlProgram> BuildWorldProgram(bool shadows, int lights, bool lamp, int variant) {
     const std::string defines = Defines(shadows, lights, lamp, variant);
-    const std::string vertex = defines + shaders::kWorldVertex;
+    const std::string vertex = defines + shaders::kSkinning + shaders::kWorldVertex;
     const std::string fragment = defines + shaders::kWorldFragment;
     auto program = std::make_unique<GlProgram>();
     if (!program->Build(lamp ? "lamp" : "world", vertex.c_str(), fragment.c_str())) return nullptr;
@@ -110,21 +113,33 @@ std::unique_ptr<GlProgram> BuildWorldProgram(bool shadows, int lights, bool lamp
 
 GlProgram* WorldPass::WorldProgram(bool shadows, int lights, int variant) {
     lights = std::clamp(lights, 0, shaders::kMaxLights);
+    if (brokenVariants_ & (1u << variant)) return WorldProgram(shadows, lights, 0);
     std::unique_ptr<GlProgram>& slot = world_[variant][shadows ? 1 : 0][lights];
     if (!slot && !failed_) {
         slot = BuildWorldProgram(shadows, lights, false, variant);
+        if (!slot && variant != 0) return FallBack(variant, WorldProgram(shadows, lights, 0));
         failed_ = !slot;
     }
     return slot.get();
 }
 
 GlProgram* WorldPass::LampProgram(int variant) {
+    if (brokenVariants_ & (1u << variant)) return LampProgram(0);
     std::unique_ptr<GlProgram>& slot = lamp_[variant];
     if (!slot && !failed_) {
         slot = BuildWorldProgram(false, 1, true, variant);
+        if (!slot && variant != 0) return FallBack(variant, LampProgram(0));
         failed_ = !slot;
     }
     return slot.get();
+}
+
+GlProgram* WorldPass::FallBack(int variant, GlProgram* plain) {
+    // A driver that cannot build textured or skinned programs still draws the world plainly.
+    brokenVariants_ |= 1u << variant;
+    Debug::LogError("World pass: ", (variant & 1) ? "textured " : "",
+                    (variant & 2) ? "skinned " : "", "surfaces are drawn plain");
+    return plain;
 }
 
 void WorldPass::SetFrameUniforms(GlProgram& program, const WorldFrame& f) {
@@ -291,7 +306,15 @@ void WorldPass::DrawInstances(const Batch& b, int jointsLoc, bool textures) {
         glBindSampler(0, b.sampler);
     }
     if (b.skin) {
-        glUniformMatrix4fv(jointsLoc, b.skin->count, GL_FALSE, glm::value_ptr(b.skin->matrices[0]));
+        // The shader takes each joint's top three rows.
+        jointRows_.clear();
+        for (int j = 0; j < b.skin->count; ++j) {
+            const Matrix4x4& m = b.skin->matrices[j];
+            for (int row = 0; row < 3; ++row) {
+                jointRows_.insert(jointRows_.end(), {m[0][row], m[1][row], m[2][row], m[3][row]});
+            }
+        }
+        glUniform4fv(jointsLoc, 3 * b.skin->count, jointRows_.data());
     }
     glBindVertexArray(b.gpu->vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);

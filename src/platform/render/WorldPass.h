@@ -140,10 +140,14 @@ private:
     // frame; null when it cannot be built.
     const ProgramState* UseWorldProgram(const WorldFrame& frame, uint32_t lights, int variant);
     GlProgram* LampProgram(int variant);
+    // Marks a variant that does not build; returns the plain program in its place.
+    GlProgram* FallBack(int variant, GlProgram* plain);
+    uint32_t brokenVariants_ = 0;
     void SetFrameUniforms(GlProgram& program, const WorldFrame& frame);
     static void SetLight(GlProgram& program, int slot, const PointLightData& light);
 
     std::vector<Entry> entries_;
+    std::vector<float> jointRows_;  // one skinned draw's joints as the shader takes them
     std::vector<int> order_;
     std::vector<float> instances_;
     std::vector<Batch> opaqueBatches_, transparentBatches_, casterBatches_;

@@ -13,9 +13,9 @@ namespace {
 
 // The strip's model built at the origin through a cache over a throwaway folder.
 struct Strip {
-    explicit Strip(Scene& scene, const std::string& folder = "skinned_strip")
+    explicit Strip(Scene& scene, const std::string& folder = "skinned_strip", float upperWeight = 1)
         : files(folder), cache(files.root()) {
-        files.Write("models/strip.gltf", TwoJointStrip().Dump());
+        files.Write("models/strip.gltf", TwoJointStrip(1, {1, 2}, upperWeight).Dump());
         root = &InstantiateModel(scene, *cache.GetModel("models/strip.gltf"), "Figure");
         renderer = root->transform().Find("Body")->GetComponent<SkinnedMeshRenderer>();
         knee = root->transform().Find("Hip/Knee");
@@ -116,6 +116,20 @@ TEST_F(SkinnedDraw, BendingTheKneeMovesTheFarEndOfTheStrip) {
         EXPECT_TRUE(isPaint(AtWorld(low))) << c.name;  // the hip's row stays
         scene().DestroyImmediate(*strip.root);
         scene().DestroyImmediate(bulb);
+    }
+}
+
+TEST_F(SkinnedDraw, WeightsThatDoNotAddUpToOneNeitherShrinkNorLoseTheVertex) {
+    // The upper rows weigh their knee at a half, or at nothing: drawn at rest, the strip keeps
+    // its full height either way (a half would pull its tip halfway to the hip).
+    AddCamera({0, 1, 5}, {0, 1, 0});
+    for (float weight : {0.5f, 0.0f}) {
+        Strip strip(scene(), "skinned_weights", weight);
+        strip.renderer->material.unlit = true;
+        Frame();
+        EXPECT_FALSE(IsBackground(AtWorld({0, 1.8f, 0}))) << weight;
+        EXPECT_FALSE(IsBackground(AtWorld({0, 0.3f, 0}))) << weight;
+        scene().DestroyImmediate(*strip.root);
     }
 }
 

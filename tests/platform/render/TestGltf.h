@@ -81,8 +81,10 @@ inline GltfBuilder TexturedQuad(float uvScale = 1) {
 
 // A strip 0.4 m wide and 2 m tall up glTF's +Y, facing +Z, bent by two joints: "Hip" at the
 // origin moves the bottom row, "Knee" 1 m up (its child) moves the middle and top rows.
-// `kneeWeightJoint` is the joint index the upper rows name (1 for a sound file).
-inline GltfBuilder TwoJointStrip(int upperJoint = 1, std::vector<int> skinJoints = {1, 2}) {
+// `upperJoint` is the joint index the upper rows name (1 for a sound file), `upperWeight` the
+// weight they give it (1 for a sound file).
+inline GltfBuilder TwoJointStrip(int upperJoint = 1, std::vector<int> skinJoints = {1, 2},
+                                 float upperWeight = 1) {
     GltfBuilder g;
     std::vector<float> p;
     for (float y : {0.0f, 1.0f, 2.0f}) p.insert(p.end(), {-0.2f, y, 0, 0.2f, y, 0});
@@ -93,7 +95,7 @@ inline GltfBuilder TwoJointStrip(int upperJoint = 1, std::vector<int> skinJoints
     const int joints =
         g.Shorts({0, 0, 0, 0, 0, 0, 0, 0, j, 0, 0, 0, j, 0, 0, 0, j, 0, 0, 0, j, 0, 0, 0}, "VEC4");
     std::vector<float> w;
-    for (int i = 0; i < 6; ++i) w.insert(w.end(), {1, 0, 0, 0});
+    for (int i = 0; i < 6; ++i) w.insert(w.end(), {i < 2 ? 1 : upperWeight, 0, 0, 0});
     const int weights = g.Floats(w, "VEC4");
     const int indices = g.Shorts({0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4}, "SCALAR");
     // Column-major: the knee's inverse bind matrix takes the mesh 1 m down into its space.
