@@ -3,7 +3,9 @@
 #include <stb_image.h>
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include <glm/gtx/matrix_decompose.hpp>
 
@@ -103,7 +105,14 @@ bool ReadPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, Model
             normals[i] = Mirror(Vector3(f[3 * i], f[3 * i + 1], f[3 * i + 2]));
         mesh->SetNormals(std::move(normals));
     }
-    if (ReadFloats(m, attribute("TEXCOORD_0"), 2, f) && f.size() == n * 2) {
+    // The uv set the material's picture is laid along; a mesh keeps one.
+    int uvSet = 0;
+    if (p.material >= 0 && p.material < static_cast<int>(m.materials.size())) {
+        uvSet = std::max(0, m.materials[p.material].pbrMetallicRoughness.baseColorTexture.texCoord);
+    }
+    int uvAccessor = attribute(("TEXCOORD_" + std::to_string(uvSet)).c_str());
+    if (uvAccessor < 0) uvAccessor = attribute("TEXCOORD_0");
+    if (ReadFloats(m, uvAccessor, 2, f) && f.size() == n * 2) {
         std::vector<Vector2> uv(n);
         for (size_t i = 0; i < n; ++i) uv[i] = Vector2(f[2 * i], f[2 * i + 1]);
         mesh->SetUV(std::move(uv));
@@ -155,6 +164,26 @@ bool IsDataUri(const std::string& uri) {
     return uri.rfind("data:", 0) == 0;
 }
 
+// "old%20wood.png" names the file "old wood.png".
+std::string DecodeUri(const std::string& uri) {
+    std::string out;
+    for (size_t i = 0; i < uri.size(); ++i) {
+        auto hex = [](char c) {
+            if (c >= '0' && c <= '9') return c - '0';
+            if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+            if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+            return -1;
+        };
+        if (uri[i] == '%' && i + 2 < uri.size() && hex(uri[i + 1]) >= 0 && hex(uri[i + 2]) >= 0) {
+            out += static_cast<char>(hex(uri[i + 1]) * 16 + hex(uri[i + 2]));
+            i += 2;
+        } else {
+            out += uri[i];
+        }
+    }
+    return out;
+}
+
 struct ImageLoad {
     const ImageSource* external;
 };
@@ -187,7 +216,9 @@ std::shared_ptr<Sprite> ReadTexture(const tinygltf::Model& m, int textureIndex,
     int source = m.textures[textureIndex].source;
     if (source < 0 || source >= static_cast<int>(m.images.size())) return nullptr;
     const tinygltf::Image& image = m.images[source];
-    if (external && !image.uri.empty() && !IsDataUri(image.uri)) return external(image.uri);
+    if (external && !image.uri.empty() && !IsDataUri(image.uri)) {
+        return external(DecodeUri(image.uri));
+    }
     if (image.component != 4 || image.bits != 8) return nullptr;
     return Sprite::FromPixels(image.width, image.height, image.image);
 }

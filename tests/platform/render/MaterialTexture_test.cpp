@@ -17,13 +17,14 @@
 namespace sawari::test {
 namespace {
 
-std::string Png(int width, int height, const std::vector<uint8_t>& rgba) {
+// channels: 4 for RGBA pixels, 3 for RGB.
+std::string Png(int width, int height, const std::vector<uint8_t>& pixels, int channels = 4) {
     std::string png;
     stbi_write_png_to_func(
         [](void* ctx, void* data, int size) {
             static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size);
         },
-        &png, width, height, 4, rgba.data(), width * 4);
+        &png, width, height, channels, pixels.data(), width * channels);
     return png;
 }
 
@@ -296,6 +297,28 @@ TEST_F(TexturedMaterial, LitByTheSunOrALampOnlyThePicturesColoursShow) {
         EXPECT_LT(green.r, 5) << c.name;
         scene().DestroyImmediate(quad.gameObject());
         scene().DestroyImmediate(light);
+    }
+}
+
+TEST_F(TexturedMaterial, PicturesWithoutAlphaInsideOrBesideTheFileDrawToo) {
+    // An RGB picture (no alpha channel) embedded as a data URI, and one in a file whose name
+    // the glTF writes with an escaped space.
+    const std::string rgb = Png(2, 2, {255, 0, 0, 0, 255, 0, 255, 255, 0, 255, 255, 255}, 3);
+    files.Write("models/old wood.png", rgb);
+    std::vector<unsigned char> bytes(rgb.begin(), rgb.end());
+    const std::string cases[] = {"data:image/png;base64," + Base64(bytes), "old%20wood.png"};
+    AddCamera({0, 0, 4}, {0, 0, 0});
+    int n = 0;
+    for (const std::string& uri : cases) {
+        const nlohmann::json nearest = {{"magFilter", kNearest}, {"minFilter", kNearest}};
+        MeshRenderer& r = Place(
+            Quad(uri, Color::White(), nearest, 1, "models/rgb" + std::to_string(n++) + ".gltf"));
+        ASSERT_TRUE(r.material.texture) << uri.substr(0, 20);
+        EXPECT_FALSE(cache.IsPlaceholder(r.material.texture.get())) << uri.substr(0, 20);
+        Frame();
+        ExpectColour(At(kWidth / 2 - 13, kHeight / 2 - 13), {255, 0, 0}, uri.substr(0, 20));
+        ExpectColour(At(kWidth / 2 + 13, kHeight / 2 + 13), {255, 255, 255}, uri.substr(0, 20));
+        scene().DestroyImmediate(r.gameObject());
     }
 }
 

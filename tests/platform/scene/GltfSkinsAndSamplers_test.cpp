@@ -210,5 +210,34 @@ TEST(SceneSaver, APictureInsideAModelIsSavedByTheModelsPathAndItsMaterial) {
     EXPECT_TRUE(world.Logged("no material 'Gold' with a picture"));
 }
 
+TEST(GltfImport, TheUvSetAMaterialsPictureNamesIsTheOneKept) {
+    // The quad's own uv (set 0) beside a second set; the mesh keeps the set the picture uses.
+    struct Case {
+        int texCoord;  // -1: the material says nothing
+        float firstU;
+    };
+    const Case cases[] = {{-1, 0}, {0, 0}, {1, 0.5f}, {3, 0}};  // set 3 is missing: set 0
+    TestAssets files("gltf_uv_set");
+    for (const Case& c : cases) {
+        GltfBuilder g = TexturedQuad();
+        const int second = g.Floats({0.5f, 0.5f, 1, 0.5f, 1, 1, 0.5f, 1}, "VEC2");
+        g.json["meshes"][0]["primitives"][0]["attributes"]["TEXCOORD_1"] = second;
+        g.json["images"] = {{{"uri", "pic.png"}}};
+        g.json["textures"] = {{{"source", 0}}};
+        nlohmann::json texture = {{"index", 0}};
+        if (c.texCoord >= 0) texture["texCoord"] = c.texCoord;
+        g.json["materials"] = {{{"pbrMetallicRoughness", {{"baseColorTexture", texture}}}}};
+        files.Write("quad.gltf", g.Dump());
+        std::string error;
+        auto model = ImportGltf(files.root() + "/quad.gltf", error, [](const std::string&) {
+            return AssetCache::PlaceholderTexture();
+        });
+        ASSERT_TRUE(model) << error;
+        const Mesh& mesh = *model->meshes[0].primitives[0].mesh;
+        ASSERT_EQ(mesh.uv().size(), 4u);
+        EXPECT_FLOAT_EQ(mesh.uv()[0].x, c.firstU) << c.texCoord;
+    }
+}
+
 }  // namespace
 }  // namespace sawari::test
