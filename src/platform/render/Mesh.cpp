@@ -92,6 +92,7 @@ void Mesh::Clear() {
     uv_.clear();
     triangles_.clear();
     boneWeights_.clear();
+    bindPoses_.clear();
     jointsUsed_ = 0;
     bounds_ = {};
     ++version_;

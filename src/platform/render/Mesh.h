@@ -37,6 +37,9 @@ public:
     // Skinned meshes only: one entry per vertex.
     void SetBoneWeights(std::vector<BoneWeight>&& w);
     void SetBoneWeights(const std::vector<BoneWeight>& w);
+    // Skinned meshes: per joint, from the mesh into the joint's space at the bind pose (what a
+    // renderer uses when it is given none of its own).
+    void SetBindPoses(std::vector<Matrix4x4> poses) { bindPoses_ = std::move(poses); }
     // Three indices per triangle, clockwise seen from the front in our left-handed world, so
     // cross(b - a, c - a) points out of the front face.
     void SetTriangles(std::vector<int>&& indices);
@@ -54,6 +57,7 @@ public:
     const std::vector<Vector2>& uv() const { return uv_; }
     const std::vector<int>& triangles() const { return triangles_; }
     const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
+    const std::vector<Matrix4x4>& bindPoses() const { return bindPoses_; }
     // One more than the highest joint index that carries weight: the joints a skin must have.
     int jointsUsed() const { return jointsUsed_; }
     const Bounds& bounds() const { return bounds_; }
@@ -74,6 +78,7 @@ private:
     std::vector<Vector2> uv_;
     std::vector<int> triangles_;
     std::vector<BoneWeight> boneWeights_;
+    std::vector<Matrix4x4> bindPoses_;
     int jointsUsed_ = 0;
     Bounds bounds_;
     uint64_t version_ = 0;

@@ -30,7 +30,7 @@ const Mesh* SkinnedMeshRenderer::mesh() const {
 SkinnedMeshRenderer::Problem SkinnedMeshRenderer::Check(const Mesh& m) const {
     if (m.boneWeights().empty()) return Problem::NoWeights;
     if (joints.size() > static_cast<size_t>(kMaxSkinJoints)) return Problem::TooManyJoints;
-    if (inverseBindMatrices.size() != joints.size()) return Problem::BindMatrices;
+    if (BindMatrices(m).size() != joints.size()) return Problem::BindMatrices;
     if (static_cast<size_t>(m.jointsUsed()) > joints.size()) return Problem::MissingJoint;
     return Problem::None;
 }
@@ -45,7 +45,7 @@ std::string SkinnedMeshRenderer::SkinProblem() const {
             return Debug::Concat(joints.size(), " joints, more than the ", kMaxSkinJoints,
                                  " a skinned draw takes");
         case Problem::BindMatrices:
-            return Debug::Concat(joints.size(), " joints but ", inverseBindMatrices.size(),
+            return Debug::Concat(joints.size(), " joints but ", BindMatrices(*m).size(),
                                  " inverse bind matrices");
         case Problem::MissingJoint:
             return Debug::Concat("its mesh names joint ", m->jointsUsed() - 1, " of ",
@@ -62,11 +62,11 @@ bool SkinnedMeshRenderer::ComputePose(std::vector<Matrix4x4>& matrices, Bounds& 
     // Skinned vertices land where the joints put them in the world; drawn through this
     // object's matrix, the joints' matrices are taken into its space first.
     const Matrix4x4 toObject = glm::inverse(transform().localToWorldMatrix());
+    const std::vector<Matrix4x4>& bind = BindMatrices(*m);
     matrices.resize(joints.size());
     for (size_t j = 0; j < joints.size(); ++j) {
         const Transform* joint = joints[j].get();
-        matrices[j] = joint ? toObject * joint->localToWorldMatrix() * inverseBindMatrices[j]
-                            : Matrix4x4(1.0f);
+        matrices[j] = joint ? toObject * joint->localToWorldMatrix() * bind[j] : Matrix4x4(1.0f);
     }
     // Each skinned vertex is a weighted mean of its joints' images of it, so it lies inside
     // the hull of the mesh's box under the joints it uses.

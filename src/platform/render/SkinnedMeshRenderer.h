@@ -17,7 +17,8 @@ class SkinnedMeshRenderer : public Renderer {
 public:
     // The mesh's joint indices name these, in order.
     std::vector<Ref<Transform>> joints;
-    // Per joint: from the mesh's space into the joint's space at the bind pose.
+    // Per joint: from the mesh's space into the joint's space at the bind pose; empty: the
+    // mesh's own bind poses (so a renderer read back from a scene file needs only its joints).
     std::vector<Matrix4x4> inverseBindMatrices;
 
     Bounds bounds() const override;
@@ -34,6 +35,9 @@ public:
 private:
     enum class Problem { None, NoWeights, TooManyJoints, BindMatrices, MissingJoint };
     Problem Check(const Mesh& mesh) const;
+    const std::vector<Matrix4x4>& BindMatrices(const Mesh& mesh) const {
+        return inverseBindMatrices.empty() ? mesh.bindPoses() : inverseBindMatrices;
+    }
 
     mutable std::vector<Matrix4x4> matrices_;
     mutable SkinPose pose_;

@@ -118,8 +118,14 @@ void RegisterMaterial(ComponentTypeBuilder<R> b) {
 void RegisterRenderer(ComponentRegistry& r) {
     r.Register<MeshFilter>("MeshFilter").Asset("mesh", &MeshFilter::mesh, "mesh");
     RegisterMaterial(r.Register<MeshRenderer>("MeshRenderer"));
-    // Its joints come from the model it was built from; files set its material.
-    RegisterMaterial(r.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer"));
+    // Built from a model it has its joints and bind matrices; a file names the joints (a
+    // saved model instance does) and takes the bind poses from the mesh.
+    auto skinned = r.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    RegisterMaterial(skinned);
+    for (size_t i = 0; i < static_cast<size_t>(kMaxSkinJoints); ++i) {
+        skinned.ReferenceAt("joints." + std::to_string(i), &SkinnedMeshRenderer::joints, i,
+                            "Transform");
+    }
     r.Register<HumanoidFigure>("HumanoidFigure")
         .Field("castShadows", &Renderer::castShadows)
         .Field("material.color", &Renderer::material, &Material::color)

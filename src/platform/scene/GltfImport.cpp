@@ -383,6 +383,8 @@ std::shared_ptr<Model> ImportGltf(const std::string& path, std::string& error,
         if (node.mesh < 0 || node.skin < 0) continue;
         const ModelSkin& skin = model->skins[node.skin];
         for (const ModelPrimitive& p : model->meshes[node.mesh].primitives) {
+            // The first skin over a mesh lends it its bind poses.
+            if (p.mesh->bindPoses().empty()) p.mesh->SetBindPoses(skin.inverseBindMatrices);
             if (static_cast<size_t>(p.mesh->jointsUsed()) <= skin.joints.size()) continue;
             error = "node '" + node.name + "': mesh '" + model->meshes[node.mesh].name +
                     "' names joint " + std::to_string(p.mesh->jointsUsed() - 1) + ", but skin '" +

@@ -172,6 +172,33 @@ TEST(SceneLoader, AModelObjectBringsItsSkinBoundToTheObjectsOfItsJoints) {
     const float before = body->bounds().extents.x;
     knee->SetLocalEulerAngles({0, 0, 90});
     EXPECT_GT(body->bounds().extents.x, before + 0.3f);
+
+    // Saved and read back, the skin hangs on the read-back joints with the mesh's bind poses.
+    knee->SetLocalEulerAngles({0, 0, 0});
+    SceneSaveResult saved = SaveScene(world.scene(), registry, cache, "yard.json");
+    EXPECT_TRUE(saved.problems.empty()) << FormatProblems(saved.problems);
+    EXPECT_NE(saved.text.find(R"("joints.1")"), std::string::npos) << saved.text;
+    EXPECT_NE(saved.text.find(R"("ref": "Porter/Hip/Knee")"), std::string::npos) << saved.text;
+    Scene again;
+    ASSERT_TRUE(loader.LoadText(again, saved.text, "yard.json").ok());
+    auto* body2 =
+        again.Find("Porter")->transform().Find("Body")->GetComponent<SkinnedMeshRenderer>();
+    ASSERT_TRUE(body2);
+    Transform* knee2 = again.Find("Porter")->transform().Find("Hip/Knee");
+    ASSERT_EQ(body2->joints.size(), 2u);
+    EXPECT_EQ(body2->joints[1].get(), knee2);
+    EXPECT_TRUE(body2->SkinProblem().empty()) << body2->SkinProblem();
+    std::vector<Matrix4x4> pose, pose2;
+    Bounds bounds;
+    knee->SetLocalEulerAngles({0, 0, 60});
+    knee2->SetLocalEulerAngles({0, 0, 60});
+    ASSERT_TRUE(body->ComputePose(pose, bounds));
+    ASSERT_TRUE(body2->ComputePose(pose2, bounds));
+    for (size_t j = 0; j < pose.size(); ++j) {
+        for (int c = 0; c < 4; ++c) ExpectVec(Vector3(pose2[j][c]), Vector3(pose[j][c]));
+    }
+    EXPECT_EQ(SaveScene(again, registry, cache, "yard.json").text,
+              SaveScene(world.scene(), registry, cache, "yard.json").text);
 }
 
 TEST(SceneSaver, APictureInsideAModelIsSavedByTheModelsPathAndItsMaterial) {
