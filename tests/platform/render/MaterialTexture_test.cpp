@@ -322,5 +322,21 @@ TEST_F(TexturedMaterial, PicturesWithoutAlphaInsideOrBesideTheFileDrawToo) {
     }
 }
 
+TEST_F(TexturedMaterial, APictureRepaintedInPlaceShowsOnTheNextFrame) {
+    // A minimap-like picture rewritten by code: the renderer uploads it again by its version.
+    AddCamera({0, 0, -4}, {0, 0, 0});
+    GameObject& g = scene().CreateObject("Board");
+    g.transform().SetEulerAngles({-90, 0, 0});
+    g.AddComponent<MeshFilter>(Meshes::Plane(2, 2));
+    MeshRenderer& r = g.AddComponent<MeshRenderer>();
+    r.material.unlit = true;
+    r.material.texture = Sprite::FromPixels(1, 1, {255, 0, 0, 255});
+    Frame();
+    ExpectColour(At(kWidth / 2, kHeight / 2), {255, 0, 0}, "first");
+    ASSERT_TRUE(r.material.texture->SetPixels(1, 1, {0, 255, 0, 255}));
+    Frame();
+    ExpectColour(At(kWidth / 2, kHeight / 2), {0, 255, 0}, "repainted");
+}
+
 }  // namespace
 }  // namespace sawari::test
