@@ -157,7 +157,8 @@ std::shared_ptr<T> AssetCache::Fetch(std::map<std::string, std::shared_ptr<T>, s
     if (!error.empty()) {
         Debug::LogError("Assets: cannot read '", key, "' (", error, "); a placeholder stands in");
     }
-    table.emplace(key, asset);
+    // An asset that asked for itself while loading has a stand-in there by now; it wins.
+    table.insert_or_assign(key, asset);
     Remember(asset.get(), key, placeholder);
     return asset;
 }
@@ -298,10 +299,17 @@ std::shared_ptr<const Model> AssetCache::GetModel(std::string_view path) {
         // Pictures beside the model come through here: shared, and a missing one stands in
         // as the checker with one line in the log.
         const fs::path folder = fs::path(key).parent_path();
-        std::shared_ptr<Model> model =
-            ImportGltf(Resolve(key), error, [this, &folder](const std::string& uri) {
+        std::shared_ptr<Model> model;
+        if (modelsLoading_.contains(key)) {
+            // A picture named "itself.gltf#Paint" would read the model forever.
+            error = "a picture in it names the model itself";
+        } else {
+            modelsLoading_.insert(key);
+            model = ImportGltf(Resolve(key), error, [this, &folder](const std::string& uri) {
                 return GetTexture((folder / uri).lexically_normal().generic_string());
             });
+            modelsLoading_.erase(key);
+        }
         if (!model) {
             ph = true;
             model = std::make_shared<Model>();

@@ -5,6 +5,7 @@
 // box, a magenta-and-black checker, a short silence, an empty scene.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -79,6 +80,7 @@ private:
     std::map<std::string, std::shared_ptr<const Model>, std::less<>> models_;
     std::map<std::string, std::shared_ptr<const SceneFile>, std::less<>> scenes_;
     std::map<const void*, std::pair<std::string, bool>> origins_;  // asset -> path, placeholder
+    std::set<std::string, std::less<>> modelsLoading_;
 };
 
 }  // namespace sawari

@@ -266,5 +266,23 @@ TEST(GltfImport, TheUvSetAMaterialsPictureNamesIsTheOneKept) {
     }
 }
 
+TEST(AssetCache, AModelWhosePictureNamesTheModelItselfStandsInTheChecker) {
+    TestAssets files("gltf_names_itself");
+    GltfBuilder g = TexturedQuad();
+    g.json["images"] = {{{"uri", "self.gltf#Paint"}}};
+    g.json["textures"] = {{{"source", 0}}};
+    g.json["materials"] = {
+        {{"name", "Paint"}, {"pbrMetallicRoughness", {{"baseColorTexture", {{"index", 0}}}}}}};
+    files.Write("models/self.gltf", g.Dump());
+    TestWorld world;
+    AssetCache cache(files.root());
+    std::shared_ptr<const Model> model = cache.GetModel("models/self.gltf");
+    EXPECT_FALSE(model->placeholder);
+    EXPECT_EQ(cache.GetModel("models/self.gltf"), model);
+    ASSERT_TRUE(model->materials[0].baseColorTexture);
+    EXPECT_TRUE(cache.IsPlaceholder(model->materials[0].baseColorTexture.get()));
+    EXPECT_TRUE(world.Logged("a picture in it names the model itself"));
+}
+
 }  // namespace
 }  // namespace sawari::test
