@@ -1,9 +1,13 @@
 // Skinned glTF meshes: the joints are scene objects, and posing them bends the drawn surface.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "OffscreenScene.h"
 #include "TestGltf.h"
 #include "platform/render/Light.h"
+#include "platform/render/RenderSurface.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/AssetCache.h"
 #include "support/Expect.h"
@@ -117,6 +121,38 @@ TEST_F(SkinnedDraw, BendingTheKneeMovesTheFarEndOfTheStrip) {
         scene().DestroyImmediate(*strip.root);
         scene().DestroyImmediate(bulb);
     }
+}
+
+TEST_F(SkinnedDraw, ATexturedSkinIsBentAndPaintedAtOnce) {
+    // The strip's paint times a green picture inside the file: green at half strength where
+    // the bent tip went, nothing where it was.
+    TestAssets files("skinned_textured");
+    GltfBuilder g = TwoJointStrip();
+    const int uv = g.Floats(std::vector<float>(12, 0.5f), "VEC2");
+    g.json["meshes"][0]["primitives"][0]["attributes"]["TEXCOORD_0"] = uv;
+    ASSERT_TRUE(WritePng(files.root() + "/green.png", 1, 1, {0, 255, 0, 255}));
+    std::ifstream in(files.root() + "/green.png", std::ios::binary);
+    const std::vector<unsigned char> png((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+    g.json["images"] = {{{"uri", "data:image/png;base64," + Base64(png)}}};
+    g.json["textures"] = {{{"source", 0}}};
+    g.json["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", 0}};
+    files.Write("models/strip.gltf", g.Dump());
+    AssetCache cache(files.root());
+    GameObject& root = InstantiateModel(scene(), *cache.GetModel("models/strip.gltf"), "Figure");
+    auto* renderer = root.transform().Find("Body")->GetComponent<SkinnedMeshRenderer>();
+    ASSERT_TRUE(renderer);
+    ASSERT_TRUE(renderer->material.texture);
+    renderer->material.unlit = true;
+    Transform* knee = root.transform().Find("Hip/Knee");
+    knee->SetLocalEulerAngles({0, 0, 90});
+    AddCamera({0, 1, 5}, {0, 1, 0});
+    Frame();
+    const Rgb tip = AtWorld(knee->TransformPoint({0, 0.8f, 0}));
+    EXPECT_LT(tip.r, 4);
+    EXPECT_NEAR(tip.g, 128, 3);
+    EXPECT_LT(tip.b, 4);
+    EXPECT_TRUE(IsBackground(AtWorld({0, 1.8f, 0})));
 }
 
 TEST_F(SkinnedDraw, WeightsThatDoNotAddUpToOneNeitherShrinkNorLoseTheVertex) {
