@@ -7,9 +7,13 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AllocCounter.h"
 #include "game/BoatTemplate.h"
@@ -23,6 +27,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OffscreenSurface.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -266,6 +271,121 @@ BENCHMARK(BM_FrameFlyingTheOpening)
     ->Arg(1)
     ->Arg(0)
     ->Iterations(240)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A figure's body: a capsule 1.8 m tall bent by a chain of `joints` joints up its height,
+// each vertex shared by the two joints nearest it; textured with a small checker.
+struct SkinnedFigureKit {
+    std::shared_ptr<Mesh> mesh;
+    std::vector<Matrix4x4> inverseBind;
+    std::shared_ptr<Sprite> texture;
+
+    explicit SkinnedFigureKit(int joints) {
+        mesh = Meshes::Capsule(0.3f, 1.8f, 16, 4);
+        const float spacing = 1.8f / static_cast<float>(joints);
+        std::vector<BoneWeight> bones(mesh->vertices().size());
+        for (size_t i = 0; i < bones.size(); ++i) {
+            const float at = (mesh->vertices()[i].y + 0.9f) / spacing;
+            const int below = std::clamp(static_cast<int>(at), 0, joints - 1);
+            const int above = std::min(below + 1, joints - 1);
+            const float t = std::clamp(at - static_cast<float>(below), 0.0f, 1.0f);
+            bones[i].joints = {static_cast<uint16_t>(below), static_cast<uint16_t>(above), 0, 0};
+            bones[i].weights = {1 - t, t, 0, 0};
+        }
+        mesh->SetBoneWeights(std::move(bones));
+        for (int j = 0; j < joints; ++j) {
+            inverseBind.push_back(glm::translate(Matrix4x4(1), {0, 0.9f - spacing * j, 0}));
+        }
+        std::vector<uint8_t> px;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const uint8_t v = (x / 4 + y / 4) % 2 ? 230 : 60;
+                px.insert(px.end(), {v, v, v, 255});
+            }
+        }
+        texture = Sprite::FromPixels(32, 32, std::move(px));
+    }
+};
+
+// range(0) figures in rows before the camera, each a skinned, textured capsule on a chain of
+// range(2) joints that sway every frame; range(1): the sun's shadows (redrawn every frame,
+// since the figures move).
+void BM_FrameSkinnedFigures(benchmark::State& state) {
+    auto surface = OffscreenSurface::Create(1280, 720);
+    if (!surface) {
+        state.SkipWithError("no offscreen OpenGL");
+        return;
+    }
+    const int figures = static_cast<int>(state.range(0));
+    const int joints = static_cast<int>(state.range(2));
+    Scene scene;
+    scene.rendering = true;
+    scene.System<RenderSystem>().SetSurface(surface.get());
+    SkinnedFigureKit kit(joints);
+    std::vector<Transform*> chain;
+    {
+        Scene::BuildScope build(scene);
+        GameObject& cam = scene.CreateObject("Camera");
+        cam.transform().SetPosition({0, 6, -16});
+        cam.transform().LookAt(Vector3(0, 1, 6));
+        cam.AddComponent<Camera>();
+        GameObject& sun = scene.CreateObject("Sun");
+        sun.transform().SetEulerAngles({50, -30, 0});
+        Light& light = sun.AddComponent<Light>();
+        light.type = LightType::Directional;
+        light.shadows = state.range(1) != 0;
+        GameObject& ground = scene.CreateObject("Ground");
+        ground.AddComponent<MeshFilter>(Meshes::Plane(200, 200));
+        ground.AddComponent<MeshRenderer>().castShadows = false;
+        for (int i = 0; i < figures; ++i) {
+            GameObject& figure = scene.CreateObject("Figure");
+            figure.transform().SetPosition({static_cast<float>(i % 10) * 2.0f - 9.0f, 0.9f,
+                                            static_cast<float>(i / 10) * 2.5f});
+            figure.AddComponent<MeshFilter>(kit.mesh);
+            SkinnedMeshRenderer& r = figure.AddComponent<SkinnedMeshRenderer>();
+            r.material.texture = kit.texture;
+            r.inverseBindMatrices = kit.inverseBind;
+            Transform* parent = &figure.transform();
+            for (int j = 0; j < joints; ++j) {
+                GameObject& joint = scene.CreateObject("Joint", parent);
+                joint.transform().SetLocalPosition({0, j == 0 ? -0.9f : 1.8f / joints, 0});
+                r.joints.emplace_back(&joint.transform());
+                chain.push_back(&joint.transform());
+                parent = &joint.transform();
+            }
+        }
+    }
+    int frame = 0;
+    auto sway = [&] {
+        const float angle = 6.0f * std::sin(static_cast<float>(frame++) * 0.1f);
+        for (Transform* t : chain) t->SetLocalEulerAngles({0, 0, angle});
+    };
+    for (int i = 0; i < 30; ++i) {
+        sway();
+        scene.Step(1);
+    }
+    glFinish();
+    long long allocs = AllocationCount();
+    const double cpu = ProcessCpuSeconds();
+    for (auto _ : state) {
+        sway();
+        scene.Step(1);
+        glFinish();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    const double allocsPerFrame = static_cast<double>(AllocationCount() - allocs) / frames;
+    const double cpuMs = (ProcessCpuSeconds() - cpu) * 1e3 / frames;
+    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["all_threads_ms"] = cpuMs;
+    state.counters["allocs_per_frame"] = allocsPerFrame;
+}
+// Args: figures, sun shadows (0 or 1), joints per figure.
+BENCHMARK(BM_FrameSkinnedFigures)
+    ->Args({20, 0, 16})
+    ->Args({20, 1, 16})
+    ->Args({100, 0, 16})
+    ->Args({20, 0, 64})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -7,8 +7,11 @@
 namespace sawari {
 
 namespace {
-// position 3, normal 3, colour 4, uv 2
+// position 3, normal 3, colour 4, uv 2; skinned meshes add joints 4 and weights 4.
 constexpr int kFloatsPerVertex = 12;
+constexpr int kSkinnedFloatsPerVertex = 20;
+// Where the vertex shader reads the joints and their weights.
+constexpr int kJointsAttribute = 12, kWeightsAttribute = 13;
 }  // namespace
 
 GpuMeshCache::~GpuMeshCache() {
@@ -41,9 +44,12 @@ void GpuMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     const auto& n = mesh.normals();
     const auto& c = mesh.colors();
     const auto& uv = mesh.uv();
-    scratch_.resize(v.size() * kFloatsPerVertex);
+    const auto& bones = mesh.boneWeights();
+    const bool skinned = !bones.empty();
+    const int width = skinned ? kSkinnedFloatsPerVertex : kFloatsPerVertex;
+    scratch_.resize(v.size() * width);
     for (size_t i = 0; i < v.size(); ++i) {
-        float* o = &scratch_[i * kFloatsPerVertex];
+        float* o = &scratch_[i * width];
         Vector3 normal = n.empty() ? Vector3(0, 1, 0) : n[i];
         Color col = c.empty() ? Color::White() : c[i];
         Vector2 t = uv.empty() ? Vector2(0) : uv[i];
@@ -51,6 +57,24 @@ void GpuMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
                                                 normal.y, normal.z, col.r,  col.g,
                                                 col.b,    col.a,    t.x,    t.y};
         std::copy(values, values + kFloatsPerVertex, o);
+        if (!skinned) continue;
+        // Weights that do not add up to one would shrink or swell the vertex; none at all
+        // leave it on the first joint.
+        const BoneWeight& b = bones[i];
+        const float sum = b.weights.x + b.weights.y + b.weights.z + b.weights.w;
+        const bool weighed = sum > 1e-6f;
+        const Vector4 w = weighed ? b.weights / sum : Vector4(1, 0, 0, 0);
+        // A joint without weight still gets read: point it at one that surely exists.
+        auto joint = [&](int k) {
+            return weighed && b.weights[k] != 0 ? static_cast<float>(b.joints[k]) : 0.0f;
+        };
+        const float skin[8] = {joint(0), joint(1), joint(2), joint(3), w.x, w.y, w.z, w.w};
+        std::copy(skin, skin + 8, o + kFloatsPerVertex);
+    }
+    if (gpu.vao && gpu.skinned != skinned) {
+        // The layout changes with the channels: start over with fresh buffers.
+        Free(gpu);
+        gpu.vertexCapacity = gpu.indexCapacity = 0;
     }
     if (!gpu.vao) {
         glGenVertexArrays(1, &gpu.vao);
@@ -59,7 +83,7 @@ void GpuMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
         glBindVertexArray(gpu.vao);
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
-        const GLsizei stride = kFloatsPerVertex * sizeof(float);
+        const GLsizei stride = width * sizeof(float);
         const int offsets[4] = {0, 3, 6, 10};
         const int sizes[4] = {3, 3, 4, 2};
         for (int a = 0; a < 4; ++a) {
@@ -67,6 +91,15 @@ void GpuMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
             glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
                                   reinterpret_cast<void*>(offsets[a] * sizeof(float)));
         }
+        if (skinned) {
+            for (int a = 0; a < 2; ++a) {
+                const int location = a == 0 ? kJointsAttribute : kWeightsAttribute;
+                glEnableVertexAttribArray(location);
+                glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
+                                      reinterpret_cast<void*>((12 + 4 * a) * sizeof(float)));
+            }
+        }
+        gpu.skinned = skinned;
     }
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);

@@ -16,6 +16,7 @@ struct GpuMesh {
     uint64_t version = 0;
     uint64_t lastUsedFrame = 0;
     size_t vertexCapacity = 0, indexCapacity = 0;
+    bool skinned = false;        // carries joints and weights per vertex
     std::weak_ptr<Mesh> source;  // tells a new mesh at a reused address from the old one
 };
 

@@ -66,6 +66,24 @@ void Mesh::SetTriangles(const std::vector<int>& indices) {
     Assign(triangles_, indices, version_);
 }
 
+void Mesh::SetBoneWeights(std::vector<BoneWeight>&& w) {
+    Assign(boneWeights_, std::move(w), version_);
+    CountJoints();
+}
+void Mesh::SetBoneWeights(const std::vector<BoneWeight>& w) {
+    Assign(boneWeights_, w, version_);
+    CountJoints();
+}
+
+void Mesh::CountJoints() {
+    jointsUsed_ = 0;
+    for (const BoneWeight& b : boneWeights_) {
+        for (int k = 0; k < 4; ++k) {
+            if (b.weights[k] != 0) jointsUsed_ = std::max(jointsUsed_, b.joints[k] + 1);
+        }
+    }
+}
+
 void Mesh::Clear() {
     vertices_.clear();
     normals_.clear();
@@ -73,6 +91,9 @@ void Mesh::Clear() {
     colors_.clear();
     uv_.clear();
     triangles_.clear();
+    boneWeights_.clear();
+    bindPoses_.clear();
+    jointsUsed_ = 0;
     bounds_ = {};
     ++version_;
 }
@@ -114,7 +135,7 @@ bool Mesh::IsValid() const {
     const size_t count = vertices_.size();
     auto perVertex = [count](size_t n) { return n == 0 || n == count; };
     if (!perVertex(normals_.size()) || !perVertex(tangents_.size()) || !perVertex(colors_.size()) ||
-        !perVertex(uv_.size()))
+        !perVertex(uv_.size()) || !perVertex(boneWeights_.size()))
         return false;
     if (triangles_.size() % 3 != 0) return false;
     return std::all_of(triangles_.begin(), triangles_.end(),

@@ -2,6 +2,7 @@
 // A triangle mesh as plain data. Game code rebuilds some meshes every frame (skid marks); the
 // renderer watches version() and uploads again when it changes.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -11,6 +12,12 @@
 #include "platform/math/Math.h"
 
 namespace sawari {
+
+// The joints (indices into a skin's joint list) that move one vertex, and how much each.
+struct BoneWeight {
+    std::array<uint16_t, 4> joints{};
+    Vector4 weights{0};
+};
 
 class Mesh {
 public:
@@ -27,6 +34,12 @@ public:
     void SetColors(const std::vector<Color>& c);
     void SetUV(std::vector<Vector2>&& uv);
     void SetUV(const std::vector<Vector2>& uv);
+    // Skinned meshes only: one entry per vertex.
+    void SetBoneWeights(std::vector<BoneWeight>&& w);
+    void SetBoneWeights(const std::vector<BoneWeight>& w);
+    // Skinned meshes: per joint, from the mesh into the joint's space at the bind pose (what a
+    // renderer uses when it is given none of its own).
+    void SetBindPoses(std::vector<Matrix4x4> poses) { bindPoses_ = std::move(poses); }
     // Three indices per triangle, clockwise seen from the front in our left-handed world, so
     // cross(b - a, c - a) points out of the front face.
     void SetTriangles(std::vector<int>&& indices);
@@ -43,6 +56,10 @@ public:
     const std::vector<Color>& colors() const { return colors_; }
     const std::vector<Vector2>& uv() const { return uv_; }
     const std::vector<int>& triangles() const { return triangles_; }
+    const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
+    const std::vector<Matrix4x4>& bindPoses() const { return bindPoses_; }
+    // One more than the highest joint index that carries weight: the joints a skin must have.
+    int jointsUsed() const { return jointsUsed_; }
     const Bounds& bounds() const { return bounds_; }
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
     // Grows by one on every change.
@@ -52,12 +69,17 @@ public:
     bool IsValid() const;
 
 private:
+    void CountJoints();
+
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
     std::vector<Vector4> tangents_;
     std::vector<Color> colors_;
     std::vector<Vector2> uv_;
     std::vector<int> triangles_;
+    std::vector<BoneWeight> boneWeights_;
+    std::vector<Matrix4x4> bindPoses_;
+    int jointsUsed_ = 0;
     Bounds bounds_;
     uint64_t version_ = 0;
 };

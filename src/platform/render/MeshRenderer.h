@@ -5,6 +5,8 @@
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/TextureSampler.h"
+#include "platform/ui/Sprite.h"
 
 namespace sawari {
 
@@ -14,7 +16,13 @@ struct Material {
     bool unlit = false;            // colour as is: no sun, no fog
     // Blended with its alpha and drawn after the opaque objects; vertex alpha counts too.
     bool transparent = false;
+    // Base colour map over the mesh's uv, multiplied with `color`; a mesh without uv or a
+    // material without one draws in its colour alone.
+    std::shared_ptr<Sprite> texture;
+    TextureSampler sampler;
 };
+
+struct SkinPose;
 
 // One mesh to draw this frame with its world matrix.
 struct DrawItem {
@@ -22,6 +30,8 @@ struct DrawItem {
     Matrix4x4 model;
     Material material;
     bool castShadows;
+    // Skinned draws only: the joints' matrices for this frame, owned by the renderer.
+    const SkinPose* skin = nullptr;
 };
 
 class Renderer : public Behaviour {

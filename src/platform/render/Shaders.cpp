@@ -2,8 +2,8 @@
 
 namespace sawari::shaders {
 
-// Both world shaders are compiled once per (SHADOWS, LIGHTS, LAMP) set. llvmpipe pays for
-// every varying of every triangle and every instruction of every pixel, so the common case
+// Both world shaders are compiled once per (SHADOWS, LIGHTS, LAMP, TEXTURED, SKINNED) set. llvmpipe
+// pays for every varying of every triangle and every instruction of every pixel, so the common case
 // (sun only) lights per vertex and carries five floats; point and spot lights need the
 // surface's position and normal per pixel. Fixed loop counts let llvmpipe unroll the light
 // loop. LAMP is the pass that adds one lamp's light over what the sun pass drew.
@@ -32,9 +32,20 @@ out float vDiffuse;
 #if SHADOWS
 out vec3 vShadow;
 #endif
+#if TEXTURED
+out vec2 vUv;
+#endif
 void main() {
+#if SKINNED
+    vec4 world = iModel * vec4(SkinPoint(aPos), 1.0);
+    vec3 normal = iNormalMatrix * SkinDirection(aNormal);
+#else
     vec4 world = iModel * vec4(aPos, 1.0);
     vec3 normal = iNormalMatrix * aNormal;
+#endif
+#if TEXTURED
+    vUv = aUv;
+#endif
     vColor = uVertexColors != 0 ? iColor * aColor : iColor;
 #if LIGHTS > 0
     vWorld = world.xyz;
@@ -60,6 +71,10 @@ in float vDiffuse;
 #endif
 #if SHADOWS
 in vec3 vShadow;
+#endif
+#if TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
 #endif
 uniform int uUnlit;
 uniform vec3 uToSun;
@@ -91,6 +106,9 @@ float SunVisibility() {
 
 void main() {
     vec4 base = vColor;
+#if TEXTURED
+    base *= texture(uTexture, vUv);
+#endif
     if (uUnlit != 0) {
         fragColor = base;
         return;
@@ -136,11 +154,42 @@ void main() {
 }
 )";
 
-const char* const kDepthVertex = R"(#version 330 core
+// Compiled with and without SKINNED, after the same defines and skinning as the world shaders.
+// Goes between the defines and a vertex shader. Up to four joints per vertex; each joint's
+// affine matrix (bind pose to the object) comes as its three rows, so 64 joints take 192 of
+// the 256 uniform vectors every GL 3.3 driver offers.
+const char* const kSkinning = R"(
+#if SKINNED
+layout(location = 12) in vec4 aJoints;
+layout(location = 13) in vec4 aWeights;
+uniform vec4 uJoints[MAX_JOINTS * 3];
+vec4 SkinRow(int row) {
+    return uJoints[int(aJoints.x) * 3 + row] * aWeights.x +
+           uJoints[int(aJoints.y) * 3 + row] * aWeights.y +
+           uJoints[int(aJoints.z) * 3 + row] * aWeights.z +
+           uJoints[int(aJoints.w) * 3 + row] * aWeights.w;
+}
+vec3 SkinPoint(vec3 p) {
+    vec4 h = vec4(p, 1.0);
+    return vec3(dot(SkinRow(0), h), dot(SkinRow(1), h), dot(SkinRow(2), h));
+}
+vec3 SkinDirection(vec3 d) {
+    return vec3(dot(SkinRow(0).xyz, d), dot(SkinRow(1).xyz, d), dot(SkinRow(2).xyz, d));
+}
+#endif
+)";
+
+const char* const kDepthVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 4) in mat4 iModel;
 uniform mat4 uLightViewProj;
-void main() { gl_Position = uLightViewProj * iModel * vec4(aPos, 1.0); }
+void main() {
+#if SKINNED
+    gl_Position = uLightViewProj * iModel * vec4(SkinPoint(aPos), 1.0);
+#else
+    gl_Position = uLightViewProj * iModel * vec4(aPos, 1.0);
+#endif
+}
 )";
 
 const char* const kDepthFragment = R"(#version 330 core

@@ -9,6 +9,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Shaders.h"
@@ -38,13 +39,22 @@ struct Frustum {
     }
 };
 
-// The mesh's bounding sphere under the model matrix.
-void BoundingSphere(const Mesh& mesh, const Matrix4x4& model, Vector3& centre, float& radius) {
-    const Bounds& b = mesh.bounds();
+// The mesh's bounding sphere under the model matrix (a skinned mesh's as posed this frame).
+void BoundingSphere(const DrawItem& item, Vector3& centre, float& radius) {
+    const Matrix4x4& model = item.model;
+    const Bounds& b = item.skin ? item.skin->bounds : (*item.mesh)->bounds();
     centre = Vector3(model * Vector4(b.center, 1.0f));
     const float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
                                   glm::length(Vector3(model[2]))});
     radius = glm::length(b.extents) * scale;
+}
+
+std::string Defines(bool shadows, int lights, bool lamp, int variant) {
+    return "#version 330 core\n#define SHADOWS " + std::to_string(shadows ? 1 : 0) +
+           "\n#define LIGHTS " + std::to_string(lights) + "\n#define LAMP " +
+           std::to_string(lamp ? 1 : 0) + "\n#define TEXTURED " + std::to_string(variant & 1) +
+           "\n#define SKINNED " + std::to_string((variant >> 1) & 1) + "\n#define MAX_JOINTS " +
+           std::to_string(kMaxSkinJoints) + "\n";
 }
 
 void SetVec3(int location, const Vector3& v) {
@@ -62,9 +72,14 @@ WorldPass::~WorldPass() {
 
 bool WorldPass::Init() {
     if (ready_ || failed_) return ready_;
+    const std::string depthPlain =
+        Defines(false, 0, false, 0) + shaders::kSkinning + shaders::kDepthVertex;
+    const std::string depthSkinned =
+        Defines(false, 0, false, 2) + shaders::kSkinning + shaders::kDepthVertex;
     failed_ =
         !WorldProgram(false, 0) ||
-        !depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
+        !depth_[0].Build("depth", depthPlain.c_str(), shaders::kDepthFragment) ||
+        !depth_[1].Build("skinned depth", depthSkinned.c_str(), shaders::kDepthFragment) ||
         !billboard_.Build("billboard", shaders::kBillboardVertex, shaders::kBillboardFragment);
     if (failed_) return false;
     glGenBuffers(1, &instanceVbo_);
@@ -86,12 +101,9 @@ bool WorldPass::Init() {
 }
 
 namespace {
-std::unique_ptr<GlProgram> BuildWorldProgram(bool shadows, int lights, bool lamp) {
-    const std::string defines = "#version 330 core\n#define SHADOWS " +
-                                std::to_string(shadows ? 1 : 0) + "\n#define LIGHTS " +
-                                std::to_string(lights) + "\n#define LAMP " +
-                                std::to_string(lamp ? 1 : 0) + "\n";
-    const std::string vertex = defines + shaders::kWorldVertex;
+std::unique_ptr<GlProgram> BuildWorldProgram(bool shadows, int lights, bool lamp, int variant) {
+    const std::string defines = Defines(shadows, lights, lamp, variant);
+    const std::string vertex = defines + shaders::kSkinning + shaders::kWorldVertex;
     const std::string fragment = defines + shaders::kWorldFragment;
     auto program = std::make_unique<GlProgram>();
     if (!program->Build(lamp ? "lamp" : "world", vertex.c_str(), fragment.c_str())) return nullptr;
@@ -99,22 +111,35 @@ std::unique_ptr<GlProgram> BuildWorldProgram(bool shadows, int lights, bool lamp
 }
 }  // namespace
 
-GlProgram* WorldPass::WorldProgram(bool shadows, int lights) {
+GlProgram* WorldPass::WorldProgram(bool shadows, int lights, int variant) {
     lights = std::clamp(lights, 0, shaders::kMaxLights);
-    std::unique_ptr<GlProgram>& slot = world_[shadows ? 1 : 0][lights];
+    if (brokenVariants_ & (1u << variant)) return WorldProgram(shadows, lights, 0);
+    std::unique_ptr<GlProgram>& slot = world_[variant][shadows ? 1 : 0][lights];
     if (!slot && !failed_) {
-        slot = BuildWorldProgram(shadows, lights, false);
+        slot = BuildWorldProgram(shadows, lights, false, variant);
+        if (!slot && variant != 0) return FallBack(variant, WorldProgram(shadows, lights, 0));
         failed_ = !slot;
     }
     return slot.get();
 }
 
-GlProgram* WorldPass::LampProgram() {
-    if (!lamp_ && !failed_) {
-        lamp_ = BuildWorldProgram(false, 1, true);
-        failed_ = !lamp_;
+GlProgram* WorldPass::LampProgram(int variant) {
+    if (brokenVariants_ & (1u << variant)) return LampProgram(0);
+    std::unique_ptr<GlProgram>& slot = lamp_[variant];
+    if (!slot && !failed_) {
+        slot = BuildWorldProgram(false, 1, true, variant);
+        if (!slot && variant != 0) return FallBack(variant, LampProgram(0));
+        failed_ = !slot;
     }
-    return lamp_.get();
+    return slot.get();
+}
+
+GlProgram* WorldPass::FallBack(int variant, GlProgram* plain) {
+    // A driver that cannot build textured or skinned programs still draws the world plainly.
+    brokenVariants_ |= 1u << variant;
+    Debug::LogError("World pass: ", (variant & 1) ? "textured " : "",
+                    (variant & 2) ? "skinned " : "", "surfaces are drawn plain");
+    return plain;
 }
 
 void WorldPass::SetFrameUniforms(GlProgram& program, const WorldFrame& f) {
@@ -158,9 +183,14 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
         Entry e;
         e.gpu = gpu;
         e.item = static_cast<int>(i);
+        // A texture needs the mesh's uv; without them the colour alone is drawn.
+        e.texture = item.material.texture && !(*item.mesh)->uv().empty()
+                        ? textures_.Get(item.material.texture, f.frame)
+                        : 0;
+        e.sampler = e.texture ? textures_.Sampler(item.material.sampler) : 0;
         Vector3 centre;
         float radius;
-        BoundingSphere(**item.mesh, item.model, centre, radius);
+        BoundingSphere(item, centre, radius);
         e.visible = frustum.Sees(centre, radius);
         // Only what lies in the sun's box can land in the map.
         e.casts = shadows && item.castShadows && !item.material.transparent &&
@@ -182,7 +212,8 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
     const auto& items = f.items;
     auto flags = [&](const Entry& e) {
         const Material& m = items[e.item].material;
-        return (m.vertexColors ? 1 : 0) | (m.unlit ? 2 : 0) | (e.mirrored ? 4 : 0);
+        return (m.vertexColors ? 1 : 0) | (m.unlit ? 2 : 0) | (e.mirrored ? 4 : 0) |
+               (e.texture ? 8 : 0) | (items[e.item].skin ? 16 : 0);
     };
     // Opaque: grouped by mesh and material switches, one instanced draw per group.
     order_.clear();
@@ -195,6 +226,8 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
         const Entry &ea = entries_[a], &eb = entries_[b];
         if (ea.gpu != eb.gpu) return ea.gpu < eb.gpu;
         if (flags(ea) != flags(eb)) return flags(ea) < flags(eb);
+        if (ea.texture != eb.texture) return ea.texture < eb.texture;
+        if (ea.sampler != eb.sampler) return ea.sampler < eb.sampler;
         if (ea.lights != eb.lights) return ea.lights < eb.lights;
         return ea.distance < eb.distance;
     });
@@ -205,10 +238,13 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
             const Entry& e = entries_[k];
             const DrawItem& item = items[e.item];
             int fl = flags(e);
+            // Each skinned draw has its own joints.
             if (!merge || batches.empty() || batches.back().gpu != e.gpu ||
-                batches.back().flags != fl || batches.back().lights != e.lights) {
+                batches.back().flags != fl || batches.back().lights != e.lights ||
+                batches.back().texture != e.texture || batches.back().sampler != e.sampler ||
+                (fl & 16)) {
                 batches.push_back({e.gpu, static_cast<int>(instances_.size() / kInstanceFloats), 0,
-                                   fl, e.lights});
+                                   fl, e.lights, e.texture, e.sampler, item.skin});
             }
             batches.back().count++;
             glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
@@ -250,7 +286,8 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
                   [&](int a, int b) { return entries_[a].gpu < entries_[b].gpu; });
     }
     build(casterBatches_, true);
-    for (Batch& b : casterBatches_) b.flags = 0;  // winding does not matter without culling
+    // Winding and colour do not matter to the map; the skin does.
+    for (Batch& b : casterBatches_) b.flags &= 16;
 
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     size_t bytes = instances_.size() * sizeof(float);
@@ -262,8 +299,23 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
     }
 }
 
-void WorldPass::DrawInstances(const Batch& b) {
+void WorldPass::DrawInstances(const Batch& b, int jointsLoc, bool textures) {
     const GLsizei stride = kInstanceFloats * sizeof(float);
+    if (textures && b.texture) {
+        glBindTexture(GL_TEXTURE_2D, b.texture);
+        glBindSampler(0, b.sampler);
+    }
+    if (b.skin) {
+        // The shader takes each joint's top three rows.
+        jointRows_.clear();
+        for (int j = 0; j < b.skin->count; ++j) {
+            const Matrix4x4& m = b.skin->matrices[j];
+            for (int row = 0; row < 3; ++row) {
+                jointRows_.insert(jointRows_.end(), {m[0][row], m[1][row], m[2][row], m[3][row]});
+            }
+        }
+        glUniform4fv(jointsLoc, 3 * b.skin->count, jointRows_.data());
+    }
     glBindVertexArray(b.gpu->vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     // Instance attributes: model columns 4..7, colour 8, normal matrix columns 9..11.
@@ -279,16 +331,18 @@ void WorldPass::DrawInstances(const Batch& b) {
     glDrawElementsInstanced(GL_TRIANGLES, b.gpu->indexCount, GL_UNSIGNED_INT, nullptr, b.count);
 }
 
-const WorldPass::ProgramState* WorldPass::UseWorldProgram(const WorldFrame& f, uint32_t lights) {
+const WorldPass::ProgramState* WorldPass::UseWorldProgram(const WorldFrame& f, uint32_t lights,
+                                                          int variant) {
     const int count = std::popcount(lights);
-    GlProgram* program = WorldProgram(shadows_, count);
+    GlProgram* program = WorldProgram(shadows_, count, variant);
     if (!program) return nullptr;
     program->Use();
-    ProgramState& state = programState_[shadows_ ? 1 : 0][count];
+    ProgramState& state = programState_[variant][shadows_ ? 1 : 0][count];
     if (!state.located) {
         state.located = true;
         state.vertexColorsLoc = program->Uniform("uVertexColors");
         state.unlitLoc = program->Uniform("uUnlit");
+        state.jointsLoc = program->Uniform("uJoints");
     }
     if (state.generation != generation_) {
         state.generation = generation_;
@@ -309,12 +363,12 @@ int WorldPass::DrawBatches(const std::vector<Batch>& batches, const WorldFrame& 
                            bool startEarly) {
     int drawn = 0;
     for (const Batch& b : batches) {
-        const ProgramState* program = UseWorldProgram(f, lamps ? b.lights : 0);
+        const ProgramState* program = UseWorldProgram(f, lamps ? b.lights : 0, Variant(b.flags));
         if (!program) return drawn;
         glUniform1i(program->vertexColorsLoc, (b.flags & 1) ? 1 : 0);
         glUniform1i(program->unlitLoc, (b.flags & 2) ? 1 : 0);
         glFrontFace((b.flags & 4) ? GL_CCW : GL_CW);
-        DrawInstances(b);
+        DrawInstances(b, program->jointsLoc, true);
         // llvmpipe rasterises nothing until a flush: let its threads fill the first, widest
         // surfaces while this thread transforms the rest. More flushes cost more than they save.
         if (startEarly && drawn == 0) glFlush();
@@ -357,11 +411,6 @@ bool LampRect(const Vector3& centre, float radius, const Matrix4x4& viewProj, in
 void WorldPass::DrawLampPasses(const WorldFrame& f) {
     const int lamps = std::min<int>(static_cast<int>(f.lights.size()), shaders::kMaxLights);
     if (lamps == 0) return;
-    GlProgram* program = LampProgram();
-    if (!program) return;
-    program->Use();
-    SetFrameUniforms(*program, f);
-    const int vertexColorsLoc = program->Uniform("uVertexColors");
     // Light adds up over the sun pass's colours, on exactly its surfaces.
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
@@ -373,12 +422,33 @@ void WorldPass::DrawLampPasses(const WorldFrame& f) {
         int rect[4];
         if (!LampRect(light.position, light.range, viewProj_, f.width, f.height, rect)) continue;
         glScissor(f.x + rect[0], f.y + rect[1], rect[2], rect[3]);
-        SetLight(*program, 0, light);
-        for (const Batch& b : opaqueBatches_) {
-            if (!((b.lights >> i) & 1u) || (b.flags & 2)) continue;
-            glUniform1i(vertexColorsLoc, (b.flags & 1) ? 1 : 0);
-            glFrontFace((b.flags & 4) ? GL_CCW : GL_CW);
-            DrawInstances(b);
+        // One run over the batches per program variant, each program told of the lamp once.
+        for (int variant = 0; variant < kVariants; ++variant) {
+            GlProgram* program = nullptr;
+            ProgramState& state = lampState_[variant];
+            for (const Batch& b : opaqueBatches_) {
+                if (!((b.lights >> i) & 1u) || (b.flags & 2) || Variant(b.flags) != variant) {
+                    continue;
+                }
+                if (!program) {
+                    program = LampProgram(variant);
+                    if (!program) break;
+                    program->Use();
+                    if (!state.located) {
+                        state.located = true;
+                        state.vertexColorsLoc = program->Uniform("uVertexColors");
+                        state.jointsLoc = program->Uniform("uJoints");
+                    }
+                    if (state.generation != generation_) {
+                        state.generation = generation_;
+                        SetFrameUniforms(*program, f);
+                    }
+                    SetLight(*program, 0, light);
+                }
+                glUniform1i(state.vertexColorsLoc, (b.flags & 1) ? 1 : 0);
+                glFrontFace((b.flags & 4) ? GL_CCW : GL_CW);
+                DrawInstances(b, state.jointsLoc, true);
+            }
         }
     }
     glDisable(GL_SCISSOR_TEST);
@@ -420,6 +490,9 @@ bool WorldPass::ShadowMapStale(const WorldFrame& f, const Matrix4x4& lightViewPr
         for (int i = 0; i < b.count; ++i) {
             add(&instances_[static_cast<size_t>(b.first + i) * kInstanceFloats], 16);
         }
+        // A posed skin casts a new shadow.
+        if (b.skin)
+            add(glm::value_ptr(b.skin->matrices[0]), 16 * static_cast<size_t>(b.skin->count));
     }
     if (shadowSize_ == f.shadowMapSize && key == shadowKey_) return false;
     std::swap(key, shadowKey_);
@@ -456,10 +529,16 @@ void WorldPass::ShadowPass(const WorldFrame& f, const Matrix4x4& lightViewProj) 
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    depth_.Use();
-    glUniformMatrix4fv(depth_.Uniform("uLightViewProj"), 1, GL_FALSE,
-                       glm::value_ptr(lightViewProj));
-    for (const Batch& b : casterBatches_) DrawInstances(b);
+    for (int skinned = 0; skinned < 2; ++skinned) {
+        GlProgram& program = depth_[skinned];
+        program.Use();
+        glUniformMatrix4fv(program.Uniform("uLightViewProj"), 1, GL_FALSE,
+                           glm::value_ptr(lightViewProj));
+        const int jointsLoc = skinned ? program.Uniform("uJoints") : -1;
+        for (const Batch& b : casterBatches_) {
+            if (((b.flags & 16) != 0) == (skinned != 0)) DrawInstances(b, jointsLoc, false);
+        }
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -514,6 +593,8 @@ int WorldPass::Draw(const WorldFrame& f) {
     }
     glFrontFace(GL_CW);
     glBindVertexArray(0);
+    glBindSampler(0, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
 
     DrawBillboards(f.particles, f, viewProj, false);
     DrawBillboards(f.glows, f, viewProj, true);

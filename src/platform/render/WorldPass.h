@@ -9,6 +9,8 @@
 #include "platform/render/GlProgram.h"
 #include "platform/render/GpuMeshCache.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinPose.h"
+#include "platform/render/TextureCache.h"
 
 namespace sawari {
 
@@ -58,7 +60,10 @@ public:
 
     // Draws into the bound framebuffer; returns the number of meshes drawn.
     int Draw(const WorldFrame& frame);
-    void Collect(uint64_t frame) { meshes_.Collect(frame); }
+    void Collect(uint64_t frame) {
+        meshes_.Collect(frame);
+        textures_.Collect(frame);
+    }
 
 private:
     bool Init();
@@ -70,24 +75,29 @@ private:
     void DrawBillboards(const std::vector<Billboard>& list, const WorldFrame& frame,
                         const Matrix4x4& viewProj, bool glow);
 
+    // Programs come in variants for textured and skinned surfaces (bits 1 and 2).
+    static constexpr int kVariants = 4;
     // The lit program for this many lights, with or without the sun's shadow map.
-    GlProgram* WorldProgram(bool shadows, int lights);
+    GlProgram* WorldProgram(bool shadows, int lights, int variant = 0);
 
-    std::array<std::array<std::unique_ptr<GlProgram>, 9>, 2> world_;
-    std::unique_ptr<GlProgram> lamp_;
+    std::array<std::array<std::array<std::unique_ptr<GlProgram>, 9>, 2>, kVariants> world_;
+    std::array<std::unique_ptr<GlProgram>, kVariants> lamp_;
     // What each lit program was last given, so a frame sets its uniforms once.
     struct ProgramState {
         uint64_t generation = 0;
         uint32_t lights = ~0u;
-        int vertexColorsLoc = -1, unlitLoc = -1;  // looked up once
+        int vertexColorsLoc = -1, unlitLoc = -1, jointsLoc = -1;  // looked up once
         bool located = false;
     };
-    std::array<std::array<ProgramState, 9>, 2> programState_{};
+    std::array<std::array<std::array<ProgramState, 9>, 2>, kVariants> programState_{};
+    std::array<ProgramState, kVariants> lampState_{};
     uint64_t generation_ = 0;  // counts Draw calls
     bool shadows_ = false;
     Matrix4x4 viewProj_{1.0f}, shadowMatrix_{1.0f};
-    GlProgram depth_, billboard_;
+    std::array<GlProgram, 2> depth_;  // plain, skinned
+    GlProgram billboard_;
     GpuMeshCache meshes_;
+    TextureCache textures_;
     unsigned shadowFbo_ = 0, shadowTexture_ = 0;
     int shadowSize_ = 0;
     // What the map was drawn from (box, casters' meshes and instances), bit for bit.
@@ -99,8 +109,10 @@ private:
     struct Batch {
         const GpuMesh* gpu;
         int first, count;
-        int flags;        // 1 vertex colours, 2 unlit, 4 mirrored
+        int flags;        // 1 vertex colours, 2 unlit, 4 mirrored, 8 textured, 16 skinned
         uint32_t lights;  // bits of the frame's lamps that reach these instances
+        unsigned texture = 0, sampler = 0;
+        const SkinPose* skin = nullptr;  // a skinned batch is one instance
     };
     struct Entry {
         const GpuMesh* gpu;
@@ -108,7 +120,9 @@ private:
         bool visible, mirrored, casts;
         uint32_t lights;
         float distance;
+        unsigned texture, sampler;  // 0 when drawn untextured
     };
+    static int Variant(int flags) { return ((flags >> 3) & 1) | ((flags >> 4) & 1) << 1; }
     static constexpr int kInstanceFloats = 32;  // model 16, colour 4, normal matrix 9, padding
 
     // Uploads the meshes and this frame's instance data and groups the draws.
@@ -118,17 +132,22 @@ private:
     // first batch so llvmpipe starts rasterising at once.
     int DrawBatches(const std::vector<Batch>& batches, const WorldFrame& frame, bool lamps,
                     bool startEarly);
-    void DrawInstances(const Batch& batch);
+    // jointsLoc: where the bound program takes a skinned batch's joints.
+    void DrawInstances(const Batch& batch, int jointsLoc, bool textures);
     // One additive pass per lamp over the opaque batches it reaches, cut to its screen rect.
     void DrawLampPasses(const WorldFrame& frame);
     // Binds the lit program for these lamps (bits of frame.lights), its uniforms set for the
     // frame; null when it cannot be built.
-    const ProgramState* UseWorldProgram(const WorldFrame& frame, uint32_t lights);
-    GlProgram* LampProgram();
+    const ProgramState* UseWorldProgram(const WorldFrame& frame, uint32_t lights, int variant);
+    GlProgram* LampProgram(int variant);
+    // Marks a variant that does not build; returns the plain program in its place.
+    GlProgram* FallBack(int variant, GlProgram* plain);
+    uint32_t brokenVariants_ = 0;
     void SetFrameUniforms(GlProgram& program, const WorldFrame& frame);
     static void SetLight(GlProgram& program, int slot, const PointLightData& light);
 
     std::vector<Entry> entries_;
+    std::vector<float> jointRows_;  // one skinned draw's joints as the shader takes them
     std::vector<int> order_;
     std::vector<float> instances_;
     std::vector<Batch> opaqueBatches_, transparentBatches_, casterBatches_;

@@ -104,6 +104,12 @@ std::shared_ptr<const AudioClip> ReadWav(const std::string& path, const std::str
     return nullptr;
 }
 
+// A material by its name, or by its index when it has none.
+std::string MaterialName(const Model& model, size_t index) {
+    const std::string& name = model.materials[index].name;
+    return name.empty() ? std::to_string(index) : name;
+}
+
 }  // namespace
 
 AssetCache::AssetCache(std::string root) : root_(root.empty() ? FindAssetsFolder() : root) {}
@@ -151,7 +157,8 @@ std::shared_ptr<T> AssetCache::Fetch(std::map<std::string, std::shared_ptr<T>, s
     if (!error.empty()) {
         Debug::LogError("Assets: cannot read '", key, "' (", error, "); a placeholder stands in");
     }
-    table.emplace(key, asset);
+    // An asset that asked for itself while loading has a stand-in there by now; it wins.
+    table.insert_or_assign(key, asset);
     Remember(asset.get(), key, placeholder);
     return asset;
 }
@@ -201,8 +208,24 @@ std::shared_ptr<Mesh> AssetCache::GetMesh(std::string_view path) {
 
 std::shared_ptr<Sprite> AssetCache::GetTexture(std::string_view path) {
     return Fetch(textures_, path, [this](const std::string& key, std::string& error, bool& ph) {
-        std::ifstream in(Resolve(key), std::ios::binary);
         std::shared_ptr<Sprite> sprite;
+        if (const size_t hash = key.find('#'); hash != std::string::npos) {
+            // "models/sign.gltf#Paint": the picture inside a model, by its material.
+            std::shared_ptr<const Model> model = GetModel(key.substr(0, hash));
+            const std::string material = key.substr(hash + 1);
+            for (size_t i = 0; i < model->materials.size() && !model->placeholder; ++i) {
+                if (MaterialName(*model, i) == material)
+                    sprite = model->materials[i].baseColorTexture;
+            }
+            if (!sprite) {
+                if (!model->placeholder)
+                    error = "the model has no material '" + material + "' with a picture";
+                ph = true;
+                sprite = PlaceholderTexture();
+            }
+            return sprite;
+        }
+        std::ifstream in(Resolve(key), std::ios::binary);
         if (!in) {
             error = "no such file";
         } else {
@@ -273,7 +296,20 @@ std::shared_ptr<PhysicMaterial> AssetCache::GetPhysicMaterial(std::string_view p
 
 std::shared_ptr<const Model> AssetCache::GetModel(std::string_view path) {
     return Fetch(models_, path, [this](const std::string& key, std::string& error, bool& ph) {
-        std::shared_ptr<Model> model = ImportGltf(Resolve(key), error);
+        // Pictures beside the model come through here: shared, and a missing one stands in
+        // as the checker with one line in the log.
+        const fs::path folder = fs::path(key).parent_path();
+        std::shared_ptr<Model> model;
+        if (modelsLoading_.contains(key)) {
+            // A picture named "itself.gltf#Paint" would read the model forever.
+            error = "a picture in it names the model itself";
+        } else {
+            modelsLoading_.insert(key);
+            model = ImportGltf(Resolve(key), error, [this, &folder](const std::string& uri) {
+                return GetTexture((folder / uri).lexically_normal().generic_string());
+            });
+            modelsLoading_.erase(key);
+        }
         if (!model) {
             ph = true;
             model = std::make_shared<Model>();
@@ -293,6 +329,13 @@ std::shared_ptr<const Model> AssetCache::GetModel(std::string_view path) {
             if (m.primitives.empty()) continue;
             if (i == 0) Remember(m.primitives[0].mesh.get(), key, ph);
             if (!m.name.empty()) Remember(m.primitives[0].mesh.get(), key + "#" + m.name, ph);
+        }
+        // So are the pictures inside it, by their material; files beside it have their own.
+        for (size_t i = 0; i < model->materials.size(); ++i) {
+            const std::shared_ptr<Sprite>& texture = model->materials[i].baseColorTexture;
+            if (texture && !origins_.contains(texture.get())) {
+                Remember(texture.get(), key + "#" + MaterialName(*model, i), ph);
+            }
         }
         return std::shared_ptr<const Model>(std::move(model));
     });

@@ -5,6 +5,7 @@
 // box, a magenta-and-black checker, a short silence, an empty scene.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -43,7 +44,8 @@ public:
     // "builtin/sphere(1.4)", "builtin/plane(120, 120)". Or "models/car.gltf" (its first mesh)
     // and "models/car.gltf#Wheel" (a named one).
     std::shared_ptr<Mesh> GetMesh(std::string_view path);
-    // PNG (or anything stb reads) as RGBA pixels.
+    // PNG (or anything stb reads) as RGBA pixels; "models/sign.gltf#Paint" is the picture
+    // inside a model, by its material's name (or index).
     std::shared_ptr<Sprite> GetTexture(std::string_view path);
     // 16-bit or float PCM WAV.
     std::shared_ptr<const AudioClip> GetClip(std::string_view path);
@@ -78,6 +80,7 @@ private:
     std::map<std::string, std::shared_ptr<const Model>, std::less<>> models_;
     std::map<std::string, std::shared_ptr<const SceneFile>, std::less<>> scenes_;
     std::map<const void*, std::pair<std::string, bool>> origins_;  // asset -> path, placeholder
+    std::set<std::string, std::less<>> modelsLoading_;
 };
 
 }  // namespace sawari

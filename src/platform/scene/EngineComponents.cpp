@@ -15,6 +15,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -126,14 +127,33 @@ void RegisterPhysics(ComponentRegistry& r) {
     friction(wheel, "sidewaysFriction", &W::sidewaysFriction);
 }
 
-void RegisterRenderer(ComponentRegistry& r) {
-    r.Register<MeshFilter>("MeshFilter").Asset("mesh", &MeshFilter::mesh, "mesh");
-    r.Register<MeshRenderer>("MeshRenderer")
-        .Field("castShadows", &Renderer::castShadows)
+template <class R>
+void RegisterMaterial(ComponentTypeBuilder<R> b) {
+    b.Field("castShadows", &Renderer::castShadows)
         .Field("material.color", &Renderer::material, &Material::color)
         .Field("material.vertexColors", &Renderer::material, &Material::vertexColors)
         .Field("material.unlit", &Renderer::material, &Material::unlit)
-        .Field("material.transparent", &Renderer::material, &Material::transparent);
+        .Field("material.transparent", &Renderer::material, &Material::transparent)
+        .AssetProperty(
+            "material.texture", "texture",
+            [](const R& c) { return std::shared_ptr<const void>(c.material.texture); },
+            [](R& c, const std::shared_ptr<const void>& asset) {
+                c.material.texture =
+                    std::const_pointer_cast<Sprite>(std::static_pointer_cast<const Sprite>(asset));
+            });
+}
+
+void RegisterRenderer(ComponentRegistry& r) {
+    r.Register<MeshFilter>("MeshFilter").Asset("mesh", &MeshFilter::mesh, "mesh");
+    RegisterMaterial(r.Register<MeshRenderer>("MeshRenderer"));
+    // Built from a model it has its joints and bind matrices; a file names the joints (a
+    // saved model instance does) and takes the bind poses from the mesh.
+    auto skinned = r.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    RegisterMaterial(skinned);
+    for (size_t i = 0; i < static_cast<size_t>(kMaxSkinJoints); ++i) {
+        skinned.ReferenceAt("joints." + std::to_string(i), &SkinnedMeshRenderer::joints, i,
+                            "Transform");
+    }
     r.Register<HumanoidFigure>("HumanoidFigure")
         .Field("castShadows", &Renderer::castShadows)
         .Field("material.color", &Renderer::material, &Material::color)

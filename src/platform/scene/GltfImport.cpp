@@ -1,8 +1,11 @@
 #include "platform/scene/GltfImport.h"
 
+#include <stb_image.h>
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include <glm/gtx/matrix_decompose.hpp>
 
@@ -102,7 +105,14 @@ bool ReadPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, Model
             normals[i] = Mirror(Vector3(f[3 * i], f[3 * i + 1], f[3 * i + 2]));
         mesh->SetNormals(std::move(normals));
     }
-    if (ReadFloats(m, attribute("TEXCOORD_0"), 2, f) && f.size() == n * 2) {
+    // The uv set the material's picture is laid along; a mesh keeps one.
+    int uvSet = 0;
+    if (p.material >= 0 && p.material < static_cast<int>(m.materials.size())) {
+        uvSet = std::max(0, m.materials[p.material].pbrMetallicRoughness.baseColorTexture.texCoord);
+    }
+    int uvAccessor = attribute(("TEXCOORD_" + std::to_string(uvSet)).c_str());
+    if (uvAccessor < 0) uvAccessor = attribute("TEXCOORD_0");
+    if (ReadFloats(m, uvAccessor, 2, f) && f.size() == n * 2) {
         std::vector<Vector2> uv(n);
         for (size_t i = 0; i < n; ++i) uv[i] = Vector2(f[2 * i], f[2 * i + 1]);
         mesh->SetUV(std::move(uv));
@@ -129,30 +139,133 @@ bool ReadPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, Model
         error = "a primitive's indices name missing vertices";
         return false;
     }
-    out.mesh = std::move(mesh);
-    out.material = p.material;
-    if (ReadFloats(m, attribute("JOINTS_0"), 4, f) && f.size() == n * 4) {
-        out.joints.resize(n);
-        for (size_t i = 0; i < n; ++i) {
-            out.joints[i] = glm::u16vec4(f[4 * i], f[4 * i + 1], f[4 * i + 2], f[4 * i + 3]);
+    if (attribute("JOINTS_0") >= 0) {
+        std::vector<float> w;
+        if (!ReadFloats(m, attribute("JOINTS_0"), 4, f) || f.size() != n * 4 ||
+            !ReadFloats(m, attribute("WEIGHTS_0"), 4, w) || w.size() != n * 4) {
+            error = "JOINTS_0 and WEIGHTS_0 do not give four of each per vertex";
+            return false;
         }
-        if (ReadFloats(m, attribute("WEIGHTS_0"), 4, f) && f.size() == n * 4) {
-            out.weights.resize(n);
-            for (size_t i = 0; i < n; ++i) {
-                out.weights[i] = Vector4(f[4 * i], f[4 * i + 1], f[4 * i + 2], f[4 * i + 3]);
+        std::vector<BoneWeight> bones(n);
+        for (size_t i = 0; i < n; ++i) {
+            for (int k = 0; k < 4; ++k) {
+                bones[i].joints[k] = static_cast<uint16_t>(f[4 * i + k]);
+                bones[i].weights[k] = w[4 * i + k];
             }
         }
+        mesh->SetBoneWeights(std::move(bones));
     }
+    out.mesh = std::move(mesh);
+    out.material = p.material;
     return true;
 }
 
-std::shared_ptr<Sprite> ReadTexture(const tinygltf::Model& m, int textureIndex) {
+bool IsDataUri(const std::string& uri) {
+    return uri.rfind("data:", 0) == 0;
+}
+
+// "old%20wood.png" names the file "old wood.png".
+std::string DecodeUri(const std::string& uri) {
+    std::string out;
+    for (size_t i = 0; i < uri.size(); ++i) {
+        auto hex = [](char c) {
+            if (c >= '0' && c <= '9') return c - '0';
+            if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+            if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+            return -1;
+        };
+        if (uri[i] == '%' && i + 2 < uri.size() && hex(uri[i + 1]) >= 0 && hex(uri[i + 2]) >= 0) {
+            out += static_cast<char>(hex(uri[i + 1]) * 16 + hex(uri[i + 2]));
+            i += 2;
+        } else {
+            out += uri[i];
+        }
+    }
+    return out;
+}
+
+struct ImageLoad {
+    const ImageSource* external;
+};
+
+// Pictures inside the file are decoded here as 8-bit RGBA; files beside it are left to the
+// image source when there is one, so they are shared and a missing one is reported once.
+bool DecodeImage(tinygltf::Image* image, const int, std::string* error, std::string*, int, int,
+                 const unsigned char* bytes, int size, void* user) {
+    const auto* load = static_cast<const ImageLoad*>(user);
+    if (*load->external && !image->uri.empty() && !IsDataUri(image->uri)) return true;
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* px = stbi_load_from_memory(bytes, size, &w, &h, &channels, 4);
+    if (!px) {
+        if (error) *error += "image '" + image->name + "' is not a picture";
+        return false;
+    }
+    image->width = w;
+    image->height = h;
+    image->component = 4;
+    image->bits = 8;
+    image->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+    image->image.assign(px, px + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(px);
+    return true;
+}
+
+std::shared_ptr<Sprite> ReadTexture(const tinygltf::Model& m, int textureIndex,
+                                    const ImageSource& external) {
     if (textureIndex < 0 || textureIndex >= static_cast<int>(m.textures.size())) return nullptr;
     int source = m.textures[textureIndex].source;
     if (source < 0 || source >= static_cast<int>(m.images.size())) return nullptr;
     const tinygltf::Image& image = m.images[source];
+    if (external && !image.uri.empty() && !IsDataUri(image.uri)) {
+        return external(DecodeUri(image.uri));
+    }
     if (image.component != 4 || image.bits != 8) return nullptr;
     return Sprite::FromPixels(image.width, image.height, image.image);
+}
+
+TextureWrap Wrap(int gl) {
+    switch (gl) {
+        case TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE:
+            return TextureWrap::ClampToEdge;
+        case TINYGLTF_TEXTURE_WRAP_MIRRORED_REPEAT:
+            return TextureWrap::MirroredRepeat;
+        default:
+            return TextureWrap::Repeat;
+    }
+}
+
+// A filter the file leaves out stays at the smooth default.
+TextureSampler ReadSampler(const tinygltf::Model& m, int textureIndex) {
+    TextureSampler out;
+    if (textureIndex < 0 || textureIndex >= static_cast<int>(m.textures.size())) return out;
+    const int index = m.textures[textureIndex].sampler;
+    if (index < 0 || index >= static_cast<int>(m.samplers.size())) return out;
+    const tinygltf::Sampler& s = m.samplers[index];
+    out.wrapU = Wrap(s.wrapS);
+    out.wrapV = Wrap(s.wrapT);
+    if (s.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST) out.magFilter = TextureFilter::Nearest;
+    switch (s.minFilter) {
+        case TINYGLTF_TEXTURE_FILTER_NEAREST:
+            out.minFilter = TextureFilter::Nearest;
+            out.mipmaps = MipmapMode::None;
+            break;
+        case TINYGLTF_TEXTURE_FILTER_LINEAR:
+            out.mipmaps = MipmapMode::None;
+            break;
+        case TINYGLTF_TEXTURE_FILTER_NEAREST_MIPMAP_NEAREST:
+            out.minFilter = TextureFilter::Nearest;
+            out.mipmaps = MipmapMode::Nearest;
+            break;
+        case TINYGLTF_TEXTURE_FILTER_LINEAR_MIPMAP_NEAREST:
+            out.mipmaps = MipmapMode::Nearest;
+            break;
+        case TINYGLTF_TEXTURE_FILTER_NEAREST_MIPMAP_LINEAR:
+            out.minFilter = TextureFilter::Nearest;
+            break;
+        default:
+            break;
+    }
+    return out;
 }
 
 ModelNode ReadNode(const tinygltf::Node& n) {
@@ -182,8 +295,11 @@ ModelNode ReadNode(const tinygltf::Node& n) {
 
 }  // namespace
 
-std::shared_ptr<Model> ImportGltf(const std::string& path, std::string& error) {
+std::shared_ptr<Model> ImportGltf(const std::string& path, std::string& error,
+                                  const ImageSource& images) {
     tinygltf::TinyGLTF loader;
+    ImageLoad imageLoad{&images};
+    loader.SetImageLoader(DecodeImage, &imageLoad);
     tinygltf::Model m;
     std::string warning;
     const bool binary = path.size() > 4 && path.compare(path.size() - 4, 4, ".glb") == 0;
@@ -203,7 +319,10 @@ std::shared_ptr<Model> ImportGltf(const std::string& path, std::string& error) {
         out.name = mat.name;
         const auto& f = mat.pbrMetallicRoughness.baseColorFactor;
         if (f.size() == 4) out.baseColor = Color(f[0], f[1], f[2], f[3]);
-        out.baseColorTexture = ReadTexture(m, mat.pbrMetallicRoughness.baseColorTexture.index);
+        const int texture = mat.pbrMetallicRoughness.baseColorTexture.index;
+        out.baseColorTexture = ReadTexture(m, texture, images);
+        out.sampler = ReadSampler(m, texture);
+        out.blend = mat.alphaMode == "BLEND";
         model->materials.push_back(std::move(out));
     }
     for (const tinygltf::Mesh& mesh : m.meshes) {
@@ -232,10 +351,23 @@ std::shared_ptr<Model> ImportGltf(const std::string& path, std::string& error) {
         ModelSkin skin;
         skin.name = s.name;
         skin.joints = s.joints;
-        std::erase_if(skin.joints, [&](int j) { return j < 0 || j >= nodeCount; });
+        // Dropping a joint would shift every later index the vertices use.
+        for (int j : skin.joints) {
+            if (j < 0 || j >= nodeCount) {
+                error = "skin '" + s.name + "' names joint node " + std::to_string(j) +
+                        ", but the file has " + std::to_string(nodeCount) + " nodes";
+                return nullptr;
+            }
+        }
         std::vector<float> f;
-        if (s.inverseBindMatrices >= 0 && ReadFloats(m, s.inverseBindMatrices, 16, f) &&
-            f.size() == skin.joints.size() * 16) {
+        if (s.inverseBindMatrices >= 0) {
+            if (!ReadFloats(m, s.inverseBindMatrices, 16, f) ||
+                f.size() != skin.joints.size() * 16) {
+                error = "skin '" + s.name + "' has " + std::to_string(f.size() / 16) +
+                        " inverse bind matrices for " + std::to_string(skin.joints.size()) +
+                        " joints";
+                return nullptr;
+            }
             for (size_t j = 0; j < skin.joints.size(); ++j) {
                 Matrix4x4 mat;
                 for (int i = 0; i < 16; ++i) mat[i / 4][i % 4] = f[j * 16 + i];
@@ -245,6 +377,20 @@ std::shared_ptr<Model> ImportGltf(const std::string& path, std::string& error) {
             skin.inverseBindMatrices.assign(skin.joints.size(), Matrix4x4(1.0f));
         }
         model->skins.push_back(std::move(skin));
+    }
+    // A vertex bent by a joint its skin does not have would read past the skin's matrices.
+    for (const ModelNode& node : model->nodes) {
+        if (node.mesh < 0 || node.skin < 0) continue;
+        const ModelSkin& skin = model->skins[node.skin];
+        for (const ModelPrimitive& p : model->meshes[node.mesh].primitives) {
+            // The first skin over a mesh lends it its bind poses.
+            if (p.mesh->bindPoses().empty()) p.mesh->SetBindPoses(skin.inverseBindMatrices);
+            if (static_cast<size_t>(p.mesh->jointsUsed()) <= skin.joints.size()) continue;
+            error = "node '" + node.name + "': mesh '" + model->meshes[node.mesh].name +
+                    "' names joint " + std::to_string(p.mesh->jointsUsed() - 1) + ", but skin '" +
+                    skin.name + "' has " + std::to_string(skin.joints.size()) + " joints";
+            return nullptr;
+        }
     }
     int scene = m.defaultScene >= 0 ? m.defaultScene : 0;
     if (scene < static_cast<int>(m.scenes.size())) {

@@ -8,6 +8,7 @@
 
 #include "platform/math/Math.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/TextureSampler.h"
 #include "platform/ui/Sprite.h"
 
 namespace sawari {
@@ -20,14 +21,14 @@ struct ModelMaterial {
     std::string name;
     Color baseColor = Color::White();
     std::shared_ptr<Sprite> baseColorTexture;  // none when the material has no texture
+    TextureSampler sampler;                    // how baseColorTexture is read
+    bool blend = false;                        // alpha mode BLEND: drawn see-through
 };
 
 struct ModelPrimitive {
     std::shared_ptr<Mesh> mesh;
     int material = -1;  // index into Model::materials, -1 = default
-    // Skinned vertices: four joint indices (into the skin's joints) and weights per vertex.
-    std::vector<glm::u16vec4> joints;
-    std::vector<Vector4> weights;
+    // Skinned primitives carry their joints (into the skin's joints) and weights in the mesh.
 };
 
 struct ModelMesh {
@@ -64,7 +65,8 @@ struct Model {
 };
 
 // One object per node under `parent` (a single root node becomes the returned object; several
-// get a common root named `name`), with a MeshFilter and MeshRenderer per primitive.
+// get a common root named `name`), with a MeshFilter and MeshRenderer per primitive; a
+// skinned node's primitives get a SkinnedMeshRenderer over the objects of its skin's joints.
 GameObject& InstantiateModel(Scene& scene, const Model& model, const std::string& name,
                              Transform* parent = nullptr);
 

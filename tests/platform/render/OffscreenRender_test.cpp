@@ -299,7 +299,9 @@ TEST_F(OffscreenRender, DynamicMeshWithVertexAlphaBlendsAndRedrawsWhenRebuilt) {
     GameObject& g = scene->CreateObject("Mark");
     g.AddComponent<MeshFilter>(mesh);
     MeshRenderer& r = g.AddComponent<MeshRenderer>();
-    r.material = {Color::White(), true, true, true};  // vertex colours, unlit, transparent
+    r.material.vertexColors = true;
+    r.material.unlit = true;
+    r.material.transparent = true;
     Pixel p = Centre(Frame());
     EXPECT_NEAR(p.r, 128, 3);
     EXPECT_NEAR(p.b, 255, 1);
