@@ -13,6 +13,7 @@
 #include "game/Layers.h"
 #include "game/PauseMenu.h"
 #include "game/Sandboxes.h"
+#include "game/autoplay/AutoplayRun.h"
 #include "game/sandboxes/MissionDemo.h"
 #include "platform/app/WindowedRun.h"
 #include "platform/core/Log.h"
@@ -82,7 +83,23 @@ int RunApp(const Options& options) {
     const std::string& name = options.demo;
     Sandbox fromFile;
     if (!sceneFile.empty() && !SceneFileSandbox(sceneFile, fromFile)) return 2;
-    if (sceneFile == kWorldFile) {
+    if (options.autoplay && sceneFile != kWorldFile) {
+        std::fprintf(stderr, "sawari: --autoplay plays the world, not a demo or another scene\n");
+        return 2;
+    }
+    if (options.autoplay) {
+        // The scripted player prints the message lines itself.
+        fromFile.name = "world";
+        if (options.headless) {
+            int code = RunAutoplayHeadless(fromFile.build, options.seconds);
+            PlayerPrefs::Save();
+            return code;
+        }
+        fromFile.build = [build = fromFile.build](Scene& scene) {
+            build(scene);
+            InstallAutoplay(scene);
+        };
+    } else if (sceneFile == kWorldFile) {
         // The world prints what the player would see and the stage as it moves.
         fromFile.name = "world";
         fromFile.build = [build = fromFile.build](Scene& scene) {

@@ -4,11 +4,15 @@
 
 namespace sawari {
 
-// A clickable control. The mouse, a touch, the keyboard or a pad all end in Click().
+// A clickable control. The mouse, a touch, the keyboard or a pad all end in Click(); so does
+// an on-screen button press under the object's name, which a script can make without a layout
+// (a headless run draws no UI to hit).
 class Button : public Behaviour {
 public:
     bool interactable = true;
     Event<> onClick;
+
+    void Update() override;
 
     // Raises onClick when the button can be used: interactable, enabled and shown.
     // Returns whether it did.
