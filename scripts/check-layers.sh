@@ -12,6 +12,7 @@ allowed_for() {
         platform/animation | platform/physics | platform/audio | platform/input | platform/services)
             echo "$engine_low" ;;
         platform/ui) echo "$engine_low platform/input" ;;
+        platform/navigation) echo "$engine_low platform/physics" ;;
         platform/render) echo "$engine_low platform/input platform/ui platform/animation" ;;
         platform/scene)
             echo "$engine_low platform/input platform/ui platform/animation platform/physics" \
@@ -45,7 +46,7 @@ layer_of() {
     esac
 }
 
-third_party='^#include <(bt[A-Z]|Bullet|LinearMath|SDL|GL/|epoxy/|EGL/|curl/|nlohmann/|tiny_gltf|stb_|glm/)'
+third_party='^#include <(bt[A-Z]|Bullet|LinearMath|SDL|GL/|epoxy/|EGL/|curl/|nlohmann/|tiny_gltf|stb_|glm/|Recast|Detour|recastnavigation/)'
 failures=0
 declare -A allowed_cache
 while IFS= read -r hit; do
