@@ -1,6 +1,8 @@
 #include "game/autoplay/Autoplay.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "game/autoplay/ScenePlaces.h"
 #include "platform/core/GameObject.h"
@@ -8,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/PlayerPrefs.h"
 #include "riding/boarding/qvVehicleRider.h"
@@ -26,10 +29,14 @@ float FlatDistance(const Vector3& a, const Vector3& b) {
 }
 }  // namespace
 
+Autoplay::Autoplay() = default;
+Autoplay::~Autoplay() = default;
+
 void Autoplay::Start() {
     if (plan_.empty()) plan_ = ErrandChain();
     if (!reporter_) reporter_ = std::make_unique<AutoplayReporter>();
     roads_ = std::make_unique<RoadRoute>(scene());
+    nav_ = NavMesh::Build(scene());
     ScenePlaces places(scene());
     player_ = places.Find("Player");
     bike_ = places.Find("Motorcycle");
@@ -39,6 +46,7 @@ void Autoplay::Start() {
         return;
     }
     garagesBefore_ = PlayerPrefs::GetInt("a");
+    trace_ = std::getenv("SAWARI_AUTOPLAY_TRACE") != nullptr;
     Begin(0);
 }
 
@@ -60,6 +68,13 @@ void Autoplay::Begin(int index) {
     if (index_ >= static_cast<int>(plan_.size())) {
         outcome_ = AutoplayOutcome::Finished;
         return;
+    }
+    if (trace_ && reporter_ && player_) {
+        Vector3 p = player_->transform().position();
+        char where[96];
+        std::snprintf(where, sizeof where, " at %.1f s from (%.1f, %.1f, %.1f)", stepStart_, p.x,
+                      p.y, p.z);
+        reporter_->Note("step: " + stepName() + where);
     }
 }
 
@@ -185,6 +200,24 @@ std::vector<Vector3> Autoplay::WayTo(const ErrandStep& s, const Vector3& from, b
     return way;
 }
 
+std::vector<Vector3> Autoplay::AlongNavMesh(const Vector3& from,
+                                            const std::vector<Vector3>& points) const {
+    std::vector<Vector3> way;
+    std::vector<Vector3> corners;
+    Vector3 here = from;
+    for (const Vector3& p : points) {
+        // A leg the mesh cannot join (an end off it, say a car door in the air) goes straight.
+        if (nav_->FindPath(here, p, corners) && !corners.empty()) {
+            way.insert(way.end(), corners.begin() + 1, corners.end());
+            if (FlatDistance(way.back(), p) > 0.3f) way.push_back(p);
+        } else {
+            way.push_back(p);
+        }
+        here = p;
+    }
+    return way;
+}
+
 Vector3 Autoplay::CameraForward() const {
     if (!camera_) {
         if (auto* cam = scene().FindObjectOfType<qvThirdPersonCamera>(true)) {
@@ -220,21 +253,24 @@ void Autoplay::Walk(const ErrandStep& s, double now, double t) {
         std::vector<Vector3> way = WayTo(s, at, false);
         // The walker starts from the first point after where it stands.
         if (!way.empty()) way.erase(way.begin());
-        if (car_ && s.target.object == "Car" && s.target.local && s.via.empty()) {
+        if (car_ && s.target.object == "Car" && s.target.local && !way.empty()) {
             // To a door of the car: round its nose or tail first, whichever is nearer, when
             // coming from the other side.
             const Transform& body = car_->transform();
-            Vector3 local = body.InverseTransformPoint(at);
+            const Vector3 from = way.size() > 1 ? way[way.size() - 2] : at;
+            Vector3 local = body.InverseTransformPoint(from);
             float side = s.target.offset.x < 0 ? -1.0f : 1.0f;
+            std::vector<Vector3> round;
             if (local.x * side < 1.0f) {
                 float end = local.z >= 0 ? 3.4f : -3.4f;
-                way.insert(way.begin(), body.TransformPoint({side * 2.2f, 0, end}));
-                if (local.x * side < -1.0f) {
-                    way.insert(way.begin(), body.TransformPoint({-side * 2.2f, 0, end}));
-                }
+                if (local.x * side < -1.0f)
+                    round.push_back(body.TransformPoint({-side * 2.2f, 0, end}));
+                round.push_back(body.TransformPoint({side * 2.2f, 0, end}));
             }
+            way.insert(way.end() - 1, round.begin(), round.end());
         }
-        walker_.SetWay(way);
+        if (s.lookAgain) nav_ = NavMesh::Build(scene());
+        walker_.SetWay(nav_ ? AlongNavMesh(at, way) : way);
         wayPlanned_ = true;
     }
     if (walker_.way().empty()) {
@@ -436,7 +472,6 @@ void Autoplay::Drive(const ErrandStep& s, double now) {
         driver_.BackUp(now);
         recovery_.Rearm(now + 2.0, car.position());
     }
-    (void)FlatDistance;
 }
 
 bool Autoplay::CarParkedInGarage() const {

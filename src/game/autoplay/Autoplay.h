@@ -18,6 +18,7 @@
 namespace sawari {
 
 class GameObject;
+class NavMesh;
 class Transform;
 
 enum class AutoplayOutcome { Playing, Finished, GaveUp, TookOver };
@@ -25,6 +26,9 @@ enum class AutoplayOutcome { Playing, Finished, GaveUp, TookOver };
 class Autoplay : public Behaviour {
 public:
     float timeLimit = 900;  // simulated s for the whole chain
+
+    Autoplay();
+    ~Autoplay() override;
 
     void Start() override;
     void Update() override;
@@ -62,6 +66,9 @@ private:
     std::vector<Vector3> WayTo(const ErrandStep& s, const Vector3& from, bool byRoad) const;
     // Back to the step that walks to the motorcycle, after a fall.
     void Remount(const std::string& why);
+    // The points in order, each leg along the navigation mesh.
+    std::vector<Vector3> AlongNavMesh(const Vector3& from,
+                                      const std::vector<Vector3>& points) const;
     Vector3 CameraForward() const;
     int RiderState() const;
     bool Seated() const;
@@ -70,6 +77,7 @@ private:
     std::vector<ErrandStep> plan_;
     std::unique_ptr<AutoplayReporter> reporter_;
     std::unique_ptr<RoadRoute> roads_;
+    std::unique_ptr<NavMesh> nav_;
     Walker walker_;
     Driver driver_;
     Rider rider_;
@@ -80,6 +88,7 @@ private:
     double lastPress_ = -100;
     bool wayPlanned_ = false;
     bool nudged_ = false;
+    bool trace_ = false;  // prints each step as it begins (SAWARI_AUTOPLAY_TRACE)
     int remounts_ = 0;
     int garagesBefore_ = 0;
     AutoplayOutcome outcome_ = AutoplayOutcome::Playing;

@@ -159,6 +159,8 @@ std::vector<ErrandStep> ErrandChain() {
     }
     {
         ErrandStep s = Step("walk back to the car at the garage", ErrandAction::Walk);
+        s.via = {At("Garage", {0, 0, 5.5f})};  // out of its open north side first
+        s.lookAgain = true;                    // the garage's walls stand now
         s.target = At("Car", {-1.4f, 0, 0.05f}, true);
         chain.push_back(s);
     }

@@ -43,8 +43,9 @@ struct ErrandStep {
     std::string untilMessage;
     std::string untilShown;
     std::string untilHidden;
-    std::string watch;      // the object whose showing lets the button be pressed
-    float timeLimit = 120;  // s before the step counts as failed
+    std::string watch;       // the object whose showing lets the button be pressed
+    float timeLimit = 120;   // s before the step counts as failed
+    bool lookAgain = false;  // walls went up since the start: walk by a fresh navigation mesh
 };
 
 // The whole chain, from the ringing phone to the car parked in the finished garage.
