@@ -45,8 +45,9 @@
 namespace sawari {
 
 namespace {
-// The follow camera's two framings by name: "Default" and "Far", each field of either made
-// on first use so a file may set one without the other.
+// The follow camera's framings by name: "Default", "Far" and "CarRider_Boarding" (the one a
+// car's boarding asks for), each field of any made on first use so a file may set one without
+// the others.
 ThirdPersonCameraState& CameraState(ThirdPersonCamera& c, const std::string& name) {
     for (ThirdPersonCameraState& s : c.states) {
         if (s.name == name) return s;
@@ -65,7 +66,7 @@ const ThirdPersonCameraState& CameraState(const ThirdPersonCamera& c, const std:
 
 template <class C>
 void RegisterCameraStates(ComponentTypeBuilder<C>& b) {
-    for (const char* stateName : {"Default", "Far"}) {
+    for (const char* stateName : {"Default", "Far", "CarRider_Boarding"}) {
         const std::string n = stateName;
         auto field = [&b, n](const char* key, float ThirdPersonCameraState::*m, const char* unit) {
             b.template Property<float>(

@@ -172,6 +172,21 @@ std::vector<ErrandStep> ErrandChain() {
         chain.push_back(s);
     }
     chain.push_back(Step("get out in the garage", ErrandAction::GetOutOfCar));
+    {
+        // The motorcycle still stands where it was left, by the showroom.
+        ErrandStep s = Step("walk out to the motorcycle", ErrandAction::Walk);
+        s.via = {At("Garage", {0, 0, 5.5f})};
+        s.target = At("Motorcycle", {-0.85f, 0, -0.25f}, true);
+        s.timeLimit = 90;
+        chain.push_back(s);
+    }
+    chain.push_back(Step("get on the motorcycle again", ErrandAction::GetOnBike));
+    {
+        ErrandStep s = Step("ride off", ErrandAction::Ride);
+        s.target = At("Coast road/P3");
+        s.byRoad = true;
+        chain.push_back(s);
+    }
     return chain;
 }
 

@@ -48,7 +48,8 @@ struct ErrandStep {
     bool lookAgain = false;  // walls went up since the start: walk by a fresh navigation mesh
 };
 
-// The whole chain, from the ringing phone to the car parked in the finished garage.
+// The whole chain, from the ringing phone to the car parked in the finished garage, and a ride
+// off on the motorcycle after it.
 std::vector<ErrandStep> ErrandChain();
 
 }  // namespace sawari
