@@ -88,7 +88,9 @@ int RunApp(const Options& options) {
         return 2;
     }
     if (options.autoplay) {
-        // The scripted player prints the message lines itself.
+        // The scripted player prints the message lines itself; the mission scripts' per-frame
+        // diagnostics stay out of the way.
+        if (Debug::MinimumLevel() < LogLevel::Warning) Debug::SetMinimumLevel(LogLevel::Warning);
         fromFile.name = "world";
         if (options.headless) {
             int code = RunAutoplayHeadless(fromFile.build, options.seconds);

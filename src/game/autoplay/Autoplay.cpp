@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/input/TakeoverInput.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/PlayerPrefs.h"
@@ -95,6 +96,10 @@ void Autoplay::HandOver() {
 
 void Autoplay::Update() {
     if (outcome_ != AutoplayOutcome::Playing) return;
+    if (takeover_ && takeover_->tookOver()) {
+        HandOver();
+        return;
+    }
     if (reporter_) reporter_->Watch(scene());
     if (!player_) {
         GiveUp("the player is gone");

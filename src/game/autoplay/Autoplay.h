@@ -19,6 +19,7 @@ namespace sawari {
 
 class GameObject;
 class NavMesh;
+class TakeoverInput;
 class Transform;
 
 enum class AutoplayOutcome { Playing, Finished, GaveUp, TookOver };
@@ -46,6 +47,8 @@ public:
     bool CarParkedInGarage() const;
     AutoplayReporter& reporter() { return *reporter_; }
     void SetReporter(std::unique_ptr<AutoplayReporter> r) { reporter_ = std::move(r); }
+    // The devices the person may take over with (none headless).
+    void SetTakeover(std::shared_ptr<TakeoverInput> t) { takeover_ = std::move(t); }
     // The plan to play (the whole chain unless a test gives a shorter one).
     void SetPlan(std::vector<ErrandStep> plan) { plan_ = std::move(plan); }
 
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<AutoplayReporter> reporter_;
     std::unique_ptr<RoadRoute> roads_;
     std::unique_ptr<NavMesh> nav_;
+    std::shared_ptr<TakeoverInput> takeover_;
     Walker walker_;
     Driver driver_;
     Rider rider_;

@@ -5,18 +5,26 @@
 
 #include "game/autoplay/Autoplay.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/TakeoverInput.h"
 #include "platform/services/Application.h"
 #include "platform/services/PlayerPrefs.h"
 
 namespace sawari {
 
 Autoplay& InstallAutoplay(Scene& scene) {
-    // The scripted player's stick and keys are the scene's input.
-    Input::SetBackend(nullptr);
-    return scene.CreateObject("Autoplay").AddComponent<Autoplay>();
+    InputChannel& channel = scene.System<InputSystem>().channel();
+    std::shared_ptr<TakeoverInput> takeover;
+    if (channel.backend) {
+        // At a window the person can take the controls at any moment.
+        takeover = std::make_shared<TakeoverInput>(channel.backend, channel.scripted);
+        channel.backend = takeover;
+    }
+    Autoplay& autoplay = scene.CreateObject("Autoplay").AddComponent<Autoplay>();
+    autoplay.SetTakeover(takeover);
+    return autoplay;
 }
 
 bool AutoplaySucceeded(const Autoplay& autoplay) {
@@ -25,8 +33,6 @@ bool AutoplaySucceeded(const Autoplay& autoplay) {
 }
 
 int RunAutoplayHeadless(const std::function<void(Scene&)>& build, float seconds) {
-    // The mission scripts' per-frame diagnostics stay out of the way of the printed lines.
-    if (Debug::MinimumLevel() < LogLevel::Warning) Debug::SetMinimumLevel(LogLevel::Warning);
     Scene scene;
     build(scene);
     Autoplay& autoplay = InstallAutoplay(scene);

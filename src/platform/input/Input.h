@@ -27,6 +27,10 @@ public:
     bool OnScreen(std::string_view name, bool previous = false) const;
     float Axis(std::string_view name) const;
 
+    // Anything held or pushed now: a key, a mouse or pad button, an on-screen button, a stick
+    // or trigger out of its rest. Mouse motion and the wheel do not count.
+    bool AnyHeld() const;
+
     // Current held state becomes the previous one.
     void Advance();
     void ReleaseAll();
