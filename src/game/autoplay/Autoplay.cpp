@@ -324,7 +324,8 @@ void Autoplay::GetOn(double t) {
     if (RiderState() != 0) return;  // getting on
     if (t - lastPress_ >= kTapEvery) {
         if (lastPress_ > -100 && t > 4 * kTapEvery + 0.5) {
-            GiveUp("the motorcycle does not let the rider on");
+            // Walk up to it again: it may have moved, or been lying down.
+            Remount("the motorcycle did not let the rider on");
             return;
         }
         lastPress_ = t;
@@ -434,13 +435,20 @@ void Autoplay::Ride(const ErrandStep& s, double now) {
         wayPlanned_ = true;
     }
     const Rigidbody* body = bike_->GetComponent<Rigidbody>();
-    if (rider_.Step(bike, body, in)) {
+    if (rider_.Step(bike, body, now, in)) {
         Next();
         return;
     }
-    if (recovery_.Stuck(now, bike.position(), rider_.path.targetSpeed() > 0.5f)) {
-        Driver::Release(in);
-        Remount("the motorcycle is stuck");
+    bool meansToMove = !rider_.backingUp() && rider_.path.targetSpeed() > 0.5f;
+    if (recovery_.Stuck(now, bike.position(), meansToMove)) {
+        if (!recovery_.Try()) {
+            Driver::Release(in);
+            Remount("the motorcycle is stuck");
+            return;
+        }
+        if (reporter_) reporter_->Note("the motorcycle is stuck; backing up");
+        rider_.BackUp(now);
+        recovery_.Rearm(now + 1.5, bike.position());
     }
 }
 

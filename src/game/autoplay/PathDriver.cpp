@@ -81,7 +81,7 @@ Vector3 PathDriver::PointAhead(float distance) const {
 // The highest speed from which the sharpest bend within reach can still be taken: a bend of
 // angle θ over the metres around its corner allows sqrt(a / κ), and braking toward it earns
 // the rest.
-float PathDriver::SpeedForBends(float reach) const {
+float PathDriver::SpeedForBends(float reach, float lag) const {
     float allowed = tuning.cruiseSpeed;
     for (size_t i = static_cast<size_t>(segment_) + 1; i + 1 < path_.size(); ++i) {
         float distance = along_[i] - at_;
@@ -95,7 +95,7 @@ float PathDriver::SpeedForBends(float reach) const {
         float curvature = angle / span;
         if (curvature < 1e-4f) continue;
         float bend = std::sqrt(tuning.lateralAccel / curvature);
-        float fromHere = std::sqrt(bend * bend + 2 * tuning.brakeDecel * std::max(distance, 0.0f));
+        float fromHere = std::sqrt(bend * bend + 2 * tuning.brakeDecel * std::max(distance - lag, 0.0f));
         allowed = std::min(allowed, fromHere);
     }
     return allowed;
@@ -131,11 +131,15 @@ DriveCommand PathDriver::Step(const DrivePose& pose) {
         std::sqrt(tuning.arriveSpeed * tuning.arriveSpeed +
                   2 * tuning.brakeDecel * std::max(remaining_ - tuning.stopWithin, 0.0f));
     float reach = speed * speed / (2 * tuning.brakeDecel) + 15;
-    targetSpeed_ = std::min({tuning.cruiseSpeed, stopping, SpeedForBends(reach)});
+    // The brakes take a moment to follow the plan: start that much earlier.
+    const float lag = std::max(speed, 0.0f) * tuning.brakeLag;
+    targetSpeed_ = std::min({tuning.cruiseSpeed, stopping, SpeedForBends(reach, lag)});
     // Far off the heading, crawl round first.
     if (std::abs(off) > 60) targetSpeed_ = std::min(targetSpeed_, 3.0f);
     float error = targetSpeed_ - speed;
-    float push = std::clamp(error * tuning.throttleGain + (error > 0 ? 0.15f : 0.0f), -1.0f, 1.0f);
+    // Brakes bite harder than the throttle pulls, and braking late overshoots: twice the gain.
+    float push = error > 0 ? error * tuning.throttleGain + 0.15f : error * tuning.throttleGain * 2;
+    push = std::clamp(push, -1.0f, 1.0f);
     if (speed < -0.3f) push = 1;  // rolling the wrong way: drive out of it
     c.throttle = reverse_ ? -push : push;
     return c;

@@ -19,6 +19,7 @@ struct DriveTuning {
     float fullSteerAngle = 30;   // degrees off the lookahead point that take full stick
     float stopWithin = 0.8f;     // m from the end counts as there
     float throttleGain = 0.35f;  // stick per m/s of speed error
+    float brakeLag = 0.6f;       // s between planning to slow down and slowing down
 };
 
 // Where the vehicle is: its position, its heading (any length, on the ground plane) and its
@@ -54,7 +55,7 @@ public:
 private:
     void Project(const Vector3& p);
     Vector3 PointAhead(float distance) const;
-    float SpeedForBends(float lookahead) const;
+    float SpeedForBends(float lookahead, float lag) const;
 
     std::vector<Vector3> path_;
     std::vector<float> along_;  // m from the start to each point

@@ -21,8 +21,16 @@ void Rider::SetWay(std::vector<Vector3> way) {
     path.SetPath(std::move(way), false);
 }
 
-bool Rider::Step(const Transform& bike, const Rigidbody* body, ScriptedInput& input) {
+bool Rider::Step(const Transform& bike, const Rigidbody* body, double now, ScriptedInput& input) {
     DrivePose pose = PoseOf(bike, body);
+    if (backUntil_ > 0) {
+        if (now < backUntil_) {
+            input.SetAxis("Vertical", -1);
+            input.SetAxis("Horizontal", 0);
+            return false;
+        }
+        backUntil_ = 0;
+    }
     DriveCommand c = path.Step(pose);
     input.SetAxis("Vertical", c.throttle);
     input.SetAxis("Horizontal", c.arrived ? 0.0f : c.steer);

@@ -16,11 +16,17 @@ public:
     Rider();
     void SetWay(std::vector<Vector3> way);
     // One frame; true once stopped at the end.
-    bool Step(const Transform& bike, const Rigidbody* body, ScriptedInput& input);
+    bool Step(const Transform& bike, const Rigidbody* body, double now, ScriptedInput& input);
+    // Rolls back a little, straight, away from what holds the front wheel.
+    void BackUp(double now) { backUntil_ = now + 1.5; }
+    bool backingUp() const { return backUntil_ > 0; }
     // Lying on its side, as a person would see it.
     static bool Overturned(const Transform& bike);
 
     PathDriver path;
+
+private:
+    double backUntil_ = 0;
 };
 
 }  // namespace sawari
