@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -12,6 +13,8 @@
 #include "game/HeadlessRun.h"
 #include "game/Layers.h"
 #include "game/PauseMenu.h"
+#include "game/RunEnd.h"
+#include "game/RunTape.h"
 #include "game/Sandboxes.h"
 #include "game/autoplay/AutoplayRun.h"
 #include "game/sandboxes/MissionDemo.h"
@@ -72,11 +75,6 @@ int RunApp(const Options& options) {
     if (const char* address = std::getenv("SAWARI_REMOTE_CONFIG_URL")) {
         RemoteConfig::Configure(address);
     }
-    if (options.hasSeed) {
-        Random::InitState(options.seed);
-    } else {
-        Random::InitState(static_cast<uint32_t>(std::random_device{}()));
-    }
     // Without --demo or --scene the game starts its world; the sandboxes stay behind --demo.
     std::string sceneFile = options.sceneFile;
     if (sceneFile.empty() && options.demo.empty()) sceneFile = kWorldFile;
@@ -87,16 +85,19 @@ int RunApp(const Options& options) {
         std::fprintf(stderr, "sawari: --autoplay plays the world, not a demo or another scene\n");
         return 2;
     }
+    std::function<void(Scene&)> worldOnly;  // the world without the scripted player
     if (options.autoplay) {
         // The scripted player prints the message lines itself; the mission scripts' per-frame
         // diagnostics stay out of the way.
         if (Debug::MinimumLevel() < LogLevel::Warning) Debug::SetMinimumLevel(LogLevel::Warning);
         fromFile.name = "world";
-        if (options.headless) {
-            int code = RunAutoplayHeadless(fromFile.build, options.seconds);
-            PlayerPrefs::Save();
-            return code;
+        if (!options.recordFile.empty() || !options.replayFile.empty()) {
+            std::fprintf(stderr,
+                         "sawari: --autoplay plays by itself; it is not recorded or "
+                         "replayed\n");
+            return 2;
         }
+        worldOnly = fromFile.build;
         fromFile.build = [build = fromFile.build](Scene& scene) {
             build(scene);
             InstallAutoplay(scene);
@@ -117,9 +118,24 @@ int RunApp(const Options& options) {
         std::fprintf(stderr, "\n");
         return 2;
     }
+    // A replay is read whole and checked before anything runs; a recording needs the seed.
+    std::uint32_t seed =
+        options.hasSeed ? options.seed : static_cast<std::uint32_t>(std::random_device{}());
+    RunTape tape;
+    if (!tape.Prepare(options, Application::version(), seed)) return 2;
+    Random::InitState(seed);
+    if (options.autoplay && options.headless) {
+        int played = RunAutoplayHeadless(worldOnly, options.seconds);
+        PlayerPrefs::Save();
+        return played;
+    }
     int code = 0;
+    std::uint64_t endHash = 0;
     WindowedRunOptions window;
-    window.seconds = options.seconds;
+    // A replay runs to its own end.
+    window.seconds = tape.replaying() ? -1 : options.seconds;
+    window.tape = tape.tape();
+    window.finish = [&](Scene& scene) { endHash = PrintRunEnd(scene, sandbox->name); };
     window.screenshot = options.screenshot;
     window.helpLines = ControlsHelp();
     // A person at the window can pause; the sandboxes have no opening to restart from.
@@ -129,9 +145,11 @@ int RunApp(const Options& options) {
     };
     if (options.headless || !RunWindowed(window, withMenu, code)) {
         if (!options.headless) std::fprintf(stderr, "sawari: no window; running headless\n");
-        code = RunHeadless(options, *sandbox);
+        code = RunHeadless(options, *sandbox, tape.tape(), &endHash);
     }
-    PlayerPrefs::Save();
+    code = tape.Finish(code, endHash);
+    // A replay re-enacts a run that already stored what it changed.
+    if (!tape.replaying()) PlayerPrefs::Save();
     return code;
 }
 

@@ -48,6 +48,11 @@ std::string UsageText() {
            "  --autoplay          the game plays its errand chain by itself (any key or pad\n"
            "                      input hands it to you); exits 0 once the car is parked\n"
            "                      in the finished garage\n"
+           "  --record FILE       write every frame's input and length to FILE\n"
+           "  --replay FILE       play FILE back instead of the devices, at its frame\n"
+           "                      lengths, to its end (--seconds is not used); a damaged\n"
+           "                      file is reported with its line and the game exits with\n"
+           "                      status 2\n"
            "  --help              show this text\n";
 }
 
@@ -96,10 +101,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.demo)) return r;
         } else if (a == "--scene") {
             if (!value(o.sceneFile)) return r;
+        } else if (a == "--record") {
+            if (!value(o.recordFile)) return r;
+        } else if (a == "--replay") {
+            if (!value(o.replayFile)) return r;
         } else {
             r.error = "unknown option '" + Debug::Escape(a) + "'";
             return r;
         }
+    }
+    if (!o.recordFile.empty() && !o.replayFile.empty()) {
+        r.error = "--record and --replay cannot be used together";
     }
     return r;
 }

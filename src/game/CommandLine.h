@@ -14,7 +14,9 @@ struct Options {
     std::string logFile;
     std::string screenshot;
     std::string demo;
-    std::string sceneFile;  // a scene file to run instead of a sandbox
+    std::string sceneFile;   // a scene file to run instead of a sandbox
+    std::string recordFile;  // every frame's input goes here
+    std::string replayFile;  // played back instead of the devices
     bool hasSeed = false;
     unsigned seed = 0;
 };

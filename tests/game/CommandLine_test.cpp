@@ -20,6 +20,11 @@ TEST(CommandLine, GoodOptionsAreRead) {
     EXPECT_EQ(ParseCommandLine({"--seconds", "0"}).error, "");  // zero frames is a valid run
 }
 
+TEST(CommandLine, RecordAndReplayTakeAFileEach) {
+    EXPECT_EQ(ParseCommandLine({"--record", "run.rec"}).options.recordFile, "run.rec");
+    EXPECT_EQ(ParseCommandLine({"--replay", "run.rec"}).options.replayFile, "run.rec");
+}
+
 TEST(CommandLine, BadOptionsAreReportedNotGuessed) {
     const std::vector<std::string> cases[] = {
         {"--fly"},                     // unknown option
@@ -40,8 +45,11 @@ TEST(CommandLine, BadOptionsAreReportedNotGuessed) {
         {"--log", ""},
         {"--seed", ""},
         {"--seconds", ""},
-        {"--scene"},                   // no scene file
+        {"--scene"},  // no scene file
         {"--scene", ""},
+        {"--record"},  // no file
+        {"--replay", ""},
+        {"--record", "a.rec", "--replay", "b.rec"},  // one run cannot be both
     };
     for (const auto& args : cases) {
         std::string line;

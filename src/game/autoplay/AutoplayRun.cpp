@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/RunEnd.h"
 #include "game/autoplay/Autoplay.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -59,6 +60,7 @@ int RunAutoplayHeadless(const std::function<void(Scene&)>& build, float seconds)
                                    : "the chain ended but the car is not parked in the garage");
     }
     watch->reporter().Final(scene, watch->garagesBefore());
+    PrintRunEnd(scene, "autoplay");
     return ok ? 0 : 1;
 }
 

@@ -64,8 +64,8 @@ std::vector<ErrandStep> ErrandChain() {
         // Past the cart on its west side, to stop ahead of it turned so that backing straight
         // puts the hitch on it.
         ErrandStep s = Step("drive to the godown", ErrandAction::Drive);
-        s.via = {At("Mission3Sets/Old cart", {-6, 0, -8}), At("Mission3Sets/Old cart", {-4, 0, -2}),
-                 At("Mission3Sets/Old cart", {-1.5f, 0, 4.5f})};
+        s.via = {At("Mission3Sets/Old cart", {-7, 0, -8}), At("Mission3Sets/Old cart", {-5, 0, -1}),
+                 At("Mission3Sets/Old cart", {-2.5f, 0, 4.5f})};
         s.target = At("Mission3Sets/Old cart", {3.5f, 0, 7.5f});
         s.byRoad = true;
         chain.push_back(s);
@@ -175,7 +175,9 @@ std::vector<ErrandStep> ErrandChain() {
     {
         // The motorcycle still stands where it was left, by the showroom.
         ErrandStep s = Step("walk out to the motorcycle", ErrandAction::Walk);
-        s.via = {At("Garage", {0, 0, 5.5f})};
+        // Along the car's side, between it and the wall, and out of the open end.
+        s.via = {At("Garage", {2.2f, 0, 0}), At("Garage", {2.2f, 0, 4.5f}),
+                 At("Garage", {0, 0, 6})};
         s.target = At("Motorcycle", {-0.85f, 0, -0.25f}, true);
         s.timeLimit = 90;
         chain.push_back(s);

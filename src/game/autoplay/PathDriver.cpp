@@ -95,7 +95,8 @@ float PathDriver::SpeedForBends(float reach, float lag) const {
         float curvature = angle / span;
         if (curvature < 1e-4f) continue;
         float bend = std::sqrt(tuning.lateralAccel / curvature);
-        float fromHere = std::sqrt(bend * bend + 2 * tuning.brakeDecel * std::max(distance - lag, 0.0f));
+        float fromHere =
+            std::sqrt(bend * bend + 2 * tuning.brakeDecel * std::max(distance - lag, 0.0f));
         allowed = std::min(allowed, fromHere);
     }
     return allowed;

@@ -52,6 +52,7 @@ bool RunWindowed(const WindowedRunOptions& options, const std::function<void(Sce
         std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::Open();
         if (audio) audio->Attach(mixer);
         build(scene);
+        options.tape.Attach(scene);
 
         Uint64 last = SDL_GetPerformanceCounter();
         const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -66,10 +67,14 @@ bool RunWindowed(const WindowedRunOptions& options, const std::function<void(Sce
             SDL_GetWindowSize(window->handle(), &unitsW, &unitsH);
             input->SetWindowSize(unitsW, unitsH, window->width(), window->height());
             Uint64 now = SDL_GetPerformanceCounter();
-            scene.Frame(static_cast<float>(static_cast<double>(now - last) * tick));
+            const float frame = options.tape.FrameSeconds(
+                static_cast<float>(static_cast<double>(now - last) * tick));
+            scene.Frame(frame);
+            options.tape.AfterFrame(scene, frame);
             last = now;
             if (audio) audio->Pump(mixer);
-            bool done = options.seconds >= 0 && scene.clock().unscaledTime >= options.seconds;
+            bool done = (options.seconds >= 0 && scene.clock().unscaledTime >= options.seconds) ||
+                        options.tape.ended();
             if (done && !options.screenshot.empty()) {
                 if (!WritePng(options.screenshot, window->width(), window->height(),
                               ReadPixels(*window))) {
@@ -79,13 +84,14 @@ bool RunWindowed(const WindowedRunOptions& options, const std::function<void(Sce
             }
             window->Present();
             if (done) break;
-            if (!window->vsync()) {
-                double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
-                if (spent < kFrameCapSeconds) {
-                    SDL_Delay(static_cast<Uint32>((kFrameCapSeconds - spent) * 1000.0));
-                }
-            }
+            // A replay keeps to its recorded pace; a live run to the cap when vsync is off.
+            double wanted = options.tape.replay ? static_cast<double>(frame)
+                            : window->vsync()   ? 0.0
+                                                : kFrameCapSeconds;
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
+            if (spent < wanted) SDL_Delay(static_cast<Uint32>((wanted - spent) * 1000.0));
         }
+        if (options.finish) options.finish(scene);
         if (audio) audio->Detach(mixer);
     }
     input.reset();

@@ -32,7 +32,8 @@ void InputState::SetOnScreenButton(std::string_view name, bool held) {
 void InputState::SetAxis(std::string_view name, float value) {
     auto it = axes_.find(name);
     if (it == axes_.end()) {
-        if (value == 0.0f) return;
+        // A -0 is kept: a replay must hand the game the very bits its recording read.
+        if (value == 0.0f && !std::signbit(value)) return;
         axes_.emplace(std::string(name), value);
     } else {
         it->second = value;

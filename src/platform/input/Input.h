@@ -2,6 +2,8 @@
 // Keys by name ("E", "LeftShift", "Space", ...), named axes ("Horizontal", "Mouse X", ...),
 // named buttons, on-screen buttons and device tilt. A back-end writes the held state each frame;
 // "pressed" and "released" compare with the previous frame.
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +13,8 @@
 #include "platform/math/Math.h"
 
 namespace sawari {
+
+enum class InputKind : std::uint8_t { Key, Button, OnScreen };
 
 // The state a back-end fills in. Names never seen read as released / zero.
 class InputState {
@@ -35,6 +39,27 @@ public:
     void Advance();
     void ReleaseAll();
 
+    // What is held now, and every axis that does not read +0 (a -0 is kept: it can reach the
+    // simulation). The order is the maps' own: a caller that needs one sorts.
+    template <class F>
+    void ForEachHeld(F&& f) const {
+        for (const auto& [name, h] : keys_) {
+            if (h.now) f(InputKind::Key, std::string_view(name));
+        }
+        for (const auto& [name, h] : buttons_) {
+            if (h.now) f(InputKind::Button, std::string_view(name));
+        }
+        for (const auto& [name, h] : onScreen_) {
+            if (h.now) f(InputKind::OnScreen, std::string_view(name));
+        }
+    }
+    template <class F>
+    void ForEachAxis(F&& f) const {
+        for (const auto& [name, v] : axes_) {
+            if (v != 0.0f || std::signbit(v)) f(std::string_view(name), v);
+        }
+    }
+
 private:
     struct Held {
         bool now = false;
@@ -53,6 +78,9 @@ public:
     virtual ~InputBackend() = default;
     // Called once per frame after the previous state was kept; writes the held state.
     virtual void Poll(InputState& state) = 0;
+    // True when Poll writes the frame's whole state as the game is to see it (a replay): the
+    // systems that add their own input (on-screen controls) then leave the state alone.
+    virtual bool suppliesWholeState() const { return false; }
 };
 
 // Scripted input for tests and autoplay: what is set stays held until released; Tap holds for

@@ -1,10 +1,10 @@
 #include "riding/motorcycle/qvMotorcycle.h"
 
+#include <array>
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include <array>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -222,7 +222,9 @@ void qvMotorcycle::RightWhenLeftLying(float deltaTime) {
     float ground = p.y;
     for (int i = 0; i < n; ++i) {
         if (hits[static_cast<size_t>(i)].rigidbody == rb.get()) continue;
-        if (hits[static_cast<size_t>(i)].collider && hits[static_cast<size_t>(i)].collider->isTrigger) continue;
+        if (hits[static_cast<size_t>(i)].collider &&
+            hits[static_cast<size_t>(i)].collider->isTrigger)
+            continue;
         ground = hits[static_cast<size_t>(i)].point.y;
         break;
     }

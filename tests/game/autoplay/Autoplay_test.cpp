@@ -91,8 +91,8 @@ TEST(Autoplay, RecoversFromAnOverturnedMotorcycle) {
     w.world.Simulate(1);
     EXPECT_NE(rider->RiderState(), qvMotorcycleRider::kRidingState) << "thrown off";
     w.PlayFor(120);
-    EXPECT_EQ(w.autoplay->outcome(), AutoplayOutcome::Finished)
-        << w.autoplay->reason() << "\n" << w.Printed();
+    EXPECT_EQ(w.autoplay->outcome(), AutoplayOutcome::Finished) << w.autoplay->reason() << "\n"
+                                                                << w.Printed();
     EXPECT_NE(w.Printed().find("getting back on"), std::string::npos) << w.Printed();
     EXPECT_FALSE(Rider::Overturned(t));
     EXPECT_LT(Vec3::Magnitude(t.position() - Vector3(12.5f, 2, 29)), 3.0f) << "at the showroom";

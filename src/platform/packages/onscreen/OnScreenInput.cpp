@@ -60,7 +60,8 @@ void OnScreenInput::BeginFrame() {
     controls_.erase(std::remove_if(controls_.begin(), controls_.end(),
                                    [](const Ref<OnScreenControl>& c) { return !c; }),
                     controls_.end());
-    InputState& state = scene_.System<InputSystem>().channel().state;
+    InputChannel& channel = scene_.System<InputSystem>().channel();
+    InputState& state = channel.state;
     Vector2 screen = screenSize();
     float scale = screen.y / 720.0f;
     Vector2 canvas = screen / scale;
@@ -93,7 +94,8 @@ void OnScreenInput::BeginFrame() {
     for (const auto& c : controls_) {
         if (c->isActiveAndEnabled()) c->Report(*this);
     }
-    Apply(state);
+    // A replay already holds what the controls gave the recorded run, on its screen size.
+    if (!channel.backend || !channel.backend->suppliesWholeState()) Apply(state);
 }
 
 void OnScreenInput::Apply(InputState& state) {

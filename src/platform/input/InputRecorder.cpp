@@ -1,0 +1,109 @@
+#include "platform/input/InputRecorder.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cinttypes>
+#include <cstring>
+
+#include "platform/input/RecordingText.h"
+
+namespace sawari {
+
+void InputRecorder::AppendHeaderLine(std::string& out, const RecordingHeader& header) {
+    out += RecordingText::kMagic;
+    out += ' ';
+    out += std::to_string(RecordingText::kFormat);
+    out += " version=";
+    RecordingText::AppendName(out, header.gameVersion);
+    out += " seed=";
+    out += std::to_string(header.seed);
+    out += " start=";
+    RecordingText::AppendName(out, header.start);
+}
+
+void InputRecorder::AppendFrameLine(std::string& out, std::uint64_t frameNumber, float seconds,
+                                    const InputState& state,
+                                    std::vector<std::pair<char, std::string_view>>& scratch) {
+    out += std::to_string(frameNumber);
+    out += ' ';
+    RecordingText::AppendNumber(out, seconds);
+    out += ' ';
+    RecordingText::AppendNumber(out, state.acceleration.x);
+    out += ',';
+    RecordingText::AppendNumber(out, state.acceleration.y);
+    out += ',';
+    RecordingText::AppendNumber(out, state.acceleration.z);
+    out += ' ';
+    RecordingText::AppendNumber(out, state.mousePosition.x);
+    out += ',';
+    RecordingText::AppendNumber(out, state.mousePosition.y);
+    // Sorted, so the same state always reads the same whatever the maps' order.
+    scratch.clear();
+    state.ForEachHeld([&](InputKind kind, std::string_view name) {
+        char tag = kind == InputKind::Key ? 'k' : kind == InputKind::Button ? 'b' : 'o';
+        scratch.emplace_back(tag, name);
+    });
+    std::sort(scratch.begin(), scratch.end());
+    for (const auto& [tag, name] : scratch) {
+        out += ' ';
+        out += tag;
+        out += ':';
+        RecordingText::AppendName(out, name);
+    }
+    scratch.clear();
+    state.ForEachAxis([&](std::string_view name, float) { scratch.emplace_back('a', name); });
+    std::sort(scratch.begin(), scratch.end());
+    for (const auto& [tag, name] : scratch) {
+        out += " a:";
+        RecordingText::AppendName(out, name);
+        out += '=';
+        RecordingText::AppendNumber(out, state.Axis(name));
+    }
+}
+
+bool InputRecorder::Open(const std::string& path, const RecordingHeader& header) {
+    path_ = path;
+    frames_ = 0;
+    failed_ = false;
+    error_.clear();
+    file_.reset(std::fopen(path.c_str(), "w"));
+    if (!file_) {
+        error_ = std::strerror(errno);
+        return false;
+    }
+    line_.clear();
+    AppendHeaderLine(line_, header);
+    Write(line_);
+    return !failed_;
+}
+
+void InputRecorder::RecordFrame(float seconds, const InputState& state) {
+    if (!file_) return;
+    line_.clear();
+    AppendFrameLine(line_, ++frames_, seconds, state, scratch_);
+    Write(line_);
+}
+
+bool InputRecorder::Finish(std::uint64_t endHash) {
+    if (!file_) return false;
+    char end[64];
+    std::snprintf(end, sizeof end, "end %" PRIu64 " %016" PRIx64, frames_, endHash);
+    line_ = end;
+    Write(line_);
+    if (std::fclose(file_.release()) != 0 && !failed_) {
+        failed_ = true;
+        error_ = std::strerror(errno);
+    }
+    return !failed_;
+}
+
+void InputRecorder::Write(const std::string& line) {
+    if (failed_) return;
+    if (std::fwrite(line.data(), 1, line.size(), file_.get()) != line.size() ||
+        std::fputc('\n', file_.get()) == EOF) {
+        failed_ = true;
+        error_ = std::strerror(errno);
+    }
+}
+
+}  // namespace sawari

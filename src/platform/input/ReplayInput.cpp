@@ -1,0 +1,44 @@
+#include "platform/input/ReplayInput.h"
+
+namespace sawari {
+
+ReplayInput::ReplayInput(std::shared_ptr<const InputRecording> recording)
+    : recording_(recording ? std::move(recording) : std::make_shared<const InputRecording>()) {}
+
+float ReplayInput::nextFrameSeconds() const {
+    return finished() ? 0.0f : recording_->frames()[next_].seconds;
+}
+
+void ReplayInput::Poll(InputState& state) {
+    state.ReleaseAll();
+    if (finished()) {
+        state.acceleration = Vector3(0, -1, 0);
+        state.mousePosition = Vector2(0, 0);
+        return;
+    }
+    const InputRecording::Frame& f = recording_->frames()[next_++];
+    const auto& names = recording_->names();
+    const auto& entries = recording_->entries();
+    for (std::uint32_t i = f.first; i < f.first + f.count; ++i) {
+        const InputRecording::Entry& e = entries[i];
+        const std::string& name = names[e.name];
+        switch (e.kind) {
+            case InputRecording::Entry::Kind::Key:
+                state.SetKey(name, true);
+                break;
+            case InputRecording::Entry::Kind::Button:
+                state.SetButton(name, true);
+                break;
+            case InputRecording::Entry::Kind::OnScreen:
+                state.SetOnScreenButton(name, true);
+                break;
+            case InputRecording::Entry::Kind::Axis:
+                state.SetAxis(name, e.value);
+                break;
+        }
+    }
+    state.acceleration = f.acceleration;
+    state.mousePosition = f.mousePosition;
+}
+
+}  // namespace sawari
