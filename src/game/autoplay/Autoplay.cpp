@@ -168,8 +168,7 @@ void Autoplay::PlayStep(const ErrandStep& s, double now, double t) {
 
 void Autoplay::Press(const ErrandStep& s, double t) {
     ScenePlaces places(scene());
-    const std::string watch = s.watch.empty() ? "Canvas/" + s.button : s.watch;
-    if (!places.Shown(watch)) return;
+    if (!s.watch.empty() && !places.Shown(s.watch)) return;
     if (t - lastPress_ < s.interval) return;
     lastPress_ = t;
     Input::Script().TapOnScreenButton(s.button);

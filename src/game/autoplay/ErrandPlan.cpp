@@ -115,6 +115,7 @@ std::vector<ErrandStep> ErrandChain() {
     {
         ErrandStep s = Step("cut the dry tree", ErrandAction::PressRepeatedly);
         s.button = "Cut button";
+        s.watch = "Canvas/Cut button";
         s.untilShown = "Mission4Sets/Log";
         chain.push_back(s);
     }
@@ -153,6 +154,7 @@ std::vector<ErrandStep> ErrandChain() {
     {
         ErrandStep s = Step("build the garage", ErrandAction::PressRepeatedly);
         s.button = "Build button";
+        s.watch = "Canvas/Build button";
         s.untilShown = "Garage/Stage 3";
         s.interval = 1.0f;
         chain.push_back(s);
