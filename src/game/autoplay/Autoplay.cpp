@@ -125,7 +125,7 @@ void Autoplay::Update() {
 }
 
 bool Autoplay::Done(const ErrandStep& s) const {
-    ScenePlaces places(const_cast<Scene&>(scene()));
+    ScenePlaces places(scene());
     if (!s.untilMessage.empty() && reporter_ &&
         reporter_->lastMessage().find(s.untilMessage) != std::string::npos &&
         places.Shown("Canvas/Message panel/Message")) {
@@ -175,7 +175,7 @@ void Autoplay::Press(const ErrandStep& s, double t) {
 }
 
 std::vector<Vector3> Autoplay::WayTo(const ErrandStep& s, const Vector3& from, bool byRoad) const {
-    ScenePlaces places(const_cast<Scene&>(scene()));
+    ScenePlaces places(scene());
     std::vector<Vector3> points;
     for (const Place& p : s.via) {
         Vector3 at;
@@ -225,7 +225,7 @@ std::vector<Vector3> Autoplay::AlongNavMesh(const Vector3& from,
 Vector3 Autoplay::CameraForward() const {
     if (!camera_) {
         if (auto* cam = scene().FindObjectOfType<qvThirdPersonCamera>(true)) {
-            const_cast<Autoplay*>(this)->camera_ = &cam->gameObject();
+            camera_ = &cam->gameObject();
         }
     }
     return camera_ ? camera_->transform().forward() : Vector3(0, 0, 1);
@@ -487,7 +487,7 @@ void Autoplay::Drive(const ErrandStep& s, double now) {
 }
 
 bool Autoplay::CarParkedInGarage() const {
-    ScenePlaces places(const_cast<Scene&>(scene()));
+    ScenePlaces places(scene());
     GameObject* inside = places.Find("Garage/Stage 3/Inside");
     if (!car_ || !inside || !places.Shown("Garage/Stage 3")) return false;
     Vector3 local = inside->transform().InverseTransformPoint(car_->transform().position());

@@ -86,7 +86,8 @@ private:
     Driver driver_;
     Rider rider_;
     Recovery recovery_;
-    Ref<GameObject> player_, bike_, car_, camera_;
+    Ref<GameObject> player_, bike_, car_;
+    mutable Ref<GameObject> camera_;  // found once it exists
     int index_ = -1;
     double stepStart_ = 0;
     double lastPress_ = -100;

@@ -12,7 +12,7 @@ class Scene;
 
 class ScenePlaces {
 public:
-    explicit ScenePlaces(Scene& scene) : scene_(scene) {}
+    explicit ScenePlaces(const Scene& scene) : scene_(scene) {}
     // The object at `path`, shown or hidden; none when no such object is alive.
     GameObject* Find(std::string_view path) const;
     bool Shown(std::string_view path) const;
@@ -20,7 +20,7 @@ public:
     bool Resolve(const Place& place, Vector3& out) const;
 
 private:
-    Scene& scene_;
+    const Scene& scene_;
 };
 
 }  // namespace sawari
