@@ -468,6 +468,10 @@ void Autoplay::Drive(const ErrandStep& s, double now) {
     }
     const Rigidbody* body = car_->GetComponent<Rigidbody>();
     bool stopped = driver_.Step(car, body, now, in);
+    if (trace_ && static_cast<int>(now * 2) != static_cast<int>((now - Time::deltaTime()) * 2))
+        std::printf("  car (%.1f %.1f) fwd (%.2f %.2f) tgt %.1f rem %.1f\n", car.position().x,
+                    car.position().z, car.forward().x, car.forward().z, driver_.path.targetSpeed(),
+                    driver_.path.remaining());
     bool waiting = !s.untilMessage.empty() || !s.untilShown.empty() || !s.untilHidden.empty();
     if (stopped && !waiting) {
         Next();
