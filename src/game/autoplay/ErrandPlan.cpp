@@ -61,6 +61,14 @@ std::vector<ErrandStep> ErrandChain() {
         chain.push_back(s);
     }
     {
+        // The plot is a dead end: back out of it onto the main street, tail to the south.
+        ErrandStep s = Step("back out of the plot", ErrandAction::Drive);
+        s.via = {At("Mission2Sets/Plot entrance", {4, 0, 0})};
+        s.target = At("Mission2Sets/Plot entrance", {8.5f, 0, -4});
+        s.reverse = true;
+        chain.push_back(s);
+    }
+    {
         // Past the cart on its west side, to stop ahead of it turned so that backing straight
         // puts the hitch on it.
         ErrandStep s = Step("drive to the godown", ErrandAction::Drive);
