@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -15,6 +16,7 @@
 #include "game/RunEnd.h"
 #include "game/RunTape.h"
 #include "game/Sandboxes.h"
+#include "game/autoplay/AutoplayRun.h"
 #include "game/sandboxes/MissionDemo.h"
 #include "platform/app/WindowedRun.h"
 #include "platform/core/Log.h"
@@ -79,7 +81,28 @@ int RunApp(const Options& options) {
     const std::string& name = options.demo;
     Sandbox fromFile;
     if (!sceneFile.empty() && !SceneFileSandbox(sceneFile, fromFile)) return 2;
-    if (sceneFile == kWorldFile) {
+    if (options.autoplay && sceneFile != kWorldFile) {
+        std::fprintf(stderr, "sawari: --autoplay plays the world, not a demo or another scene\n");
+        return 2;
+    }
+    std::function<void(Scene&)> worldOnly;  // the world without the scripted player
+    if (options.autoplay) {
+        // The scripted player prints the message lines itself; the mission scripts' per-frame
+        // diagnostics stay out of the way.
+        if (Debug::MinimumLevel() < LogLevel::Warning) Debug::SetMinimumLevel(LogLevel::Warning);
+        fromFile.name = "world";
+        if (!options.recordFile.empty() || !options.replayFile.empty()) {
+            std::fprintf(stderr,
+                         "sawari: --autoplay plays by itself; it is not recorded or "
+                         "replayed\n");
+            return 2;
+        }
+        worldOnly = fromFile.build;
+        fromFile.build = [build = fromFile.build](Scene& scene) {
+            build(scene);
+            InstallAutoplay(scene);
+        };
+    } else if (sceneFile == kWorldFile) {
         // The world prints what the player would see and the stage as it moves.
         fromFile.name = "world";
         fromFile.build = [build = fromFile.build](Scene& scene) {
@@ -101,6 +124,11 @@ int RunApp(const Options& options) {
     RunTape tape;
     if (!tape.Prepare(options, Application::version(), seed)) return 2;
     Random::InitState(seed);
+    if (options.autoplay && options.headless) {
+        int played = RunAutoplayHeadless(worldOnly, options.seconds);
+        PlayerPrefs::Save();
+        return played;
+    }
     int code = 0;
     std::uint64_t endHash = 0;
     WindowedRunOptions window;

@@ -45,6 +45,9 @@ std::string UsageText() {
            "  --seed N            fix random draws\n"
            "  --screenshot FILE   write a PNG of the last frame\n"
            "  --log FILE          also write the debug log to FILE\n"
+           "  --autoplay          the game plays its errand chain by itself (any key or pad\n"
+           "                      input hands it to you); exits 0 once the car is parked\n"
+           "                      in the finished garage\n"
            "  --record FILE       write every frame's input and length to FILE\n"
            "  --replay FILE       play FILE back instead of the devices, at its frame\n"
            "                      lengths, to its end (--seconds is not used); a damaged\n"
@@ -72,6 +75,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--seconds") {
             if (!value(v)) return r;
             if (!ParseFloat(v, o.seconds) || o.seconds < 0 || o.seconds > kMaxSeconds) {

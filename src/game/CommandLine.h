@@ -8,7 +8,8 @@ namespace sawari {
 struct Options {
     bool headless = false;
     bool help = false;
-    float seconds = -1;  // < 0: run until quit (windowed) or a default length (headless)
+    bool autoplay = false;  // the scripted player plays the world's chain
+    float seconds = -1;     // < 0: run until quit (windowed) or a default length (headless)
     std::string settingsFile;
     std::string logFile;
     std::string screenshot;

@@ -20,6 +20,12 @@ TEST(CommandLine, GoodOptionsAreRead) {
     EXPECT_EQ(ParseCommandLine({"--seconds", "0"}).error, "");  // zero frames is a valid run
 }
 
+TEST(CommandLine, AutoplayIsAFlagOffByDefault) {
+    EXPECT_TRUE(ParseCommandLine({"--headless", "--autoplay"}).options.autoplay);
+    EXPECT_FALSE(ParseCommandLine({"--headless"}).options.autoplay);
+    EXPECT_NE(UsageText().find("--autoplay"), std::string::npos);
+}
+
 TEST(CommandLine, RecordAndReplayTakeAFileEach) {
     EXPECT_EQ(ParseCommandLine({"--record", "run.rec"}).options.recordFile, "run.rec");
     EXPECT_EQ(ParseCommandLine({"--replay", "run.rec"}).options.replayFile, "run.rec");

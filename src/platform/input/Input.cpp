@@ -87,6 +87,18 @@ float InputState::RawAxis(std::string_view name) const {
     return it == axes_.end() ? 0.0f : it->second;
 }
 
+bool InputState::AnyHeld() const {
+    for (const Map* m : {&keys_, &buttons_, &onScreen_}) {
+        for (const auto& [name, h] : *m) {
+            if (h.now) return true;
+        }
+    }
+    for (const auto& [name, v] : axes_) {
+        if (v != 0.0f && name.rfind("Mouse", 0) != 0) return true;
+    }
+    return false;
+}
+
 void InputState::Advance() {
     clicks_.clear();
     for (Map* m : {&keys_, &buttons_, &onScreen_}) {

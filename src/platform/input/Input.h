@@ -50,6 +50,10 @@ public:
     void SetGated(bool gated);
     bool gated() const { return gated_; }
 
+    // Anything held or pushed now: a key, a mouse or pad button, an on-screen button, a stick
+    // or trigger out of its rest. Mouse motion and the wheel do not count.
+    bool AnyHeld() const;
+
     // Current held state becomes the previous one.
     void Advance();
     void ReleaseAll();

@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/ui/ButtonClicks.h"
 
 namespace sawari {
@@ -12,6 +14,10 @@ bool Button::Click() {
     if (!interactable || !isActiveAndEnabled()) return false;
     onClick.Invoke();
     return true;
+}
+
+void Button::Update() {
+    if (Input::GetOnScreenButtonDown(gameObject().name())) Click();
 }
 
 }  // namespace sawari

@@ -1,9 +1,13 @@
 #include "riding/motorcycle/qvMotorcycle.h"
 
+#include <array>
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "riding/common/TarnMath.h"
@@ -19,6 +23,8 @@ namespace {
 constexpr float kKmhPerMs = 3.6f;
 // Share of the full brake torque that drags the wheels of a machine whose engine is off.
 constexpr float kCoastBrake = 0.1f;
+// s an overturned machine lies still, with nobody on it, before it is stood up again.
+constexpr float kLieStillBeforeRighting = 2.0f;
 
 Vector3 AxisVector(Axis axis) {
     switch (axis) {
@@ -73,6 +79,7 @@ void qvMotorcycle::UpdateMotor(float deltaTime) {
     if (!IsAvailable()) return;
     CheckOverturned();
     if (!isEngineOn) {
+        RightWhenLeftLying(deltaTime);
         // The stabiliser waits for the ground: keep reading it while the machine coasts.
         SenseGround();
         return;
@@ -196,6 +203,39 @@ void qvMotorcycle::CheckOverturned() {
         if (leaving) leaving->ExitActionState(true);
     }
     isOverturned = overturned;
+}
+
+void qvMotorcycle::RightWhenLeftLying(float deltaTime) {
+    bool still = !rb || Vec3::Magnitude(rb->velocity()) < 0.2f;
+    if (!isOverturned || rider || !still) {
+        lyingStill_ = 0;
+        return;
+    }
+    lyingStill_ += deltaTime;
+    if (lyingStill_ < kLieStillBeforeRighting) return;
+    lyingStill_ = 0;
+    AutoRecoverOverturned();
+    // Stand it on the ground under it: its origin is where the wheels touch.
+    Vector3 p = transform().position();
+    std::array<RaycastHit, 8> hits;
+    int n = Physics::RaycastNonAlloc(p + Vector3(0, 3, 0), Vec3::down, hits, 10.0f);
+    float ground = p.y;
+    for (int i = 0; i < n; ++i) {
+        if (hits[static_cast<size_t>(i)].rigidbody == rb.get()) continue;
+        if (hits[static_cast<size_t>(i)].collider &&
+            hits[static_cast<size_t>(i)].collider->isTrigger())
+            continue;
+        ground = hits[static_cast<size_t>(i)].point.y;
+        break;
+    }
+    transform().SetPosition({p.x, ground + 0.05f, p.z});
+    if (rb) {
+        rb->SetVelocity(Vec3::zero);
+        rb->SetAngularVelocity(Vec3::zero);
+        // Stood as if on its stand, the way a parked machine is held.
+        rb->isKinematic = true;
+    }
+    isOverturned = false;
 }
 
 void qvMotorcycle::AutoRecoverOverturned() {

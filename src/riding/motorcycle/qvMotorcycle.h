@@ -53,6 +53,10 @@ private:
     void ShowSpeedometer(bool show);
     // The ground check from the wheels' contacts, while the engine is off.
     void SenseGround();
+    // An overturned machine left lying with nobody on it is put back on its wheels once it
+    // has lain still a moment; otherwise it could never be ridden again.
+    void RightWhenLeftLying(float deltaTime);
+    float lyingStill_ = 0;  // s
 
     bool releaseOnEngineOn_ = false;  // held kinematic from getting on until the engine runs
 };

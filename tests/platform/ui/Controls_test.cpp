@@ -60,3 +60,33 @@ TEST(Slider, KeepsValueInRangeAndReportsChanges) {
 
 }  // namespace
 }  // namespace sawari
+
+namespace sawari {
+namespace {
+
+// A press of the on-screen button under the object's name clicks it once, on the frame it goes
+// down; a hidden button or another name does nothing.
+TEST(Button, AnOnScreenPressUnderItsNameClicksIt) {
+    test::TestWorld world;
+    auto& button = world.Spawn<Button>("Accept");
+    auto& counter = world.Spawn<Counter>();
+    button.onClick.AddListener(&counter, &Counter::OnClick);
+    world.input().SetOnScreenButton("Accept", true);
+    world.Step(3);
+    EXPECT_EQ(counter.clicks, 1) << "held down: one click";
+    world.input().SetOnScreenButton("Accept", false);
+    world.input().TapOnScreenButton("Close");
+    world.Step(2);
+    EXPECT_EQ(counter.clicks, 1) << "another name";
+    button.gameObject().SetActive(false);
+    world.input().TapOnScreenButton("Accept");
+    world.Step(2);
+    EXPECT_EQ(counter.clicks, 1) << "hidden";
+    button.gameObject().SetActive(true);
+    world.input().TapOnScreenButton("Accept");
+    world.Step(2);
+    EXPECT_EQ(counter.clicks, 2);
+}
+
+}  // namespace
+}  // namespace sawari

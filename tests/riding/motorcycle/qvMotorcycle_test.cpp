@@ -244,3 +244,32 @@ TEST_F(MotorcycleTest, StandingStillFullSteeringGivesNoLean) {
 
 }  // namespace
 }  // namespace sawari::test
+
+namespace sawari::test {
+namespace {
+
+// Left lying upside down with nobody on it, the machine is stood back on its wheels on the ground
+// under it once it has lain still for two seconds, so it can be ridden again; one still rolling
+// is left alone until it stops.
+TEST_F(MotorcycleTest, LeftLyingOverturnedItIsStoodUpAgain) {
+    world.CreateGround(50, 0);
+    m.root->transform().SetPositionAndRotation({0, 1.0f, 0}, Quat::Euler(0, 30, 180));
+    m.rb->isKinematic = false;  // thrown: tumbling, not parked
+    m.rb->SetVelocity({0, 0, 3});
+    world.Simulate(2.5f);
+    EXPECT_TRUE(vc().isOverturned) << "still moving: not yet";
+    m.rb->SetVelocity(Vec3::zero);
+    world.Simulate(1.0f);
+    EXPECT_TRUE(vc().isOverturned) << "one second still is not enough";
+    world.Simulate(1.5f);
+    EXPECT_FALSE(vc().isOverturned);
+    const Transform& t = m.root->transform();
+    EXPECT_GT(t.up().y, 0.99f);
+    EXPECT_NEAR(t.eulerAngles().y, 30.0f, 0.5f) << "facing the way it lay";
+    EXPECT_NEAR(t.position().y, 0.05f, 0.02f) << "on the ground";
+    EXPECT_TRUE(m.rb->isKinematic) << "held like a parked machine";
+    EXPECT_TRUE(rider->calls.empty());
+}
+
+}  // namespace
+}  // namespace sawari::test
