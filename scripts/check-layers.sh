@@ -45,7 +45,7 @@ layer_of() {
     esac
 }
 
-third_party='^#include <(bt[A-Z]|Bullet|LinearMath|SDL|GL/|epoxy/|EGL/|curl/|nlohmann/|tiny_gltf|stb_|glm/)'
+third_party='^#include <(bt[A-Z]|Bullet|LinearMath|SDL|GL/|epoxy/|EGL/|curl/|nlohmann/|tiny_gltf|stb_|glm/|meshoptimizer)'
 failures=0
 declare -A allowed_cache
 while IFS= read -r hit; do
