@@ -109,7 +109,7 @@ void RenderSystem::Render() {
     std::vector<Camera*>& order = drawOrder_;
     order.clear();
     for (Camera* c : cameras()) {
-        if (c->isActiveAndEnabled()) order.push_back(c);
+        if (c->isActiveAndEnabled() && c->DueToDraw(frame)) order.push_back(c);
     }
     // Insertion keeps creation order among equal depths and, unlike a stable sort, allocates
     // nothing; there are only a few cameras.

@@ -129,16 +129,21 @@ void Ocean::BuildGrid(const Vector3& eye, double time, const Color& sky) {
         float wz = cz + offsets_[j];
         for (size_t i = 0; i < n; ++i) {
             float wx = cx + offsets_[i];
-            OceanSample s = surface_.Sample(wx, wz, time);
             size_t v = j * n + i;
+            const float floor = seabed ? seabed(wx, wz) : -1e9f;
+            if (floor > crest) {
+                // Under the land whatever the waves do: still water, and no colour to work out.
+                dry_[v] = 1;
+                anyDry = true;
+                vertices_[v] = {offsets_[i], surface_.seaLevel, offsets_[j]};
+                normals_[v] = Vec3::up;
+                colors_[v] = deepColor;
+                continue;
+            }
+            OceanSample s = surface_.Sample(wx, wz, time);
             vertices_[v] = {offsets_[i], s.height, offsets_[j]};
             Vector3 normal = Vec3::Normalize({-s.slopeX, 1, -s.slopeZ});
             normals_[v] = normal;
-            const float floor = seabed ? seabed(wx, wz) : -1e9f;
-            if (floor > crest) {
-                dry_[v] = 1;
-                anyDry = true;
-            }
             colors_[v] = WaterColor({wx, s.height, wz}, normal, s.crest, floor, eye, sky);
         }
     }
