@@ -84,7 +84,7 @@ void GpuMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     indexScratch_.clear();
     if (!mesh.dynamic()) {
         // Simplified again on every change: the levels depend on the mesh alone.
-        gpu.lodCount = MeshLod::Build(mesh, indexScratch_, gpu.lods);
+        gpu.lodCount = MeshLod::Build(mesh, indexScratch_, gpu.lods, lodScratch_);
     } else {
         const auto& tri = mesh.triangles();
         indexScratch_.assign(tri.begin(), tri.end());

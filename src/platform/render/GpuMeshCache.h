@@ -44,7 +44,7 @@ private:
 
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::vector<float> scratch_;
-    std::vector<unsigned> indexScratch_;
+    std::vector<unsigned> indexScratch_, lodScratch_;
 };
 
 }  // namespace sawari

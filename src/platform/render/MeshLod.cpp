@@ -8,7 +8,8 @@
 
 namespace sawari::MeshLod {
 
-int Build(const Mesh& mesh, std::vector<unsigned>& indices, LodLevel levels[kMaxLevels]) {
+int Build(const Mesh& mesh, std::vector<unsigned>& indices, LodLevel levels[kMaxLevels],
+          std::vector<unsigned>& scratch) {
     const std::vector<int>& tri = mesh.triangles();
     if (tri.empty()) return 0;
     const size_t base = indices.size();
@@ -20,20 +21,20 @@ int Build(const Mesh& mesh, std::vector<unsigned>& indices, LodLevel levels[kMax
     const float* positions = &v[0].x;
     const size_t stride = sizeof(Vector3);
     const float scale = meshopt_simplifyScale(positions, v.size(), stride);
-    std::vector<unsigned> source(tri.begin(), tri.end()), out(tri.size());
+    scratch.resize(tri.size());
     size_t target = tri.size();
     int previous = static_cast<int>(tri.size());
     while (count < kMaxLevels) {
         target = target / 2 / 3 * 3;
         if (target < 3 * 8) break;
         float error = 0;
-        // Always from the full mesh, so errors do not pile up level on level.
+        // Always from the whole mesh (level 0, at the front), so errors do not pile up.
         const size_t n =
-            meshopt_simplify(out.data(), source.data(), source.size(), positions, v.size(), stride,
-                             target, 1.0f, meshopt_SimplifyLockBorder, &error);
+            meshopt_simplify(scratch.data(), &indices[base], tri.size(), positions, v.size(),
+                             stride, target, 1.0f, meshopt_SimplifyLockBorder, &error);
         if (n == 0 || static_cast<int>(n) > previous * 4 / 5) break;
         const size_t first = indices.size();
-        indices.insert(indices.end(), out.begin(), out.begin() + static_cast<long>(n));
+        indices.insert(indices.end(), scratch.begin(), scratch.begin() + static_cast<long>(n));
         levels[count] = {static_cast<int>(first), static_cast<int>(n),
                          std::max(error * scale, levels[count - 1].error)};
         previous = static_cast<int>(n);

@@ -22,7 +22,9 @@ constexpr int kMinTriangles = 48;  // smaller meshes cost less than choosing amo
 // Appends the mesh's own triangles as level 0 and then each coarser level (about half the
 // triangles of the one before, kept only when it saves at least a fifth) to `indices`; fills
 // `levels` and returns how many there are (at least 1 for a mesh with triangles).
-int Build(const Mesh& mesh, std::vector<unsigned>& indices, LodLevel levels[kMaxLevels]);
+// `scratch` is working space the caller keeps, so building again allocates nothing.
+int Build(const Mesh& mesh, std::vector<unsigned>& indices, LodLevel levels[kMaxLevels],
+          std::vector<unsigned>& scratch);
 
 // The level to draw: the coarsest whose error spans at most `tolerance` pixels at
 // `pixelsPerMetre`. A switch moves the surface by less than that, so it needs no band against

@@ -41,7 +41,8 @@ TEST(MeshLod, LevelsHaveFewerTrianglesAndGrowingErrorAndNameRealVertices) {
     for (const std::shared_ptr<Mesh>& mesh : {Meshes::Sphere(2.0f, 24, 12), HillyChunk()}) {
         std::vector<unsigned> indices;
         LodLevel levels[MeshLod::kMaxLevels];
-        const int count = MeshLod::Build(*mesh, indices, levels);
+        std::vector<unsigned> scratch;
+        const int count = MeshLod::Build(*mesh, indices, levels, scratch);
         ASSERT_GE(count, 2);
         EXPECT_EQ(levels[0].indexCount, static_cast<int>(mesh->triangles().size()));
         EXPECT_EQ(levels[0].error, 0.0f);
@@ -61,7 +62,8 @@ TEST(MeshLod, ATerrainChunkKeepsItsOutlineAtEveryLevelSoNeighboursMeetWithoutACr
     std::shared_ptr<Mesh> chunk = HillyChunk();
     std::vector<unsigned> indices;
     LodLevel levels[MeshLod::kMaxLevels];
-    const int count = MeshLod::Build(*chunk, indices, levels);
+    std::vector<unsigned> scratch;
+    const int count = MeshLod::Build(*chunk, indices, levels, scratch);
     ASSERT_GE(count, 2);
     const auto outline = OpenEdges(&indices[0], levels[0].indexCount);
     EXPECT_EQ(outline.size(), 4u * 32u);
@@ -77,13 +79,15 @@ TEST(MeshLod, SmallMeshesKeepOneLevel) {
     for (const std::shared_ptr<Mesh>& mesh : {Meshes::Box(), Meshes::Cylinder(0.25f, 1, 8)}) {
         std::vector<unsigned> indices;
         LodLevel levels[MeshLod::kMaxLevels];
-        EXPECT_EQ(MeshLod::Build(*mesh, indices, levels), 1);
+        std::vector<unsigned> scratch;
+        EXPECT_EQ(MeshLod::Build(*mesh, indices, levels, scratch), 1);
         EXPECT_EQ(indices.size(), mesh->triangles().size());
     }
     Mesh empty;
     std::vector<unsigned> indices;
     LodLevel levels[MeshLod::kMaxLevels];
-    EXPECT_EQ(MeshLod::Build(empty, indices, levels), 0);
+    std::vector<unsigned> scratch;
+    EXPECT_EQ(MeshLod::Build(empty, indices, levels, scratch), 0);
 }
 
 TEST(MeshLod, SelectTakesTheCoarsestLevelWithinTheTolerance) {
