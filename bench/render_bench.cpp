@@ -16,6 +16,7 @@
 #include "game/GameContent.h"
 #include "game/Layers.h"
 #include "mission/cutscenemanager.h"
+#include "mission/mapsys.h"
 #include "platform/core/Scene.h"
 #include "platform/packages/ocean/Ocean.h"
 #include "platform/render/Camera.h"
@@ -228,7 +229,7 @@ BENCHMARK(BM_FrameOnTheOcean)
 // overview) and end behind the player, with the corner map drawn too.
 // range(0) 1: the opening flies on a quarter second a frame; 0: the opening is over and the
 // player's camera looks down the home lane in town. range(1): the detail levels' pixel
-// tolerance in tenths of a pixel (0 draws every mesh whole).
+// tolerance in tenths of a pixel (0 draws every mesh whole). range(2) 1: the big map is open.
 void BM_FrameFlyingTheOpening(benchmark::State& state) {
     const bool flying = state.range(0) != 0;
     auto surface = OffscreenSurface::Create(1280, 720);
@@ -249,6 +250,9 @@ void BM_FrameFlyingTheOpening(benchmark::State& state) {
     }
     cutscenemanager* opening = scene.FindObjectOfType<cutscenemanager>();
     if (opening && !flying) opening->time = 51;
+    if (state.range(2) != 0) {
+        if (mapsys* maps = scene.FindObjectOfType<mapsys>()) maps->OpenBigmap();
+    }
     for (int i = 0; i < 30; ++i) scene.Step(1);
     glFinish();
     long long allocs = AllocationCount();
@@ -269,10 +273,11 @@ void BM_FrameFlyingTheOpening(benchmark::State& state) {
     state.counters["triangles"] = triangles / frames;
 }
 BENCHMARK(BM_FrameFlyingTheOpening)
-    ->Args({1, 10})
-    ->Args({0, 10})
-    ->Args({1, 0})
-    ->Args({0, 0})
+    ->Args({1, 10, 0})
+    ->Args({0, 10, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 0, 0})
+    ->Args({0, 10, 1})
     ->Iterations(240)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
