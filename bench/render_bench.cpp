@@ -20,6 +20,7 @@
 #include "game/GameContent.h"
 #include "game/Layers.h"
 #include "mission/cutscenemanager.h"
+#include "mission/mapsys.h"
 #include "platform/core/Scene.h"
 #include "platform/packages/ocean/Ocean.h"
 #include "platform/render/Camera.h"
@@ -232,7 +233,8 @@ BENCHMARK(BM_FrameOnTheOcean)
 // second, so the frames sample the whole fly-over (town, showroom, godown, jungle, coast,
 // overview) and end behind the player, with the corner map drawn too.
 // range(0) 1: the opening flies on a quarter second a frame; 0: the opening is over and the
-// player's camera looks down the home lane in town.
+// player's camera looks down the home lane in town. range(1): the detail levels' pixel
+// tolerance in tenths of a pixel (0 draws every mesh whole). range(2) 1: the big map is open.
 void BM_FrameFlyingTheOpening(benchmark::State& state) {
     const bool flying = state.range(0) != 0;
     auto surface = OffscreenSurface::Create(1280, 720);
@@ -244,21 +246,28 @@ void BM_FrameFlyingTheOpening(benchmark::State& state) {
     GameContent content;
     Scene scene;
     scene.rendering = true;
-    scene.System<RenderSystem>().SetSurface(surface.get());
+    RenderSystem& render = scene.System<RenderSystem>();
+    render.SetSurface(surface.get());
+    render.lodPixelError = static_cast<float>(state.range(1)) * 0.1f;
     if (!content.loader.Load(scene, "world/world.json").ok()) {
         state.SkipWithError("the world does not load");
         return;
     }
     cutscenemanager* opening = scene.FindObjectOfType<cutscenemanager>();
     if (opening && !flying) opening->time = 51;
+    if (state.range(2) != 0) {
+        if (mapsys* maps = scene.FindObjectOfType<mapsys>()) maps->OpenBigmap();
+    }
     for (int i = 0; i < 30; ++i) scene.Step(1);
     glFinish();
     long long allocs = AllocationCount();
     const double cpu = ProcessCpuSeconds();
+    double triangles = 0;
     for (auto _ : state) {
         if (flying && opening && opening->time < 52) opening->time += 0.25f;
         scene.Step(1);
         glFinish();
+        triangles += static_cast<double>(render.drawnTriangles());
     }
     const double frames = static_cast<double>(state.iterations());
     const double allocsPerFrame = static_cast<double>(AllocationCount() - allocs) / frames;
@@ -266,10 +275,14 @@ void BM_FrameFlyingTheOpening(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
     state.counters["all_threads_ms"] = cpuMs;
     state.counters["allocs_per_frame"] = allocsPerFrame;
+    state.counters["triangles"] = triangles / frames;
 }
 BENCHMARK(BM_FrameFlyingTheOpening)
-    ->Arg(1)
-    ->Arg(0)
+    ->Args({1, 10, 0})
+    ->Args({0, 10, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 0, 0})
+    ->Args({0, 10, 1})
     ->Iterations(240)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

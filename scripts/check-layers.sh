@@ -46,7 +46,7 @@ layer_of() {
     esac
 }
 
-third_party='^#include <(bt[A-Z]|Bullet|LinearMath|SDL|GL/|epoxy/|EGL/|curl/|nlohmann/|tiny_gltf|stb_|glm/|Recast|Detour|recastnavigation/)'
+third_party='^#include <(bt[A-Z]|Bullet|LinearMath|SDL|GL/|epoxy/|EGL/|curl/|nlohmann/|tiny_gltf|stb_|glm/|Recast|Detour|recastnavigation/|meshoptimizer)'
 failures=0
 declare -A allowed_cache
 while IFS= read -r hit; do

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libbullet-dev libglm-dev nlohmann-json3-dev libstb-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev
-  libtinygltf-dev librecast-dev
+  libtinygltf-dev librecast-dev libmeshoptimizer-dev
   libssl-dev
   libegl-dev libgl-dev libegl1-mesa-dev libgl1-mesa-dri libgbm1
   fonts-noto-core

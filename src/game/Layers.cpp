@@ -9,6 +9,7 @@ void RegisterGameLayers() {
     Layers::SetName(GameLayer::Vehicle, "Vehicle");
     Layers::SetName(GameLayer::Minimap, "Minimap");
     Layers::SetName(GameLayer::Foliage, "Foliage");
+    Layers::SetName(GameLayer::Bigmap, "Bigmap");
 }
 
 }  // namespace sawari

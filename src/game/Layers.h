@@ -10,6 +10,7 @@ inline constexpr int Player = 8;    // characters that door volumes count
 inline constexpr int Vehicle = 9;   // motorcycles and cars, found by riders
 inline constexpr int Minimap = 10;  // map markers: only the map camera draws them
 inline constexpr int Foliage = 11;  // scattered trees: the map camera leaves them out
+inline constexpr int Bigmap = 12;   // big map markers: only the big map's camera draws them
 }  // namespace GameLayer
 
 // Gives the game's layers their names ("Player", "Vehicle"); call once at start.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/world/AnimatorStates.h"
+#include "game/world/BigMapView.h"
 #include "game/world/BreakableTarget.h"
 #include "game/world/CameraDolly.h"
 #include "game/world/DrivingControlsPanel.h"
@@ -296,8 +297,16 @@ void RegisterWorldComponents(ComponentRegistry& r) {
     r.Register<MinimapView>("MinimapView")
         .Reference("mapCamera", &MinimapView::mapCamera, "Camera")
         .Reference("corner", &MinimapView::corner, "Image")
-        .Reference("bigMap", &MinimapView::bigMap, "Image")
         .Field("resolution", &MinimapView::resolution);
+    r.Register<BigMapView>("BigMapView")
+        .Reference("mapCamera", &BigMapView::mapCamera, "Camera")
+        .Reference("map", &BigMapView::map, "Image")
+        .Field("worldMin", &BigMapView::worldMin, "m")
+        .Field("worldMax", &BigMapView::worldMax, "m")
+        .Field("margin", &BigMapView::margin, "m")
+        .Field("height", &BigMapView::height, "m")
+        .Field("depth", &BigMapView::depth, "m")
+        .Field("resolution", &BigMapView::resolution);
     r.Register<ScreenFade>("ScreenFade").Field("fadeColor", &ScreenFade::fadeColor);
     r.Register<Ocean>("Ocean")
         .Field("halfCells", &Ocean::halfCells)

@@ -18,7 +18,6 @@ void MinimapView::Awake() {
     auto texture = std::make_shared<RenderTexture>(resolution, resolution);
     camera->targetTexture = texture;
     if (Image* i = corner.get()) i->texture = texture;
-    if (Image* i = bigMap.get()) i->texture = texture;
 }
 
 }  // namespace sawari

@@ -1,6 +1,6 @@
 #pragma once
-// Joins the map camera to the images that show it: one render texture, drawn by the camera and
-// shown by the corner map and the big map panel.
+// Joins the map camera to the corner map: one render texture, drawn by the camera and shown by
+// the corner image. The big map has a view of its own (BigMapView).
 #include "platform/core/Component.h"
 
 namespace sawari {
@@ -12,7 +12,6 @@ class MinimapView : public Behaviour {
 public:
     Ref<Camera> mapCamera;
     Ref<Image> corner;
-    Ref<Image> bigMap;
     int resolution = 256;  // pixels a side
 
     void Awake() override;

@@ -50,6 +50,20 @@ Matrix4x4 Camera::Projection(float aspect) const {
     return glm::perspective(glm::radians(fieldOfView), aspect, nearPlane, farPlane) * flipZ;
 }
 
+void Camera::OnDisable() {
+    drawn_ = false;  // shown again, it draws at once
+}
+
+bool Camera::DueToDraw(uint64_t frame) {
+    if (targetTexture && textureInterval > 1 && drawn_ && frame >= drawnFrame_ &&
+        frame - drawnFrame_ < static_cast<uint64_t>(textureInterval)) {
+        return false;
+    }
+    drawn_ = true;
+    drawnFrame_ = frame;
+    return true;
+}
+
 void Camera::PixelRect(int width, int height, int out[4]) const {
     // Clipped to the target; the edges round so neighbouring rects share no pixel.
     auto edge = [](float f, int size) {

@@ -34,8 +34,12 @@ public:
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     ViewportRect rect;                             // where on its target it draws
     std::shared_ptr<RenderTexture> targetTexture;  // none = the screen
+    // With a target texture: redrawn every this many frames (a corner map at half the frame
+    // rate), keeping its last picture in between; a camera just enabled draws at once.
+    int textureInterval = 1;
 
     void Awake() override;
+    void OnDisable() override;
 
     // The enabled camera tagged "MainCamera" on an active object in the current scene.
     static Camera* main();
@@ -52,6 +56,13 @@ public:
     // The viewport in pixels of a width × height target: x, y, width, height, clipped to the
     // target (empty when the rect covers no pixel).
     void PixelRect(int width, int height, int out[4]) const;
+
+    // Whether it draws in this frame; the renderer calls it once per frame for each camera.
+    bool DueToDraw(uint64_t frame);
+
+private:
+    uint64_t drawnFrame_ = 0;
+    bool drawn_ = false;
 };
 
 }  // namespace sawari

@@ -26,15 +26,19 @@ void GpuMeshCache::Free(GpuMesh& gpu) {
 }
 
 const GpuMesh* GpuMeshCache::Get(const std::shared_ptr<Mesh>& mesh, uint64_t frame) {
-    if (!mesh || mesh->triangles().empty() || !mesh->IsValid()) return nullptr;
-    auto [it, added] = meshes_.try_emplace(mesh.get());
-    GpuMesh& gpu = it->second;
-    bool sameMesh = !added && gpu.source.lock() == mesh;
-    if (!sameMesh || gpu.version != mesh->version()) {
-        gpu.source = mesh;
-        Upload(*mesh, gpu);
-        gpu.version = mesh->version();
+    if (!mesh) return nullptr;
+    auto found = meshes_.find(mesh.get());
+    // The common case, every frame: uploaded and unchanged, so already known to be valid.
+    if (found != meshes_.end() && found->second.version == mesh->version() &&
+        found->second.source.lock() == mesh) {
+        found->second.lastUsedFrame = frame;
+        return &found->second;
     }
+    if (mesh->triangles().empty() || !mesh->IsValid()) return nullptr;
+    GpuMesh& gpu = meshes_[mesh.get()];
+    gpu.source = mesh;
+    Upload(*mesh, gpu);
+    gpu.version = mesh->version();
     gpu.lastUsedFrame = frame;
     return &gpu;
 }
@@ -110,15 +114,24 @@ void GpuMeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     } else {
         glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, scratch_.data());
     }
-    const auto& tri = mesh.triangles();
-    size_t indexBytes = tri.size() * sizeof(int);
+    indexScratch_.clear();
+    if (!mesh.dynamic()) {
+        // Simplified again on every change: the levels depend on the mesh alone.
+        gpu.lodCount = MeshLod::Build(mesh, indexScratch_, gpu.lods, lodScratch_);
+    } else {
+        const auto& tri = mesh.triangles();
+        indexScratch_.assign(tri.begin(), tri.end());
+        gpu.lods[0] = {0, static_cast<int>(tri.size()), 0.0f};
+        gpu.lodCount = 1;
+    }
+    size_t indexBytes = indexScratch_.size() * sizeof(unsigned);
     if (indexBytes > gpu.indexCapacity) {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, tri.data(), GL_DYNAMIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, indexScratch_.data(), GL_DYNAMIC_DRAW);
         gpu.indexCapacity = indexBytes;
     } else {
-        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, tri.data());
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, indexScratch_.data());
     }
-    gpu.indexCount = static_cast<int>(tri.size());
+    gpu.indexCount = gpu.lods[0].indexCount;
     glBindVertexArray(0);
 }
 

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/MeshLod.h"
+
 namespace sawari {
 
 class Mesh;
@@ -13,6 +15,9 @@ class Mesh;
 struct GpuMesh {
     unsigned vao = 0, vbo = 0, ebo = 0;
     int indexCount = 0;
+    // Level 0 is the mesh itself; a dynamic mesh has only that one.
+    LodLevel lods[MeshLod::kMaxLevels];
+    int lodCount = 1;
     uint64_t version = 0;
     uint64_t lastUsedFrame = 0;
     size_t vertexCapacity = 0, indexCapacity = 0;
@@ -40,6 +45,7 @@ private:
 
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::vector<float> scratch_;
+    std::vector<unsigned> indexScratch_, lodScratch_;
 };
 
 }  // namespace sawari

@@ -64,6 +64,10 @@ public:
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
     // Grows by one on every change.
     uint64_t version() const { return version_; }
+    // For a mesh rebuilt often (skid marks, the ocean): the renderer draws it whole rather than
+    // simplifying it for far views on every change.
+    void MarkDynamic() { dynamic_ = true; }
+    bool dynamic() const { return dynamic_; }
     // Every index names a vertex and every optional channel is empty or per vertex. The
     // renderer draws nothing of a mesh that is not.
     bool IsValid() const;
@@ -82,6 +86,7 @@ private:
     int jointsUsed_ = 0;
     Bounds bounds_;
     uint64_t version_ = 0;
+    bool dynamic_ = false;
 };
 
 // Built-in shapes, centred on the origin, with normals, uv and bounds.

@@ -109,7 +109,7 @@ void RenderSystem::Render() {
     std::vector<Camera*>& order = drawOrder_;
     order.clear();
     for (Camera* c : cameras()) {
-        if (c->isActiveAndEnabled()) order.push_back(c);
+        if (c->isActiveAndEnabled() && c->DueToDraw(frame)) order.push_back(c);
     }
     // Insertion keeps creation order among equal depths and, unlike a stable sort, allocates
     // nothing; there are only a few cameras.
@@ -139,6 +139,7 @@ void RenderSystem::Render() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     drawn_ = 0;
+    triangles_ = 0;
     for (Camera* camera : order) DrawCamera(*camera, frame);
     glBindFramebuffer(GL_FRAMEBUFFER, surface_->framebuffer());
     glViewport(0, 0, width, height);
@@ -207,6 +208,7 @@ void RenderSystem::DrawCamera(Camera& camera, uint64_t frame) {
     f.fogDensity = fogDensity;
     f.shadowDistance = shadowDistance;
     f.shadowMapSize = shadowMapSize;
+    f.lodTolerance = lodPixelError;
     f.hasSun = false;
     f.shadows = false;
     f.lights.clear();
@@ -260,6 +262,7 @@ void RenderSystem::DrawCamera(Camera& camera, uint64_t frame) {
     AddParticles(f.particles, mask);
     for (const ParticleDrawer& draw : particleDrawers_) draw(f.particles, mask);
     drawn_ += world_->Draw(f);
+    triangles_ += world_->trianglesDrawn();
 }
 
 void RenderSystem::AddParticles(std::vector<Billboard>& out, uint32_t mask) {

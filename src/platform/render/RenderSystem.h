@@ -41,6 +41,9 @@ public:
     bool shadows = true;         // the sun's shadow map, when the sun asks for shadows
     float shadowDistance = 60;   // m around the camera that casts and receives shadows
     int shadowMapSize = 1024;    // texels per side
+    // Far meshes are drawn with fewer triangles while their surface moves by at most this many
+    // pixels; 0 keeps every mesh whole.
+    float lodPixelError = 1.0f;
     // The help panel over everything; its lines are drawn top to bottom.
     bool showHelp = false;
     std::vector<std::string> helpLines;
@@ -71,6 +74,7 @@ public:
 
     // Objects drawn in the last frame (for tests and the bench).
     int drawnObjects() const { return drawn_; }
+    long long drawnTriangles() const { return triangles_; }
     FontSet& fonts();
     UiRenderer& ui() { return *ui_; }
 
@@ -108,6 +112,7 @@ private:
     bool drawingOverlays_ = false;
     std::vector<ParticleDrawer> particleDrawers_;
     int drawn_ = 0;
+    long long triangles_ = 0;
 };
 
 }  // namespace sawari

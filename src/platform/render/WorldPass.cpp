@@ -39,13 +39,14 @@ struct Frustum {
     }
 };
 
-// The mesh's bounding sphere under the model matrix (a skinned mesh's as posed this frame).
-void BoundingSphere(const DrawItem& item, Vector3& centre, float& radius) {
+// The mesh's bounding sphere under the model matrix (a skinned mesh's as posed this frame), and
+// the matrix's largest scale.
+void BoundingSphere(const DrawItem& item, Vector3& centre, float& radius, float& scale) {
     const Matrix4x4& model = item.model;
     const Bounds& b = item.skin ? item.skin->bounds : (*item.mesh)->bounds();
     centre = Vector3(model * Vector4(b.center, 1.0f));
-    const float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
-                                  glm::length(Vector3(model[2]))});
+    scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
+                      glm::length(Vector3(model[2]))});
     radius = glm::length(b.extents) * scale;
 }
 
@@ -175,6 +176,15 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
     const Frustum frustum(viewProj);
     const Frustum sunBox(lightViewProj);
     const int lights = std::min<int>(static_cast<int>(f.lights.size()), shaders::kMaxLights);
+    // Pixels per metre across the view at one metre's distance (perspective) or anywhere
+    // (orthographic): what a mesh's simplification error is measured in.
+    const Camera& cam = *f.camera;
+    const float halfHeight = static_cast<float>(f.height) * 0.5f;
+    const float focal =
+        cam.orthographic
+            ? halfHeight / std::max(std::fabs(cam.orthographicSize), 1e-4f)
+            : halfHeight / std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) * 0.5f);
+    const float nearest = std::max(cam.nearClipPlane, 1e-3f);
     entries_.clear();
     for (size_t i = 0; i < f.items.size(); ++i) {
         const DrawItem& item = f.items[i];
@@ -188,13 +198,24 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
                         ? textures_.Get(item.material.texture, f.frame)
                         : 0;
         e.sampler = e.texture ? textures_.Sampler(item.material.sampler) : 0;
+        e.lod = 0;
         Vector3 centre;
-        float radius;
-        BoundingSphere(item, centre, radius);
+        float radius, scale;
+        BoundingSphere(item, centre, radius, scale);
         e.visible = frustum.Sees(centre, radius);
         // Only what lies in the sun's box can land in the map.
         e.casts = shadows && item.castShadows && !item.material.transparent &&
                   sunBox.Sees(centre, radius);
+        if (!e.visible && !e.casts) continue;
+        e.distance = glm::length(Vector3(item.model[3]) - eye);
+        if (!item.skin && gpu->lodCount > 1 && f.lodTolerance > 0) {
+            // Judged from the nearest point of the bounding sphere, so a large chunk the eye
+            // stands beside keeps its detail.
+            const float reach =
+                cam.orthographic ? 1.0f : std::max(glm::length(centre - eye) - radius, nearest);
+            const float pixelsPerMetre = focal * scale / reach;
+            e.lod = MeshLod::Select(gpu->lods, gpu->lodCount, pixelsPerMetre, f.lodTolerance);
+        }
         // The lamps that can reach it; the rest of the world takes the sun-only program.
         e.lights = 0;
         for (int l = 0; l < lights; ++l) {
@@ -204,7 +225,6 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
                 e.lights |= 1u << l;
             }
         }
-        e.distance = glm::length(Vector3(item.model[3]) - eye);
         // A mirrored object (odd number of negative scales) turns its winding around.
         e.mirrored = glm::determinant(glm::mat3(item.model)) < 0;
         entries_.push_back(e);
@@ -225,6 +245,7 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
     std::sort(order_.begin(), order_.end(), [&](int a, int b) {
         const Entry &ea = entries_[a], &eb = entries_[b];
         if (ea.gpu != eb.gpu) return ea.gpu < eb.gpu;
+        if (ea.lod != eb.lod) return ea.lod < eb.lod;
         if (flags(ea) != flags(eb)) return flags(ea) < flags(eb);
         if (ea.texture != eb.texture) return ea.texture < eb.texture;
         if (ea.sampler != eb.sampler) return ea.sampler < eb.sampler;
@@ -240,11 +261,11 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
             int fl = flags(e);
             // Each skinned draw has its own joints.
             if (!merge || batches.empty() || batches.back().gpu != e.gpu ||
-                batches.back().flags != fl || batches.back().lights != e.lights ||
-                batches.back().texture != e.texture || batches.back().sampler != e.sampler ||
-                (fl & 16)) {
+                batches.back().lod != e.lod || batches.back().flags != fl ||
+                batches.back().lights != e.lights || batches.back().texture != e.texture ||
+                batches.back().sampler != e.sampler || (fl & 16)) {
                 batches.push_back({e.gpu, static_cast<int>(instances_.size() / kInstanceFloats), 0,
-                                   fl, e.lights, e.texture, e.sampler, item.skin});
+                                   e.lod, fl, e.lights, e.texture, e.sampler, item.skin});
             }
             batches.back().count++;
             glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
@@ -261,8 +282,8 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
     // Fewest triangles first: llvmpipe's rasteriser threads fill the wide, simple surfaces
     // (ground, walls) while this thread still transforms the detailed meshes.
     std::sort(opaqueBatches_.begin(), opaqueBatches_.end(), [](const Batch& a, const Batch& b) {
-        const long long ta = static_cast<long long>(a.gpu->indexCount) * a.count;
-        const long long tb = static_cast<long long>(b.gpu->indexCount) * b.count;
+        const long long ta = static_cast<long long>(a.gpu->lods[a.lod].indexCount) * a.count;
+        const long long tb = static_cast<long long>(b.gpu->lods[b.lod].indexCount) * b.count;
         return ta != tb ? ta < tb : a.first < b.first;
     });
     // See-through: far to near, each on its own so nearer ones blend over farther ones.
@@ -282,8 +303,10 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
         }
         // Lamps do not matter to the sun's map.
         for (int k : order_) entries_[k].lights = 0;
-        std::sort(order_.begin(), order_.end(),
-                  [&](int a, int b) { return entries_[a].gpu < entries_[b].gpu; });
+        std::sort(order_.begin(), order_.end(), [&](int a, int b) {
+            const Entry &ea = entries_[a], &eb = entries_[b];
+            return ea.gpu != eb.gpu ? ea.gpu < eb.gpu : ea.lod < eb.lod;
+        });
     }
     build(casterBatches_, true);
     // Winding and colour do not matter to the map; the skin does.
@@ -328,7 +351,10 @@ void WorldPass::DrawInstances(const Batch& b, int jointsLoc, bool textures) {
                               reinterpret_cast<void*>(base + offsets[a] * sizeof(float)));
         glVertexAttribDivisor(4 + a, 1);
     }
-    glDrawElementsInstanced(GL_TRIANGLES, b.gpu->indexCount, GL_UNSIGNED_INT, nullptr, b.count);
+    const LodLevel& level = b.gpu->lods[b.lod];
+    glDrawElementsInstanced(
+        GL_TRIANGLES, level.indexCount, GL_UNSIGNED_INT,
+        reinterpret_cast<void*>(static_cast<size_t>(level.firstIndex) * sizeof(unsigned)), b.count);
 }
 
 const WorldPass::ProgramState* WorldPass::UseWorldProgram(const WorldFrame& f, uint32_t lights,
@@ -373,6 +399,7 @@ int WorldPass::DrawBatches(const std::vector<Batch>& batches, const WorldFrame& 
         // surfaces while this thread transforms the rest. More flushes cost more than they save.
         if (startEarly && drawn == 0) glFlush();
         drawn += b.count;
+        triangles_ += static_cast<long long>(b.gpu->lods[b.lod].indexCount / 3) * b.count;
     }
     return drawn;
 }
@@ -486,7 +513,7 @@ bool WorldPass::ShadowMapStale(const WorldFrame& f, const Matrix4x4& lightViewPr
             key.end(),
             {static_cast<uint32_t>(mesh), static_cast<uint32_t>(mesh >> 32),
              static_cast<uint32_t>(b.gpu->version), static_cast<uint32_t>(b.gpu->version >> 32),
-             static_cast<uint32_t>(b.gpu->indexCount), static_cast<uint32_t>(b.count)});
+             static_cast<uint32_t>(b.gpu->lods[b.lod].indexCount), static_cast<uint32_t>(b.count)});
         for (int i = 0; i < b.count; ++i) {
             add(&instances_[static_cast<size_t>(b.first + i) * kInstanceFloats], 16);
         }
@@ -577,6 +604,7 @@ int WorldPass::Draw(const WorldFrame& f) {
     viewProj_ = viewProj;
     shadowMatrix_ = shadowMatrix;
     ++generation_;
+    triangles_ = 0;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture_ : 0);
     glActiveTexture(GL_TEXTURE0);

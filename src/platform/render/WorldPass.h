@@ -45,6 +45,7 @@ struct WorldFrame {
     bool shadows = false;
     float shadowDistance = 60;
     int shadowMapSize = 2048;
+    float lodTolerance = 1.0f;  // pixels a far mesh's simplified surface may move; 0 = whole
     std::vector<PointLightData> lights;
     std::vector<DrawItem> items;
     std::vector<Billboard> particles;
@@ -60,6 +61,8 @@ public:
 
     // Draws into the bound framebuffer; returns the number of meshes drawn.
     int Draw(const WorldFrame& frame);
+    // Triangles of the opaque and see-through batches of the last Draw (lamp passes aside).
+    long long trianglesDrawn() const { return triangles_; }
     void Collect(uint64_t frame) {
         meshes_.Collect(frame);
         textures_.Collect(frame);
@@ -109,6 +112,7 @@ private:
     struct Batch {
         const GpuMesh* gpu;
         int first, count;
+        int lod;          // the mesh's detail level
         int flags;        // 1 vertex colours, 2 unlit, 4 mirrored, 8 textured, 16 skinned
         uint32_t lights;  // bits of the frame's lamps that reach these instances
         unsigned texture = 0, sampler = 0;
@@ -117,6 +121,7 @@ private:
     struct Entry {
         const GpuMesh* gpu;
         int item;
+        int lod;
         bool visible, mirrored, casts;
         uint32_t lights;
         float distance;
@@ -153,6 +158,7 @@ private:
     std::vector<Batch> opaqueBatches_, transparentBatches_, casterBatches_;
     unsigned instanceVbo_ = 0;
     size_t instanceCapacity_ = 0;
+    long long triangles_ = 0;
     bool ready_ = false, failed_ = false;
 };
 

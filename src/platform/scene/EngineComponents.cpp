@@ -183,6 +183,7 @@ void RegisterRenderer(ComponentRegistry& r) {
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize, "m")
+        .Field("textureInterval", &Camera::textureInterval)
         .Enum("clearFlags", &Camera::clearFlags, {"SolidColor", "Depth", "Nothing"})
         .Field("rect.x", &Camera::rect, &ViewportRect::x)
         .Field("rect.y", &Camera::rect, &ViewportRect::y)

@@ -17,6 +17,7 @@ void qvSkidmark::Awake() {
     if (meshFilter) {
         if (!meshFilter->mesh) meshFilter->mesh = std::make_shared<Mesh>();
         mesh = meshFilter->mesh;
+        mesh->MarkDynamic();  // rebuilt as marks are laid
     }
 }
 

@@ -184,5 +184,50 @@ TEST_F(Cameras, AnImageShowsWhatACameraDrewIntoItsTexture) {
     EXPECT_EQ(Camera::Active(*scene), scene->Find("Main")->GetComponent<Camera>());
 }
 
+// A map camera drawing every second frame keeps showing its last picture in between; enabled
+// again, it draws at once.
+TEST_F(Cameras, ATextureCameraOnAnIntervalKeepsItsLastPictureBetweenDraws) {
+    MainCamera();
+    auto picture = std::make_shared<RenderTexture>(32, 32);
+    Camera& map = TopDownCamera(5);
+    map.targetTexture = picture;
+    map.textureInterval = 2;
+    map.backgroundColor = Color::Black();
+    GameObject& marker =
+        Shape("Marker", Meshes::Box({20, 1, 20}), Vec3::zero, Color::Red(), kMapLayer);
+    GameObject& canvas = scene->CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& panel = scene->CreateObject("Panel");
+    panel.transform().SetParent(&canvas.transform(), false);
+    RectTransform& rt = panel.AddComponent<RectTransform>();
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {0.5f, 1};
+    rt.sizeDelta = {0, 0};
+    panel.AddComponent<Image>().texture = picture;
+    MeshRenderer* paint = marker.GetComponent<MeshRenderer>();
+    // Each frame the marker turns another colour; the image shows it only on drawn frames.
+    const Color colours[6] = {Color::Red(), Color::Green(), {1, 1, 0, 1},
+                              {0, 1, 1, 1}, {1, 1, 1, 1},   {1, 0.5f, 0, 1}};
+    Color shown = colours[0];
+    int draws = 0;
+    for (int i = 0; i < 6; ++i) {
+        paint->material.color = colours[i];
+        auto px = Frame();
+        const bool drew = At(px, 40, 60).Is(colours[i]);
+        if (drew) {
+            shown = colours[i];
+            ++draws;
+        }
+        EXPECT_TRUE(At(px, 40, 60).Is(shown)) << "frame " << i;
+    }
+    EXPECT_EQ(draws, 3);
+    // Off and on again: the next frame is drawn whatever the interval says.
+    map.SetEnabled(false);
+    Frame();
+    map.SetEnabled(true);
+    paint->material.color = Color::Blue();
+    EXPECT_TRUE(At(Frame(), 40, 60).Is(Color::Blue()));
+}
+
 }  // namespace
 }  // namespace sawari

@@ -12,7 +12,9 @@
 
 namespace sawari {
 
-Ocean::Ocean() : mesh_(std::make_shared<Mesh>()) {}
+Ocean::Ocean() : mesh_(std::make_shared<Mesh>()) {
+    mesh_->MarkDynamic();  // rebuilt every frame
+}
 
 void Ocean::Awake() {
     Ocean* first = scene().FindObjectOfType<Ocean>(true);
@@ -93,11 +95,11 @@ void Ocean::PrepareGrid() {
     mesh_->SetTriangles(std::move(triangles));
 }
 
-Color Ocean::WaterColor(const Vector3& world, const Vector3& normal, float crest,
+Color Ocean::WaterColor(const Vector3& world, const Vector3& normal, float crest, float floor,
                         const Vector3& eye, const Color& sky) const {
     Color body = deepColor;
     if (seabed && shallowDepth > 0) {
-        float depth = world.y - seabed(world.x, world.z);
+        float depth = world.y - floor;
         body = Lerp(shallowColor, deepColor, Mathf::Clamp01(depth / shallowDepth));
     }
     // Light comes through the thin water of a crest.
@@ -120,21 +122,45 @@ void Ocean::BuildGrid(const Vector3& eye, double time, const Color& sky) {
     float cz = std::round(eye.z / cellSize) * cellSize;
     transform().SetPosition({cx, 0, cz});
     const size_t n = offsets_.size();
+    dry_.assign(n * n, 0);
+    const float crest = surface_.seaLevel + surface_.amplitudeSum() + dryMargin;
+    bool anyDry = false;
     for (size_t j = 0; j < n; ++j) {
         float wz = cz + offsets_[j];
         for (size_t i = 0; i < n; ++i) {
             float wx = cx + offsets_[i];
-            OceanSample s = surface_.Sample(wx, wz, time);
             size_t v = j * n + i;
+            const float floor = seabed ? seabed(wx, wz) : -1e9f;
+            if (floor > crest) {
+                // Under the land whatever the waves do: still water, and no colour to work out.
+                dry_[v] = 1;
+                anyDry = true;
+                vertices_[v] = {offsets_[i], surface_.seaLevel, offsets_[j]};
+                normals_[v] = Vec3::up;
+                colors_[v] = deepColor;
+                continue;
+            }
+            OceanSample s = surface_.Sample(wx, wz, time);
             vertices_[v] = {offsets_[i], s.height, offsets_[j]};
             Vector3 normal = Vec3::Normalize({-s.slopeX, 1, -s.slopeZ});
             normals_[v] = normal;
-            colors_[v] = WaterColor({wx, s.height, wz}, normal, s.crest, eye, sky);
+            colors_[v] = WaterColor({wx, s.height, wz}, normal, s.crest, floor, eye, sky);
+        }
+    }
+    // Only cells with some water under them; the rest would be drawn under the land, and on
+    // llvmpipe hidden triangles still cost their vertices and their pixels' depth tests.
+    triangles_.clear();
+    for (size_t j = 0; j + 1 < n; ++j) {
+        for (size_t i = 0; i + 1 < n; ++i) {
+            const int a = static_cast<int>(j * n + i), up = a + static_cast<int>(n);
+            if (anyDry && dry_[a] && dry_[a + 1] && dry_[up] && dry_[up + 1]) continue;
+            triangles_.insert(triangles_.end(), {a, up, up + 1, a, up + 1, a + 1});
         }
     }
     mesh_->SetVertices(vertices_);
     mesh_->SetNormals(normals_);
     mesh_->SetColors(colors_);
+    mesh_->SetTriangles(triangles_);
 }
 
 }  // namespace sawari

@@ -4,6 +4,7 @@
 // near the eye and coarser with distance, coloured by depth and view angle with foam on the
 // crests. The renderer sees only a mesh with vertex colours; its fog takes the far water into
 // the sky.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -32,9 +33,11 @@ public:
     float shallowDepth = 6.0f;  // m of water under the surface that still show the sea floor
     float reflectivity = 0.8f;  // share of the sky seen in the water at grazing angles
     float foamStart = 0.65f;    // crest value where foam begins; full foam at the highest crests
-    // The sea floor's height at (x, z), when the scene knows it: shallow water shows lighter.
-    // Unset means deep water everywhere.
+    // The sea floor's height at (x, z), when the scene knows it: shallow water shows lighter,
+    // and cells of the grid over ground higher than the highest crest by `dryMargin` are left
+    // out of the drawn mesh (the land hides them anyway). Unset means deep water everywhere.
     std::function<float(float x, float z)> seabed;
+    float dryMargin = 1.0f;  // m
 
     Ocean();
 
@@ -67,14 +70,17 @@ public:
 
 private:
     void PrepareGrid();
-    Color WaterColor(const Vector3& world, const Vector3& normal, float crest, const Vector3& eye,
-                     const Color& sky) const;
+    // floor: the sea floor's height there (used only when the scene gave one).
+    Color WaterColor(const Vector3& world, const Vector3& normal, float crest, float floor,
+                     const Vector3& eye, const Color& sky) const;
 
     OceanSurface surface_;
     std::shared_ptr<Mesh> mesh_;
     std::vector<float> offsets_;  // grid line offsets from the eye, m, low to high
     std::vector<Vector3> vertices_, normals_;
     std::vector<Color> colors_;
+    std::vector<uint8_t> dry_;  // per vertex: ground over the highest crest
+    std::vector<int> triangles_;
 };
 
 }  // namespace sawari

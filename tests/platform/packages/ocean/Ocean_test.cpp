@@ -53,6 +53,48 @@ TEST(Ocean, DrawnGridVerticesLieOnTheQueriedHeight) {
     EXPECT_FALSE(renderer->material.unlit);
 }
 
+// Over land the grid has no cells: a coast at x = 20 (ground rising east of it to 5 m) leaves
+// only the cells with water under some corner, every wet point still in a cell; with no sea
+// floor, or all of it under water, the whole grid is drawn.
+TEST(Ocean, CellsOverDryLandAreLeftOut) {
+    test::TestWorld world;
+    auto& ocean = world.Spawn<Ocean>("Ocean");
+    world.Step();
+    const Vector3 eye{10, 6, 0};
+    const Color sky{0.7f, 0.8f, 0.9f, 1};
+    ocean.BuildGrid(eye, ocean.surfaceTime(), sky);
+    const size_t whole = ocean.mesh().triangles().size();
+    const float crest = ocean.surface().amplitudeSum() + ocean.dryMargin;
+    auto floor = [](float x, float) { return x > 20 ? 5.0f : -8.0f; };
+    ocean.seabed = floor;
+    ocean.BuildGrid(eye, ocean.surfaceTime(), sky);
+    const Mesh& mesh = ocean.mesh();
+    ASSERT_TRUE(mesh.IsValid());
+    const size_t trimmed = mesh.triangles().size();
+    EXPECT_LT(trimmed, whole * 3 / 4);
+    EXPECT_GT(trimmed, whole / 4);
+    std::vector<int> used(static_cast<size_t>(mesh.vertexCount()), 0);
+    auto dry = [&](int v) {
+        const Vector3 w = ocean.transform().TransformPoint(mesh.vertices()[static_cast<size_t>(v)]);
+        return floor(w.x, w.z) > crest;
+    };
+    const std::vector<int>& tri = mesh.triangles();
+    for (size_t t = 0; t < tri.size(); t += 6) {
+        // Each cell is two triangles a, up, up+1 / a, up+1, a+1: one corner at least is wet.
+        EXPECT_FALSE(dry(tri[t]) && dry(tri[t + 1]) && dry(tri[t + 2]) && dry(tri[t + 5])) << t;
+        for (size_t k = 0; k < 6; ++k) used[static_cast<size_t>(tri[t + k])] = 1;
+    }
+    for (int v = 0; v < mesh.vertexCount(); ++v) {
+        if (!dry(v)) {
+            EXPECT_TRUE(used[static_cast<size_t>(v)]) << v;
+        }
+    }
+    // A sea floor under the water everywhere keeps every cell.
+    ocean.seabed = [](float, float) { return -8.0f; };
+    ocean.BuildGrid(eye, ocean.surfaceTime(), sky);
+    EXPECT_EQ(ocean.mesh().triangles().size(), whole);
+}
+
 // Outside the simulated area, and on its very edge, the water is still at sea level; inside it
 // the waves run.
 TEST(Ocean, StillWaterOutsideTheSimulatedArea) {
