@@ -742,6 +742,8 @@ def main():
     clip("Shoot", 0.25, False, shoot, keys=5)
     clip("Reload", 1.2, False, reload, keys=12)
     clip("HitRecoil", 0.4, False, hit_recoil, keys=8)
+    # The arms' layer at rest: no bone of its own, so the legs' layer shows through.
+    clip("UpperEmpty", 1.0, True, lambda t: {}, keys=1)
 
 
 if __name__ == "__main__":
