@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/render/SpriteTextureCache.h"
 #include "platform/render/TextureSampler.h"
 
 namespace sawari {
@@ -13,27 +14,20 @@ class Sprite;
 
 class TextureCache {
 public:
-    // Frames a texture may go undrawn before it is freed.
-    uint64_t keepFrames = 300;
-
-    TextureCache() = default;
+    TextureCache() : pictures_(true) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
     // 0 for no sprite or an empty one.
-    unsigned Get(const std::shared_ptr<Sprite>& sprite, uint64_t frame);
+    unsigned Get(const std::shared_ptr<Sprite>& sprite, uint64_t frame) {
+        return pictures_.Get(sprite, frame);
+    }
     unsigned Sampler(const TextureSampler& sampler);
-    void Collect(uint64_t frame);
+    void Collect(uint64_t frame) { pictures_.Collect(frame); }
 
 private:
-    struct Entry {
-        unsigned texture = 0;
-        uint64_t version = 0;
-        uint64_t lastUsedFrame = 0;
-        std::weak_ptr<Sprite> source;  // tells a new sprite at a reused address from the old one
-    };
-    std::unordered_map<const Sprite*, Entry> textures_;
+    SpriteTextureCache pictures_;
     std::unordered_map<uint32_t, unsigned> samplers_;
 };
 
