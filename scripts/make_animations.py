@@ -565,6 +565,24 @@ def strong_attack(t, length=1.0):
                  arm(1, fwd - 5, elbow + 5, out=-12))
 
 
+def riding_attack(t, length=0.7):
+    # From the saddle: the left hand leaves the grip, the arm swings out to the side at about
+    # shoulder height with the stick carried on along the forearm, and sweeps from behind to
+    # ahead, clear of the handlebar; then back to the grip. Only the arm is keyed, so the
+    # riding lean underneath holds.
+    wind = ramp(t, 0.0, 0.2)
+    sweep = ramp(t, 0.22, 0.45)
+    recover = ramp(t, 0.5, 0.7)
+    # The rider leans well forward, so a swing about the chest would dip as it comes round;
+    # lifting the arm as it sweeps keeps the stick level.
+    out = lerp(lerp(lerp(14, 55, wind), 120, sweep), 14, recover)
+    twist = lerp(lerp(0, -45, wind), 50, sweep) * (1 - recover)
+    elbow = lerp(lerp(lerp(28, 25, wind), 10, sweep), 28, recover)
+    fwd = lerp(lerp(62, 0, wind), 62, recover)
+    hand = lerp(0, 85, wind) * (1 - recover)
+    return arm(-1, fwd, elbow, out=out, twist=twist, hand=hand)
+
+
 def block(t, length=1.0):
     sway = math.sin(2 * math.pi * t / length)
     return merge(upper(chest=(0, -8, 0)), arm(-1, 75 + 2 * sway, 80, out=-35),
@@ -733,6 +751,7 @@ def main():
     # The upper body's layer: only the spine, chest and arms are keyed.
     clip("WeakAttack", 0.6, False, weak_attack, keys=12)
     clip("StrongAttack", 1.0, False, strong_attack, keys=16)
+    clip("RidingAttack", 0.7, False, riding_attack, keys=14)
     clip("Block", 1.0, True, block, keys=4)
     clip("DrawMelee", 0.5, False, draw_stick, keys=10)
     clip("HideMelee", 0.5, False, lambda t: draw_stick(t, 0.5, True), keys=10)

@@ -71,7 +71,13 @@ void AddUpperBody(AnimatorController& c) {
     AnimatorLayer& upper = c.AddLayer("UpperBody");
     upper.defaultState = "UpperEmpty";
     AnimatorState& empty = upper.AddState("UpperEmpty", 1, true);
-    When(empty, "WeakAttack", Mode::If, "WeakAttack", 0, 0.05f);
+    // From the saddle the chop in front would land on the handlebar: the quick strike swings
+    // out to the side instead.
+    for (auto [to, mode] :
+         {std::pair{"RidingAttack", Mode::Equals}, std::pair{"WeakAttack", Mode::NotEqual}}) {
+        When(empty, to, Mode::If, "WeakAttack", 0, 0.05f);
+        empty.transitions.back().conditions.push_back({mode, "RiderState", 3});
+    }
     When(empty, "StrongAttack", Mode::If, "StrongAttack", 0, 0.05f);
     When(empty, "Block", Mode::If, "IsBlocking", 0, 0.1f);
     When(empty, "Aim", Mode::If, "IsAiming", 0, 0.15f);
@@ -82,7 +88,8 @@ void AddUpperBody(AnimatorController& c) {
         float seconds, from, to;  // the hit window, normalised
     };
     for (Strike s :
-         {Strike{"WeakAttack", 0.6f, 0.3f, 0.65f}, Strike{"StrongAttack", 1.0f, 0.4f, 0.7f}}) {
+         {Strike{"WeakAttack", 0.6f, 0.3f, 0.65f}, Strike{"StrongAttack", 1.0f, 0.4f, 0.7f},
+          Strike{"RidingAttack", 0.7f, 0.28f, 0.68f}}) {
         AnimatorState& st = Once(upper, s.name, s.seconds, "UpperEmpty");
         st.tag = "Attack";
         auto& window = st.AddBehaviour<MeleeAttackWindow>();

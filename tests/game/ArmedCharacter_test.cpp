@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/CharacterTemplate.h"
 #include "game/GameContent.h"
 #include "game/HumanoidTemplate.h"
@@ -90,6 +92,43 @@ TEST_F(Fight, ADrawnStickStrikesTheDummyOncePerSwing) {
     EXPECT_FLOAT_EQ(dummyHealth->currentHealth(), 100 - weapons.stick->damage.damageValue);
     Tap("Mouse0", 1);
     EXPECT_FLOAT_EQ(dummyHealth->currentHealth(), 100 - 2 * weapons.stick->damage.damageValue);
+}
+
+// The quick strike depends on the seat: on foot it chops down in front; from the saddle
+// (the riders' "RiderState" 3) it swings out to the stick's side, clear of a handlebar, and
+// still opens the hit window.
+TEST_F(Fight, TheQuickStrikeFromTheSaddleSwingsOutToTheSide) {
+    struct Case {
+        int riderState;
+        const char* state;
+        bool outToTheLeft;
+    };
+    Animator* animator = player->GetComponent<Animator>();
+    int upper = animator->GetLayerIndex("UpperBody");
+    Tap("Alpha1", 0.7f);
+    ASSERT_TRUE(MeleeManager::IsDrawn(weapons.stick));
+    for (Case c : {Case{0, "WeakAttack", false}, Case{3, "RidingAttack", true},
+                   Case{0, "WeakAttack", false}}) {
+        SCOPED_TRACE(c.state);
+        animator->SetInteger("RiderState", c.riderState);
+        world.Simulate(0.5f);
+        Tap("Mouse0", 0.15f);
+        EXPECT_TRUE(cc->IsAnimatorTag("Attack"));
+        EXPECT_EQ(animator->GetCurrentStateName(upper), c.state);
+        // The furthest the stick's tip gets to the character's left during the strike.
+        float left = 0;
+        for (int i = 0; i < 40; ++i) {
+            world.Simulate(1.0f / 60);
+            Vector3 tip = weapons.stick->transform().TransformPoint(weapons.stick->hitEnd);
+            left = std::max(left, -player->transform().InverseTransformPoint(tip).x);
+        }
+        if (c.outToTheLeft)
+            EXPECT_GT(left, 1.0f);
+        else
+            EXPECT_LT(left, 0.7f);
+        world.Simulate(0.5f);
+        EXPECT_FALSE(cc->IsAnimatorTag("Attack"));
+    }
 }
 
 TEST_F(Fight, TheDrawnPistolShootsWhereTheCameraAims) {

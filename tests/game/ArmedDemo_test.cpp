@@ -9,14 +9,16 @@
 #include "game/world/BreakableTarget.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/packages/character/HealthController.h"
+#include "riding/motorcycle/qvMotorcycle.h"
 #include "support/TestWorld.h"
 
 namespace sawari {
 namespace {
 
-// The yard plays its story headless: the pistol on foot, the stick from the motorcycle, the
-// pistol from the car's passenger seat, each target broken in turn, one line per hit and per
-// change of weapon state.
+// The yard plays its story headless: the pistol on foot, the stick in passing from the
+// moving motorcycle, the pistol from the car's passenger seat, each target broken in turn, one
+// line per hit and per change of weapon state.
 TEST(ArmedDemo, BreaksEveryTargetOnFootFromTheMotorcycleAndFromTheCar) {
     RegisterGameLayers();
     const Sandbox* armed = FindSandbox("armed");
@@ -24,6 +26,15 @@ TEST(ArmedDemo, BreaksEveryTargetOnFootFromTheMotorcycleAndFromTheCar) {
     test::TestWorld world;
     testing::internal::CaptureStdout();
     armed->build(world.scene());
+    // The machine's speed when the stick lands on Crate C: it strikes in passing.
+    float speedAtHit = -1;
+    GameObject* crate = world.scene().Find("Crate C");
+    GameObject* bike = world.scene().Find("Motorcycle");
+    ASSERT_TRUE(crate && bike);
+    auto* machine = bike->GetComponent<qvMotorcycle>();
+    ASSERT_NE(machine, nullptr);
+    crate->GetComponent<HealthController>()->onReceiveDamage.AddListener(
+        [&](const Damage&) { speedAtHit = machine->maxSpeed.current; });
     world.Simulate(60);
     std::string out = testing::internal::GetCapturedStdout();
     const std::vector<std::string> story = {
@@ -36,8 +47,7 @@ TEST(ArmedDemo, BreaksEveryTargetOnFootFromTheMotorcycleAndFromTheCar) {
         "weapon: weapons away",
         "weapon: stick in hand",
         "riding the motorcycle",
-        "hit Crate C",
-        "Crate C: 15 points, health 0, broken",
+        "hit Crate C: 15 points, health 0, broken",
         "on foot",
         "seated in the car as a passenger",
         "weapon: pistol in hand",
@@ -54,6 +64,7 @@ TEST(ArmedDemo, BreaksEveryTargetOnFootFromTheMotorcycleAndFromTheCar) {
         EXPECT_TRUE(t->broken()) << t->gameObject().name();
     }
     EXPECT_EQ(out.find("gave up"), std::string::npos) << out;
+    EXPECT_GT(speedAtHit, 3.0f) << "km/h when Crate C was struck";
 }
 
 // A window's devices make the yard the player's: nothing moves or draws by itself.

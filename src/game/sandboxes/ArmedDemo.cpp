@@ -1,5 +1,6 @@
 #include "game/sandboxes/ArmedDemo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -37,6 +38,15 @@ namespace {
 constexpr const char* kYard = "scenes/armed-yard.json";
 constexpr float kShotInterval = 0.45f;  // s between trigger pulls
 constexpr float kGiveUp = 14;           // s on one target before the story moves on
+// Riding past the crate: km/h along the lane and round the turn, the lane's offset from it (m),
+// how far ahead (m) it is when the stick is swung, how far past (m) before turning back, and
+// the passes before giving up.
+constexpr float kRideSpeed = 8;
+constexpr float kTurnSpeed = 6;
+constexpr float kLane = 1.2f;
+constexpr float kStrikeLead = 0.6f;
+constexpr float kRunOut = 8;
+constexpr int kPasses = 3;
 
 void Line(const std::string& text) {
     std::printf("%7.2fs  %s\n", Time::time(), text.c_str());
@@ -221,40 +231,22 @@ private:
                 break;
             case Phase::RidePast: {
                 BreakableTarget* target = Current();
-                Transform& b = bike->transform();
-                float yaw = b.eulerAngles().y;
-                in.SetAxis("Horizontal",
-                           std::clamp(Mathf::DeltaAngle(yaw, 0) / 25.0f, -1.0f, 1.0f));
                 float speed = bike->maxSpeed.current;  // km/h
-                // Metres from the machine to the crate on its stand ahead; at 0.9 the crate
-                // sits over the front wheel, where the stick comes down.
-                float gap = target ? target->transform().position().z - b.position().z : -100.0f;
-                if (target && !target->broken()) {
-                    // Up to it slowly, stop short of it and strike from the standing machine.
-                    if (gap > 4.0f) {
-                        in.SetAxis("Vertical", 0.5f);
-                    } else if (gap > 0.92f) {
-                        in.SetAxis("Vertical", speed > (gap > 2 ? 4.0f : 1.5f) ? -1.0f : 0.2f);
-                    } else {
-                        in.SetAxis("Vertical", speed > 0.5f ? -1.0f : 0.0f);
-                        if (speed <= 0.5f && t - lastShot_ > 1.0f) {
-                            in.TapKey("Mouse0");
-                            lastShot_ = t;
-                            ++swings_;
-                        }
-                    }
-                    if (swings_ > 6 || t > 40) {
-                        Line("gave up on " + target->gameObject().name());
-                        target = nullptr;
+                if (target && !target->broken() && !passedBy_ && (passes_ >= kPasses || t > 60)) {
+                    Line("gave up on " + target->gameObject().name());
+                    passedBy_ = true;
+                }
+                if (!target || target->broken() || passedBy_) {
+                    // Done with it: brake to a stop and get off where the machine stands.
+                    in.SetAxis("Horizontal", 0);
+                    in.SetAxis("Vertical", speed > 0.5f ? -1.0f : 0.0f);
+                    if (speed <= 0.5f) {
                         ++aim_;
                         Next(Phase::Dismount);
                     }
                     break;
                 }
-                // Broken: off the machine here, with the stand in front of the wheel.
-                in.SetAxis("Vertical", 0);
-                ++aim_;
-                Next(Phase::Dismount);
+                PassBy(*target, speed);
                 break;
             }
             case Phase::Dismount:
@@ -313,6 +305,42 @@ private:
         }
     }
 
+    // Rides past the target with it on the left, the stick's side, at a steady low speed and
+    // strikes as it comes alongside. Each miss turns left round the target and passes again on
+    // its other side, the way back, so it stays on the left.
+    void PassBy(BreakableTarget& target, float speed) {
+        ScriptedInput& in = Input::Script();
+        Transform& b = bike->transform();
+        Vector3 at = target.transform().position();
+        float dir = passes_ % 2 == 0 ? 1.0f : -1.0f;  // up the yard (+Z) or back down
+        float yaw = b.eulerAngles().y;
+        float ahead = (at.z - b.position().z) * dir;  // m the target is still ahead
+        if (turning_) {
+            in.SetAxis("Horizontal", -1);
+            in.SetAxis("Vertical",
+                       speed < kTurnSpeed ? 0.3f : (speed > kTurnSpeed + 2 ? -0.4f : 0.0f));
+            float want = dir > 0 ? 0.0f : 180.0f;
+            if (std::fabs(Mathf::DeltaAngle(yaw, want)) < 35) turning_ = false;
+            return;
+        }
+        // Chases a point some metres ahead on the lane beside the target.
+        Vector3 aim{at.x + dir * kLane, 0, b.position().z + dir * 5};
+        Vector3 to = aim - b.position();
+        float want = Quat::EulerAngles(Quat::LookRotation({to.x, 0, to.z}, Vec3::up)).y;
+        in.SetAxis("Horizontal", std::clamp(Mathf::DeltaAngle(yaw, want) / 25.0f, -1.0f, 1.0f));
+        in.SetAxis("Vertical", std::clamp(0.15f + (kRideSpeed - speed) * 0.15f, -1.0f, 0.6f));
+        if (!struck_ && ahead < kStrikeLead && ahead > -0.5f) {
+            in.TapKey("Mouse0");
+            struck_ = true;
+        }
+        if (ahead < -kRunOut) {
+            // Missed: round and back past it.
+            ++passes_;
+            struck_ = false;
+            turning_ = passes_ < kPasses;
+        }
+    }
+
     // Walks the legs of a route given in `frame`'s space; true at the end of the last.
     template <size_t N>
     bool Walk(const Vector3 (&legs)[N], const Transform& frame, float within) {
@@ -343,8 +371,11 @@ private:
     size_t aim_ = 0;
     float lastShot_ = 0;
     bool drawn_ = false;
-    int swings_ = 0;
-    size_t leg_ = 0;  // of a walk with turns
+    int passes_ = 0;       // past Crate C so far
+    bool struck_ = false;  // on this pass
+    bool turning_ = false;
+    bool passedBy_ = false;  // given up on Crate C
+    size_t leg_ = 0;         // of a walk with turns
     const char* weapon_ = "weapons away";
     int riderState_ = 0;
     bool inCar_ = false;
