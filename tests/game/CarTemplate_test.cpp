@@ -208,5 +208,20 @@ TEST_F(Car, LockedTyresMarkTheRoadAndSquealAndTheBrakeLightsShow) {
     EXPECT_EQ(lamps->brakeLights[0]->intensity, 0);
 }
 
+TEST_F(Car, AParkedCarHoldingItsBrakesShowsNoLamps) {
+    world.CreateGround(1000);
+    CarController& car = Spawn();
+    auto* lamps = car.GetComponent<CarLights>();
+    ASSERT_TRUE(lamps);
+    car.brakeInput = car.handbrakeInput = 1;  // as when nobody drives it
+    world.Simulate(0.5f);
+    EXPECT_FALSE(car.engineRunning());
+    for (const Ref<Light>& l : lamps->brakeLights) EXPECT_EQ(l->intensity, 0);
+    for (const Ref<Light>& l : lamps->headLights) EXPECT_EQ(l->intensity, 0);
+    car.StartEngine();
+    world.Step();
+    EXPECT_GT(lamps->brakeLights[0]->intensity, 0) << "the same brakes with the engine on";
+}
+
 }  // namespace
 }  // namespace sawari

@@ -208,6 +208,7 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
                   sunBox.Sees(centre, radius);
         if (!e.visible && !e.casts) continue;
         e.distance = glm::length(Vector3(item.model[3]) - eye);
+        e.nearest = std::max(glm::length(centre - eye) - radius, 0.0f);
         if (!item.skin && gpu->lodCount > 1 && f.lodTolerance > 0) {
             // Judged from the nearest point of the bounding sphere, so a large chunk the eye
             // stands beside keeps its detail.
@@ -265,8 +266,10 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
                 batches.back().lights != e.lights || batches.back().texture != e.texture ||
                 batches.back().sampler != e.sampler || (fl & 16)) {
                 batches.push_back({e.gpu, static_cast<int>(instances_.size() / kInstanceFloats), 0,
-                                   e.lod, fl, e.lights, e.texture, e.sampler, item.skin});
+                                   e.lod, fl, e.lights, e.texture, e.sampler, item.skin,
+                                   e.nearest});
             }
+            batches.back().nearest = std::min(batches.back().nearest, e.nearest);
             batches.back().count++;
             glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
             const float* m = glm::value_ptr(item.model);
@@ -279,12 +282,11 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
         }
     };
     build(opaqueBatches_, true);
-    // Fewest triangles first: llvmpipe's rasteriser threads fill the wide, simple surfaces
-    // (ground, walls) while this thread still transforms the detailed meshes.
+    // Near to far across groups too (by each group's nearest sphere): llvmpipe's early depth
+    // test then skips shading most hidden pixels, which costs more than the order of vertex work.
     std::sort(opaqueBatches_.begin(), opaqueBatches_.end(), [](const Batch& a, const Batch& b) {
-        const long long ta = static_cast<long long>(a.gpu->lods[a.lod].indexCount) * a.count;
-        const long long tb = static_cast<long long>(b.gpu->lods[b.lod].indexCount) * b.count;
-        return ta != tb ? ta < tb : a.first < b.first;
+        if (a.nearest != b.nearest) return a.nearest < b.nearest;
+        return a.first < b.first;
     });
     // See-through: far to near, each on its own so nearer ones blend over farther ones.
     order_.clear();

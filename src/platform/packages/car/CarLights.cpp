@@ -13,9 +13,12 @@ void CarLights::Awake() {
 void CarLights::Update() {
     const CarController* car = car_.get();
     if (!car) return;
-    const bool braking = car->brakeInput > brakeThreshold || car->handbrakeInput > brakeThreshold;
+    // A parked car holds its brakes on, but with the engine off nothing powers the lamps.
+    const bool powered = car->engineRunning();
+    const bool braking =
+        powered && (car->brakeInput > brakeThreshold || car->handbrakeInput > brakeThreshold);
     for (const Ref<Light>& l : headLights)
-        if (l) l->intensity = car->engineRunning() ? headLightIntensity : 0;
+        if (l) l->intensity = powered ? headLightIntensity : 0;
     for (const Ref<Light>& l : brakeLights)
         if (l) l->intensity = braking ? brakeLightIntensity : 0;
 }

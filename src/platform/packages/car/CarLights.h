@@ -1,6 +1,6 @@
 #pragma once
-// The car's lamps: head lights while the engine runs, brake lights while the brake or the hand
-// brake is on.
+// The car's lamps: head lights while the engine runs, brake lights while the engine runs and the
+// brake or the hand brake is on.
 #include <vector>
 
 #include "platform/core/Component.h"
