@@ -119,6 +119,27 @@ void AddMinimap(Scene& scene) {
     panel.AddComponent<Image>().texture = picture;
 }
 
+// Warms up (meshes, text and llvmpipe's shader variants first), then times whole drawn frames:
+// "fps", the CPU of all threads a frame and heap allocations a frame. `frame(measured)` runs one.
+template <typename Frame>
+void MeasureFrames(benchmark::State& state, Frame&& frame) {
+    for (int i = 0; i < 30; ++i) frame(false);
+    glFinish();
+    long long allocs = AllocationCount();
+    const double cpu = ProcessCpuSeconds();
+    for (auto _ : state) {
+        frame(true);
+        glFinish();
+    }
+    // Read before the counters are stored: storing them allocates.
+    const double frames = static_cast<double>(state.iterations());
+    const double allocsPerFrame = static_cast<double>(AllocationCount() - allocs) / frames;
+    const double cpuMs = (ProcessCpuSeconds() - cpu) * 1e3 / frames;
+    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["all_threads_ms"] = cpuMs;
+    state.counters["allocs_per_frame"] = allocsPerFrame;
+}
+
 void Frames(benchmark::State& state, bool minimap) {
     (void)kThreads;
     auto surface = OffscreenSurface::Create(1280, 720);
@@ -131,22 +152,7 @@ void Frames(benchmark::State& state, bool minimap) {
     scene.System<RenderSystem>().SetSurface(surface.get());
     BuildScene(state, scene, static_cast<int>(state.range(0)), static_cast<int>(state.range(2)));
     if (minimap) AddMinimap(scene);
-    for (int i = 0; i < 30; ++i)
-        scene.Step(1);  // meshes, text and llvmpipe's shader variants first
-    glFinish();
-    long long allocs = AllocationCount();
-    const double cpu = ProcessCpuSeconds();
-    for (auto _ : state) {
-        scene.Step(1);
-        glFinish();
-    }
-    // Read before the counters are stored: storing them allocates.
-    const double frames = static_cast<double>(state.iterations());
-    const double allocsPerFrame = static_cast<double>(AllocationCount() - allocs) / frames;
-    const double cpuMs = (ProcessCpuSeconds() - cpu) * 1e3 / frames;
-    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-    state.counters["all_threads_ms"] = cpuMs;
-    state.counters["allocs_per_frame"] = allocsPerFrame;
+    MeasureFrames(state, [&](bool) { scene.Step(1); });
 }
 
 void BM_Frame500ObjectsWithText(benchmark::State& state) {
@@ -207,20 +213,7 @@ void BM_FrameOnTheOcean(benchmark::State& state) {
                               Quat::identity);
         }
     }
-    for (int i = 0; i < 30; ++i) scene.Step(1);
-    glFinish();
-    long long allocs = AllocationCount();
-    const double cpu = ProcessCpuSeconds();
-    for (auto _ : state) {
-        scene.Step(1);
-        glFinish();
-    }
-    const double frames = static_cast<double>(state.iterations());
-    const double allocsPerFrame = static_cast<double>(AllocationCount() - allocs) / frames;
-    const double cpuMs = (ProcessCpuSeconds() - cpu) * 1e3 / frames;
-    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-    state.counters["all_threads_ms"] = cpuMs;
-    state.counters["allocs_per_frame"] = allocsPerFrame;
+    MeasureFrames(state, [&](bool) { scene.Step(1); });
 }
 BENCHMARK(BM_FrameOnTheOcean)
     ->Arg(16)
@@ -258,24 +251,13 @@ void BM_FrameFlyingTheOpening(benchmark::State& state) {
     if (state.range(2) != 0) {
         if (mapsys* maps = scene.FindObjectOfType<mapsys>()) maps->OpenBigmap();
     }
-    for (int i = 0; i < 30; ++i) scene.Step(1);
-    glFinish();
-    long long allocs = AllocationCount();
-    const double cpu = ProcessCpuSeconds();
     double triangles = 0;
-    for (auto _ : state) {
-        if (flying && opening && opening->time < 52) opening->time += 0.25f;
+    MeasureFrames(state, [&](bool measured) {
+        if (measured && flying && opening && opening->time < 52) opening->time += 0.25f;
         scene.Step(1);
-        glFinish();
-        triangles += static_cast<double>(render.drawnTriangles());
-    }
-    const double frames = static_cast<double>(state.iterations());
-    const double allocsPerFrame = static_cast<double>(AllocationCount() - allocs) / frames;
-    const double cpuMs = (ProcessCpuSeconds() - cpu) * 1e3 / frames;
-    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-    state.counters["all_threads_ms"] = cpuMs;
-    state.counters["allocs_per_frame"] = allocsPerFrame;
-    state.counters["triangles"] = triangles / frames;
+        if (measured) triangles += static_cast<double>(render.drawnTriangles());
+    });
+    state.counters["triangles"] = triangles / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FrameFlyingTheOpening)
     ->Args({1, 10, 0})
@@ -374,24 +356,10 @@ void BM_FrameSkinnedFigures(benchmark::State& state) {
         const float angle = 6.0f * std::sin(static_cast<float>(frame++) * 0.1f);
         for (Transform* t : chain) t->SetLocalEulerAngles({0, 0, angle});
     };
-    for (int i = 0; i < 30; ++i) {
+    MeasureFrames(state, [&](bool) {
         sway();
         scene.Step(1);
-    }
-    glFinish();
-    long long allocs = AllocationCount();
-    const double cpu = ProcessCpuSeconds();
-    for (auto _ : state) {
-        sway();
-        scene.Step(1);
-        glFinish();
-    }
-    const double frames = static_cast<double>(state.iterations());
-    const double allocsPerFrame = static_cast<double>(AllocationCount() - allocs) / frames;
-    const double cpuMs = (ProcessCpuSeconds() - cpu) * 1e3 / frames;
-    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
-    state.counters["all_threads_ms"] = cpuMs;
-    state.counters["allocs_per_frame"] = allocsPerFrame;
+    });
 }
 // Args: figures, sun shadows (0 or 1), joints per figure.
 BENCHMARK(BM_FrameSkinnedFigures)

@@ -222,24 +222,32 @@ bool qvVehicleRider::FindEntry() {
     return fail();
 }
 
+namespace {
+// Seated, the character neither moves, checks its ground nor animates on its own; standing, it
+// does all of that again. Either way it starts from rest, standing.
+void SetSeatedControls(qvThirdPersonController& cc, qvThirdPersonInput& in, bool seated) {
+    cc.isCrouching = false;
+    cc.isGrounded = true;
+    cc.isJumping = false;
+    cc.isSprinting = false;
+    cc.isStrafing = false;
+    cc.ResetInputAnimatorParameters();
+    cc.disableCheckGround = seated;
+    cc.disableAnimations = seated;
+    in.SetLockBasicInput(seated);
+    in.lockMoveInput = seated;
+    cc.lockMovement = seated;
+    cc.lockRotation = seated;
+    cc.lockSpeed = seated;
+    cc.verticalVelocity = 0;
+}
+}  // namespace
+
 void qvVehicleRider::EnterSeatedMode() {
     qvThirdPersonController* cc = character();
     qvThirdPersonInput* in = tpInput.get();
     if (!cc || !in) return;
-    cc->isCrouching = false;
-    cc->isGrounded = true;
-    cc->isJumping = false;
-    cc->isSprinting = false;
-    cc->isStrafing = false;
-    cc->ResetInputAnimatorParameters();
-    cc->disableCheckGround = true;
-    cc->disableAnimations = true;
-    in->SetLockBasicInput(true);
-    in->lockMoveInput = true;
-    cc->lockMovement = true;
-    cc->lockRotation = true;
-    cc->lockSpeed = true;
-    cc->verticalVelocity = 0;
+    SetSeatedControls(*cc, *in, true);
     if (Rigidbody* rb = cc->_rigidbody.get()) {
         rb->useGravity = false;
         rb->SetVelocity(Vec3::zero);
@@ -569,21 +577,8 @@ void qvVehicleRider::LeaveSeatedMode() {
     qvThirdPersonController* cc = character();
     qvThirdPersonInput* in = tpInput.get();
     if (!cc || !in) return;
-    cc->isCrouching = false;
-    cc->isGrounded = true;
-    cc->isJumping = false;
-    cc->isSprinting = false;
-    cc->isStrafing = false;
-    cc->ResetInputAnimatorParameters();
-    cc->disableCheckGround = false;
-    cc->disableAnimations = false;
     in->SetLockAllInput(false);
-    in->SetLockBasicInput(false);
-    in->lockMoveInput = false;
-    cc->lockMovement = false;
-    cc->lockRotation = false;
-    cc->lockSpeed = false;
-    cc->verticalVelocity = 0;
+    SetSeatedControls(*cc, *in, false);
     if (Rigidbody* rb = cc->_rigidbody.get()) {
         rb->useGravity = true;
         rb->isKinematic = false;
