@@ -10,6 +10,7 @@
 #include "platform/render/Light.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 namespace sawari::test {
@@ -60,8 +61,8 @@ TEST(SceneFiles, TheShowcaseGetsItsProceduralPartsOnTopOfItsFile) {
 }
 
 TEST(SceneFiles, TheGameRefusesABrokenSceneWithStatusTwoAndEveryProblem) {
-    const auto dir = std::filesystem::temp_directory_path() / "sawari_scene_run";
-    std::filesystem::create_directories(dir);
+    const test::TempDir temp;
+    const std::filesystem::path& dir = temp.path();
     const std::string broken = (dir / "broken.json").string();
     std::ofstream(broken) << R"({"objects": [
         {"name": "A", "components": [{"component": "Light", "rnage": 2}]},
@@ -82,7 +83,6 @@ TEST(SceneFiles, TheGameRefusesABrokenSceneWithStatusTwoAndEveryProblem) {
     EXPECT_EQ(RunApp(options), 0);
     EXPECT_NE(testing::internal::GetCapturedStdout().find("scenes/showcase.json"),
               std::string::npos);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "game/App.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 namespace sawari::test {
@@ -12,8 +13,8 @@ namespace {
 // Each kind of broken scene file is refused before the game starts, with exit status 2 and a
 // line naming the file, the object and the field.
 TEST(BadScene, EachBrokenFileIsRefusedWithStatusTwoAndNamesWhatIsWrong) {
-    const auto dir = std::filesystem::temp_directory_path() / "sawari_bad_world";
-    std::filesystem::create_directories(dir);
+    const test::TempDir temp;
+    const std::filesystem::path& dir = temp.path();
     const struct {
         const char* what;
         const char* text;
@@ -51,7 +52,6 @@ TEST(BadScene, EachBrokenFileIsRefusedWithStatusTwoAndNamesWhatIsWrong) {
         EXPECT_NE(report.find("broken.json"), std::string::npos) << report;
         EXPECT_NE(report.find(c.report), std::string::npos) << report;
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

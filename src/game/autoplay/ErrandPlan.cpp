@@ -16,6 +16,13 @@ ErrandStep Step(std::string name, ErrandAction action) {
 Place At(std::string object, Vector3 offset = Vector3(0), bool local = false) {
     return Place{std::move(object), offset, local};
 }
+// Where the player stands to get in or on: beside the car's driver door, the machine's left side.
+Place CarDoor() {
+    return At("Car", {-1.4f, 0, 0.05f}, true);
+}
+Place BikeSide() {
+    return At("Motorcycle", {-0.85f, 0, -0.25f}, true);
+}
 }  // namespace
 
 std::vector<ErrandStep> ErrandChain() {
@@ -30,7 +37,7 @@ std::vector<ErrandStep> ErrandChain() {
     }
     {
         ErrandStep s = Step("walk to the motorcycle", ErrandAction::Walk);
-        s.target = At("Motorcycle", {-0.85f, 0, -0.25f}, true);
+        s.target = BikeSide();
         chain.push_back(s);
     }
     chain.push_back(Step("get on the motorcycle", ErrandAction::GetOnBike));
@@ -49,7 +56,7 @@ std::vector<ErrandStep> ErrandChain() {
     }
     {
         ErrandStep s = Step("walk to the car", ErrandAction::Walk);
-        s.target = At("Car", {-1.4f, 0, 0.05f}, true);
+        s.target = CarDoor();
         chain.push_back(s);
     }
     chain.push_back(Step("get into the car", ErrandAction::GetInCar));
@@ -96,7 +103,7 @@ std::vector<ErrandStep> ErrandChain() {
     }
     {
         ErrandStep s = Step("walk back to the car", ErrandAction::Walk);
-        s.target = At("Car", {-1.4f, 0, 0.05f}, true);
+        s.target = CarDoor();
         chain.push_back(s);
     }
     chain.push_back(Step("get into the car at the godown", ErrandAction::GetInCar));
@@ -141,7 +148,7 @@ std::vector<ErrandStep> ErrandChain() {
     }
     {
         ErrandStep s = Step("walk back to the car in the jungle", ErrandAction::Walk);
-        s.target = At("Car", {-1.4f, 0, 0.05f}, true);
+        s.target = CarDoor();
         chain.push_back(s);
     }
     chain.push_back(Step("get into the car in the jungle", ErrandAction::GetInCar));
@@ -171,7 +178,7 @@ std::vector<ErrandStep> ErrandChain() {
         ErrandStep s = Step("walk back to the car at the garage", ErrandAction::Walk);
         s.via = {At("Garage", {0, 0, 5.5f})};  // out of its open north side first
         s.lookAgain = true;                    // the garage's walls stand now
-        s.target = At("Car", {-1.4f, 0, 0.05f}, true);
+        s.target = CarDoor();
         chain.push_back(s);
     }
     chain.push_back(Step("get into the car at the garage", ErrandAction::GetInCar));
@@ -188,7 +195,7 @@ std::vector<ErrandStep> ErrandChain() {
         // Along the car's side, between it and the wall, and out of the open end.
         s.via = {At("Garage", {2.2f, 0, 0}), At("Garage", {2.2f, 0, 4.5f}),
                  At("Garage", {0, 0, 6})};
-        s.target = At("Motorcycle", {-0.85f, 0, -0.25f}, true);
+        s.target = BikeSide();
         s.timeLimit = 90;
         chain.push_back(s);
     }

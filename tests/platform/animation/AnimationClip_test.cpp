@@ -8,6 +8,7 @@
 
 #include "platform/animation/AnimationLibrary.h"
 #include "support/Expect.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 namespace sawari {
@@ -117,27 +118,13 @@ TEST(AnimationClip, RootMotionBetweenTimesInTheStartFrame) {
     EXPECT_LT(Quat::Angle(r, Quat::Euler(0, 180, 0)), 0.05f);
 }
 
-struct TempFolder {
-    std::filesystem::path path;
-    explicit TempFolder(const char* name)
-        : path(std::filesystem::temp_directory_path() /
-               (std::string(name) + "_" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()))) {
-        std::filesystem::create_directories(path);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-    void Write(const std::string& file, const std::string& text) const {
-        std::ofstream(path / file) << text;
-    }
-};
-
 TEST(AnimationLibrary, MissingOrDamagedFilesAreLoggedOnceAndReadAsNone) {
     test::TestWorld world;
-    TempFolder folder("sawari_library_test");
-    folder.Write("broken.json", "{\"length\": 1,");
-    folder.Write("tree.json", R"({"blendTree": {"type": "1D", "parameter": "Speed",
-        "children": [{"clip": "nowhere", "threshold": 0}]}})");
-    AnimationLibrary library(folder.path.string());
+    test::TempDir folder;
+    std::ofstream(folder / "broken.json") << "{\"length\": 1,";
+    std::ofstream(folder / "tree.json") << R"({"blendTree": {"type": "1D", "parameter": "Speed",
+        "children": [{"clip": "nowhere", "threshold": 0}]}})";
+    AnimationLibrary library(folder.path().string());
     struct Row {
         const char* name;
         const char* expected;

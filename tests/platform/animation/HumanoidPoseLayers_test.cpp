@@ -6,18 +6,17 @@
 #include "platform/animation/HumanoidBones.h"
 #include "platform/animation/HumanoidPose.h"
 #include "platform/core/Transform.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 namespace sawari {
 namespace {
 
-namespace fs = std::filesystem;
-
 // A figure whose legs walk on the base layer ("Stride": the left thigh 30° forward) while an
 // upper layer raises the left arm ("Raise": 80°); "Empty" on the upper layer has no clip.
 struct LayeredPose : ::testing::Test {
     test::TestWorld world;
-    fs::path folder;
+    test::TempDir folder;
     std::unique_ptr<AnimationLibrary> library;
     Animator* animator = nullptr;
     HumanoidPose* pose = nullptr;
@@ -26,16 +25,12 @@ struct LayeredPose : ::testing::Test {
         std::ofstream(folder / (name + ".json")) << text;
     }
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("sawari_layers_" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(folder);
         Write("Stride", R"({"length": 1, "loop": true, "bones": {
             "LeftUpperLeg": {"rotation": [[0, -30, 0, 0]]},
             "LeftUpperArm": {"rotation": [[0, -20, 0, 0]]}}})");
         Write("Raise", R"({"length": 1, "loop": true,
             "bones": {"LeftUpperArm": {"rotation": [[0, -80, 0, 0]]}}})");
-        library = std::make_unique<AnimationLibrary>(folder.string());
+        library = std::make_unique<AnimationLibrary>(folder.path().string());
         AnimatorController c;
         library->AddState(c.AddLayer("Base Layer"), "Stride");
         AnimatorLayer& upper = c.AddLayer("UpperBody");
@@ -49,7 +44,6 @@ struct LayeredPose : ::testing::Test {
         pose->library = library.get();
         world.Step();
     }
-    void TearDown() override { fs::remove_all(folder); }
     float Angle(HumanoidBone b) {
         return Quat::Angle(pose->bone(b)->localRotation(), Quat::identity);
     }

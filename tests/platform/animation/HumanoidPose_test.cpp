@@ -8,18 +8,17 @@
 #include "platform/animation/HumanoidBones.h"
 #include "platform/core/Transform.h"
 #include "support/Expect.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 namespace sawari {
 namespace {
 
-namespace fs = std::filesystem;
-
 // A figure standing at rest (arms hanging) whose clips are written by the test itself, so
 // expected angles and distances follow from the file alone.
 struct PoseFixture : ::testing::Test {
     test::TestWorld world;
-    fs::path folder;
+    test::TempDir folder;
     std::unique_ptr<AnimationLibrary> library;
     GameObject* figure = nullptr;
     Animator* animator = nullptr;
@@ -29,17 +28,13 @@ struct PoseFixture : ::testing::Test {
         std::ofstream(folder / (name + ".json")) << text;
     }
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("sawari_pose_" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(folder);
         Write("Rest", R"({"length": 1, "loop": true})");
         Write("Reach", R"({"length": 1, "loop": true,
             "bones": {"LeftUpperArm": {"rotation": [[0, -80, 0, 0]]}}})");
         Write("Mix", R"({"blendTree": {"type": "1D", "parameter": "Amount",
             "children": [{"clip": "Rest", "threshold": 0}, {"clip": "Reach", "threshold": 1}]}})");
         Write("Climb", R"({"length": 2, "root": {"position": [[0, 0, 0, 0], [2, 0.5, 0.8, 0]]}})");
-        library = std::make_unique<AnimationLibrary>(folder.string());
+        library = std::make_unique<AnimationLibrary>(folder.path().string());
 
         AnimatorController c;
         c.AddFloat("Amount");
@@ -54,7 +49,6 @@ struct PoseFixture : ::testing::Test {
         pose = &figure->AddComponent<HumanoidPose>();
         pose->library = library.get();
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     Transform& Bone(HumanoidBone b) { return *pose->bone(b); }
     // Forward swing of the left upper arm, degrees.
