@@ -6,8 +6,11 @@
 
 namespace sawari {
 
-SceneRunner::SceneRunner(Build build, Hook attach, Hook detach)
-    : build_(std::move(build)), attach_(std::move(attach)), detach_(std::move(detach)) {}
+SceneRunner::SceneRunner(Build build, Hook attach, Hook detach, Hook built)
+    : build_(std::move(build)),
+      attach_(std::move(attach)),
+      detach_(std::move(detach)),
+      built_(std::move(built)) {}
 
 SceneRunner::~SceneRunner() {
     TearDown();
@@ -40,6 +43,7 @@ void SceneRunner::Rebuild() {
         input.GateGame(false);
     }
     if (build_) build_(*scene_, *this);
+    if (built_) built_(*scene_);
 }
 
 void SceneRunner::TearDown() {

@@ -15,8 +15,9 @@ public:
     using Hook = std::function<void(Scene&)>;
 
     // `attach` readies each new scene (devices, surfaces) before `build` fills it; `detach`
-    // lets go of what attach gave before the scene goes.
-    explicit SceneRunner(Build build, Hook attach = {}, Hook detach = {});
+    // lets go of what attach gave before the scene goes; `built` sees each scene once `build`
+    // has filled it (a replay takes over the input a sandbox set up).
+    explicit SceneRunner(Build build, Hook attach = {}, Hook detach = {}, Hook built = {});
     ~SceneRunner();
     SceneRunner(const SceneRunner&) = delete;
     SceneRunner& operator=(const SceneRunner&) = delete;
@@ -34,7 +35,7 @@ private:
     void TearDown();
 
     Build build_;
-    Hook attach_, detach_;
+    Hook attach_, detach_, built_;
     std::unique_ptr<Scene> scene_;
     bool restartPending_ = false;
     int restarts_ = 0;

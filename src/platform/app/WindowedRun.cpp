@@ -59,15 +59,9 @@ bool RunWindowed(const WindowedRunOptions& options, const SceneRunner::Build& bu
             [&](Scene& scene) {
                 showHelp = scene.System<RenderSystem>().showHelp;
                 if (audio) audio->Detach(scene.System<AudioSystem>());
-            });
+            },
+            [&](Scene& scene) { options.tape.Attach(scene); });
         runner.scene();
-        int taped = -1;  // the restart count the tape was last attached at
-        auto attachTape = [&] {
-            if (taped == runner.restarts()) return;
-            taped = runner.restarts();
-            options.tape.Attach(runner.scene());
-        };
-        attachTape();
 
         Uint64 last = SDL_GetPerformanceCounter();
         const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -89,7 +83,6 @@ bool RunWindowed(const WindowedRunOptions& options, const SceneRunner::Build& bu
                 static_cast<float>(static_cast<double>(now - last) * tick));
             runner.Frame(frame);
             last = now;
-            attachTape();
             Scene& scene = runner.scene();
             options.tape.AfterFrame(scene, frame);
             // A rebuilt scene has run no frame yet (its clock reads zero): the run's time is
