@@ -9,8 +9,8 @@ const std::vector<std::string>& ControlsHelp() {
         "LeftShift / L3   sprint;  LeftAlt   walk;  Space / pad X   jump;  C / pad Y   crouch",
         "Right mouse / LB   strafe facing the camera;  E by a ladder   climb, Q   let go",
         "Armed: 1 / 2 (D-pad left / right)   draw or put away the stick / the pistol",
-        "Left mouse / RT   strike or fire;  right mouse / LT   aim;  F   strong strike;  V   block;"
-        "  R   reload",
+        "Left mouse / RT   strike or fire;  right mouse / LT   aim (pistol drawn)",
+        "F   strong strike;  V   block;  R   reload",
         "Mouse / right stick   orbit the camera; wheel   zoom",
         "E / pad B   get on the motorcycle (beside it) or into a car;  Q / pad B   get off",
         "Riding on a pad: RB boost, X hand brake, A jump",
