@@ -3,10 +3,11 @@
 namespace sawari::shaders {
 
 // Both world shaders are compiled once per (SHADOWS, LIGHTS, LAMP, TEXTURED, SKINNED) set. llvmpipe
-// pays for every varying of every triangle and every instruction of every pixel, so the common case
-// (sun only) lights per vertex and carries five floats; point and spot lights need the
-// surface's position and normal per pixel. Fixed loop counts let llvmpipe unroll the light
-// loop. LAMP is the pass that adds one lamp's light over what the sun pass drew.
+// pays for every instruction of every pixel (both sides of a branch), so the common case (sun
+// only) lights and fogs per vertex and the pixel only adds what needs the pixel: the sun's shadow
+// and the texture. Point and spot lights need the surface's position and normal per pixel. Fixed
+// loop counts let llvmpipe unroll the light loop. LAMP is the pass that adds one lamp's light over
+// what the sun pass drew.
 const char* const kWorldVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -27,7 +28,17 @@ out vec4 vColor;
 out vec3 vWorld;
 out vec3 vNormal;
 #else
-out float vDiffuse;
+uniform int uUnlit;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uFogColor;
+uniform float uFogScale;  // density squared times log2(e): fog = 2^(-scale * depth^2)
+#if SHADOWS
+out vec3 vSun;  // the sun's part of vColor's light, which the shadow may take away
+#endif
+#if TEXTURED
+out vec3 vFog;  // the fog's colour, added after the texture
+#endif
 #endif
 #if SHADOWS
 out vec3 vShadow;
@@ -46,51 +57,52 @@ void main() {
 #if TEXTURED
     vUv = aUv;
 #endif
-    vColor = uVertexColors != 0 ? iColor * aColor : iColor;
-#if LIGHTS > 0
-    vWorld = world.xyz;
-    vNormal = normal;
-#else
-    vDiffuse = max(dot(normalize(normal), uToSun), 0.0);
-#endif
+    vec4 base = uVertexColors != 0 ? iColor * aColor : iColor;
 #if SHADOWS
     // The sun's projection is orthographic and already maps into the map's [0, 1] range.
     vShadow = (uShadowMatrix * world).xyz;
 #endif
     gl_Position = uViewProj * world;
+#if LIGHTS > 0
+    vColor = base;
+    vWorld = world.xyz;
+    vNormal = normal;
+#else
+    vec3 lit = base.rgb;
+    vec3 sun = vec3(0.0);
+    vec3 fog = vec3(0.0);
+    if (uUnlit == 0) {
+        // Fog by depth along the view; across a triangle it is close enough to the pixel's own.
+        float w = gl_Position.w;
+        float f = exp2(-uFogScale * w * w);
+        sun = base.rgb * uSunColor * (max(dot(normalize(normal), uToSun), 0.0) * f);
+        lit = base.rgb * uAmbient * f;
+        fog = uFogColor * (1.0 - f);
+    }
+#if SHADOWS
+    vSun = sun;
+#else
+    lit += sun;
+#endif
+#if TEXTURED
+    vFog = fog;
+#else
+    lit += fog;
+#endif
+    vColor = vec4(lit, base.a);
+#endif
 }
 )";
 
 const char* const kWorldFragment = R"(
 in vec4 vColor;
-#if LIGHTS > 0
-in vec3 vWorld;
-in vec3 vNormal;
-#else
-in float vDiffuse;
-#endif
 #if SHADOWS
 in vec3 vShadow;
+uniform sampler2DShadow uShadowMap;
 #endif
 #if TEXTURED
 in vec2 vUv;
 uniform sampler2D uTexture;
-#endif
-uniform int uUnlit;
-uniform vec3 uToSun;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
-uniform vec3 uFogColor;
-uniform float uFogScale;  // density squared times log2(e): fog = 2^(-scale * depth^2)
-#if LIGHTS > 0
-uniform vec3 uLightPos[LIGHTS];
-uniform vec3 uLightDir[LIGHTS];
-uniform vec3 uLightColor[LIGHTS];
-uniform float uLightRange[LIGHTS];
-uniform float uLightCos[LIGHTS];
-#endif
-#if SHADOWS
-uniform sampler2DShadow uShadowMap;
 #endif
 out vec4 fragColor;
 
@@ -104,6 +116,21 @@ float SunVisibility() {
 #endif
 }
 
+#if LIGHTS > 0
+in vec3 vWorld;
+in vec3 vNormal;
+uniform int uUnlit;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uFogColor;
+uniform float uFogScale;
+uniform vec3 uLightPos[LIGHTS];
+uniform vec3 uLightDir[LIGHTS];
+uniform vec3 uLightColor[LIGHTS];
+uniform float uLightRange[LIGHTS];
+uniform float uLightCos[LIGHTS];
+
 void main() {
     vec4 base = vColor;
 #if TEXTURED
@@ -113,22 +140,15 @@ void main() {
         fragColor = base;
         return;
     }
-#if LIGHTS > 0
     vec3 n = normalize(vNormal);
-#endif
 #if LAMP
     vec3 light = vec3(0.0);
 #else
-#if LIGHTS > 0
     float diffuse = max(dot(n, uToSun), 0.0);
-#else
-    float diffuse = vDiffuse;
-#endif
     // Faces turned from the sun need no look into the shadow map.
     if (diffuse > 0.0) diffuse *= SunVisibility();
     vec3 light = uAmbient + uSunColor * diffuse;
 #endif
-#if LIGHTS > 0
     for (int i = 0; i < LIGHTS; ++i) {
         vec3 toLight = uLightPos[i] - vWorld;
         float d = length(toLight);
@@ -142,7 +162,6 @@ void main() {
         }
         light += uLightColor[i] * att * (0.25 + 0.75 * max(dot(n, l), 0.0));
     }
-#endif
     // Fog by depth along the view (1 / w of the pixel), which costs no varying.
     float w = gl_FragCoord.w;
     float f = exp2(-uFogScale / (w * w));
@@ -152,6 +171,27 @@ void main() {
     fragColor = vec4(mix(uFogColor, base.rgb * light, f), base.a);
 #endif
 }
+#else
+#if SHADOWS
+in vec3 vSun;
+#endif
+#if TEXTURED
+in vec3 vFog;
+#endif
+
+void main() {
+    vec4 c = vColor;
+#if SHADOWS
+    // Faces turned from the sun need no look into the shadow map.
+    if (max(vSun.r, max(vSun.g, vSun.b)) > 0.0) c.rgb += vSun * SunVisibility();
+#endif
+#if TEXTURED
+    c *= texture(uTexture, vUv);
+    c.rgb += vFog;
+#endif
+    fragColor = c;
+}
+#endif
 )";
 
 // Compiled with and without SKINNED, after the same defines and skinning as the world shaders.

@@ -71,16 +71,16 @@ TEST_F(ColliderChanges, EachSetterOfAPlacedColliderTakesEffectAtTheNextQuery) {
         GameObject& other = StaticBox("Other", {10, 0, 0}, {1, 1, 1});
         world.Step();
         EXPECT_NEAR(TopAtOrigin(c.triggers), c.topBefore, 1e-3f);
-        const btCollisionShape* shape = collider.link()->shape.get();
+        // The query shows the change; the new shape's address may be the freed old one's, so
+        // only the shapes that stay alive are compared by address.
         const btCollisionShape* neighbour = other.GetComponent<BoxCollider>()->link()->shape.get();
         c.change(collider);
         EXPECT_NEAR(TopAtOrigin(c.triggers), c.topAfter, 1e-3f);
-        EXPECT_NE(collider.link()->shape.get(), shape);
         world.Step();
         EXPECT_EQ(other.GetComponent<BoxCollider>()->link()->shape.get(), neighbour)
             << "an unchanged collider was rebuilt";
         // The same value again is no change.
-        shape = collider.link()->shape.get();
+        const btCollisionShape* shape = collider.link()->shape.get();
         c.change(collider);
         world.Step();
         EXPECT_EQ(collider.link()->shape.get(), shape);
