@@ -11,9 +11,9 @@
 namespace sawari {
 
 namespace {
-// The seated root sits a little below and behind the tank, so that the drawn figure's hips rest
-// on the seat and its arms reach the grips.
-constexpr Vector3 kSeat{0, -0.05f, -0.25f};   // m in the motorcycle's frame
+// The seated root is where the rider sits on the saddle, just behind the tank: the riding clips
+// put the hips a little above it, and the arms reach the grips from there.
+constexpr Vector3 kSeat{0, 0.78f, -0.25f};    // m in the motorcycle's frame
 constexpr float kGroundPointSide = 0.85f;     // m beside the seat
 constexpr Vector3 kGrip{0.27f, 1.05f, 0.1f};  // m, right grip in the motorcycle's frame
 constexpr Vector3 kPeg{0.22f, 0.32f, -0.1f};  // m, right peg

@@ -86,23 +86,31 @@ HumanoidFigure::Pose HumanoidFigure::ComputePose() const {
     const Transform& t = transform();
     Vector3 fwd = t.forward(), right = t.right(), up = t.up();
     Pose pose;
-    pose.pelvis = t.TransformPoint({0, hipHeight, 0});
-    pose.neck = t.TransformPoint({0, shoulderHeight + 0.05f, 0});
-    pose.head = t.TransformPoint({0, shoulderHeight + 0.2f, 0});
+    // Carried by a seat, the figure sits on its origin: the body drops, the thighs go forward.
+    const bool seated = t.parent() != nullptr;
+    const float hips = seated ? seatedHipHeight : hipHeight;
+    const float shoulders = shoulderHeight - (hipHeight - hips);
+    pose.pelvis = t.TransformPoint({0, hips, 0});
+    pose.neck = t.TransformPoint({0, shoulders + 0.05f, 0});
+    pose.head = t.TransformPoint({0, shoulders + 0.2f, 0});
     Animator* animator = GetComponentInParent<Animator>();
     float swing = glm::radians(strideDegrees) * stride_;
     for (int side = 0; side < 2; ++side) {
         float sx = side == 0 ? -1.0f : 1.0f;  // left, right
         float s = std::sin(phase_ + (side == 0 ? 0.0f : Mathf::PI));
         // Legs: the animated swing, knees bending on the forward swing.
-        Vector3 hip = t.TransformPoint({sx * hipHalfWidth, hipHeight, 0});
+        Vector3 hip = t.TransformPoint({sx * hipHalfWidth, hips, 0});
         float legAngle = swing * s;
         float lift = std::max(0.0f, s) * 0.12f * stride_;
-        Vector3 foot = t.TransformPoint(
-            {sx * hipHalfWidth, hipHeight - (thighLength + shinLength) * std::cos(legAngle) + lift,
-             (thighLength + shinLength) * std::sin(legAngle) * 0.9f});
+        Vector3 foot =
+            seated
+                ? t.TransformPoint(
+                      {sx * (hipHalfWidth + 0.05f), hips - shinLength, thighLength * 0.9f})
+                : t.TransformPoint({sx * hipHalfWidth,
+                                    hips - (thighLength + shinLength) * std::cos(legAngle) + lift,
+                                    (thighLength + shinLength) * std::sin(legAngle) * 0.9f});
         // Arms: opposite to the legs, hanging a little forward of straight down.
-        Vector3 shoulder = t.TransformPoint({sx * shoulderHalfWidth, shoulderHeight, 0});
+        Vector3 shoulder = t.TransformPoint({sx * shoulderHalfWidth, shoulders, 0});
         float armAngle = -swing * s * 0.8f;
         float armLen = (upperArmLength + forearmLength) * 0.97f;
         Vector3 hand = shoulder + (up * -std::cos(armAngle) + fwd * std::sin(armAngle)) * armLen +

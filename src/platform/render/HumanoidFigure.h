@@ -2,7 +2,8 @@
 // A person drawn from primitives: pelvis, torso, head, two-bone arms and legs. Limbs whose IK
 // goals carry weight reach for them (hands on grips, feet on pegs); the rest swing in a walk
 // that follows how fast the figure moves (or the animator's "InputMagnitude"), or stand idle.
-// The object's origin is between the feet; +Z is where the figure faces.
+// The object's origin is between the feet; +Z is where the figure faces. A figure whose object
+// has a parent is carried by a seat and sits on its origin.
 #include <array>
 
 #include "platform/animation/Animator.h"
@@ -14,6 +15,7 @@ class HumanoidFigure : public Renderer {
 public:
     // Body sizes, m.
     float hipHeight = 0.92f;
+    float seatedHipHeight = 0.1f;  // above the origin when seated
     float thighLength = 0.45f;
     float shinLength = 0.45f;
     float upperArmLength = 0.29f;

@@ -25,6 +25,9 @@ constexpr float kKmhPerMs = 3.6f;
 constexpr float kCoastBrake = 0.1f;
 // s an overturned machine lies still, with nobody on it, before it is stood up again.
 constexpr float kLieStillBeforeRighting = 2.0f;
+// s a machine left loose on its wheels or side may rock in place before it is stood up.
+constexpr float kRockBeforeRighting = 4.0f;
+constexpr float kRockingReach = 1.5f;  // m from where it began
 
 Vector3 AxisVector(Axis axis) {
     switch (axis) {
@@ -206,14 +209,22 @@ void qvMotorcycle::CheckOverturned() {
 }
 
 void qvMotorcycle::RightWhenLeftLying(float deltaTime) {
-    bool still = !rb || Vec3::Magnitude(rb->velocity()) < 0.2f;
-    if (!isOverturned || rider || !still) {
-        lyingStill_ = 0;
-        return;
+    const Vector3 v = rb ? rb->velocity() : Vec3::zero;
+    const bool still = Vec3::Magnitude(v) < 0.2f;
+    lyingStill_ = isOverturned && !rider && still ? lyingStill_ + deltaTime : 0;
+    // Not upside down but never at rest either: rocking from side to side where it fell, so the
+    // stabiliser would wait (and refuse the seat) for ever. Rocking moves it to and fro, so
+    // "going nowhere" is staying near where that began.
+    const bool loose = !isOverturned && !rider && rb && !rb->isKinematic;
+    const Vector3 at = transform().position();
+    if (!loose || rocking_ == 0 || Vec3::Distance(at, rockingFrom_) > kRockingReach) {
+        rocking_ = 0;
+        rockingFrom_ = at;
     }
-    lyingStill_ += deltaTime;
-    if (lyingStill_ < kLieStillBeforeRighting) return;
+    if (loose) rocking_ += deltaTime;
+    if (lyingStill_ < kLieStillBeforeRighting && rocking_ < kRockBeforeRighting) return;
     lyingStill_ = 0;
+    rocking_ = 0;
     AutoRecoverOverturned();
     // Stand it on the ground under it: its origin is where the wheels touch.
     Vector3 p = transform().position();

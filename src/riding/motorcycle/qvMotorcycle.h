@@ -54,9 +54,12 @@ private:
     // The ground check from the wheels' contacts, while the engine is off.
     void SenseGround();
     // An overturned machine left lying with nobody on it is put back on its wheels once it
-    // has lain still a moment; otherwise it could never be ridden again.
+    // has lain still a moment, and so is one left rocking where it fell; otherwise it could
+    // never be ridden again.
     void RightWhenLeftLying(float deltaTime);
     float lyingStill_ = 0;  // s
+    float rocking_ = 0;     // s loose, with nobody on it, and going nowhere
+    Vector3 rockingFrom_{0};
 
     bool releaseOnEngineOn_ = false;  // held kinematic from getting on until the engine runs
 };

@@ -271,5 +271,22 @@ TEST_F(MotorcycleTest, LeftLyingOverturnedItIsStoodUpAgain) {
     EXPECT_TRUE(rider->calls.empty());
 }
 
+// Left loose on its side (not upside down, so never "overturned") it would never come to rest
+// in the stabiliser's sense and could not be ridden: after a few seconds it is stood up too.
+TEST_F(MotorcycleTest, LeftOnItsSideItIsStoodUpAfterAWhile) {
+    world.CreateGround(50, 0);
+    m.root->transform().SetPositionAndRotation({0, 0.6f, 0}, Quat::Euler(0, 30, 85));
+    m.rb->isKinematic = false;
+    world.Simulate(3);
+    EXPECT_FALSE(vc().isOverturned);
+    EXPECT_LT(m.root->transform().up().y, 0.5f) << "still on its side: not yet";
+    world.Simulate(2);
+    const Transform& t = m.root->transform();
+    EXPECT_GT(t.up().y, 0.99f);
+    EXPECT_NEAR(t.eulerAngles().y, 30.0f, 0.5f);
+    EXPECT_NEAR(t.position().y, 0.05f, 0.02f);
+    EXPECT_TRUE(m.rb->isKinematic);
+}
+
 }  // namespace
 }  // namespace sawari::test

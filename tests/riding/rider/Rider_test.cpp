@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/HumanoidTemplate.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/HumanoidFigure.h"
 #include "riding/rider/RiderFixture.h"
@@ -189,6 +190,33 @@ TEST(RiderRide, OverturnAndDeathThrowTheRiderAsARagdoll) {
         EXPECT_FALSE(s.player->GetComponent<Ragdoll>()->isActive());
         EXPECT_FALSE(s.cc->ragdolled);
         EXPECT_EQ(s.player->transform().parent(), nullptr);
+    }
+}
+
+// Riding, both bodies sit on the saddle: the game's (posed by its clips) and the plain figure.
+TEST(RiderPose, TheHipsRestOnTheSaddle) {
+    for (bool game : {true, false}) {
+        SCOPED_TRACE(game ? "game body" : "plain figure");
+        RiderScene s({-1.8f, 0, -0.25f}, 200,
+                     game ? CharacterTemplate(HumanoidTemplate()) : CharacterTemplate());
+        ASSERT_TRUE(s.Mount());
+        s.world.Simulate(1);
+        const Transform* saddle = s.bike->transform().Find("Body/Seat");
+        ASSERT_NE(saddle, nullptr);
+        const float top = saddle->position().y + 0.05f;  // the saddle is 0.1 m thick
+        float hips = 0;
+        if (game) {
+            const Transform* bone = nullptr;
+            for (const Transform* t : s.player->GetComponentsInChildren<Transform>()) {
+                if (t->gameObject().name() == "Hips") bone = t;
+            }
+            ASSERT_NE(bone, nullptr);
+            hips = bone->position().y;
+        } else {
+            hips = s.player->GetComponent<HumanoidFigure>()->ComputePose().pelvis.y;
+        }
+        EXPECT_GT(hips, top - 0.02f);
+        EXPECT_LT(hips, top + 0.15f);
     }
 }
 
