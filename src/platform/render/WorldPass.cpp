@@ -50,6 +50,20 @@ void BoundingSphere(const DrawItem& item, Vector3& centre, float& radius, float&
     radius = glm::length(b.extents) * scale;
 }
 
+// How near an orthographic camera's view comes to the mesh's box (under the model matrix),
+// along the view. Bounding spheres are a poor measure for a camera looking down on flat things:
+// a wide ground or sea plane would seem to touch the eye and be drawn first, only to be shaded
+// over by everything standing on it.
+float NearestAlongView(const DrawItem& item, const Vector3& eye, const Vector3& forward) {
+    const Matrix4x4& model = item.model;
+    const Bounds& b = item.skin ? item.skin->bounds : (*item.mesh)->bounds();
+    const Vector3 centre = Vector3(model * Vector4(b.center, 1.0f));
+    const glm::mat3 m(model);
+    // How far the turned box reaches along the view: |forward · each box axis| · extents.
+    const float reach = glm::dot(glm::abs(glm::transpose(m) * forward), b.extents);
+    return std::max(glm::dot(centre - eye, forward) - reach, 0.0f);
+}
+
 std::string Defines(bool shadows, int lights, bool lamp, int variant) {
     return "#version 330 core\n#define SHADOWS " + std::to_string(shadows ? 1 : 0) +
            "\n#define LIGHTS " + std::to_string(lights) + "\n#define LAMP " +
@@ -185,6 +199,7 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
             ? halfHeight / std::max(std::fabs(cam.orthographicSize), 1e-4f)
             : halfHeight / std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) * 0.5f);
     const float nearest = std::max(cam.nearClipPlane, 1e-3f);
+    const Vector3 forward = cam.transform().forward();
     entries_.clear();
     for (size_t i = 0; i < f.items.size(); ++i) {
         const DrawItem& item = f.items[i];
@@ -208,7 +223,8 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
                   sunBox.Sees(centre, radius);
         if (!e.visible && !e.casts) continue;
         e.distance = glm::length(Vector3(item.model[3]) - eye);
-        e.nearest = std::max(glm::length(centre - eye) - radius, 0.0f);
+        e.nearest = cam.orthographic ? NearestAlongView(item, eye, forward)
+                                     : std::max(glm::length(centre - eye) - radius, 0.0f);
         if (!item.skin && gpu->lodCount > 1 && f.lodTolerance > 0) {
             // Judged from the nearest point of the bounding sphere, so a large chunk the eye
             // stands beside keeps its detail.
@@ -282,7 +298,7 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
         }
     };
     build(opaqueBatches_, true);
-    // Near to far across groups too (by each group's nearest sphere): llvmpipe's early depth
+    // Near to far across groups too (by each group's nearest point): llvmpipe's early depth
     // test then skips shading most hidden pixels, which costs more than the order of vertex work.
     std::sort(opaqueBatches_.begin(), opaqueBatches_.end(), [](const Batch& a, const Batch& b) {
         if (a.nearest != b.nearest) return a.nearest < b.nearest;

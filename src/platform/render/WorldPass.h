@@ -117,14 +117,15 @@ private:
         uint32_t lights;  // bits of the frame's lamps that reach these instances
         unsigned texture = 0, sampler = 0;
         const SkinPose* skin = nullptr;  // a skinned batch is one instance
-        float nearest = 0;               // metres from the eye to its nearest instance's sphere
+        float nearest = 0;               // metres from the eye to its nearest instance
     };
     struct Entry {
         const GpuMesh* gpu;
         int item;
         int lod;
         bool visible, mirrored, casts;
-        float nearest;  // metres from the eye to the bounding sphere, 0 inside it
+        float nearest;  // metres from the eye: to the bounding sphere, or along an orthographic
+                        // view to the box; 0 inside
         uint32_t lights;
         float distance;
         unsigned texture, sampler;  // 0 when drawn untextured

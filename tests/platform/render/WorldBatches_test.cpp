@@ -1,6 +1,8 @@
 // How the world pass thins out what it draws without changing the picture: culling keeps what
 // reaches into the view, instanced batches draw what separate draws would, and detail levels
-// drop triangles with distance (the same at the same distance, whatever came before).
+// drop triangles with distance (the same at the same distance, whatever came before), and the
+// draw order lets the depth test spare hidden pixels.
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -224,6 +226,29 @@ TEST_F(WorldBatches, AFarMeshAtItsCoarserLevelLooksAlmostTheSame) {
     EXPECT_GT(covered, 400);
     // Only a thin rim of the outline may move: the error stays within a pixel.
     EXPECT_LT(differing, covered / 10);
+}
+
+// A map camera looking straight down on a roof that fills its view, over a ground much wider
+// than the view: the roof is nearer along the view and is drawn first, so the ground beneath it
+// passes no depth test and costs no shading. (Judged by bounding spheres, the wide ground
+// seemed to touch the eye and was shaded in full before the roof covered it.)
+TEST_F(WorldBatches, LookingDownTheRoofIsDrawnBeforeTheWideGroundUnderIt) {
+    Camera& eye = AddCamera(true);
+    eye.transform().SetPosition({0, 20, 0});
+    eye.transform().LookAt(Vector3(0, 0, 0), Vector3(0, 0, 1));
+    Add(Meshes::Box({60, 0.02f, 60}), {0, 0, 0}, {0, 1, 0, 1});
+    Add(Meshes::Box({16, 1, 16}), {0, 2, 0}, {1, 0, 0, 1});
+    Frame();  // uploads the meshes
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    glBeginQuery(GL_SAMPLES_PASSED, query);
+    std::vector<uint8_t> px = Frame();
+    glEndQuery(GL_SAMPLES_PASSED);
+    GLuint shaded = 0;
+    glGetQueryObjectuiv(query, GL_QUERY_RESULT, &shaded);
+    glDeleteQueries(1, &query);
+    EXPECT_EQ(At(px, kWidth / 2, kHeight / 2), (Pixel{255, 0, 0})) << "the roof is seen";
+    EXPECT_LE(shaded, static_cast<GLuint>(kWidth * kHeight * 11 / 10));
 }
 
 }  // namespace
