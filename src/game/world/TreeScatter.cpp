@@ -1,7 +1,9 @@
 #include "game/world/TreeScatter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "game/world/ColorMath.h"
 #include "game/world/WorldShape.h"
@@ -11,11 +13,14 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace sawari {
 
 namespace {
+constexpr float kCell = 40;  // m, side of the ground square whose trees share one mesh
+
 // A small deterministic generator so a scatter does not depend on the game's shared draws.
 struct Draw {
     uint32_t state;
@@ -42,6 +47,12 @@ void TreeScatter::Awake() {
     }
     Draw draw{static_cast<uint32_t>(seed) * 2654435761u + 1};
     const Vector3 centre = transform().position();
+    // The scatter's trees are drawn as one mesh per square cell of the ground, in this object's
+    // space; each tree keeps an object of its own for its capsule.
+    const int cellsX = std::max(1, static_cast<int>(std::ceil(size.x / kCell)));
+    const int cellsZ = std::max(1, static_cast<int>(std::ceil(size.y / kCell)));
+    std::vector<MeshBuilder> cells(static_cast<size_t>(cellsX * cellsZ));
+    const Matrix4x4 toScatter = transform().worldToLocalMatrix();
     int placed = 0;
     for (int attempt = 0; attempt < count * 4 && placed < count; ++attempt) {
         float x = centre.x + (draw.Next() - 0.5f) * size.x;
@@ -59,29 +70,36 @@ void TreeScatter::Awake() {
         tree.SetLayer(gameObject().layer());
         tree.transform().SetPosition({x, ground, z});
         if (palms) tree.transform().SetRotation(Quat::Euler({(draw.Next() - 0.5f) * 16, 0, 8}));
-        GameObject& stem = scene().CreateObject("Trunk", &tree.transform());
-        stem.SetLayer(gameObject().layer());
-        stem.transform().SetLocalPosition({0, tall * 0.5f, 0});
-        stem.transform().SetLocalScale({1, tall, 1});
-        stem.AddComponent<MeshFilter>(trunk);
-        MeshRenderer& sr = stem.AddComponent<MeshRenderer>();
-        sr.material.color = trunkColor;
-        sr.castShadows = false;
         auto& capsule = tree.AddComponent<CapsuleCollider>();
         capsule.SetRadius(palms ? 0.2f : 0.35f);
         capsule.SetHeight(tall);
         capsule.SetCenter({0, tall * 0.5f, 0});
-        GameObject& top = scene().CreateObject("Crown", &tree.transform());
-        top.SetLayer(gameObject().layer());
-        top.transform().SetLocalPosition({0, tall + (palms ? 0 : 0.6f), 0});
-        if (!palms) top.transform().SetLocalScale({1, 1.25f, 1});
-        top.AddComponent<MeshFilter>(crowns[crown]);
-        MeshRenderer& cr = top.AddComponent<MeshRenderer>();
+
+        const int cx =
+            std::clamp(static_cast<int>((x - centre.x + size.x * 0.5f) / kCell), 0, cellsX - 1);
+        const int cz =
+            std::clamp(static_cast<int>((z - centre.z + size.y * 0.5f) / kCell), 0, cellsZ - 1);
+        MeshBuilder& cell = cells[static_cast<size_t>(cz * cellsX + cx)];
+        const Matrix4x4 inScatter = toScatter * tree.transform().localToWorldMatrix();
+        cell.Append(*trunk, inScatter * TRS({0, tall * 0.5f, 0}, Quat::identity, {1, tall, 1}),
+                    trunkColor);
         Color leaf = Shade(leafColor, shade);
         leaf.a = 1;
-        cr.material.color = leaf;
-        cr.castShadows = false;
+        cell.Append(*crowns[crown],
+                    inScatter * TRS({0, tall + (palms ? 0 : 0.6f), 0}, Quat::identity,
+                                    {1, palms ? 1 : 1.25f, 1}),
+                    leaf);
         ++placed;
+    }
+    for (MeshBuilder& cell : cells) {
+        if (cell.empty()) continue;
+        GameObject& trees = scene().CreateObject("Trees", &transform());
+        trees.SetLayer(gameObject().layer());
+        trees.AddComponent<MeshFilter>(cell.Build());
+        MeshRenderer& r = trees.AddComponent<MeshRenderer>();
+        r.material.color = Color(1, 1, 1, 1);
+        r.material.vertexColors = true;
+        r.castShadows = false;
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Trees scattered by seed over a rectangle (the object's x, z is its centre), standing on the
-// WorldShape's ground and keeping off roads and flat zones. A few shared meshes serve every tree,
-// so the renderer draws them as instanced batches; each trunk has a static capsule. The trees
-// take the scatter object's layer.
+// WorldShape's ground and keeping off roads and flat zones. The trees standing in each 40 m square
+// are drawn as one mesh (a few draws instead of hundreds of instances, culled and simplified with
+// distance square by square); each trunk has a static capsule. The trees take the scatter
+// object's layer.
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
 
