@@ -19,7 +19,8 @@
 namespace sawari {
 
 namespace {
-constexpr float kCell = 40;  // m, side of the ground square whose trees share one mesh
+constexpr float kCell = 40;             // m, side of the ground square whose trees share one mesh
+constexpr float kFarTreeTolerance = 3;  // times the camera's detail tolerance
 
 // A small deterministic generator so a scatter does not depend on the game's shared draws.
 struct Draw {
@@ -100,6 +101,8 @@ void TreeScatter::Awake() {
         r.material.color = Color(1, 1, 1, 1);
         r.material.vertexColors = true;
         r.castShadows = false;
+        // A crown a few pixels rounder or flatter far off goes unseen; triangles cost.
+        r.lodToleranceScale = kFarTreeTolerance;
     }
 }
 

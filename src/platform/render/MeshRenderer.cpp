@@ -16,7 +16,8 @@ const Mesh* MeshRenderer::mesh() const {
 void MeshRenderer::AppendDraws(std::vector<DrawItem>& out) const {
     MeshFilter* f = GetComponent<MeshFilter>();
     if (!f || !f->mesh) return;
-    out.push_back({&f->mesh, transform().localToWorldMatrix(), material, castShadows});
+    out.push_back({&f->mesh, transform().localToWorldMatrix(), material, castShadows, nullptr,
+                   lodToleranceScale});
 }
 
 Bounds MeshRenderer::bounds() const {

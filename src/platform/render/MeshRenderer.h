@@ -32,12 +32,16 @@ struct DrawItem {
     bool castShadows;
     // Skinned draws only: the joints' matrices for this frame, owned by the renderer.
     const SkinPose* skin = nullptr;
+    float lodToleranceScale = 1;
 };
 
 class Renderer : public Behaviour {
 public:
     bool castShadows = true;
     Material material;
+    // Times the camera's detail tolerance this renderer's mesh may move by when a coarser level
+    // is drawn: above 1 for clutter whose exact outline nobody follows (a wood far off).
+    float lodToleranceScale = 1;
 
     // World-space box around what is drawn.
     virtual Bounds bounds() const = 0;

@@ -231,7 +231,8 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
             const float reach =
                 cam.orthographic ? 1.0f : std::max(glm::length(centre - eye) - radius, nearest);
             const float pixelsPerMetre = focal * scale / reach;
-            e.lod = MeshLod::Select(gpu->lods, gpu->lodCount, pixelsPerMetre, f.lodTolerance);
+            e.lod = MeshLod::Select(gpu->lods, gpu->lodCount, pixelsPerMetre,
+                                    f.lodTolerance * std::max(item.lodToleranceScale, 0.0f));
         }
         // The lamps that can reach it; the rest of the world takes the sun-only program.
         e.lights = 0;

@@ -130,6 +130,7 @@ void RegisterPhysics(ComponentRegistry& r) {
 template <class R>
 void RegisterMaterial(ComponentTypeBuilder<R> b) {
     b.Field("castShadows", &Renderer::castShadows)
+        .Field("lodToleranceScale", &Renderer::lodToleranceScale)
         .Field("material.color", &Renderer::material, &Material::color)
         .Field("material.vertexColors", &Renderer::material, &Material::vertexColors)
         .Field("material.unlit", &Renderer::material, &Material::unlit)

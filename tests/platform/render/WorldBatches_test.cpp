@@ -199,6 +199,17 @@ TEST_F(WorldBatches, DetailLevelsDropTrianglesWithDistanceTheSameWayBothWays) {
     EXPECT_EQ(trianglesAt(250), whole);
     ball.GetComponent<MeshFilter>()->mesh = sphere;
     EXPECT_LT(trianglesAt(250), whole);
+    // A renderer allowed a looser tolerance reaches its coarser levels nearer the eye.
+    ball.lodToleranceScale = 4;
+    for (const auto& [z, drawn] : away) {
+        EXPECT_LE(trianglesAt(z), drawn) << z;
+    }
+    size_t first = 0;  // where the first coarser level took over at the usual tolerance
+    while (first < away.size() && away[first].second == whole) ++first;
+    ASSERT_GT(first, 0u);
+    ASSERT_LT(first, away.size());
+    EXPECT_LT(trianglesAt(away[first - 1].first), whole);
+    ball.lodToleranceScale = 1;
     render().lodPixelError = 0;
     EXPECT_EQ(trianglesAt(250), whole);
 }
