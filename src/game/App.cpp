@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "game/ControlsHelp.h"
 #include "game/GameContent.h"
@@ -86,6 +87,7 @@ int RunApp(const Options& options) {
         return 2;
     }
     std::function<void(Scene&)> worldOnly;  // the world without the scripted player
+    std::vector<ErrandStep> plan;
     if (options.autoplay) {
         // The scripted player prints the message lines itself; the mission scripts' per-frame
         // diagnostics stay out of the way.
@@ -97,10 +99,22 @@ int RunApp(const Options& options) {
                          "replayed\n");
             return 2;
         }
+        // The plan is read once up front, like the world: a broken one is refused before the
+        // run starts.
+        {
+            GameContent content;
+            ErrandPlan read = LoadErrandPlan(content.loader, kErrandPlanFile);
+            if (!read.ok()) {
+                std::fprintf(stderr, "sawari: the autoplay plan '%s' is broken:\n%s",
+                             kErrandPlanFile, read.Report().c_str());
+                return 2;
+            }
+            plan = std::move(read.steps);
+        }
         worldOnly = fromFile.build;
-        fromFile.build = [build = fromFile.build](Scene& scene) {
+        fromFile.build = [build = fromFile.build, plan](Scene& scene) {
             build(scene);
-            InstallAutoplay(scene);
+            InstallAutoplay(scene, plan);
         };
     } else if (sceneFile == kWorldFile) {
         // The world prints what the player would see and the stage as it moves.
@@ -125,7 +139,7 @@ int RunApp(const Options& options) {
     if (!tape.Prepare(options, Application::version(), seed)) return 2;
     Random::InitState(seed);
     if (options.autoplay && options.headless) {
-        int played = RunAutoplayHeadless(worldOnly, options.seconds);
+        int played = RunAutoplayHeadless(worldOnly, plan, options.seconds);
         PlayerPrefs::Save();
         return played;
     }

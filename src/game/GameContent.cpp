@@ -8,6 +8,7 @@
 #include "game/VehicleCameraTemplate.h"
 #include "game/WorldComponents.h"
 #include "game/WorldGrounds.h"
+#include "game/autoplay/AutoplayComponents.h"
 #include "game/sandboxes/ShowcaseScene.h"
 #include "platform/packages/onscreen/OnScreenComponents.h"
 #include "platform/scene/EngineComponents.h"
@@ -19,6 +20,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterOnScreenComponents(registry);
     RegisterMissionComponents(registry);
     RegisterWorldComponents(registry);
+    RegisterAutoplayComponents(registry);
 }
 
 GameContent::GameContent(std::string assetsRoot)

@@ -34,7 +34,6 @@ Autoplay::Autoplay() = default;
 Autoplay::~Autoplay() = default;
 
 void Autoplay::Start() {
-    if (plan_.empty()) plan_ = ErrandChain();
     if (!reporter_) reporter_ = std::make_unique<AutoplayReporter>();
     roads_ = std::make_unique<RoadRoute>(scene());
     nav_ = NavMesh::Build(scene());
@@ -44,6 +43,10 @@ void Autoplay::Start() {
     car_ = places.Find("Car");
     if (!player_) {
         GiveUp("there is no player");
+        return;
+    }
+    if (plan_.empty()) {
+        GiveUp("there is no plan to play");
         return;
     }
     garagesBefore_ = PlayerPrefs::GetInt("a");

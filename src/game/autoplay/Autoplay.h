@@ -49,7 +49,7 @@ public:
     void SetReporter(std::unique_ptr<AutoplayReporter> r) { reporter_ = std::move(r); }
     // The devices the person may take over with (none headless).
     void SetTakeover(std::shared_ptr<TakeoverInput> t) { takeover_ = std::move(t); }
-    // The plan to play (the whole chain unless a test gives a shorter one).
+    // The plan to play: the steps of a plan file, or a test's shorter one.
     void SetPlan(std::vector<ErrandStep> plan) { plan_ = std::move(plan); }
 
 private:

@@ -15,7 +15,7 @@
 
 namespace sawari {
 
-Autoplay& InstallAutoplay(Scene& scene) {
+Autoplay& InstallAutoplay(Scene& scene, std::vector<ErrandStep> plan) {
     InputChannel& channel = scene.System<InputSystem>().channel();
     std::shared_ptr<TakeoverInput> takeover;
     if (channel.backend) {
@@ -25,6 +25,7 @@ Autoplay& InstallAutoplay(Scene& scene) {
     }
     Autoplay& autoplay = scene.CreateObject("Autoplay").AddComponent<Autoplay>();
     autoplay.SetTakeover(takeover);
+    autoplay.SetPlan(std::move(plan));
     return autoplay;
 }
 
@@ -33,10 +34,11 @@ bool AutoplaySucceeded(const Autoplay& autoplay) {
            PlayerPrefs::GetInt("a") == autoplay.garagesBefore() + 1;
 }
 
-int RunAutoplayHeadless(const std::function<void(Scene&)>& build, float seconds) {
+int RunAutoplayHeadless(const std::function<void(Scene&)>& build,
+                        const std::vector<ErrandStep>& plan, float seconds) {
     Scene scene;
     build(scene);
-    Autoplay& autoplay = InstallAutoplay(scene);
+    Autoplay& autoplay = InstallAutoplay(scene, plan);
     Ref<Autoplay> watch = &autoplay;
     if (seconds >= 0) autoplay.timeLimit = seconds;
     const float frame = 1.0f / 60.0f;

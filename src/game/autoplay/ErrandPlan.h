@@ -2,10 +2,13 @@
 // The errand chain as the scripted player plays it: an ordered list of steps, each one thing a
 // person does (walk somewhere, get on, ride, press a button) and what they see that tells them
 // it is done. Places are scene objects with an offset, so the plan follows the world's layout.
+// The plan itself is data: a plan file in the scene format (docs/autoplay.md).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math/Math.h"
+#include "platform/scene/SceneProblem.h"
 
 namespace sawari {
 
@@ -48,8 +51,24 @@ struct ErrandStep {
     bool lookAgain = false;  // walls went up since the start: walk by a fresh navigation mesh
 };
 
-// The whole chain, from the ringing phone to the car parked in the finished garage, and a ride
-// off on the motorcycle after it.
-std::vector<ErrandStep> ErrandChain();
+// The shipped plan: the whole chain, from the ringing phone to the car parked in the finished
+// garage, and a ride off on the motorcycle after it.
+inline constexpr const char* kErrandPlanFile = "autoplay/errands.json";
+
+class SceneLoader;
+
+struct ErrandPlan {
+    std::vector<ErrandStep> steps;       // empty unless the whole file is sound
+    std::vector<SceneProblem> problems;  // file, object and field of each
+
+    bool ok() const { return problems.empty(); }
+    std::string Report() const { return FormatProblems(problems); }
+};
+
+// Reads a plan file (a path under the assets folder, or an absolute one) into a scratch scene of
+// its own and takes the steps out of it: each top-level object a step, in file order, its
+// children the way points. The world is not touched; a step naming an object the world lacks is
+// found out when it is played.
+ErrandPlan LoadErrandPlan(SceneLoader& loader, std::string_view path);
 
 }  // namespace sawari

@@ -77,6 +77,11 @@ bool Numbers(const json& v, size_t lo, size_t hi, float* out) {
     return true;
 }
 
+// Keys beginning with '_' are notes for whoever edits the file ("_comment"); they mean nothing.
+bool IsNote(const std::string& key) {
+    return !key.empty() && key[0] == '_';
+}
+
 const char* const kObjectKeys[] = {"name",     "tag",      "layer", "active",     "parent",
                                    "position", "rotation", "scale", "components", "children",
                                    "prefab",   "template", "model", "overrides"};
@@ -180,7 +185,7 @@ bool SceneLoader::Context::CheckFile(const SceneFile& file) {
         return false;
     }
     for (const auto& [key, value] : file.doc.items()) {
-        if (key != "objects" && key != "format" && key != "version") {
+        if (key != "objects" && key != "format" && key != "version" && !IsNote(key)) {
             Problem(w, key, "unknown key");
         }
     }
@@ -214,7 +219,7 @@ GameObject* SceneLoader::Context::BuildObject(const std::string& file, const jso
     }
     w.object = parentPath.empty() ? name : parentPath + "/" + name;
     for (const auto& [key, value] : o.items()) {
-        bool known = false;
+        bool known = IsNote(key);
         for (const char* k : kObjectKeys) known = known || key == k;
         if (!known) Problem(w, key, "unknown key");
     }
@@ -407,6 +412,7 @@ void SceneLoader::Context::ApplyOverrides(const Where& w, GameObject& root, cons
         GameObject& g = t->gameObject();
         json properties = json::object();
         for (const auto& [key, value] : change.items()) {
+            if (IsNote(key)) continue;
             bool property = false;
             for (const char* k : kOverrideKeys) property = property || key == k;
             if (property) {
@@ -463,7 +469,7 @@ void SceneLoader::Context::ApplyFields(const Where& w, Component& c, const Compo
                                        const json& fields, const std::shared_ptr<Scope>& scope,
                                        bool allowType) {
     for (const auto& [key, value] : fields.items()) {
-        if (allowType && key == "component") continue;
+        if ((allowType && key == "component") || IsNote(key)) continue;
         const std::string label = type.name + "." + key;
         if (key == "enabled") {
             if (value.is_boolean()) {

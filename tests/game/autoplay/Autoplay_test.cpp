@@ -26,9 +26,10 @@ public:
         PlayerPrefs::UseMemory();
         RegisterGameLayers();
         loaded = content.loader.Load(world.scene(), "world/world.json").ok();
+        plan = LoadErrandPlan(content.loader, kErrandPlanFile);
         if (device) world.scene().System<InputSystem>().channel().backend = std::move(device);
         out = open_memstream(&buffer, &size);
-        autoplay = &InstallAutoplay(world.scene());
+        autoplay = &InstallAutoplay(world.scene(), plan.steps);
         autoplay->SetReporter(std::make_unique<AutoplayReporter>(out));
     }
     ~AutoplayWorld() {
@@ -49,6 +50,7 @@ public:
     GameContent content;
     TestWorld world;
     bool loaded = false;
+    ErrandPlan plan;
     Autoplay* autoplay = nullptr;
     std::FILE* out = nullptr;
     char* buffer = nullptr;
@@ -56,8 +58,7 @@ public:
 };
 
 // The first errands on foot and on the motorcycle, from the start, without the phone.
-std::vector<ErrandStep> ToTheShowroom() {
-    std::vector<ErrandStep> chain = ErrandChain();
+std::vector<ErrandStep> ToTheShowroom(const std::vector<ErrandStep>& chain) {
     std::vector<ErrandStep> out;
     for (const ErrandStep& s : chain) {
         if (s.action == ErrandAction::PressWhenShown) continue;
@@ -72,7 +73,8 @@ std::vector<ErrandStep> ToTheShowroom() {
 TEST(Autoplay, RecoversFromAnOverturnedMotorcycle) {
     AutoplayWorld w;
     ASSERT_TRUE(w.loaded);
-    w.autoplay->SetPlan(ToTheShowroom());
+    ASSERT_TRUE(w.plan.ok()) << w.plan.Report();
+    w.autoplay->SetPlan(ToTheShowroom(w.plan.steps));
     GameObject* bike = w.Find("Motorcycle");
     ASSERT_TRUE(bike);
     auto* rider = w.Find("Player")->GetComponent<qvMotorcycleRiderBasic>();
@@ -104,7 +106,8 @@ TEST(Autoplay, StopsCleanlyWhenThePersonTakesOver) {
     auto person = std::make_shared<ScriptedInput>();
     AutoplayWorld w(person);
     ASSERT_TRUE(w.loaded);
-    w.autoplay->SetPlan(ToTheShowroom());
+    ASSERT_TRUE(w.plan.ok()) << w.plan.Report();
+    w.autoplay->SetPlan(ToTheShowroom(w.plan.steps));
     GameObject* player = w.Find("Player");
     w.world.Simulate(1.0f);
     ASSERT_EQ(w.autoplay->stepName(), "walk to the motorcycle");

@@ -227,5 +227,28 @@ TEST(SceneLoader, BadJsonIsReportedWithItsLine) {
     }
 }
 
+// Keys beginning with '_' are notes wherever a file has keys of its own: they change nothing and
+// are no problem; a key without it is still checked.
+TEST(SceneLoader, KeysBeginningWithAnUnderscoreAreNotes) {
+    TestWorld world;
+    SceneFixture f("loader_notes");
+    SceneLoadResult r = f.loader.LoadText(world.scene(), R"({
+      "_comment": "the file's note",
+      "objects": [
+        {"name": "Lamp", "_comment": "an object's", "prefab": "prefabs/lamp.json",
+         "overrides": {"Bulb": {"_why": "an override's", "Light": {"_": "x", "range": 4}}},
+         "children": [{"name": "Tag", "_note": ["any", "value"], "comment": "not a note",
+                       "components": [{"component": "Watcher", "_comment": "a component's",
+                                       "rate": 3}]}]}
+      ]
+    })",
+                                          "scenes/notes.json");
+    ASSERT_EQ(r.problems.size(), 1u) << r.Report();
+    EXPECT_EQ(r.problems[0].object, "Lamp/Tag");
+    EXPECT_EQ(r.problems[0].field, "comment");
+    EXPECT_FLOAT_EQ(At(world.scene(), "Lamp/Tag").GetComponent<Watcher>()->rate, 3);
+    EXPECT_FLOAT_EQ(At(world.scene(), "Lamp/Bulb").GetComponent<Light>()->range, 4);
+}
+
 }  // namespace
 }  // namespace sawari::test
