@@ -20,6 +20,7 @@
 #include "riding/character/qvThirdPersonCamera.h"
 #include "riding/character/qvThirdPersonController.h"
 #include "riding/character/qvThirdPersonInput.h"
+#include "riding/common/RidingIK.h"
 #include "riding/rider/qvMotorcycleRider.h"
 
 namespace sawari {
@@ -666,33 +667,22 @@ void qvVehicleRider::OnAnimatorIK(int /*layerIndex*/) {
     OnIKFeet(*a);
 }
 
-namespace {
-void Reach(Animator& a, AvatarIKGoal goal, const Transform* target) {
-    float w = target ? 1.0f : 0.0f;
-    a.SetIKPositionWeight(goal, w);
-    a.SetIKRotationWeight(goal, w);
-    if (!target) return;
-    a.SetIKPosition(goal, target->position());
-    a.SetIKRotation(goal, target->rotation());
-}
-}  // namespace
-
 void qvVehicleRider::OnIKHands(Animator& a) {
     VehicleEntrySeat* seat = Seat();
     if (!seat) return;
     bool occupied = seat->seatState == VehicleSeatState::Occupied;
     bool drives = vehicleEntry && vehicleEntry->canDrive;
     if (!seat->ikLeftHand || !occupied) {
-        Reach(a, AvatarIKGoal::LeftHand, nullptr);
+        RidingIK::Reach(a, AvatarIKGoal::LeftHand, nullptr);
     } else if (drives) {
-        Reach(a, AvatarIKGoal::LeftHand, seat->ikLeftHand.get());
+        RidingIK::Reach(a, AvatarIKGoal::LeftHand, seat->ikLeftHand.get());
     }
     bool shifting =
         ridingState_ == VehicleRidingState::GearUp || ridingState_ == VehicleRidingState::GearDown;
     if (!seat->ikRightHand || !occupied || shifting) {
-        Reach(a, AvatarIKGoal::RightHand, nullptr);
+        RidingIK::Reach(a, AvatarIKGoal::RightHand, nullptr);
     } else if (!HasWeapon()) {
-        Reach(a, AvatarIKGoal::RightHand, seat->ikRightHand.get());
+        RidingIK::Reach(a, AvatarIKGoal::RightHand, seat->ikRightHand.get());
     }
 }
 
@@ -700,8 +690,8 @@ void qvVehicleRider::OnIKFeet(Animator& a) {
     VehicleEntrySeat* seat = Seat();
     if (!seat) return;
     bool occupied = seat->seatState == VehicleSeatState::Occupied;
-    Reach(a, AvatarIKGoal::LeftFoot, occupied ? seat->ikLeftFoot.get() : nullptr);
-    Reach(a, AvatarIKGoal::RightFoot, occupied ? seat->ikRightFoot.get() : nullptr);
+    RidingIK::Reach(a, AvatarIKGoal::LeftFoot, occupied ? seat->ikLeftFoot.get() : nullptr);
+    RidingIK::Reach(a, AvatarIKGoal::RightFoot, occupied ? seat->ikRightFoot.get() : nullptr);
 }
 
 // ---- cameras and small operations

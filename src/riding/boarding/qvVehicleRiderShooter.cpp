@@ -16,6 +16,7 @@
 #include "riding/character/qvShooterMeleeInput.h"
 #include "riding/character/qvThirdPersonController.h"
 #include "riding/character/qvThirdPersonInput.h"
+#include "riding/common/RidingIK.h"
 #include "riding/common/TarnMath.h"
 
 namespace sawari {
@@ -24,15 +25,6 @@ namespace {
 float Yaw360(float yaw) {
     float y = std::fmod(yaw, 360.0f);
     return y < 0 ? y + 360.0f : y;
-}
-
-void Reach(Animator& a, AvatarIKGoal goal, const Transform* target) {
-    float w = target ? 1.0f : 0.0f;
-    a.SetIKPositionWeight(goal, w);
-    a.SetIKRotationWeight(goal, w);
-    if (!target) return;
-    a.SetIKPosition(goal, target->position());
-    a.SetIKRotation(goal, target->rotation());
 }
 }  // namespace
 
@@ -168,8 +160,10 @@ void qvVehicleRiderShooter::OnIKHandsShooting(Animator& a) {
     ShooterManager* m = shooterManager.get();
     bool leftGun = m && m->IsLeftHandWeapon();
     // The free hand keeps the wheel; the gun hand follows the shooter.
-    Reach(a, AvatarIKGoal::LeftHand, ready && !leftGun ? seat->ikLeftHand.get() : nullptr);
-    Reach(a, AvatarIKGoal::RightHand, ready && leftGun ? seat->ikRightHand.get() : nullptr);
+    RidingIK::Reach(a, AvatarIKGoal::LeftHand,
+                    ready && !leftGun ? seat->ikLeftHand.get() : nullptr);
+    RidingIK::Reach(a, AvatarIKGoal::RightHand,
+                    ready && leftGun ? seat->ikRightHand.get() : nullptr);
 }
 
 // ---- getting in and out

@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "riding/character/qvThirdPersonController.h"
 #include "riding/character/qvThirdPersonInput.h"
+#include "riding/common/RidingIK.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleInput.h"
 
@@ -57,21 +58,12 @@ Animator* qvMotorcycleRiderBasic::RidingIKAnimator() const {
     return cc ? cc->animator.get() : nullptr;
 }
 
-void qvMotorcycleRiderBasic::Reach(Animator& a, AvatarIKGoal goal, const Transform* target) {
-    float w = target ? 1.0f : 0.0f;
-    a.SetIKPositionWeight(goal, w);
-    a.SetIKRotationWeight(goal, w);
-    if (!target) return;
-    a.SetIKPosition(goal, target->position());
-    a.SetIKRotation(goal, target->rotation());
-}
-
 void qvMotorcycleRiderBasic::PoseFeet(Animator& a, bool onPegs) const {
     qvMotorcycle* vc = vcInput ? vcInput->vc.get() : nullptr;
     if (!vc) return;
     auto foot = [&](AvatarIKGoal goal, const Transform* peg) {
         if (!peg) return;
-        Reach(a, goal, onPegs ? peg : nullptr);
+        RidingIK::Reach(a, goal, onPegs ? peg : nullptr);
     };
     foot(AvatarIKGoal::LeftFoot, vc->ikLeftFoot.get());
     foot(AvatarIKGoal::RightFoot, vc->ikRightFoot.get());
@@ -81,8 +73,8 @@ void qvMotorcycleRiderBasic::OnAnimatorIK(int /*layerIndex*/) {
     Animator* a = RidingIKAnimator();
     if (!a) return;
     qvMotorcycle* vc = vcInput->vc.get();
-    Reach(*a, AvatarIKGoal::LeftHand, vc->ikLeftHand.get());
-    Reach(*a, AvatarIKGoal::RightHand, vc->ikRightHand.get());
+    RidingIK::Reach(*a, AvatarIKGoal::LeftHand, vc->ikLeftHand.get());
+    RidingIK::Reach(*a, AvatarIKGoal::RightHand, vc->ikRightHand.get());
     // Feet go to the pegs while the throttle is pushed; released, they follow the animation.
     PoseFeet(*a, inputSmooth.z >= 0.1f);
 }

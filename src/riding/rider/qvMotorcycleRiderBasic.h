@@ -1,9 +1,10 @@
 #pragma once
-#include "platform/animation/Animator.h"
 #include "platform/math/AnimationCurve.h"
 #include "riding/rider/qvMotorcycleRider.h"
 
 namespace sawari {
+
+class Animator;
 
 // The plain rider: the per-frame and per-step hooks that run the state machine, the mounting
 // and dismounting animations with the root matched to the seat and back, the stick passed to
@@ -48,8 +49,6 @@ protected:
     Routine StartRoutine() override;
     // The animator to pose while riding, none when the IK pass has nothing to do.
     Animator* RidingIKAnimator() const;
-    // The goal at the target with full weights; none lets it go (weights 0).
-    static void Reach(Animator& animator, AvatarIKGoal goal, const Transform* target);
     // The feet on the pegs, or back to the animation; a missing peg is left alone.
     void PoseFeet(Animator& animator, bool onPegs) const;
 

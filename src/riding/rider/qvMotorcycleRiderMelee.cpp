@@ -8,6 +8,7 @@
 #include "riding/character/qvMeleeCombatInput.h"
 #include "riding/character/qvThirdPersonController.h"
 #include "riding/character/qvThirdPersonInput.h"
+#include "riding/common/RidingIK.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleInput.h"
 
@@ -44,8 +45,10 @@ void qvMotorcycleRiderMelee::OnAnimatorIK(int /*layerIndex*/) {
     if (!a) return;
     qvMotorcycle* vc = vcInput->vc.get();
     // A hand that holds a weapon swings it instead of holding the grip.
-    Reach(*a, AvatarIKGoal::LeftHand, HasLeftHandWeapon() ? nullptr : vc->ikLeftHand.get());
-    Reach(*a, AvatarIKGoal::RightHand, HasRightHandWeapon() ? nullptr : vc->ikRightHand.get());
+    RidingIK::Reach(*a, AvatarIKGoal::LeftHand,
+                    HasLeftHandWeapon() ? nullptr : vc->ikLeftHand.get());
+    RidingIK::Reach(*a, AvatarIKGoal::RightHand,
+                    HasRightHandWeapon() ? nullptr : vc->ikRightHand.get());
     PoseFeet(*a, FeetOnPegs());
 }
 

@@ -20,6 +20,7 @@ public:
     int32_t oldHitRecoilLayer = 0;
 
     void OnAnimatorIK(int layerIndex) override;
+    // Either hand holds one, by the hand checks below (a subclass's included).
     bool HasWeapon() const override;
     bool HasLeftHandWeapon() const override;
     bool HasRightHandWeapon() const override;

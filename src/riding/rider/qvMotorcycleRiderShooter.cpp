@@ -7,6 +7,7 @@
 #include "riding/character/qvDrawHideShooterWeapons.h"
 #include "riding/character/qvShooterMeleeInput.h"
 #include "riding/character/qvThirdPersonInput.h"
+#include "riding/common/RidingIK.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleInput.h"
 
@@ -30,10 +31,6 @@ bool qvMotorcycleRiderShooter::HasRightHandWeapon() const {
     return qvMotorcycleRiderMelee::HasRightHandWeapon();
 }
 
-bool qvMotorcycleRiderShooter::HasWeapon() const {
-    return HasLeftHandWeapon() || HasRightHandWeapon();
-}
-
 void qvMotorcycleRiderShooter::OnAnimatorIK(int /*layerIndex*/) {
     Animator* a = RidingIKAnimator();
     if (!a) return;
@@ -41,8 +38,9 @@ void qvMotorcycleRiderShooter::OnAnimatorIK(int /*layerIndex*/) {
     // A reload needs the left hand at the gun.
     bool reloading = shooterManager && shooterManager->isReloading();
     bool leftOff = HasLeftHandWeapon() || reloading;
-    Reach(*a, AvatarIKGoal::LeftHand, leftOff ? nullptr : vc->ikLeftHand.get());
-    Reach(*a, AvatarIKGoal::RightHand, HasRightHandWeapon() ? nullptr : vc->ikRightHand.get());
+    RidingIK::Reach(*a, AvatarIKGoal::LeftHand, leftOff ? nullptr : vc->ikLeftHand.get());
+    RidingIK::Reach(*a, AvatarIKGoal::RightHand,
+                    HasRightHandWeapon() ? nullptr : vc->ikRightHand.get());
     PoseFeet(*a, FeetOnPegs());
 }
 

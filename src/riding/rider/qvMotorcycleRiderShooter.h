@@ -19,7 +19,6 @@ public:
     bool oldUseLeftIK = false, oldUseRightIK = false, oldHipFireShot = false;
 
     void OnAnimatorIK(int layerIndex) override;
-    bool HasWeapon() const override;
     bool HasLeftHandWeapon() const override;
     bool HasRightHandWeapon() const override;
     void EnterActionState() override;
