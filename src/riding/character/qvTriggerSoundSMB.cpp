@@ -1,7 +1,5 @@
 #include "riding/character/qvTriggerSoundSMB.h"
 
-#include <cmath>
-
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -22,23 +20,6 @@ void qvTriggerSoundSMB::PlayClip(Animator& animator) {
         if (const auto& clip = clipList[index]) source->PlayOneShot(clip);
     }
     hasTriggered = false;
-}
-
-void qvTriggerSoundSMB::OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) {
-    hasTriggered = false;  // a new visit arms the NormalizedTime trigger again
-    if (triggerType == TriggerType::EnterState) PlayClip(animator);
-}
-
-void qvTriggerSoundSMB::OnStateUpdate(Animator& animator, const AnimatorStateInfo& info, int) {
-    if (triggerType != TriggerType::NormalizedTime || hasTriggered) return;
-    float t = info.normalizedTime;
-    if (t - std::floor(t) < normalizedTime) return;
-    PlayClip(animator);
-    hasTriggered = true;
-}
-
-void qvTriggerSoundSMB::OnStateExit(Animator& animator, const AnimatorStateInfo&, int) {
-    if (triggerType == TriggerType::ExitState) PlayClip(animator);
 }
 
 }  // namespace sawari
