@@ -1,11 +1,11 @@
 #include "riding/motorcycle/qvMotorcycle.h"
 
 #include <array>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -232,11 +232,9 @@ void qvMotorcycle::RightWhenLeftLying(float deltaTime) {
     int n = Physics::RaycastNonAlloc(p + Vector3(0, 3, 0), Vec3::down, hits, 10.0f);
     float ground = p.y;
     for (int i = 0; i < n; ++i) {
-        if (hits[static_cast<size_t>(i)].rigidbody == rb.get()) continue;
-        if (hits[static_cast<size_t>(i)].collider &&
-            hits[static_cast<size_t>(i)].collider->isTrigger())
-            continue;
-        ground = hits[static_cast<size_t>(i)].point.y;
+        const RaycastHit& hit = hits[static_cast<size_t>(i)];
+        if (hit.rigidbody == rb.get() || (hit.collider && hit.collider->isTrigger())) continue;
+        ground = hit.point.y;
         break;
     }
     transform().SetPosition({p.x, ground + 0.05f, p.z});
