@@ -17,6 +17,7 @@
 #include "platform/packages/character/ThirdPersonCamera.h"
 #include "platform/packages/character/ThrowManager.h"
 #include "platform/physics/BoxCollider.h"
+#include "riding/boarding/SeatSteps.h"
 #include "riding/boarding/qvCarAssistant.h"
 #include "riding/boarding/qvVehicleRiderShooter.h"
 #include "riding/character/qvDrawHideShooterWeapons.h"
@@ -74,21 +75,9 @@ struct ArmedSeatScene {
         world.Simulate(1.0f);  // the car settles, the triggers and riders start
     }
 
-    bool Until(State s, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            world.Step();
-            if (rider->VehicleRiderState() == s) return true;
-        }
-        return false;
-    }
-    bool GetIn() {
-        world.input().TapKey("E");
-        return Until(State::Riding, 5);
-    }
-    bool GetOut() {
-        world.input().TapKey("Q");
-        return Until(State::None, 5);
-    }
+    bool Until(State s, float seconds) { return test::StepUntil(world, *rider, s, seconds); }
+    bool GetIn() { return test::TapIn(world, *rider); }
+    bool GetOut() { return test::TapOut(world, *rider); }
     VehicleEntrySeat& DriverSeat() const { return assistant->entryList[0]->seatList[0]; }
     float Weight(AvatarIKGoal g) const { return animator->GetIKPositionWeight(g); }
 };

@@ -16,6 +16,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "riding/boarding/SeatSteps.h"
 #include "riding/boarding/qvCarAssistant.h"
 #include "riding/character/qvThirdPersonController.h"
 #include "riding/character/qvThirdPersonInput.h"
@@ -63,21 +64,9 @@ struct CarRiderScene {
 
     VehicleEntrySeat& DriverSeat() const { return assistant->entryList[0]->seatList[0]; }
 
-    bool Until(State s, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            world.Step();
-            if (rider->VehicleRiderState() == s) return true;
-        }
-        return false;
-    }
-    bool GetIn() {
-        world.input().TapKey("E");
-        return Until(State::Riding, 5);
-    }
-    bool GetOut() {
-        world.input().TapKey("Q");
-        return Until(State::None, 5);
-    }
+    bool Until(State s, float seconds) { return test::StepUntil(world, *rider, s, seconds); }
+    bool GetIn() { return test::TapIn(world, *rider); }
+    bool GetOut() { return test::TapOut(world, *rider); }
 };
 
 TEST(VehicleRider, GettingInFollowsTheSeatPathAndEndsOnTheSeat) {
