@@ -154,9 +154,10 @@ public:
 
 protected:
     virtual Routine StartRoutine();
+    // The character's animator, none without one.
+    Animator* animator() const;
 
 private:
-    Animator* animator() const;
     qvMotorcycleRider* motorcycleRider() const;
     void EnterSeatedMode();
     void LeaveSeatedMode();

@@ -14,7 +14,6 @@
 #include "riding/boarding/qvCarAssistant.h"
 #include "riding/character/qvDrawHideShooterWeapons.h"
 #include "riding/character/qvShooterMeleeInput.h"
-#include "riding/character/qvThirdPersonController.h"
 #include "riding/character/qvThirdPersonInput.h"
 #include "riding/common/RidingIK.h"
 #include "riding/common/TarnMath.h"
@@ -41,14 +40,12 @@ Routine qvVehicleRiderShooter::StartRoutine() {
 }
 
 float qvVehicleRiderShooter::RotationMagnitude() const {
-    qvThirdPersonController* cc = character();
-    Animator* a = cc ? cc->animator.get() : nullptr;
+    Animator* a = animator();
     return a && a->HasParameter(rotationMagnitudeHash) ? a->GetFloat(rotationMagnitudeHash) : 0;
 }
 
 void qvVehicleRiderShooter::SetRotationMagnitude(float value) {
-    qvThirdPersonController* cc = character();
-    Animator* a = cc ? cc->animator.get() : nullptr;
+    Animator* a = animator();
     if (a && a->HasParameter(rotationMagnitudeHash)) a->SetFloat(rotationMagnitudeHash, value);
 }
 
@@ -126,8 +123,7 @@ void qvVehicleRiderShooter::UpdateHeadTrackAngle() {
 
 void qvVehicleRiderShooter::OnAnimatorIK(int /*layerIndex*/) {
     if (!IsAvailable() || !isOnAction || !vehicleAssistant || !vehicleEntry) return;
-    qvThirdPersonController* cc = character();
-    Animator* a = cc ? cc->animator.get() : nullptr;
+    Animator* a = animator();
     if (!a) return;
     qvShooterMeleeInput* in = shooterMeleeInput.get();
     // A reload or a draw owns the hands; the feet stay on the pedals all the same.
