@@ -287,7 +287,7 @@ void Autoplay::Walk(const ErrandStep& s, double now, double t) {
     WalkStick stick = walker_.Step(at, CameraForward());
     if (stick.arrived) {
         Walker::Apply(stick, in);
-        bool waiting = !s.untilMessage.empty() || !s.untilShown.empty() || !s.untilHidden.empty();
+        bool waiting = s.waitsForScene();
         if (!waiting) {
             Next();
             return;
@@ -475,7 +475,7 @@ void Autoplay::Drive(const ErrandStep& s, double now) {
         std::printf("  car (%.1f %.1f) fwd (%.2f %.2f) tgt %.1f rem %.1f\n", car.position().x,
                     car.position().z, car.forward().x, car.forward().z, driver_.path.targetSpeed(),
                     driver_.path.remaining());
-    bool waiting = !s.untilMessage.empty() || !s.untilShown.empty() || !s.untilHidden.empty();
+    bool waiting = s.waitsForScene();
     if (stopped && !waiting) {
         Next();
         return;
