@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "game/autoplay/FlatMath.h"
 #include "game/autoplay/ScenePlaces.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -23,11 +24,6 @@ namespace sawari {
 namespace {
 constexpr float kTapEvery = 1.5f;  // s between presses of the enter or exit key
 constexpr int kMaxRemounts = 4;
-
-float FlatDistance(const Vector3& a, const Vector3& b) {
-    float dx = a.x - b.x, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dz * dz);
-}
 }  // namespace
 
 Autoplay::Autoplay() = default;

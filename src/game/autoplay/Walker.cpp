@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/autoplay/FlatMath.h"
 #include "platform/input/Input.h"
 
 namespace sawari {
-
-namespace {
-float FlatDistance(const Vector3& a, const Vector3& b) {
-    float dx = a.x - b.x, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dz * dz);
-}
-}  // namespace
 
 void Walker::SetWay(std::vector<Vector3> points) {
     way_ = std::move(points);
