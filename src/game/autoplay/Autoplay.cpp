@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "game/autoplay/FlatMath.h"
 #include "game/autoplay/ScenePlaces.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -23,11 +24,6 @@ namespace sawari {
 namespace {
 constexpr float kTapEvery = 1.5f;  // s between presses of the enter or exit key
 constexpr int kMaxRemounts = 4;
-
-float FlatDistance(const Vector3& a, const Vector3& b) {
-    float dx = a.x - b.x, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dz * dz);
-}
 }  // namespace
 
 Autoplay::Autoplay() = default;
@@ -287,7 +283,7 @@ void Autoplay::Walk(const ErrandStep& s, double now, double t) {
     WalkStick stick = walker_.Step(at, CameraForward());
     if (stick.arrived) {
         Walker::Apply(stick, in);
-        bool waiting = !s.untilMessage.empty() || !s.untilShown.empty() || !s.untilHidden.empty();
+        bool waiting = s.waitsForScene();
         if (!waiting) {
             Next();
             return;
@@ -475,7 +471,7 @@ void Autoplay::Drive(const ErrandStep& s, double now) {
         std::printf("  car (%.1f %.1f) fwd (%.2f %.2f) tgt %.1f rem %.1f\n", car.position().x,
                     car.position().z, car.forward().x, car.forward().z, driver_.path.targetSpeed(),
                     driver_.path.remaining());
-    bool waiting = !s.untilMessage.empty() || !s.untilShown.empty() || !s.untilHidden.empty();
+    bool waiting = s.waitsForScene();
     if (stopped && !waiting) {
         Next();
         return;

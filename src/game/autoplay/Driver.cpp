@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/autoplay/FlatMath.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
@@ -14,7 +15,7 @@ DrivePose PoseOf(const Transform& t, const Rigidbody* body) {
     pose.forward = t.forward();
     Vector3 v = body ? body->velocity() : Vector3(0);
     Vector3 f{pose.forward.x, 0, pose.forward.z};
-    float len = std::sqrt(f.x * f.x + f.z * f.z);
+    float len = FlatLength(f);
     pose.speed = len > 1e-4f ? (v.x * f.x + v.z * f.z) / len : 0.0f;
     return pose;
 }

@@ -46,6 +46,9 @@ struct ErrandStep {
     std::string untilMessage;
     std::string untilShown;
     std::string untilHidden;
+    bool waitsForScene() const {
+        return !untilMessage.empty() || !untilShown.empty() || !untilHidden.empty();
+    }
     std::string watch;       // the object whose showing lets the button be pressed
     float timeLimit = 120;   // s before the step counts as failed
     bool lookAgain = false;  // walls went up since the start: walk by a fresh navigation mesh

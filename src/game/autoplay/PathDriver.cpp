@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/autoplay/FlatMath.h"
+
 namespace sawari {
 
 namespace {
 Vector3 Flat(Vector3 v) {
     v.y = 0;
     return v;
-}
-
-float FlatLength(const Vector3& v) {
-    return std::sqrt(v.x * v.x + v.z * v.z);
 }
 
 // Signed degrees from `from` to `to` about up; positive turns right (x east of z north).

@@ -1,6 +1,6 @@
 #include "game/autoplay/Recovery.h"
 
-#include <cmath>
+#include "game/autoplay/FlatMath.h"
 
 namespace sawari {
 
@@ -15,8 +15,7 @@ void Recovery::Rearm(double now, const Vector3& at) {
 }
 
 bool Recovery::Stuck(double now, const Vector3& at, bool meansToMove) {
-    float dx = at.x - mark_.x, dz = at.z - mark_.z;
-    if (!meansToMove || std::sqrt(dx * dx + dz * dz) >= headway) {
+    if (!meansToMove || FlatDistance(at, mark_) >= headway) {
         Rearm(now, at);
         return false;
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <queue>
 
+#include "game/autoplay/FlatMath.h"
 #include "game/world/Road.h"
 #include "platform/core/Scene.h"
 
@@ -13,11 +14,6 @@ namespace sawari {
 namespace {
 // Points of two roads this close are one junction.
 constexpr float kJoin = 6.0f;
-
-float FlatDistance(const Vector3& a, const Vector3& b) {
-    float dx = a.x - b.x, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dz * dz);
-}
 }  // namespace
 
 RoadRoute::RoadRoute(const Scene& scene) {

@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/autoplay/FlatMath.h"
 #include "platform/input/Input.h"
 
 namespace sawari {
-
-namespace {
-float FlatDistance(const Vector3& a, const Vector3& b) {
-    float dx = a.x - b.x, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dz * dz);
-}
-}  // namespace
 
 void Walker::SetWay(std::vector<Vector3> points) {
     way_ = std::move(points);
@@ -29,10 +23,10 @@ WalkStick Walker::Step(const Vector3& at, const Vector3& cameraForward) {
     }
     Vector3 to = way_[next_] - at;
     to.y = 0;
-    float distance = std::sqrt(to.x * to.x + to.z * to.z);
+    float distance = FlatLength(to);
     Vector3 dir = to / std::max(distance, 1e-4f);
     Vector3 forward{cameraForward.x, 0, cameraForward.z};
-    float fl = std::sqrt(forward.x * forward.x + forward.z * forward.z);
+    float fl = FlatLength(forward);
     forward = fl > 1e-4f ? forward / fl : Vector3(0, 0, 1);
     const Vector3 right{forward.z, 0, -forward.x};
     float remaining = distance;

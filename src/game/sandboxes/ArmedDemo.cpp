@@ -183,10 +183,7 @@ private:
         Transform& me = player->transform();
         switch (story_.phase) {
             case Phase::DrawPistol:
-                if (t > 0.5f && !story_.tapped) {
-                    in.TapKey("Alpha2");
-                    story_.tapped = true;
-                }
+                if (story_.TapDue(t, 0.5f)) in.TapKey("Alpha2");
                 if (guns->CurrentWeapon() && !input->isEquipping()) {
                     lastShot_ = 0;
                     Next(Phase::ShootOnFoot);
@@ -204,10 +201,7 @@ private:
                 break;
             }
             case Phase::SwapForStick:
-                if (!story_.tapped && t > 0.3f) {
-                    in.TapKey("Alpha2");
-                    story_.tapped = true;
-                }
+                if (story_.TapDue(t, 0.3f)) in.TapKey("Alpha2");
                 if (story_.tapped && !guns->CurrentWeapon() && !input->isEquipping() && !drawn_) {
                     in.TapKey("Alpha1");
                     drawn_ = true;
@@ -223,10 +217,7 @@ private:
                 break;
             }
             case Phase::Mount:
-                if (t > 0.3f && !story_.tapped) {
-                    in.TapKey("E");
-                    story_.tapped = true;
-                }
+                if (story_.TapDue(t, 0.3f)) in.TapKey("E");
                 if (rider->riderState == 3) Next(Phase::RidePast);
                 break;
             case Phase::RidePast: {
@@ -262,10 +253,7 @@ private:
                 break;
             }
             case Phase::GetIn:
-                if (t > 0.4f && !story_.tapped) {
-                    in.TapKey("E");
-                    story_.tapped = true;
-                }
+                if (story_.TapDue(t, 0.4f)) in.TapKey("E");
                 if (seated->VehicleRiderState() == VehicleRidingState::Riding) {
                     // Nobody at the wheel: the car drives itself for the passenger.
                     car->SetVehicleController(nullptr, true, true);

@@ -64,10 +64,7 @@ public:
                 break;
             case Phase::GetIn:
             case Phase::GetBackIn:
-                if (t > 0.4f && !story_.tapped) {
-                    in.TapKey("E");
-                    story_.tapped = true;
-                }
+                if (story_.TapDue(t, 0.4f)) in.TapKey("E");
                 if (rider->IsSeated())
                     Next(story_.phase == Phase::GetIn ? Phase::Loop : Phase::Tow);
                 break;

@@ -56,10 +56,7 @@ public:
                 break;
             case Phase::MountNear:
             case Phase::MountFar:
-                if (t > 0.3f && !story_.tapped) {
-                    in.TapKey("E");
-                    story_.tapped = true;
-                }
+                if (story_.TapDue(t, 0.3f)) in.TapKey("E");
                 if (rider->riderState == 3)
                     Next(story_.phase == Phase::MountNear ? Phase::Loop : Phase::ToDitch);
                 break;

@@ -30,6 +30,12 @@ struct ScriptedPhase {
         tapped = false;
         ReleaseScriptedStick();
     }
+    // True once per phase, when `t` first passes `after`: the moment for the phase's tap.
+    bool TapDue(float t, float after) {
+        if (tapped || !(t > after)) return false;
+        tapped = true;
+        return true;
+    }
 };
 
 }  // namespace sawari

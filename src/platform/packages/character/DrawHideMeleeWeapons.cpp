@@ -17,15 +17,9 @@ void DrawHideMeleeWeapons::Start() {
 }
 
 std::array<DrawHideWeapons::WeaponObjects, 2> DrawHideMeleeWeapons::Weapons() const {
-    std::array<WeaponObjects, 2> out{};
     MeleeManager* m = meleeManager.get();
-    if (!m) return out;
-    int i = 0;
-    for (MeleeWeapon* w : {m->leftWeapon.get(), m->rightWeapon.get()}) {
-        if (w) out[i] = {&w->gameObject(), w->holster.get()};
-        ++i;
-    }
-    return out;
+    if (!m) return {};
+    return Pair(m->leftWeapon.get(), m->rightWeapon.get());
 }
 
 }  // namespace sawari

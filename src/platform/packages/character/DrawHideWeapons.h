@@ -55,6 +55,17 @@ protected:
     };
     // The weapons this component handles, left and right; empty entries are skipped.
     virtual std::array<WeaponObjects, 2> Weapons() const = 0;
+    // A manager's left and right weapon, each with its holster.
+    template <class W>
+    static std::array<WeaponObjects, 2> Pair(W* left, W* right) {
+        std::array<WeaponObjects, 2> out{};
+        int i = 0;
+        for (W* w : {left, right}) {
+            if (w) out[i] = {&w->gameObject(), w->holster.get()};
+            ++i;
+        }
+        return out;
+    }
     // The toggle may be used now (the character's input is not locked).
     virtual bool InputAllowed() const;
 
