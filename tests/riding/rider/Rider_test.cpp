@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/HumanoidTemplate.h"
+#include "platform/packages/character/Bones.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/HumanoidFigure.h"
 #include "riding/rider/RiderFixture.h"
@@ -206,10 +207,7 @@ TEST(RiderPose, TheHipsRestOnTheSaddle) {
         const float top = saddle->position().y + 0.05f;  // the saddle is 0.1 m thick
         float hips = 0;
         if (game) {
-            const Transform* bone = nullptr;
-            for (const Transform* t : s.player->GetComponentsInChildren<Transform>()) {
-                if (t->gameObject().name() == "Hips") bone = t;
-            }
+            const Transform* bone = FindBone(s.player->transform(), "Hips");
             ASSERT_NE(bone, nullptr);
             hips = bone->position().y;
         } else {
