@@ -383,12 +383,7 @@ const WorldPass::ProgramState* WorldPass::UseWorldProgram(const WorldFrame& f, u
     if (!program) return nullptr;
     program->Use();
     ProgramState& state = programState_[variant][shadows_ ? 1 : 0][count];
-    if (!state.located) {
-        state.located = true;
-        state.vertexColorsLoc = program->Uniform("uVertexColors");
-        state.unlitLoc = program->Uniform("uUnlit");
-        state.jointsLoc = program->Uniform("uJoints");
-    }
+    state.Locate(*program);
     if (state.generation != generation_) {
         state.generation = generation_;
         state.lights = ~0u;
@@ -480,11 +475,7 @@ void WorldPass::DrawLampPasses(const WorldFrame& f) {
                     program = LampProgram(variant);
                     if (!program) break;
                     program->Use();
-                    if (!state.located) {
-                        state.located = true;
-                        state.vertexColorsLoc = program->Uniform("uVertexColors");
-                        state.jointsLoc = program->Uniform("uJoints");
-                    }
+                    state.Locate(*program);
                     if (state.generation != generation_) {
                         state.generation = generation_;
                         SetFrameUniforms(*program, f);
