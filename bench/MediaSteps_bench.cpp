@@ -20,11 +20,6 @@
 namespace sawari {
 namespace {
 
-void ReportAllocations(benchmark::State& state, long long before) {
-    state.counters["allocs/iter"] =
-        double(AllocationCount() - before) / double(std::max<int64_t>(state.iterations(), 1));
-}
-
 // Six engine-like looping sources mixed into 1/60 s of 48 kHz stereo.
 void BM_MixSixLoops(benchmark::State& state) {
     Scene scene;

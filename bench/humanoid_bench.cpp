@@ -11,11 +11,6 @@
 namespace sawari {
 namespace {
 
-void ReportAllocations(benchmark::State& state, long long before) {
-    state.counters["allocs/iter"] =
-        double(AllocationCount() - before) / double(std::max<int64_t>(state.iterations(), 1));
-}
-
 Animator& Figure(Scene& scene) {
     GameObject& g = scene.Instantiate(HumanoidTemplate());
     AnimatorController c;

@@ -31,8 +31,7 @@ void BM_OnScreenDrag(benchmark::State& state) {
         onScreen.BeginFrame();
         benchmark::DoNotOptimize(input.Axis("Horizontal"));
     }
-    state.counters["allocs/iter"] =
-        double(AllocationCount() - before) / double(std::max<int64_t>(state.iterations(), 1));
+    ReportAllocations(state, before);
 }
 BENCHMARK(BM_OnScreenDrag);
 

@@ -52,22 +52,30 @@ double ProcessCpuSeconds() {
 // Must be set before Mesa starts.
 const int kThreads = [] { return setenv("LP_NUM_THREADS", "2", 0); }();
 
-void BuildScene(benchmark::State& state, Scene& scene, int objects, int texts) {
-    Scene::BuildScope build(scene);
+// A camera looking at a point and the sun behind it, with or without its shadow.
+void AddCameraAndSun(Scene& scene, const Vector3& at, const Vector3& lookAt, bool shadows) {
     GameObject& cam = scene.CreateObject("Camera");
-    cam.transform().SetPosition({0, 12, -30});
-    cam.transform().LookAt(Vector3(0, 0, 10));
+    cam.transform().SetPosition(at);
+    cam.transform().LookAt(lookAt);
     cam.AddComponent<Camera>();
     GameObject& sun = scene.CreateObject("Sun");
     sun.transform().SetEulerAngles({50, -30, 0});
     Light& light = sun.AddComponent<Light>();
     light.type = LightType::Directional;
-    light.shadows = state.range(1) != 0;
-    if (state.range(3) != 0) {
-        GameObject& ground = scene.CreateObject("Ground");
-        ground.AddComponent<MeshFilter>(Meshes::Plane(200, 200));
-        ground.AddComponent<MeshRenderer>().castShadows = false;
-    }
+    light.shadows = shadows;
+}
+
+// A wide plane that catches shadows but casts none.
+void AddGround(Scene& scene) {
+    GameObject& ground = scene.CreateObject("Ground");
+    ground.AddComponent<MeshFilter>(Meshes::Plane(200, 200));
+    ground.AddComponent<MeshRenderer>().castShadows = false;
+}
+
+void BuildScene(benchmark::State& state, Scene& scene, int objects, int texts) {
+    Scene::BuildScope build(scene);
+    AddCameraAndSun(scene, {0, 12, -30}, {0, 0, 10}, state.range(1) != 0);
+    if (state.range(3) != 0) AddGround(scene);
     // Lamps along the front row, as head lights would light a street.
     for (int i = 0; i < state.range(4); ++i) {
         GameObject& lamp = scene.CreateObject("Lamp");
@@ -321,18 +329,8 @@ void BM_FrameSkinnedFigures(benchmark::State& state) {
     std::vector<Transform*> chain;
     {
         Scene::BuildScope build(scene);
-        GameObject& cam = scene.CreateObject("Camera");
-        cam.transform().SetPosition({0, 6, -16});
-        cam.transform().LookAt(Vector3(0, 1, 6));
-        cam.AddComponent<Camera>();
-        GameObject& sun = scene.CreateObject("Sun");
-        sun.transform().SetEulerAngles({50, -30, 0});
-        Light& light = sun.AddComponent<Light>();
-        light.type = LightType::Directional;
-        light.shadows = state.range(1) != 0;
-        GameObject& ground = scene.CreateObject("Ground");
-        ground.AddComponent<MeshFilter>(Meshes::Plane(200, 200));
-        ground.AddComponent<MeshRenderer>().castShadows = false;
+        AddCameraAndSun(scene, {0, 6, -16}, {0, 1, 6}, state.range(1) != 0);
+        AddGround(scene);
         for (int i = 0; i < figures; ++i) {
             GameObject& figure = scene.CreateObject("Figure");
             figure.transform().SetPosition({static_cast<float>(i % 10) * 2.0f - 9.0f, 0.9f,

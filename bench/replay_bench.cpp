@@ -36,8 +36,7 @@ void BM_RecordFrame(benchmark::State& state) {
     recorder.RecordFrame(1.0f / 60.0f, input);  // the header and the line's capacity
     const long long before = AllocationCount();
     for (auto _ : state) recorder.RecordFrame(1.0f / 60.0f, input);
-    state.counters["allocs/iter"] =
-        double(AllocationCount() - before) / double(std::max<int64_t>(state.iterations(), 1));
+    ReportAllocations(state, before);
     recorder.Finish(0);
 }
 BENCHMARK(BM_RecordFrame);
@@ -67,8 +66,7 @@ void BM_ReplayPoll(benchmark::State& state) {
         replay->Poll(input);
         benchmark::DoNotOptimize(input.Axis("Vertical"));
     }
-    state.counters["allocs/iter"] =
-        double(AllocationCount() - before) / double(std::max<int64_t>(state.iterations(), 1));
+    ReportAllocations(state, before);
 }
 BENCHMARK(BM_ReplayPoll);
 

@@ -50,15 +50,14 @@ void BoundingSphere(const DrawItem& item, Vector3& centre, float& radius, float&
     radius = glm::length(b.extents) * scale;
 }
 
-// How near an orthographic camera's view comes to the mesh's box (under the model matrix),
-// along the view. Bounding spheres are a poor measure for a camera looking down on flat things:
-// a wide ground or sea plane would seem to touch the eye and be drawn first, only to be shaded
-// over by everything standing on it.
-float NearestAlongView(const DrawItem& item, const Vector3& eye, const Vector3& forward) {
-    const Matrix4x4& model = item.model;
+// How near an orthographic camera's view comes to the mesh's box (under the model matrix, its
+// centre already placed), along the view. Bounding spheres are a poor measure for a camera
+// looking down on flat things: a wide ground or sea plane would seem to touch the eye and be
+// drawn first, only to be shaded over by everything standing on it.
+float NearestAlongView(const DrawItem& item, const Vector3& centre, const Vector3& eye,
+                       const Vector3& forward) {
     const Bounds& b = item.skin ? item.skin->bounds : (*item.mesh)->bounds();
-    const Vector3 centre = Vector3(model * Vector4(b.center, 1.0f));
-    const glm::mat3 m(model);
+    const glm::mat3 m(item.model);
     // How far the turned box reaches along the view: |forward · each box axis| · extents.
     const float reach = glm::dot(glm::abs(glm::transpose(m) * forward), b.extents);
     return std::max(glm::dot(centre - eye, forward) - reach, 0.0f);
@@ -223,13 +222,14 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
                   sunBox.Sees(centre, radius);
         if (!e.visible && !e.casts) continue;
         e.distance = glm::length(Vector3(item.model[3]) - eye);
-        e.nearest = cam.orthographic ? NearestAlongView(item, eye, forward)
-                                     : std::max(glm::length(centre - eye) - radius, 0.0f);
+        // From the eye to the bounding sphere's nearest point; negative inside it.
+        const float toSphere = glm::length(centre - eye) - radius;
+        e.nearest = cam.orthographic ? NearestAlongView(item, centre, eye, forward)
+                                     : std::max(toSphere, 0.0f);
         if (!item.skin && gpu->lodCount > 1 && f.lodTolerance > 0) {
             // Judged from the nearest point of the bounding sphere, so a large chunk the eye
             // stands beside keeps its detail.
-            const float reach =
-                cam.orthographic ? 1.0f : std::max(glm::length(centre - eye) - radius, nearest);
+            const float reach = cam.orthographic ? 1.0f : std::max(toSphere, nearest);
             const float pixelsPerMetre = focal * scale / reach;
             e.lod = MeshLod::Select(gpu->lods, gpu->lodCount, pixelsPerMetre,
                                     f.lodTolerance * std::max(item.lodToleranceScale, 0.0f));
@@ -383,12 +383,7 @@ const WorldPass::ProgramState* WorldPass::UseWorldProgram(const WorldFrame& f, u
     if (!program) return nullptr;
     program->Use();
     ProgramState& state = programState_[variant][shadows_ ? 1 : 0][count];
-    if (!state.located) {
-        state.located = true;
-        state.vertexColorsLoc = program->Uniform("uVertexColors");
-        state.unlitLoc = program->Uniform("uUnlit");
-        state.jointsLoc = program->Uniform("uJoints");
-    }
+    state.Locate(*program);
     if (state.generation != generation_) {
         state.generation = generation_;
         state.lights = ~0u;
@@ -480,11 +475,7 @@ void WorldPass::DrawLampPasses(const WorldFrame& f) {
                     program = LampProgram(variant);
                     if (!program) break;
                     program->Use();
-                    if (!state.located) {
-                        state.located = true;
-                        state.vertexColorsLoc = program->Uniform("uVertexColors");
-                        state.jointsLoc = program->Uniform("uJoints");
-                    }
+                    state.Locate(*program);
                     if (state.generation != generation_) {
                         state.generation = generation_;
                         SetFrameUniforms(*program, f);

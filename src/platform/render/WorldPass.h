@@ -91,6 +91,13 @@ private:
         uint32_t lights = ~0u;
         int vertexColorsLoc = -1, unlitLoc = -1, jointsLoc = -1;  // looked up once
         bool located = false;
+        void Locate(const GlProgram& program) {
+            if (located) return;
+            located = true;
+            vertexColorsLoc = program.Uniform("uVertexColors");
+            unlitLoc = program.Uniform("uUnlit");
+            jointsLoc = program.Uniform("uJoints");
+        }
     };
     std::array<std::array<std::array<ProgramState, 9>, 2>, kVariants> programState_{};
     std::array<ProgramState, kVariants> lampState_{};

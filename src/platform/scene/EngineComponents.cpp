@@ -44,6 +44,16 @@ ComponentTypeBuilder<C> RegisterCollider(ComponentRegistry& r, std::string name)
     return b;
 }
 
+// A collider of a simple shape placed about its own centre.
+template <class C>
+ComponentTypeBuilder<C> RegisterShape(ComponentRegistry& r, std::string name) {
+    auto b = RegisterCollider<C>(r, std::move(name));
+    b.template Property<Vector3>(
+        "center", [](const C& c) { return c.center(); },
+        [](C& c, const Vector3& v) { c.SetCenter(v); }, "m");
+    return b;
+}
+
 void RegisterPhysics(ComponentRegistry& r) {
     r.Register<Rigidbody>("Rigidbody")
         .Field("mass", &Rigidbody::mass, "kg")
@@ -62,24 +72,15 @@ void RegisterPhysics(ComponentRegistry& r) {
     using Box = BoxCollider;
     using Sphere = SphereCollider;
     using Capsule = CapsuleCollider;
-    RegisterCollider<Box>(r, "BoxCollider")
-        .Property<Vector3>(
-            "center", [](const Box& c) { return c.center(); },
-            [](Box& c, const Vector3& v) { c.SetCenter(v); }, "m")
+    RegisterShape<Box>(r, "BoxCollider")
         .Property<Vector3>(
             "size", [](const Box& c) { return c.size(); },
             [](Box& c, const Vector3& v) { c.SetSize(v); }, "m");
-    RegisterCollider<Sphere>(r, "SphereCollider")
-        .Property<Vector3>(
-            "center", [](const Sphere& c) { return c.center(); },
-            [](Sphere& c, const Vector3& v) { c.SetCenter(v); }, "m")
+    RegisterShape<Sphere>(r, "SphereCollider")
         .Property<float>(
             "radius", [](const Sphere& c) { return c.radius(); },
             [](Sphere& c, float v) { c.SetRadius(v); }, "m");
-    RegisterCollider<Capsule>(r, "CapsuleCollider")
-        .Property<Vector3>(
-            "center", [](const Capsule& c) { return c.center(); },
-            [](Capsule& c, const Vector3& v) { c.SetCenter(v); }, "m")
+    RegisterShape<Capsule>(r, "CapsuleCollider")
         .Property<float>(
             "radius", [](const Capsule& c) { return c.radius(); },
             [](Capsule& c, float v) { c.SetRadius(v); }, "m")

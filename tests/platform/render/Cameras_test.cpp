@@ -79,6 +79,18 @@ protected:
         r.material.unlit = true;
         return g;
     }
+    // A UI image over the screen's left half showing the picture.
+    void ShowOnLeftHalf(const std::shared_ptr<RenderTexture>& picture) {
+        GameObject& canvas = scene->CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        GameObject& panel = scene->CreateObject("Panel");
+        panel.transform().SetParent(&canvas.transform(), false);
+        RectTransform& rt = panel.AddComponent<RectTransform>();
+        rt.anchorMin = {0, 0};
+        rt.anchorMax = {0.5f, 1};
+        rt.sizeDelta = {0, 0};
+        panel.AddComponent<Image>().texture = picture;
+    }
     std::vector<uint8_t> Frame() {
         scene->Step(1);
         return ReadPixels(*surface);
@@ -164,15 +176,7 @@ TEST_F(Cameras, AnImageShowsWhatACameraDrewIntoItsTexture) {
     map.backgroundColor = {1, 0, 1, 1};
     Shape("Ground", Meshes::Plane(6, 6), Vec3::zero, Color::Green(), kMapLayer);
     Shape("Marker", Meshes::Box({1, 1, 1}), {0, 1, 4}, Color::Red(), kMapLayer);
-    GameObject& canvas = scene->CreateObject("Canvas");
-    canvas.AddComponent<Canvas>();
-    GameObject& panel = scene->CreateObject("Panel");
-    panel.transform().SetParent(&canvas.transform(), false);
-    RectTransform& rt = panel.AddComponent<RectTransform>();
-    rt.anchorMin = {0, 0};
-    rt.anchorMax = {0.5f, 1};
-    rt.sizeDelta = {0, 0};
-    panel.AddComponent<Image>().texture = picture;
+    ShowOnLeftHalf(picture);
     auto px = Frame();
     // The image spans x 0..80, y 0..120: the texture's middle at (40, 60); its top tenth (the
     // marker, 4 of 5 m up) at y = 60 + 0.8·60 = 108.
@@ -195,15 +199,7 @@ TEST_F(Cameras, ATextureCameraOnAnIntervalKeepsItsLastPictureBetweenDraws) {
     map.backgroundColor = Color::Black();
     GameObject& marker =
         Shape("Marker", Meshes::Box({20, 1, 20}), Vec3::zero, Color::Red(), kMapLayer);
-    GameObject& canvas = scene->CreateObject("Canvas");
-    canvas.AddComponent<Canvas>();
-    GameObject& panel = scene->CreateObject("Panel");
-    panel.transform().SetParent(&canvas.transform(), false);
-    RectTransform& rt = panel.AddComponent<RectTransform>();
-    rt.anchorMin = {0, 0};
-    rt.anchorMax = {0.5f, 1};
-    rt.sizeDelta = {0, 0};
-    panel.AddComponent<Image>().texture = picture;
+    ShowOnLeftHalf(picture);
     MeshRenderer* paint = marker.GetComponent<MeshRenderer>();
     // Each frame the marker turns another colour; the image shows it only on drawn frames.
     const Color colours[6] = {Color::Red(), Color::Green(), {1, 1, 0, 1},
