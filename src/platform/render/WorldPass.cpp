@@ -382,6 +382,9 @@ const WorldPass::ProgramState* WorldPass::UseWorldProgram(const WorldFrame& f, u
     GlProgram* program = WorldProgram(shadows_, count, variant);
     if (!program) return nullptr;
     program->Use();
+    // A variant the driver could not build draws with the plain program, and shares its state:
+    // two records of which lamps one program was last told of would go stale.
+    if (brokenVariants_ & (1u << variant)) variant = 0;
     ProgramState& state = programState_[variant][shadows_ ? 1 : 0][count];
     state.Locate(*program);
     if (state.generation != generation_) {
