@@ -9,5 +9,5 @@ if command -v ninja >/dev/null 2>&1; then gen=(-G Ninja); fi
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" "${gen[@]}" -DCMAKE_BUILD_TYPE=Release
 fi
-cmake --build "$build" --parallel "$(nproc)" --target sawari >&2
+cmake --build "$build" --parallel "${SAWARI_JOBS:-$(nproc)}" --target sawari >&2
 exec "$build/sawari" "$@"

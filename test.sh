@@ -9,7 +9,7 @@ if command -v ninja >/dev/null 2>&1; then gen=(-G Ninja); fi
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" "${gen[@]}" -DCMAKE_BUILD_TYPE=Debug -DSAWARI_SANITIZE=ON
 fi
-jobs=$(nproc)
+jobs=${SAWARI_JOBS:-$(nproc)}
 bash scripts/check-layers.sh
 cmake --build "$build" --parallel "$jobs"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
