@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
-#include "game/MotorcycleTemplate.h"
+#include "game/vehicles/MotorcycleTemplate.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "AllocCounter.h"
-#include "game/CarTemplate.h"
-#include "game/MotorcycleTemplate.h"
-#include "game/VehicleCameraTemplate.h"
+#include "game/vehicles/CarTemplate.h"
+#include "game/vehicles/MotorcycleTemplate.h"
+#include "game/vehicles/VehicleCameraTemplate.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "AllocCounter.h"
-#include "game/CharacterTemplate.h"
-#include "game/CharacterWeapons.h"
-#include "game/HumanoidTemplate.h"
-#include "game/Layers.h"
+#include "game/characters/CharacterTemplate.h"
+#include "game/characters/CharacterWeapons.h"
+#include "game/characters/HumanoidTemplate.h"
+#include "game/content/Layers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"

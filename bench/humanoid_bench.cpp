@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocCounter.h"
-#include "game/HumanoidTemplate.h"
+#include "game/characters/HumanoidTemplate.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Scene.h"

@@ -9,7 +9,7 @@
 
 #include "AllocCounter.h"
 #include "MallocCounter.h"
-#include "game/MotorcycleTemplate.h"
+#include "game/vehicles/MotorcycleTemplate.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "MallocCounter.h"
-#include "game/GameContent.h"
-#include "game/Layers.h"
+#include "game/content/GameContent.h"
+#include "game/content/Layers.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/navigation/NavMesh.h"

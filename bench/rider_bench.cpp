@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "AllocCounter.h"
-#include "game/CharacterTemplate.h"
-#include "game/Layers.h"
-#include "game/MotorcycleTemplate.h"
+#include "game/characters/CharacterTemplate.h"
+#include "game/content/Layers.h"
+#include "game/vehicles/MotorcycleTemplate.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"

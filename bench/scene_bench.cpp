@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "game/GameContent.h"
+#include "game/content/GameContent.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneSaver.h"

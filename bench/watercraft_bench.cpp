@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "AllocCounter.h"
-#include "game/BoatTemplate.h"
+#include "game/vehicles/BoatTemplate.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"

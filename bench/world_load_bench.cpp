@@ -3,8 +3,8 @@
 // objects built; the target is well under 2 s.
 #include <benchmark/benchmark.h>
 
-#include "game/GameContent.h"
-#include "game/Layers.h"
+#include "game/content/GameContent.h"
+#include "game/content/Layers.h"
 #include "platform/core/Scene.h"
 
 namespace sawari {

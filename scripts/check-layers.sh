@@ -14,10 +14,10 @@ allowed_for() {
         platform/ui) echo "$engine_low platform/input" ;;
         platform/navigation) echo "$engine_low platform/physics" ;;
         platform/render) echo "$engine_low platform/input platform/ui platform/animation" ;;
-        platform/scene)
+        platform/assets)
             echo "$engine_low platform/input platform/ui platform/animation platform/physics" \
                  "platform/audio platform/render platform/services" ;;
-        platform/assets | platform/terrain)
+        platform/scene | platform/terrain)
             echo "$engine_low platform/input platform/ui platform/animation platform/physics" \
                  "platform/audio platform/render platform/services platform/scene platform/assets" ;;
         platform/packages/*)

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/App.h"
+#include "game/app/App.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 

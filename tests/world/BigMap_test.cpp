@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "game/GameContent.h"
-#include "game/Layers.h"
+#include "game/content/GameContent.h"
+#include "game/content/Layers.h"
 #include "game/world/BigMapView.h"
 #include "mission/MiniMapSquare.h"
 #include "platform/render/Camera.h"

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <limits>
 
-#include "game/GameContent.h"
-#include "game/Layers.h"
-#include "game/WorldGrounds.h"
+#include "game/content/GameContent.h"
+#include "game/content/Layers.h"
+#include "game/world/WorldGrounds.h"
 #include "game/world/WorldShape.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/WheelCollider.h"

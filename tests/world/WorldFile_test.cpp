@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "game/GameContent.h"
-#include "game/Layers.h"
-#include "game/WorldGrounds.h"
+#include "game/content/GameContent.h"
+#include "game/content/Layers.h"
+#include "game/world/WorldGrounds.h"
 #include "game/world/MissionButton.h"
 #include "mission/MissionMangerScript.h"
 #include "mission/MyPlayerScr.h"

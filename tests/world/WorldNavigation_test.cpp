@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/GameContent.h"
-#include "game/Layers.h"
+#include "game/content/GameContent.h"
+#include "game/content/Layers.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/packages/ocean/Ocean.h"
 #include "platform/physics/BoxCollider.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameContent.h"
+#include "game/content/GameContent.h"
 #include "game/sandboxes/ScriptedWalk.h"
 #include "game/world/BreakableTarget.h"
 #include "platform/core/GameObject.h"

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "game/CarTemplate.h"
-#include "game/CartTemplate.h"
-#include "game/CharacterTemplate.h"
-#include "game/HumanoidTemplate.h"
-#include "game/MotorcycleTemplate.h"
-#include "game/VehicleCameraTemplate.h"
+#include "game/vehicles/CarTemplate.h"
+#include "game/vehicles/CartTemplate.h"
+#include "game/characters/CharacterTemplate.h"
+#include "game/characters/HumanoidTemplate.h"
+#include "game/vehicles/MotorcycleTemplate.h"
+#include "game/vehicles/VehicleCameraTemplate.h"
 #include "game/sandboxes/ChaseCamera.h"
 #include "game/sandboxes/ScriptedWalk.h"
 #include "platform/core/GameObject.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/HumanoidTemplate.h"
+#include "game/characters/HumanoidTemplate.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Scene.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "game/MotorcycleTemplate.h"
+#include "game/vehicles/MotorcycleTemplate.h"
 #include "game/sandboxes/ChaseCamera.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/GameContent.h"
+#include "game/content/GameContent.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"

@@ -1,6 +1,6 @@
 #include "platform/physics/CharacterJoint.h"
 
-#include "platform/physics/PhysicsInternal.h"
+#include "platform/physics/bullet/PhysicsInternal.h"
 
 namespace sawari {
 

@@ -5,7 +5,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
-#include "platform/physics/WorldImpl.h"
+#include "platform/physics/bullet/WorldImpl.h"
 
 namespace sawari {
 

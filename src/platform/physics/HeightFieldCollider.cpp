@@ -1,7 +1,7 @@
 #include "platform/physics/HeightFieldCollider.h"
 
-#include "platform/physics/HeightFieldShape.h"
-#include "platform/physics/PhysicsInternal.h"
+#include "platform/physics/bullet/HeightFieldShape.h"
+#include "platform/physics/bullet/PhysicsInternal.h"
 
 namespace sawari {
 

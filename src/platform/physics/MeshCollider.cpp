@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/physics/PhysicsInternal.h"
+#include "platform/physics/bullet/PhysicsInternal.h"
 
 namespace sawari {
 

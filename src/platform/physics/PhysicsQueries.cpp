@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/physics/BroadphaseWalk.h"
+#include "platform/physics/bullet/BroadphaseWalk.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/RayShapes.h"
+#include "platform/physics/bullet/RayShapes.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/WorldImpl.h"
+#include "platform/physics/bullet/WorldImpl.h"
 
 namespace sawari {
 

@@ -13,7 +13,7 @@
 #include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
-#include "platform/physics/WorldImpl.h"
+#include "platform/physics/bullet/WorldImpl.h"
 
 namespace sawari {
 

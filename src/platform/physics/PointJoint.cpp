@@ -1,7 +1,7 @@
 #include "platform/physics/PointJoint.h"
 
 #include "platform/core/Transform.h"
-#include "platform/physics/PhysicsInternal.h"
+#include "platform/physics/bullet/PhysicsInternal.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace sawari {

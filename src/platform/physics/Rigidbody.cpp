@@ -4,9 +4,9 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/PhysicsInternal.h"
+#include "platform/physics/bullet/PhysicsInternal.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/WorldImpl.h"
+#include "platform/physics/bullet/WorldImpl.h"
 
 namespace sawari {
 

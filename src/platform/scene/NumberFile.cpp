@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/scene/AssetCache.h"
-#include "platform/scene/SceneFile.h"
+#include "platform/assets/AssetCache.h"
+#include "platform/assets/SceneFile.h"
 
 namespace sawari {
 

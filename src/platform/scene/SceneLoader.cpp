@@ -5,9 +5,9 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Layers.h"
-#include "platform/scene/AssetCache.h"
-#include "platform/scene/Model.h"
-#include "platform/scene/SceneFile.h"
+#include "platform/assets/AssetCache.h"
+#include "platform/assets/Model.h"
+#include "platform/assets/SceneFile.h"
 #include "platform/scene/ScenePath.h"
 
 namespace sawari {

@@ -10,7 +10,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Scene.h"
-#include "platform/scene/AssetCache.h"
+#include "platform/assets/AssetCache.h"
 
 namespace sawari {
 

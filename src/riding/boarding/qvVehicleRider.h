@@ -17,7 +17,7 @@
 #include "riding/boarding/qvVehicleEntry.h"
 #include "riding/boarding/qvVehicleRiderBase.h"
 #include "riding/common/qvTarnCast.h"
-#include "riding/rider/VehicleRidingState.h"
+#include "riding/common/VehicleRidingState.h"
 #include "riding/rider/qvMatchTarget.h"
 
 namespace sawari {

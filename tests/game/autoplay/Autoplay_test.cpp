@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "game/GameContent.h"
-#include "game/Layers.h"
+#include "game/content/GameContent.h"
+#include "game/content/Layers.h"
 #include "game/autoplay/Autoplay.h"
-#include "game/autoplay/AutoplayRun.h"
+#include "game/app/AutoplayRun.h"
 #include "game/autoplay/Rider.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"

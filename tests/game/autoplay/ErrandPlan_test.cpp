@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/App.h"
-#include "game/GameContent.h"
+#include "game/app/App.h"
+#include "game/content/GameContent.h"
 #include "game/autoplay/ErrandPlan.h"
 #include "support/Expect.h"
 #include "support/TempDir.h"

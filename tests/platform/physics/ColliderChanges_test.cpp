@@ -6,7 +6,7 @@
 
 #include "PhysicsFixture.h"
 #include "platform/physics/PhysicMaterial.h"
-#include "platform/physics/PhysicsInternal.h"
+#include "platform/physics/bullet/PhysicsInternal.h"
 
 namespace sawari::test {
 namespace {

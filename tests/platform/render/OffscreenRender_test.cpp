@@ -11,7 +11,7 @@
 #include "platform/render/OffscreenSurface.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/ScreenOverlay.h"
+#include "platform/render/gl/ScreenOverlay.h"
 #include "platform/render/text/TextTextureCache.h"
 
 namespace sawari {

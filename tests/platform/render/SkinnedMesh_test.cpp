@@ -9,7 +9,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/RenderSurface.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "platform/scene/AssetCache.h"
+#include "platform/assets/AssetCache.h"
 #include "support/Expect.h"
 
 namespace sawari::test {

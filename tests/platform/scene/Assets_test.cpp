@@ -8,8 +8,8 @@
 
 #include "TestAssets.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/scene/AssetCache.h"
-#include "platform/scene/GltfImport.h"
+#include "platform/assets/AssetCache.h"
+#include "platform/assets/GltfImport.h"
 #include "support/Expect.h"
 #include "support/TestWorld.h"
 

@@ -5,7 +5,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Light.h"
-#include "platform/scene/AssetCache.h"
+#include "platform/assets/AssetCache.h"
 #include "platform/scene/EngineComponents.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Text.h"

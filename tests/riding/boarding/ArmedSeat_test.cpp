@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "game/CarTemplate.h"
-#include "game/CharacterAnimator.h"
-#include "game/CharacterTemplate.h"
-#include "game/Layers.h"
-#include "game/VehicleCameraTemplate.h"
+#include "game/vehicles/CarTemplate.h"
+#include "game/characters/CharacterAnimator.h"
+#include "game/characters/CharacterTemplate.h"
+#include "game/content/Layers.h"
+#include "game/vehicles/VehicleCameraTemplate.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/car/CarController.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game/CarTemplate.h"
-#include "game/Layers.h"
-#include "game/VehicleCameraTemplate.h"
+#include "game/vehicles/CarTemplate.h"
+#include "game/content/Layers.h"
+#include "game/vehicles/VehicleCameraTemplate.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/physics/CapsuleCollider.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "game/CarTemplate.h"
-#include "game/CharacterTemplate.h"
-#include "game/Layers.h"
-#include "game/MotorcycleTemplate.h"
-#include "game/VehicleCameraTemplate.h"
+#include "game/vehicles/CarTemplate.h"
+#include "game/characters/CharacterTemplate.h"
+#include "game/content/Layers.h"
+#include "game/vehicles/MotorcycleTemplate.h"
+#include "game/vehicles/VehicleCameraTemplate.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/character/HeadTrack.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/CharacterWeapons.h"
+#include "game/characters/CharacterWeapons.h"
 #include "platform/packages/character/ShooterManager.h"
 #include "riding/boarding/qvVehicleRider.h"
 #include "riding/character/qvDrawHideShooterWeapons.h"

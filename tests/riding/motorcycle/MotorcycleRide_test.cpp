@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/MotorcycleTemplate.h"
+#include "game/vehicles/MotorcycleTemplate.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"

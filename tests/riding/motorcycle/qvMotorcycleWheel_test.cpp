@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "game/MotorcycleTemplate.h"
+#include "game/vehicles/MotorcycleTemplate.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"

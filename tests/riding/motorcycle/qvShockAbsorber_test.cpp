@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "game/MotorcycleTemplate.h"
+#include "game/vehicles/MotorcycleTemplate.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleWheel.h"
 #include "riding/motorcycle/qvRearAxle.h"

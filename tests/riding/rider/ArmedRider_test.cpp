@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/CharacterAnimator.h"
+#include "game/characters/CharacterAnimator.h"
 #include "platform/animation/Animator.h"
 #include "platform/packages/character/DrawHideMeleeWeapons.h"
 #include "platform/packages/character/MeleeManager.h"

@@ -1,9 +1,9 @@
 #pragma once
 // A motorcycle on flat ground and the player's character beside it, both from the game's own
 // templates, with the rider ready to take the enter button.
-#include "game/CharacterTemplate.h"
-#include "game/Layers.h"
-#include "game/MotorcycleTemplate.h"
+#include "game/characters/CharacterTemplate.h"
+#include "game/content/Layers.h"
+#include "game/vehicles/MotorcycleTemplate.h"
 #include "platform/packages/character/HeadTrack.h"
 #include "platform/packages/character/Ragdoll.h"
 #include "platform/physics/CapsuleCollider.h"

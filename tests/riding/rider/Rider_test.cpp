@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/HumanoidTemplate.h"
+#include "game/characters/HumanoidTemplate.h"
 #include "platform/packages/character/Bones.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/HumanoidFigure.h"

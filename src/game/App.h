@@ -1,7 +1,0 @@
-#pragma once
-#include "game/CommandLine.h"
-
-namespace sawari {
-// Runs the game (or a sandbox) as the options say; returns the process exit code.
-int RunApp(const Options& options);
-}  // namespace sawari

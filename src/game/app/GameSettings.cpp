@@ -1,0 +1,65 @@
+#include "game/app/GameSettings.h"
+
+#include <algorithm>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Scene.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/SdlInput.h"
+#include "platform/render/GameWindow.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/services/PlayerPrefs.h"
+
+namespace sawari {
+
+namespace {
+constexpr float kMouseAxisPerPixel = 0.1f;  // the window's default at sensitivity 1
+}
+
+GameSettings GameSettings::Load() {
+    GameSettings s;
+    s.masterVolume = std::clamp(PlayerPrefs::GetFloat(kMasterVolume, 1), 0.0f, 1.0f);
+    s.effectsVolume = std::clamp(PlayerPrefs::GetFloat(kEffectsVolume, 1), 0.0f, 1.0f);
+    s.mouseSensitivity =
+        std::clamp(PlayerPrefs::GetFloat(kMouseSensitivity, 1), kMinSensitivity, kMaxSensitivity);
+    s.invertY = PlayerPrefs::GetInt(kInvertY, 0) != 0;
+    s.fullScreen = PlayerPrefs::GetInt(kFullScreen, 0) != 0;
+    return s;
+}
+
+void GameSettings::Save() const {
+    PlayerPrefs::SetFloat(kMasterVolume, masterVolume);
+    PlayerPrefs::SetFloat(kEffectsVolume, effectsVolume);
+    PlayerPrefs::SetFloat(kMouseSensitivity, mouseSensitivity);
+    PlayerPrefs::SetInt(kInvertY, invertY ? 1 : 0);
+    PlayerPrefs::SetInt(kFullScreen, fullScreen ? 1 : 0);
+}
+
+void GameSettings::Sync(Scene& scene) {
+    if (RenderSystem* render = scene.FindSystem<RenderSystem>()) {
+        if (auto* window = dynamic_cast<GameWindow*>(render->surface())) {
+            if (window->fullscreen() != fullScreen) {
+                fullScreen = window->fullscreen();
+                Save();
+            }
+        }
+    }
+}
+
+void GameSettings::Apply(Scene& scene) const {
+    AudioSystem& audio = scene.System<AudioSystem>();
+    audio.masterVolume = masterVolume;
+    audio.effectsVolume = effectsVolume;
+    if (auto* mouse =
+            dynamic_cast<SdlInput*>(scene.System<InputSystem>().channel().backend.get())) {
+        mouse->mouseSensitivity = kMouseAxisPerPixel * mouseSensitivity;
+        mouse->invertMouseY = invertY;
+    }
+    if (RenderSystem* render = scene.FindSystem<RenderSystem>()) {
+        if (auto* window = dynamic_cast<GameWindow*>(render->surface())) {
+            window->SetFullscreen(fullScreen);
+        }
+    }
+}
+
+}  // namespace sawari

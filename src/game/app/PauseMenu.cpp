@@ -1,0 +1,279 @@
+#include "game/app/PauseMenu.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/app/SceneRunner.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/services/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace sawari {
+
+namespace {
+constexpr float kButtonHeight = 52;
+const Color kButtonColor{0.18f, 0.22f, 0.30f, 0.95f};
+const Color kTextColor{1, 1, 1, 1};
+
+RectTransform& Place(GameObject& g, float x, float y, float width, float height) {
+    RectTransform& rt = g.AddComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = {0.5f, 0.5f};
+    rt.anchoredPosition = {x, y};
+    rt.sizeDelta = {width, height};
+    return rt;
+}
+
+std::string Percent(float v) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d%%", static_cast<int>(std::lround(v * 100)));
+    return text;
+}
+
+std::string Times(float v) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2fx", v);
+    return text;
+}
+}  // namespace
+
+PauseMenu& PauseMenu::Install(Scene& scene, std::function<void()> restart) {
+    GameObject& root = scene.CreateObject("PauseMenu");
+    PauseMenu& menu = root.AddComponent<PauseMenu>();
+    menu.restart = std::move(restart);
+    menu.settings_ = GameSettings::Load();
+    menu.Build();
+    menu.settings_.Apply(scene);
+    return menu;
+}
+
+PauseMenu& PauseMenu::Install(Scene& scene, SceneRunner& runner) {
+    return Install(scene, [&runner] { runner.RequestRestart(); });
+}
+
+void PauseMenu::Build() {
+    GameObject& canvas = scene().CreateObject("PauseCanvas", &transform());
+    Canvas& layer = canvas.AddComponent<Canvas>();
+    layer.sortingOrder = 1000;  // over every game panel
+    layer.modal = true;         // the focus stays in the menu while it is open
+    canvas_ = &canvas;
+    // A dim veil over the game that also takes the clicks meant for what lies under it.
+    GameObject& veil = scene().CreateObject("Veil", &canvas.transform());
+    RectTransform& all = veil.AddComponent<RectTransform>();
+    all.anchorMin = {0, 0};
+    all.anchorMax = {1, 1};
+    all.sizeDelta = {0, 0};
+    veil.AddComponent<Image>().color = {0, 0, 0, 0.6f};
+
+    GameObject& main = Panel("Main");
+    main_ = &main;
+    AddText(main.transform(), "Paused", 0, 190, 400, 40);
+    AddButton(main.transform(), "Resume", 0, 100, 320)
+        .onClick.AddListener(this, &PauseMenu::Resume);
+    Button& again = AddButton(main.transform(), "Restart from the opening", 0, 30, 320);
+    again.onClick.AddListener(this, &PauseMenu::Restart);
+    restartButton_ = &again;
+    AddButton(main.transform(), "Settings", 0, -40, 320)
+        .onClick.AddListener(this, &PauseMenu::ShowSettings);
+    AddButton(main.transform(), "Quit", 0, -110, 320).onClick.AddListener(this, &PauseMenu::Quit);
+
+    GameObject& panel = Panel("Settings");
+    settingsPanel_ = &panel;
+    Transform& p = panel.transform();
+    AddText(p, "Settings", 0, 230, 400, 36);
+    master_ =
+        AddSliderRow(p, "Master volume", 160, 0, 1, 0.1f, settings_.masterVolume, [this](float v) {
+            settings_.masterVolume = v;
+            Changed();
+        });
+    effects_ =
+        AddSliderRow(p, "Effects volume", 95, 0, 1, 0.1f, settings_.effectsVolume, [this](float v) {
+            settings_.effectsVolume = v;
+            Changed();
+        });
+    mouse_ = AddSliderRow(p, "Mouse sensitivity", 30, GameSettings::kMinSensitivity,
+                          GameSettings::kMaxSensitivity, 0.25f, settings_.mouseSensitivity,
+                          [this](float v) {
+                              settings_.mouseSensitivity = v;
+                              Changed();
+                          });
+    Button& invert = AddButton(p, "", 0, -40, 420, "Invert Y");
+    invert.onClick.AddListener([this] {
+        settings_.invertY = !settings_.invertY;
+        Changed();
+    });
+    invertLabel_ = invert.gameObject().GetComponentInChildren<Text>();
+    Button& full = AddButton(p, "", 0, -105, 420, "Full screen");
+    full.onClick.AddListener([this] {
+        settings_.fullScreen = !settings_.fullScreen;
+        Changed();
+    });
+    fullScreenLabel_ = full.gameObject().GetComponentInChildren<Text>();
+    AddButton(p, "Back", 0, -190, 320).onClick.AddListener(this, &PauseMenu::ShowMain);
+
+    Refresh();
+    main.SetActive(true);
+    panel.SetActive(false);
+    canvas.SetActive(false);
+}
+
+GameObject& PauseMenu::Panel(const char* name) {
+    GameObject& g = scene().CreateObject(name, &canvas_->transform());
+    Place(g, 0, 0, 760, 560);
+    g.AddComponent<Image>().color = {0.07f, 0.09f, 0.13f, 0.92f};
+    return g;
+}
+
+Button& PauseMenu::AddButton(Transform& parent, const std::string& label, float x, float y,
+                             float width, const std::string& name) {
+    GameObject& g = scene().CreateObject(name.empty() ? label : name, &parent);
+    Place(g, x, y, width, kButtonHeight);
+    g.AddComponent<Image>().color = kButtonColor;
+    Button& b = g.AddComponent<Button>();
+    Text& t = AddText(g.transform(), label, 0, 0, width, 24);
+    t.raycastTarget = false;
+    return b;
+}
+
+Text& PauseMenu::AddText(Transform& parent, const std::string& text, float x, float y, float width,
+                         int fontSize) {
+    GameObject& g = scene().CreateObject("Label", &parent);
+    Place(g, x, y, width, static_cast<float>(fontSize) + 16);
+    Text& t = g.AddComponent<Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.color = kTextColor;
+    t.alignment = TextAnchor::MiddleCenter;
+    t.raycastTarget = false;
+    return t;
+}
+
+PauseMenu::Row PauseMenu::AddSliderRow(Transform& parent, const std::string& label, float y,
+                                       float min, float max, float step, float value,
+                                       std::function<void(float)> changed) {
+    GameObject& row = scene().CreateObject(label, &parent);
+    Place(row, 0, y, 720, kButtonHeight);
+    Text& name = AddText(row.transform(), label, -245, 0, 220, 22);
+    name.alignment = TextAnchor::MiddleLeft;
+    GameObject& track = scene().CreateObject("Slider", &row.transform());
+    Place(track, 60, 0, 200, 20);
+    track.AddComponent<Image>().color = {0.3f, 0.35f, 0.45f, 1};
+    Slider& slider = track.AddComponent<Slider>();
+    slider.minValue = min;
+    slider.maxValue = max;
+    slider.SetValueWithoutNotify(value);
+    slider.onValueChanged.AddListener(std::move(changed));
+    Ref<Slider> s = &slider;
+    AddButton(row.transform(), "-", -80, 0, 52).onClick.AddListener([s, step] {
+        if (Slider* t = s.get()) t->SetValue(t->value() - step);
+    });
+    AddButton(row.transform(), "+", 200, 0, 52).onClick.AddListener([s, step] {
+        if (Slider* t = s.get()) t->SetValue(t->value() + step);
+    });
+    Text& shown = AddText(row.transform(), "", 290, 0, 90, 22);
+    return Row{&slider, &shown};
+}
+
+void PauseMenu::Changed() {
+    settings_.Save();
+    settings_.Apply(scene());
+    Refresh();
+}
+
+void PauseMenu::Refresh() {
+    if (Text* t = master_.value.get()) t->text = Percent(settings_.masterVolume);
+    if (Text* t = effects_.value.get()) t->text = Percent(settings_.effectsVolume);
+    if (Text* t = mouse_.value.get()) t->text = Times(settings_.mouseSensitivity);
+    if (Text* t = invertLabel_.get()) {
+        t->text = settings_.invertY ? "Invert Y: on" : "Invert Y: off";
+    }
+    if (Text* t = fullScreenLabel_.get()) {
+        t->text = settings_.fullScreen ? "Full screen: on" : "Full screen: off";
+    }
+    if (Button* b = restartButton_.get()) b->interactable = static_cast<bool>(restart);
+}
+
+bool PauseMenu::settingsShown() const {
+    GameObject* p = settingsPanel_.get();
+    return paused_ && p && p->activeSelf();
+}
+
+void PauseMenu::Update() {
+    bool toggle = MenuInput::GetKeyDown("Escape") || MenuInput::GetButtonDown("Start");
+    bool back = paused_ && MenuInput::GetButtonDown("B");
+    if (!toggle && !back) return;
+    if (!paused_) {
+        if (toggle) Pause();
+    } else if (settingsShown()) {
+        ShowMain();
+    } else {
+        Resume();
+    }
+}
+
+void PauseMenu::Pause() {
+    if (paused_) return;
+    paused_ = true;
+    Clock& clock = scene().clock();
+    timeScaleBefore_ = clock.timeScale;
+    clock.timeScale = 0;
+    scene().System<AudioSystem>().paused = true;
+    // The keys that work the menu are not the game's.
+    scene().System<InputSystem>().channel().GateGame(true);
+    settings_.Sync(scene());
+    Refresh();
+    ShowMain();
+    if (GameObject* c = canvas_.get()) c->SetActive(true);
+}
+
+void PauseMenu::Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    scene().clock().timeScale = timeScaleBefore_;
+    scene().System<AudioSystem>().paused = false;
+    scene().System<InputSystem>().channel().GateGame(false);
+    if (GameObject* c = canvas_.get()) c->SetActive(false);
+}
+
+void PauseMenu::Restart() {
+    if (!restart) {
+        Debug::LogWarning("PauseMenu: this run cannot restart from the opening");
+        return;
+    }
+    Resume();
+    restart();
+}
+
+void PauseMenu::ShowSettings() {
+    if (GameObject* m = main_.get()) m->SetActive(false);
+    if (GameObject* s = settingsPanel_.get()) s->SetActive(true);
+}
+
+void PauseMenu::ShowMain() {
+    if (GameObject* s = settingsPanel_.get()) s->SetActive(false);
+    if (GameObject* m = main_.get()) m->SetActive(true);
+}
+
+void PauseMenu::Quit() {
+    Application::Quit();
+}
+
+void PauseMenu::OnDestroy() {
+    // A menu removed while open must not leave the game frozen.
+    if (paused_) {
+        scene().clock().timeScale = timeScaleBefore_;
+        if (AudioSystem* a = scene().FindSystem<AudioSystem>()) a->paused = false;
+        if (InputSystem* i = scene().FindSystem<InputSystem>()) i->channel().GateGame(false);
+    }
+}
+
+}  // namespace sawari

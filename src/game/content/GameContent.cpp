@@ -1,0 +1,43 @@
+#include "game/content/GameContent.h"
+
+#include "game/vehicles/BoatTemplate.h"
+#include "game/vehicles/CarTemplate.h"
+#include "game/characters/CharacterTemplate.h"
+#include "game/characters/HumanoidTemplate.h"
+#include "game/vehicles/MotorcycleTemplate.h"
+#include "game/vehicles/VehicleCameraTemplate.h"
+#include "game/content/WorldComponents.h"
+#include "game/world/WorldGrounds.h"
+#include "game/autoplay/AutoplayComponents.h"
+#include "game/sandboxes/ShowcaseScene.h"
+#include "platform/packages/onscreen/OnScreenComponents.h"
+#include "platform/scene/EngineComponents.h"
+
+namespace sawari {
+
+void RegisterGameComponents(ComponentRegistry& registry) {
+    RegisterShowcaseComponents(registry);
+    RegisterOnScreenComponents(registry);
+    RegisterMissionComponents(registry);
+    RegisterWorldComponents(registry);
+    RegisterAutoplayComponents(registry);
+}
+
+GameContent::GameContent(std::string assetsRoot)
+    : assets(std::move(assetsRoot)), loader(registry, assets) {
+    RegisterEngineComponents(registry);
+    RegisterGameComponents(registry);
+    // The motorcycle knows the world's four grounds by the materials the terrain and roads use.
+    loader.AddTemplate("Motorcycle", MotorcycleTemplate(MakeWorldGrounds(assets)));
+    loader.AddTemplate("Car", CarTemplate(MakeWorldGrounds(assets)));
+    loader.AddTemplate("Boat", BoatTemplate());
+    loader.AddTemplate("Crate", CrateTemplate());
+    // The player: the on-foot character with both riders, in the humanoid's body.
+    loader.AddTemplate("Player", CharacterTemplate(HumanoidTemplate()));
+    // The same player carrying a pistol and a stick.
+    loader.AddTemplate("ArmedPlayer", ArmedCharacterTemplate(HumanoidTemplate()));
+    // The camera a boarded car hands the view to.
+    loader.AddTemplate("VehicleCamera", VehicleCameraTemplate());
+}
+
+}  // namespace sawari

@@ -1,0 +1,15 @@
+#include "game/content/Layers.h"
+
+#include "platform/core/Layers.h"
+
+namespace sawari {
+
+void RegisterGameLayers() {
+    Layers::SetName(GameLayer::Player, "Player");
+    Layers::SetName(GameLayer::Vehicle, "Vehicle");
+    Layers::SetName(GameLayer::Minimap, "Minimap");
+    Layers::SetName(GameLayer::Foliage, "Foliage");
+    Layers::SetName(GameLayer::Bigmap, "Bigmap");
+}
+
+}  // namespace sawari

@@ -1,0 +1,194 @@
+#include "game/vehicles/MotorcycleEffects.h"
+
+#include <string>
+
+#include "game/content/Layers.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
+#include "riding/effects/qvBoostPlayer.h"
+#include "riding/effects/qvExhaustManager.h"
+#include "riding/effects/qvGroundSmokeEmitter.h"
+#include "riding/effects/qvParticleEmitter.h"
+#include "riding/effects/qvParticlePlayer.h"
+#include "riding/motorcycle/qvJumpForce.h"
+#include "riding/motorcycle/qvMotorcycle.h"
+#include "riding/motorcycle/qvVehicleLight.h"
+
+namespace sawari {
+
+namespace {
+
+// Shown by the jump force, a player plays its effect; it hides itself once the effect is over.
+class PlayOnShow final : public Behaviour {
+public:
+    void OnEnable() override {
+        if (auto* player = GetComponent<qvParticlePlayer>()) player->Play();
+    }
+};
+
+GameObject& Child(Scene& scene, const std::string& name, Transform& parent, const Vector3& at,
+                  const Vector3& euler = Vec3::zero) {
+    GameObject& g = scene.CreateObject(name, &parent);
+    g.transform().SetLocalPosition(at);
+    g.transform().SetLocalEulerAngles(euler);
+    g.SetLayer(GameLayer::Vehicle);
+    return g;
+}
+
+ParticleSystem& Particles(GameObject& g, float lifetime, float speed, float size,
+                          const Color& start, const Color& end, float endSize) {
+    auto& ps = g.AddComponent<ParticleSystem>();
+    ps.main.startLifetime = lifetime;
+    ps.main.startSpeed = speed;
+    ps.main.startSize = size;
+    ps.main.startColor = start;
+    ps.main.simulationSpace = ParticleSystem::SimulationSpace::World;
+    ps.overLifetime.enabled = true;
+    ps.overLifetime.endColorMultiplier = end;
+    ps.overLifetime.endSizeMultiplier = endSize;
+    ps.shape.angle = 12;
+    ps.shape.radius = 0.03f;
+    return ps;
+}
+
+// A burst of `count` when played; no emission of its own.
+void Burst(ParticleSystem& ps, float count) {
+    ps.main.looping = false;
+    ps.main.duration = 0.2f;
+    ps.main.playOnAwake = false;
+    ps.emission.rateOverTimeMultiplier = 0;
+    ps.emission.bursts.push_back({0, MinMaxCurve(count), 1, 0.01f, 1});
+}
+
+void AddLights(Scene& scene, Transform& body) {
+    GameObject& head = Child(scene, "HeadLight", body, {0, 0.98f, 0.68f}, {8, 0, 0});
+    auto& beam = head.AddComponent<Light>();
+    beam.type = LightType::Spot;
+    beam.color = {1, 0.96f, 0.86f, 1};
+    beam.range = 35;
+    beam.spotAngle = 55;
+    head.AddComponent<LensFlare>().size = 0.45f;
+    head.AddComponent<qvHeadLight>().lightIntensity = 4;
+
+    GameObject& brake = Child(scene, "BrakeLight", body, {0, 0.9f, -0.78f});
+    auto& glow = brake.AddComponent<Light>();
+    glow.color = {1, 0.08f, 0.04f, 1};
+    glow.range = 3.5f;
+    brake.AddComponent<LensFlare>().size = 0.22f;
+    brake.AddComponent<qvBrakeLight>().lightIntensity = 2.5f;
+}
+
+void AddExhaust(Scene& scene, Transform& body) {
+    GameObject& exhaust = Child(scene, "Exhaust", body, Vec3::zero);
+    for (float x : {-0.16f, 0.16f}) {
+        // The pipe opens backwards and a little up.
+        GameObject& pipe = Child(scene, x < 0 ? "PipeLeft" : "PipeRight", exhaust.transform(),
+                                 {x, 0.42f, -0.78f}, {-10, 180, 0});
+        Particles(pipe, 0.12f, 3, 0.09f, {1, 0.62f, 0.15f, 0.95f}, {1, 0.25f, 0.05f, 0}, 0.3f);
+        GameObject& smoke = Child(scene, "Smoke", pipe.transform(), {0, 0, 0.05f});
+        auto& puff =
+            Particles(smoke, 1.8f, 0.8f, 0.12f, {0.5f, 0.5f, 0.53f, 0.4f}, {1, 1, 1, 0}, 5);
+        puff.main.gravityModifier = -0.03f;  // warm: it rises a little as it drifts
+        pipe.AddComponent<qvParticleEmitter>();
+    }
+    auto& manager = exhaust.AddComponent<qvExhaustManager>();
+    // Sizes in metres for this machine: the defaults suit a bigger scale.
+    manager.sizeMinMax = {0.08f, 0.2f, 0};
+    manager.speedMinMax = {0.8f, 3.5f, 0};
+}
+
+void AddDust(Scene& scene, Transform& root) {
+    GameObject& dust = Child(scene, "Dust", root, {0, 0.05f, -0.95f}, {-60, 180, 0});
+    auto& ps = Particles(dust, 1.2f, 1.2f, 0.35f, {0.62f, 0.52f, 0.4f, 0.35f}, {1, 1, 1, 0}, 3);
+    ps.emission.rateOverTimeMultiplier = 25;
+    ps.shape.angle = 35;
+    ps.shape.radius = 0.2f;
+    dust.AddComponent<qvGroundSmokeEmitter>().speedThreshold = 12;
+}
+
+void AddBoost(Scene& scene, Transform& body) {
+    const AudioClips& clips = AudioClips::Shared();
+    GameObject& flame = Child(scene, "BoostFlame", body, {0, 0.42f, -0.8f}, {-10, 180, 0});
+    auto& blue =
+        Particles(flame, 0.15f, 5, 0.14f, {0.55f, 0.75f, 1, 0.9f}, {1, 0.5f, 0.2f, 0}, 0.4f);
+    blue.emission.rateOverTimeMultiplier = 90;
+    flame.AddComponent<qvBoostPlayer>();
+
+    GameObject& shot = Child(scene, "BoostShot", body, {0, 0.42f, -0.8f}, {-10, 180, 0});
+    Burst(Particles(shot, 0.35f, 6, 0.2f, {1, 0.85f, 0.5f, 1}, {1, 0.3f, 0.05f, 0}, 2), 24);
+    auto& whoosh = shot.AddComponent<AudioSource>();
+    whoosh.playOnAwake = false;
+    whoosh.spatialBlend = 1;
+    shot.AddComponent<qvBoostOneShotPlayer>().audioClipList = {clips.boostWhoosh};
+
+    GameObject& chain = Child(scene, "BoostExplosions", body, Vec3::zero);
+    auto& explosions = chain.AddComponent<qvBoostExplostionPlayer>();
+    for (int i = 0; i < 3; ++i) {
+        GameObject& bang = Child(scene, "Explosion" + std::to_string(i), chain.transform(),
+                                 {i == 1 ? 0.16f : -0.16f, 0.42f, -0.85f}, {-10, 180, 0});
+        auto& fire =
+            Particles(bang, 0.3f, 4, 0.25f, {1, 0.5f, 0.1f, 1}, {0.3f, 0.1f, 0.05f, 0}, 2.5f);
+        Burst(fire, 16);
+        auto& sound = bang.AddComponent<AudioSource>();
+        sound.playOnAwake = false;
+        sound.spatialBlend = 1;
+        auto& player = bang.AddComponent<qvParticlePlayer>();
+        player.audioClipList = {clips.boostBang};
+        explosions.boostExplosionPlayers.emplace_back(&player);
+    }
+}
+
+// A gust ring from the ground, a puff in the air; both bound to the machine's jump events.
+void AddJumpForce(Scene& scene, GameObject& root) {
+    auto& jump = root.AddComponent<qvJumpForce>();
+    jump.usePhysicalForce = true;
+    jump.forceRadius = 6;
+    jump.force = 2500;
+    jump.forceTargetLayerMaks = 1 << GameLayer::Default;
+    const struct {
+        const char* name;
+        Color color;
+        float speed;
+        Ref<GameObject>* slot;
+    } effects[] = {
+        {"JumpGroundGust", {0.62f, 0.55f, 0.45f, 0.5f}, 5, &jump.onGroundVfx},
+        {"JumpAirPuff", {0.85f, 0.85f, 0.88f, 0.4f}, 2, &jump.onAirVfx},
+    };
+    for (const auto& e : effects) {
+        GameObject& g = Child(scene, e.name, root.transform(), {0, 0.1f, 0}, {-90, 0, 0});
+        g.SetActive(false);  // shown by the jump force
+        auto& ps = Particles(g, 0.8f, e.speed, 0.4f, e.color, {1, 1, 1, 0}, 3);
+        ps.shape.angle = 85;  // nearly flat: a ring along the ground
+        Burst(ps, 30);
+        auto& player = g.AddComponent<qvParticlePlayer>();
+        player.useAutoDestroy = true;
+        player.onlyDeactivate = true;
+        g.AddComponent<PlayOnShow>();
+        *e.slot = &g;
+    }
+    auto* vc = root.GetComponent<qvMotorcycle>();
+    if (!vc) return;
+    Ref<qvJumpForce> force = &jump;
+    vc->OnJumpOnGround.AddListener([force] {
+        if (force) force->StartOneTimeForce(true);
+    });
+    vc->OnJumpOnAir.AddListener([force] {
+        if (force) force->StartOneTimeForce(false);
+    });
+}
+
+}  // namespace
+
+void AddMotorcycleEffects(Scene& scene, GameObject& root, Transform& body) {
+    AddLights(scene, body);
+    AddExhaust(scene, body);
+    AddDust(scene, root.transform());
+    AddBoost(scene, body);
+    AddJumpForce(scene, root);
+}
+
+}  // namespace sawari

@@ -1,0 +1,304 @@
+#include "platform/render/gl/Shaders.h"
+
+namespace sawari::shaders {
+
+// Both world shaders are compiled once per (SHADOWS, LIGHTS, LAMP, TEXTURED, SKINNED) set. llvmpipe
+// pays for every instruction of every pixel (both sides of a branch), so the common case (sun
+// only) lights and fogs per vertex and the pixel only adds what needs the pixel: the sun's shadow
+// and the texture. Point and spot lights need the surface's position and normal per pixel. Fixed
+// loop counts let llvmpipe unroll the light loop. LAMP is the pass that adds one lamp's light over
+// what the sun pass drew.
+const char* const kWorldVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+// Per instance: model matrix, material colour, normal matrix.
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in mat3 iNormalMatrix;
+uniform mat4 uViewProj;
+uniform mat4 uShadowMatrix;
+uniform int uVertexColors;
+uniform vec3 uToSun;
+// The lamp passes draw the same triangles again and must land on the same depths.
+invariant gl_Position;
+out vec4 vColor;
+#if LIGHTS > 0
+out vec3 vWorld;
+out vec3 vNormal;
+#else
+uniform int uUnlit;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uFogColor;
+uniform float uFogScale;  // density squared times log2(e): fog = 2^(-scale * depth^2)
+#if SHADOWS
+out vec3 vSun;  // the sun's part of vColor's light, which the shadow may take away
+#endif
+#if TEXTURED
+out vec3 vFog;  // the fog's colour, added after the texture
+#endif
+#endif
+#if SHADOWS
+out vec3 vShadow;
+#endif
+#if TEXTURED
+out vec2 vUv;
+#endif
+void main() {
+#if SKINNED
+    vec4 world = iModel * vec4(SkinPoint(aPos), 1.0);
+    vec3 normal = iNormalMatrix * SkinDirection(aNormal);
+#else
+    vec4 world = iModel * vec4(aPos, 1.0);
+    vec3 normal = iNormalMatrix * aNormal;
+#endif
+#if TEXTURED
+    vUv = aUv;
+#endif
+    vec4 base = uVertexColors != 0 ? iColor * aColor : iColor;
+#if SHADOWS
+    // The sun's projection is orthographic and already maps into the map's [0, 1] range.
+    vShadow = (uShadowMatrix * world).xyz;
+#endif
+    gl_Position = uViewProj * world;
+#if LIGHTS > 0
+    vColor = base;
+    vWorld = world.xyz;
+    vNormal = normal;
+#else
+    vec3 lit = base.rgb;
+    vec3 sun = vec3(0.0);
+    vec3 fog = vec3(0.0);
+    if (uUnlit == 0) {
+        // Fog by depth along the view; across a triangle it is close enough to the pixel's own.
+        float w = gl_Position.w;
+        float f = exp2(-uFogScale * w * w);
+        sun = base.rgb * uSunColor * (max(dot(normalize(normal), uToSun), 0.0) * f);
+        lit = base.rgb * uAmbient * f;
+        fog = uFogColor * (1.0 - f);
+    }
+#if SHADOWS
+    vSun = sun;
+#else
+    lit += sun;
+#endif
+#if TEXTURED
+    vFog = fog;
+#else
+    lit += fog;
+#endif
+    vColor = vec4(lit, base.a);
+#endif
+}
+)";
+
+const char* const kWorldFragment = R"(
+in vec4 vColor;
+#if SHADOWS
+in vec3 vShadow;
+uniform sampler2DShadow uShadowMap;
+#endif
+#if TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
+#endif
+out vec4 fragColor;
+
+float SunVisibility() {
+#if SHADOWS
+    // Outside the map the border (depth 1) keeps the sun; past its far end the clamp does.
+    // One linear-filtered compare: the hardware (or llvmpipe) blends four texels.
+    return texture(uShadowMap, vec3(vShadow.xy, min(vShadow.z, 0.998)));
+#else
+    return 1.0;
+#endif
+}
+
+#if LIGHTS > 0
+in vec3 vWorld;
+in vec3 vNormal;
+uniform int uUnlit;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uFogColor;
+uniform float uFogScale;
+uniform vec3 uLightPos[LIGHTS];
+uniform vec3 uLightDir[LIGHTS];
+uniform vec3 uLightColor[LIGHTS];
+uniform float uLightRange[LIGHTS];
+uniform float uLightCos[LIGHTS];
+
+void main() {
+    vec4 base = vColor;
+#if TEXTURED
+    base *= texture(uTexture, vUv);
+#endif
+    if (uUnlit != 0) {
+        fragColor = base;
+        return;
+    }
+    vec3 n = normalize(vNormal);
+#if LAMP
+    vec3 light = vec3(0.0);
+#else
+    float diffuse = max(dot(n, uToSun), 0.0);
+    // Faces turned from the sun need no look into the shadow map.
+    if (diffuse > 0.0) diffuse *= SunVisibility();
+    vec3 light = uAmbient + uSunColor * diffuse;
+#endif
+    for (int i = 0; i < LIGHTS; ++i) {
+        vec3 toLight = uLightPos[i] - vWorld;
+        float d = length(toLight);
+        if (d >= uLightRange[i]) continue;
+        vec3 l = toLight / max(d, 1e-4);
+        float fall = clamp(1.0 - d / uLightRange[i], 0.0, 1.0);
+        float att = fall * fall;
+        if (uLightCos[i] > -1.5) {
+            float c = dot(-l, uLightDir[i]);
+            att *= smoothstep(uLightCos[i], mix(uLightCos[i], 1.0, 0.2), c);
+        }
+        light += uLightColor[i] * att * (0.25 + 0.75 * max(dot(n, l), 0.0));
+    }
+    // Fog by depth along the view (1 / w of the pixel), which costs no varying.
+    float w = gl_FragCoord.w;
+    float f = exp2(-uFogScale / (w * w));
+#if LAMP
+    fragColor = vec4(base.rgb * light * f, 0.0);
+#else
+    fragColor = vec4(mix(uFogColor, base.rgb * light, f), base.a);
+#endif
+}
+#else
+#if SHADOWS
+in vec3 vSun;
+#endif
+#if TEXTURED
+in vec3 vFog;
+#endif
+
+void main() {
+    vec4 c = vColor;
+#if SHADOWS
+    // Faces turned from the sun need no look into the shadow map.
+    if (max(vSun.r, max(vSun.g, vSun.b)) > 0.0) c.rgb += vSun * SunVisibility();
+#endif
+#if TEXTURED
+    c *= texture(uTexture, vUv);
+    c.rgb += vFog;
+#endif
+    fragColor = c;
+}
+#endif
+)";
+
+// Compiled with and without SKINNED, after the same defines and skinning as the world shaders.
+// Goes between the defines and a vertex shader. Up to four joints per vertex; each joint's
+// affine matrix (bind pose to the object) comes as its three rows, so 64 joints take 192 of
+// the 256 uniform vectors every GL 3.3 driver offers.
+const char* const kSkinning = R"(
+#if SKINNED
+layout(location = 12) in vec4 aJoints;
+layout(location = 13) in vec4 aWeights;
+uniform vec4 uJoints[MAX_JOINTS * 3];
+vec4 SkinRow(int row) {
+    return uJoints[int(aJoints.x) * 3 + row] * aWeights.x +
+           uJoints[int(aJoints.y) * 3 + row] * aWeights.y +
+           uJoints[int(aJoints.z) * 3 + row] * aWeights.z +
+           uJoints[int(aJoints.w) * 3 + row] * aWeights.w;
+}
+vec3 SkinPoint(vec3 p) {
+    vec4 h = vec4(p, 1.0);
+    return vec3(dot(SkinRow(0), h), dot(SkinRow(1), h), dot(SkinRow(2), h));
+}
+vec3 SkinDirection(vec3 d) {
+    return vec3(dot(SkinRow(0).xyz, d), dot(SkinRow(1).xyz, d), dot(SkinRow(2).xyz, d));
+}
+#endif
+)";
+
+const char* const kDepthVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 4) in mat4 iModel;
+uniform mat4 uLightViewProj;
+void main() {
+#if SKINNED
+    gl_Position = uLightViewProj * iModel * vec4(SkinPoint(aPos), 1.0);
+#else
+    gl_Position = uLightViewProj * iModel * vec4(aPos, 1.0);
+#endif
+}
+)";
+
+const char* const kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+// A camera-facing quad per particle or glow: centre, corner (-1..1), size (m), colour.
+const char* const kBillboardVertex = R"(#version 330 core
+layout(location = 0) in vec3 aCenter;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in float aSize;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vCorner = aCorner;
+    vColor = aColor;
+    vec3 p = aCenter + (uRight * aCorner.x + uUp * aCorner.y) * aSize;
+    gl_Position = uViewProj * vec4(p, 1.0);
+}
+)";
+
+// Soft round particles; glows fall off faster toward the rim.
+const char* const kBillboardFragment = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColor;
+uniform int uGlow;
+out vec4 fragColor;
+void main() {
+    float r = length(vCorner);
+    if (r > 1.0) discard;
+    float a = uGlow != 0 ? pow(1.0 - r, 2.0) : smoothstep(1.0, 0.6, r);
+    fragColor = vec4(vColor.rgb, vColor.a * a);
+}
+)";
+
+// Screen overlay in pixels from the bottom-left corner. uTextured: 0 flat colour, 1 the texture
+// is coverage (text), 2 the texture is a picture tinted by the colour.
+const char* const kOverlayVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kOverlayFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uTextured;
+out vec4 fragColor;
+void main() {
+    if (uTextured == 2) {
+        fragColor = vColor * texture(uTexture, vUv);
+    } else {
+        float coverage = uTextured == 1 ? texture(uTexture, vUv).r : 1.0;
+        fragColor = vec4(vColor.rgb, vColor.a * coverage);
+    }
+}
+)";
+
+}  // namespace sawari::shaders

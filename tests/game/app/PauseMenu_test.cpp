@@ -1,0 +1,409 @@
+#include "game/app/PauseMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "game/content/GameContent.h"
+#include "game/content/Layers.h"
+#include "mission/MissionMangerScript.h"
+#include "mission/cutscenemanager.h"
+#include "platform/app/SceneRunner.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/OffscreenSurface.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/UiRenderer.h"
+#include "platform/services/Application.h"
+#include "platform/services/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "support/TempDir.h"
+#include "support/TestWorld.h"
+
+namespace sawari {
+namespace {
+
+// What a game script would read each frame: the presses it sees.
+class KeyProbe final : public Behaviour {
+public:
+    int returnDown = 0, returnHeld = 0, aDown = 0, bDown = 0, bHeld = 0;
+    void Update() override {
+        returnDown += Input::GetKeyDown("Return");
+        returnHeld += Input::GetKey("Return");
+        aDown += Input::GetButtonDown("A");
+        bDown += Input::GetButtonDown("B");
+        bHeld += Input::GetButton("B");
+    }
+};
+
+class PauseMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlayerPrefs::UseMemory();
+        Application::ClearQuit();
+    }
+    void TearDown() override {
+        PlayerPrefs::UseMemory();
+        Application::ClearQuit();
+    }
+    // A button of the menu by its path under the canvas ("Main/Quit", "Settings/Back").
+    static Button* ButtonAt(PauseMenu& menu, const std::string& path) {
+        Transform* t = menu.transform().Find("PauseCanvas/" + path);
+        return t ? t->gameObject().GetComponent<Button>() : nullptr;
+    }
+    static Slider* SliderOf(PauseMenu& menu, const std::string& row) {
+        Transform* t = menu.transform().Find("PauseCanvas/Settings/" + row + "/Slider");
+        return t ? t->gameObject().GetComponent<Slider>() : nullptr;
+    }
+};
+
+TEST_F(PauseMenuTest, EscapeAndStartStopPhysicsAndSoundUntilResumed) {
+    test::TestWorld world;
+    auto& body = world.Spawn<Rigidbody>("Falling");
+    auto& sound = world.Spawn<AudioSource>("Engine");
+    sound.clip = AudioClips::Shared().engineIdle;
+    sound.loop = true;
+    sound.Play();
+    PauseMenu& menu = PauseMenu::Install(world.scene());
+    world.Step(10);
+    struct Case {
+        bool key;  // Escape, else the pad's Start
+    } cases[] = {{true}, {false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key ? "Escape" : "Start");
+        auto press = [&] {
+            if (c.key) {
+                world.input().TapKey("Escape");
+            } else {
+                world.input().TapButton("Start");
+            }
+            world.Step();
+        };
+        press();
+        ASSERT_TRUE(menu.paused());
+        const Vector3 at = body.transform().position();
+        const float heard = sound.time();
+        world.Step(30);
+        EXPECT_EQ(body.transform().position(), at);
+        EXPECT_FLOAT_EQ(sound.time(), heard);
+        EXPECT_EQ(world.scene().clock().timeScale, 0);
+        EXPECT_TRUE(world.scene().System<AudioSystem>().paused);
+        press();
+        EXPECT_FALSE(menu.paused());
+        world.Step(10);
+        EXPECT_LT(body.transform().position().y, at.y);  // falling again
+        EXPECT_GT(sound.time(), heard);
+    }
+}
+
+TEST_F(PauseMenuTest, EscapeInTheSettingsGoesBackThenResumes) {
+    test::TestWorld world;
+    PauseMenu& menu = PauseMenu::Install(world.scene());
+    menu.Pause();
+    ASSERT_TRUE(ButtonAt(menu, "Main/Settings")->Click());
+    EXPECT_TRUE(menu.settingsShown());
+    world.input().TapKey("Escape");
+    world.Step();
+    EXPECT_TRUE(menu.paused());
+    EXPECT_FALSE(menu.settingsShown());
+    world.Step();  // let go
+    world.input().TapKey("Escape");
+    world.Step();
+    EXPECT_FALSE(menu.paused());
+}
+
+TEST_F(PauseMenuTest, SettingsSurviveARestartOfTheStore) {
+    test::TempDir dir;
+    const std::string file = dir / "settings.json";
+    PlayerPrefs::Open(file);
+    {
+        test::TestWorld world;
+        PauseMenu& menu = PauseMenu::Install(world.scene());
+        menu.Pause();
+        ButtonAt(menu, "Main/Settings")->Click();
+        ButtonAt(menu, "Settings/Master volume/-")->Click();  // 1 → 0.9
+        ButtonAt(menu, "Settings/Master volume/-")->Click();  // → 0.8
+        SliderOf(menu, "Effects volume")->SetValue(0.25f);
+        ButtonAt(menu, "Settings/Mouse sensitivity/+")->Click();  // 1 → 1.25
+        ButtonAt(menu, "Settings/Invert Y")->Click();             // on
+        ButtonAt(menu, "Settings/Full screen")->Click();          // on
+        ButtonAt(menu, "Settings/Full screen")->Click();          // and off again
+        ButtonAt(menu, "Settings/Full screen")->Click();          // on
+        EXPECT_NEAR(world.scene().System<AudioSystem>().masterVolume, 0.8f, 1e-5f);
+        EXPECT_NEAR(world.scene().System<AudioSystem>().effectsVolume, 0.25f, 1e-5f);
+    }
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::UseMemory();
+    EXPECT_FALSE(PlayerPrefs::HasKey(GameSettings::kMasterVolume));
+    PlayerPrefs::Open(file);
+    test::TestWorld world;
+    PauseMenu& menu = PauseMenu::Install(world.scene());
+    EXPECT_NEAR(menu.settings().masterVolume, 0.8f, 1e-5f);
+    EXPECT_NEAR(menu.settings().effectsVolume, 0.25f, 1e-5f);
+    EXPECT_NEAR(menu.settings().mouseSensitivity, 1.25f, 1e-5f);
+    EXPECT_TRUE(menu.settings().invertY);
+    EXPECT_TRUE(menu.settings().fullScreen);
+    // Put into effect at once, and shown on the sliders.
+    EXPECT_NEAR(world.scene().System<AudioSystem>().masterVolume, 0.8f, 1e-5f);
+    EXPECT_NEAR(SliderOf(menu, "Master volume")->value(), 0.8f, 1e-5f);
+}
+
+TEST_F(PauseMenuTest, StoredValuesOutOfRangeAreBroughtBack) {
+    PlayerPrefs::SetFloat(GameSettings::kMasterVolume, 7);
+    PlayerPrefs::SetFloat(GameSettings::kEffectsVolume, -1);
+    PlayerPrefs::SetFloat(GameSettings::kMouseSensitivity, 0);
+    GameSettings s = GameSettings::Load();
+    EXPECT_EQ(s.masterVolume, 1);
+    EXPECT_EQ(s.effectsVolume, 0);
+    EXPECT_EQ(s.mouseSensitivity, GameSettings::kMinSensitivity);
+}
+
+TEST_F(PauseMenuTest, QuitAsksTheApplicationToStopAndRestartGoesBackToTheOpening) {
+    test::TestWorld world;
+    int restarts = 0;
+    PauseMenu& menu = PauseMenu::Install(world.scene(), [&] { ++restarts; });
+    menu.Pause();
+    EXPECT_TRUE(ButtonAt(menu, "Main/Restart from the opening")->Click());
+    EXPECT_EQ(restarts, 1);
+    EXPECT_FALSE(menu.paused());  // the opening plays, not a frozen world
+    EXPECT_EQ(world.scene().clock().timeScale, 1);
+    menu.Pause();
+    EXPECT_FALSE(Application::quitRequested());
+    EXPECT_TRUE(ButtonAt(menu, "Main/Quit")->Click());
+    EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST_F(PauseMenuTest, WithoutARestartTheEntryIsGreyedOut) {
+    test::TestWorld world;
+    PauseMenu& menu = PauseMenu::Install(world.scene());
+    menu.Pause();
+    EXPECT_FALSE(ButtonAt(menu, "Main/Restart from the opening")->Click());
+    EXPECT_TRUE(menu.paused());
+}
+
+// Drawn for real, so the focus and the mouse see the buttons where the screen shows them.
+class PauseMenuOnScreen : public PauseMenuTest {
+protected:
+    void SetUp() override {
+        PauseMenuTest::SetUp();
+        surface = OffscreenSurface::Create(1280, 720);
+        if (!surface) GTEST_SKIP() << "no surfaceless EGL here";
+        world = std::make_unique<test::TestWorld>();
+        world->scene().rendering = true;
+        world->scene().System<RenderSystem>().SetSurface(surface.get());
+        menu = &PauseMenu::Install(world->scene(), [] {});
+    }
+    void TearDown() override {
+        world.reset();
+        surface.reset();
+        PauseMenuTest::TearDown();
+    }
+    UiRenderer& ui() { return world->scene().System<RenderSystem>().ui(); }
+    // Every button the focus visits, Tab by Tab or D-pad by D-pad, until it comes round again.
+    std::set<std::string> Visit(bool pad) {
+        std::set<std::string> seen;
+        for (int i = 0; i < 30; ++i) {
+            if (pad) {
+                world->input().TapButton("DPadDown");
+            } else {
+                world->input().TapKey("Tab");
+            }
+            world->Step(2);  // pressed, let go
+            Button* b = ui().focused();
+            if (!b) break;
+            std::string path = b->transform().parent()->gameObject().name() + "/" + b->name();
+            if (!seen.insert(path).second) break;
+        }
+        return seen;
+    }
+    std::unique_ptr<OffscreenSurface> surface;
+    std::unique_ptr<test::TestWorld> world;
+    PauseMenu* menu = nullptr;
+};
+
+TEST_F(PauseMenuOnScreen, TheFocusReachesEveryButtonAndPressesIt) {
+    // A game button under the menu: reachable before, left out of the ring while paused.
+    GameObject& hud = world->Create("Hud");
+    hud.AddComponent<Canvas>();
+    GameObject& accept = world->Create("Accept", &hud.transform());
+    accept.AddComponent<RectTransform>().sizeDelta = {120, 40};
+    accept.AddComponent<Image>();
+    accept.AddComponent<Button>();
+    world->Step();
+    EXPECT_EQ(Visit(false), std::set<std::string>{"Hud/Accept"});
+    world->input().TapButton("Start");
+    world->Step(2);  // opened, then drawn
+    ASSERT_TRUE(menu->paused());
+    const std::set<std::string> main = {"Main/Resume", "Main/Restart from the opening",
+                                        "Main/Settings", "Main/Quit"};
+    EXPECT_EQ(Visit(false), main);
+    EXPECT_EQ(Visit(true), main);
+    // To "Settings" and press it with the pad's A.
+    while (ui().focused() && ui().focused()->name() != "Settings") {
+        world->input().TapKey("Tab");
+        world->Step(2);
+    }
+    world->input().TapButton("A");
+    world->Step(2);
+    ASSERT_TRUE(menu->settingsShown());
+    const std::set<std::string> settings = {
+        "Master volume/-",   "Master volume/+",      "Effects volume/-",
+        "Effects volume/+",  "Mouse sensitivity/-",  "Mouse sensitivity/+",
+        "Settings/Invert Y", "Settings/Full screen", "Settings/Back"};
+    EXPECT_EQ(Visit(false), settings);
+    EXPECT_EQ(Visit(true), settings);
+}
+
+// Return, A and B work the menu; a script updated after the menu in the same frame, and the
+// frames after it closes while the key is still down, see none of them.
+TEST_F(PauseMenuOnScreen, TheKeysThatWorkTheMenuNeverReachTheGame) {
+    KeyProbe& probe = world->Spawn<KeyProbe>("Game script");
+    auto hold = [&](bool key, const char* name, int frames) {
+        if (key) {
+            world->input().SetKey(name, true);
+        } else {
+            world->input().SetButton(name, true);
+        }
+        world->Step(frames);
+        world->input().SetKey(name, false);
+        world->input().SetButton(name, false);
+        world->Step();
+    };
+    auto focus = [&](const std::string& name) {
+        for (int i = 0; i < 12 && !(ui().focused() && ui().focused()->name() == name); ++i) {
+            world->input().TapKey("Tab");
+            world->Step(2);
+        }
+        return ui().focused() && ui().focused()->name() == name;
+    };
+    world->input().TapButton("Start");
+    world->Step(2);
+    ASSERT_TRUE(menu->paused());
+    ASSERT_TRUE(focus("Settings"));
+    hold(true, "Return", 3);
+    ASSERT_TRUE(menu->settingsShown());
+    ASSERT_TRUE(focus("Back"));
+    hold(false, "A", 2);
+    ASSERT_FALSE(menu->settingsShown());
+    hold(false, "B", 4);  // closes the menu on its first frame
+    EXPECT_FALSE(menu->paused());
+    EXPECT_EQ(probe.returnDown + probe.returnHeld + probe.aDown, 0);
+    EXPECT_EQ(probe.bDown + probe.bHeld, 0) << "the B that closed the menu reached the game";
+    hold(false, "B", 2);  // pressed anew: the game's
+    EXPECT_EQ(probe.bDown, 1);
+    EXPECT_EQ(probe.bHeld, 2);
+
+    world->input().TapKey("Escape");
+    world->Step(2);
+    ASSERT_TRUE(menu->paused());
+    ASSERT_TRUE(focus("Resume"));
+    hold(true, "Return", 4);
+    EXPECT_FALSE(menu->paused());
+    EXPECT_EQ(probe.returnDown + probe.returnHeld, 0) << "the Return on Resume reached the game";
+    hold(true, "Return", 1);
+    EXPECT_EQ(probe.returnDown, 1);
+}
+
+TEST_F(PauseMenuOnScreen, AClickOnResumeResumes) {
+    menu->Pause();
+    world->Step(2);
+    // Resume sits 100 units above the centre of a 1280×720 screen.
+    world->input().SetMousePosition({640, 360 + 100});
+    world->input().TapKey("Mouse0");
+    world->Step();
+    EXPECT_FALSE(menu->paused());
+}
+
+// The world run as the game runs it, drawn offscreen and played through scripted keys: the
+// menu's restart tears the scene down and starts the opening again in a fresh one.
+TEST_F(PauseMenuTest, RestartThroughTheMenuBuildsTheWorldAfreshFromTheOpening) {
+    auto surface = OffscreenSurface::Create(1280, 720);
+    if (!surface) GTEST_SKIP() << "no surfaceless EGL here";
+    RegisterGameLayers();
+    auto keys = std::make_shared<ScriptedInput>();
+    int builds = 0;
+    Ref<KeyProbe> probe;
+    SceneRunner runner(
+        [&](Scene& scene, SceneRunner& self) {
+            ++builds;
+            GameContent content;
+            ASSERT_TRUE(content.loader.Load(scene, "world/world.json").ok());
+            PauseMenu::Install(scene, self);
+            probe = &scene.CreateObject("Game script").AddComponent<KeyProbe>();
+        },
+        [&](Scene& scene) {
+            scene.System<InputSystem>().channel().backend = keys;
+            scene.System<RenderSystem>().SetSurface(surface.get());
+            scene.rendering = true;
+        });
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) runner.Frame(1.0f / 60.0f);
+    };
+    auto find = [&](const char* name) { return runner.scene().Find(name); };
+    auto opening = [&] { return runner.scene().FindObjectOfType<cutscenemanager>(); };
+    frames(1);
+    ASSERT_EQ(builds, 1);
+    ASSERT_TRUE(find("Player") && opening());
+    const Vector3 home = find("Player")->transform().position();
+
+    // Through the opening, answer the phone, walk off.
+    opening()->time = 49.99f;
+    frames(2);
+    MissionMangerScript* manager = MissionMangerScript::instance.get();
+    ASSERT_TRUE(manager);
+    manager->CurrMissionIndex = 0.5f;  // the call answered
+    find("Player")->transform().SetPosition(home + Vector3(30, 0, 0));
+    frames(2);
+    const Ref<GameObject> oldPlayer = find("Player");
+    const Ref<MissionMangerScript> oldManager = manager;
+
+    // Escape, Tab to the restart entry, Return.
+    keys->TapKey("Escape");
+    frames(2);
+    PauseMenu* menu = runner.scene().FindObjectOfType<PauseMenu>();
+    ASSERT_TRUE(menu && menu->paused());
+    UiRenderer& ui = runner.scene().System<RenderSystem>().ui();
+    for (int i = 0; i < 10 && !(ui.focused() && ui.focused()->name() == "Restart from the opening");
+         ++i) {
+        keys->TapKey("Tab");
+        frames(2);
+    }
+    ASSERT_TRUE(ui.focused() && ui.focused()->name() == "Restart from the opening");
+    EXPECT_TRUE(ui.focused()->interactable);
+    keys->SetKey("Return", true);  // held a few frames, as a finger does
+    frames(1);
+
+    EXPECT_EQ(runner.restarts(), 1);
+    EXPECT_EQ(builds, 2);
+    EXPECT_FALSE(oldPlayer) << "the old scene is still there";
+    EXPECT_FALSE(oldManager);
+    frames(3);
+    EXPECT_EQ(probe->returnDown + probe->returnHeld, 0) << "the Return on restart reached the game";
+    keys->SetKey("Return", false);
+    frames(1);
+    // The opening runs from its first camera, nothing paused, the player at home.
+    ASSERT_TRUE(opening());
+    EXPECT_LT(opening()->time, 0.2f);
+    EXPECT_TRUE(find("Opening")->transform().Find("cam0")->gameObject().activeSelf());
+    EXPECT_FALSE(runner.scene().FindObjectOfType<PauseMenu>()->paused());
+    EXPECT_EQ(runner.scene().clock().timeScale, 1);
+    EXPECT_LT(Vec3::Distance(find("Player")->transform().position(), home), 1e-3f);
+    opening()->time = 49.99f;
+    frames(2);
+    ASSERT_TRUE(MissionMangerScript::instance);
+    EXPECT_NE(MissionMangerScript::instance.get(), manager);
+    EXPECT_EQ(MissionMangerScript::instance->CurrMissionIndex, 0.0f);
+}
+
+}  // namespace
+}  // namespace sawari

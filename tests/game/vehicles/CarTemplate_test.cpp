@@ -1,0 +1,227 @@
+#include "game/vehicles/CarTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/vehicles/CarTyreEffects.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/packages/car/CarController.h"
+#include "platform/packages/car/CarLights.h"
+#include "platform/packages/car/CarSettings.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/render/Light.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "riding/boarding/qvCarAssistant.h"
+#include "riding/effects/qvSkidmark.h"
+#include "riding/effects/qvSkidmarkManager.h"
+#include "support/TestWorld.h"
+
+namespace sawari {
+namespace {
+
+class Car : public ::testing::Test {
+protected:
+    CarController& Spawn(const Vector3& at = {0, 0.02f, 0},
+                         const Quaternion& rotation = Quat::identity, float settle = 1.0f) {
+        GameObject& root = world.scene().Instantiate(CarTemplate(), at, rotation);
+        // These drive the car package directly; boarding (which parks an empty car) stays out.
+        root.GetComponent<qvCarAssistant>()->SetEnabled(false);
+        CarController& car = *root.GetComponent<CarController>();
+        world.Simulate(settle);  // on the springs
+        return car;
+    }
+    // Already moving along +Z when it first touches the world: no kick that reads as a hit.
+    CarController& Launch(const Vector3& at, float kmh) {
+        CarController& car = Spawn(at, Quat::identity, 0);
+        car.rigid()->SetVelocity({0, 0, kmh / 3.6f});
+        return car;
+    }
+    float Speed(const CarController& car) const {
+        return Vec3::Magnitude(car.rigid()->velocity()) * 3.6f;
+    }
+    test::TestWorld world;
+};
+
+TEST_F(Car, ReachesAboutAHundredOnTheFlatAndNoMore) {
+    world.CreateGround(3000);
+    CarController& car = Spawn();
+    car.StartEngine();
+    car.throttleInput = 1;
+    world.Simulate(12.0f);
+    float at12 = Speed(car);
+    EXPECT_GT(at12, 80) << "a small car reaches 80 km/h within 12 s";
+    world.Simulate(20.0f);
+    EXPECT_NEAR(Speed(car), 100, 4);
+    EXPECT_GE(car.currentGear(), 3) << "the box shifted up on the way";
+    // Straight on: no drift across the road.
+    EXPECT_LT(std::fabs(car.transform().position().x), 0.5f);
+}
+
+TEST_F(Car, StopsFromFiftyInADryCarsDistanceAndStaysStill) {
+    world.CreateGround(1000);
+    CarController& car = Spawn();
+    car.rigid()->SetVelocity({0, 0, 50 / 3.6f});
+    world.Simulate(0.1f);
+    float start = car.transform().position().z;
+    car.brakeInput = 1;
+    world.Simulate(6.0f);
+    float distance = car.transform().position().z - start;
+    // 50 km/h at 0.7–1 g stops in 10–14 m (v² / 2a); allow a little for the brake build-up.
+    EXPECT_GT(distance, 8);
+    EXPECT_LT(distance, 18);
+    float stoppedAt = car.transform().position().z;
+    car.brakeInput = 0;
+    world.Simulate(5.0f);
+    EXPECT_LT(std::fabs(car.transform().position().z - stoppedAt), 0.01f) << "no creep";
+    EXPECT_LT(Speed(car), 0.05f);
+}
+
+TEST_F(Car, HoldsOnATenDegreeSlopeWithTheHandBrake) {
+    const Quaternion tilt = Quat::Euler(-10, 0, 0);  // the nose points uphill
+    GameObject& ramp = world.Create("Ramp");
+    ramp.transform().SetRotation(tilt);
+    ramp.AddComponent<BoxCollider>().SetSize({40, 1, 80});
+    ramp.transform().SetPosition(tilt * Vector3(0, -0.5f, 0));
+    CarController& car = Spawn(tilt * Vector3(0, 0.05f, 0), tilt);
+    car.handbrakeInput = 1;
+    world.Simulate(1.0f);
+    Vector3 parked = car.transform().position();
+    world.Simulate(10.0f);
+    EXPECT_LT(Vec3::Distance(car.transform().position(), parked), 0.02f);
+}
+
+TEST_F(Car, SteeringNarrowsWithSpeed) {
+    world.CreateGround(1000);
+    CarController& car = Spawn();
+    car.steerInput = 1;
+    world.Simulate(1.0f);
+    WheelCollider* front = car.wheelColliders[CarController::FrontLeft].get();
+    EXPECT_NEAR(front->steerAngle, car.steerAngle, 0.5f);
+    car.rigid()->SetVelocity({0, 0, 100 / 3.6f});
+    world.Simulate(0.04f);
+    EXPECT_LT(front->steerAngle, car.steerAngle * 0.4f);
+}
+
+TEST_F(Car, ThePedalHeldDownAtAStandstillDrivesBackwards) {
+    world.CreateGround(1000);
+    CarController& car = Spawn();
+    car.canControl = true;
+    car.StartEngine();
+    Input::Script().SetAxis("Vertical", -1);
+    world.Simulate(3.0f);
+    EXPECT_EQ(car.currentGear(), -1);
+    EXPECT_LT(car.speed(), -5);
+    EXPECT_GE(car.speed(), -car.maxReverseSpeed - 2);
+    Input::Script().SetAxis("Vertical", 1);  // now the same pedal brakes, then drives on
+    world.Simulate(4.0f);
+    EXPECT_GT(car.speed(), 5);
+    EXPECT_GE(car.currentGear(), 1);
+}
+
+TEST_F(Car, AutoResetPutsACarOnItsRoofBackOnItsWheels) {
+    world.CreateGround(1000);
+    CarController& car = Spawn({0, 2.5f, 0}, Quat::Euler(0, 30, 180));
+    world.Simulate(2.0f);
+    ASSERT_LT(Vec3::Dot(car.transform().up(), Vec3::up), 0);  // lying on its roof
+    CarSettings::autoReset = true;
+    world.Simulate(CarSettings::autoResetSeconds + 2.0f);
+    CarSettings::autoReset = false;
+    EXPECT_GT(Vec3::Dot(car.transform().up(), Vec3::up), 0.98f);
+    EXPECT_NEAR(Quat::EulerAngles(car.transform().rotation()).y, 30, 2) << "keeps its heading";
+}
+
+TEST_F(Car, AHardHitDentsTheBodyOrOnlyCostsHealthWithDamageOff) {
+    world.CreateGround(1000);
+    GameObject& wall = world.Create("Wall");
+    wall.transform().SetPosition({0, 1, 12});
+    wall.AddComponent<BoxCollider>().SetSize({10, 2, 1});
+    CarController& car = Launch({0, 0.02f, 0}, 40);
+    auto shared = car.bodyMesh->mesh;
+    world.Simulate(2.0f);
+    EXPECT_GE(car.crashes(), 1);
+    EXPECT_LT(car.health, 100);
+    ASSERT_NE(car.bodyMesh->mesh, shared) << "the dent goes into the car's own copy";
+    // The middle of the front panel moved in, the middle of the back did not.
+    auto at = [](const Mesh& mesh, const Vector3& near) {
+        Vector3 best = mesh.vertices()[0];
+        for (const Vector3& p : mesh.vertices()) {
+            if (Vec3::Distance(p, near) < Vec3::Distance(best, near)) best = p;
+        }
+        return best;
+    };
+    const Vector3 front{0, 0, 1.95f}, back{0, 0, -1.95f};
+    EXPECT_LT(at(*car.bodyMesh->mesh, front).z, at(*shared, front).z - 0.01f);
+    EXPECT_NEAR(at(*car.bodyMesh->mesh, back).z, at(*shared, back).z, 1e-5f);
+
+    CarController& other = Launch({3, 0.02f, 0}, 40);
+    other.useDamage = false;
+    auto otherMesh = other.bodyMesh->mesh;
+    world.Simulate(2.0f);
+    EXPECT_LT(other.health, 100);
+    EXPECT_EQ(other.bodyMesh->mesh, otherMesh);
+}
+
+}  // namespace
+}  // namespace sawari
+
+namespace sawari {
+namespace {
+
+TEST_F(Car, LockedTyresMarkTheRoadAndSquealAndTheBrakeLightsShow) {
+    world.CreateGround(1000);
+    CarController& car = Spawn();
+    auto* lamps = car.GetComponent<CarLights>();
+    ASSERT_TRUE(lamps);
+    car.StartEngine();
+    world.Step();
+    EXPECT_GT(lamps->headLights[0]->intensity, 0) << "head lights with the engine";
+    EXPECT_EQ(lamps->brakeLights[0]->intensity, 0);
+    car.rigid()->SetVelocity({0, 0, 60 / 3.6f});
+    car.handbrakeInput = 1;  // the rear tyres lock and slide
+    car.brakeInput = 1;
+    world.Simulate(0.5f);
+    EXPECT_GT(lamps->brakeLights[0]->intensity, 0);
+    auto* effects = car.GetComponent<CarTyreEffects>();
+    ASSERT_TRUE(effects);
+    bool squeal = false, marked = false;
+    for (size_t i = 0; i < 4; ++i) {
+        squeal = squeal || (effects->sounds[i] && effects->sounds[i]->isPlaying());
+        for (const Ref<qvSkidmark>& m : effects->marks[i]->skidmarks) {
+            if (m && m->GetComponent<MeshFilter>()->mesh &&
+                m->GetComponent<MeshFilter>()->mesh->vertexCount() > 0) {
+                marked = true;
+            }
+        }
+    }
+    EXPECT_TRUE(squeal);
+    EXPECT_TRUE(marked);
+    car.KillEngine();
+    car.brakeInput = car.handbrakeInput = 0;
+    world.Step();
+    EXPECT_EQ(lamps->headLights[0]->intensity, 0);
+    EXPECT_EQ(lamps->brakeLights[0]->intensity, 0);
+}
+
+TEST_F(Car, AParkedCarHoldingItsBrakesShowsNoLamps) {
+    world.CreateGround(1000);
+    CarController& car = Spawn();
+    auto* lamps = car.GetComponent<CarLights>();
+    ASSERT_TRUE(lamps);
+    car.brakeInput = car.handbrakeInput = 1;  // as when nobody drives it
+    world.Simulate(0.5f);
+    EXPECT_FALSE(car.engineRunning());
+    for (const Ref<Light>& l : lamps->brakeLights) EXPECT_EQ(l->intensity, 0);
+    for (const Ref<Light>& l : lamps->headLights) EXPECT_EQ(l->intensity, 0);
+    car.StartEngine();
+    world.Step();
+    EXPECT_GT(lamps->brakeLights[0]->intensity, 0) << "the same brakes with the engine on";
+}
+
+}  // namespace
+}  // namespace sawari
