@@ -130,7 +130,7 @@ public:
     Ref<qvMotorcycleInput> bike;
     int frame = 0;
     void Start() override {
-        riderState = kRidingState;
+        riderState = MotorcycleRiderState::Riding;
         if (bike && bike->vc) bike->vc->EnterActionState(this);
     }
     void FixedUpdate() override {

@@ -63,7 +63,7 @@ std::unique_ptr<Track> MakeTrack(int count, Ride ride) {
             auto& rider = scene.CreateObject("Rider").AddComponent<BenchRider>();
             rider.bike = root.GetComponent<qvMotorcycleInput>();
             rider.ride = ride;
-            rider.riderState = qvMotorcycleRider::kRidingState;
+            rider.riderState = MotorcycleRiderState::Riding;
             t->bikes.push_back(root.GetComponent<qvMotorcycle>());
         }
     }

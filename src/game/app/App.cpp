@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "game/app/AutoplayRun.h"
 #include "game/app/ControlsHelp.h"
-#include "game/content/GameContent.h"
 #include "game/app/HeadlessRun.h"
-#include "game/content/Layers.h"
 #include "game/app/PauseMenu.h"
 #include "game/app/RunEnd.h"
 #include "game/app/RunTape.h"
+#include "game/content/GameContent.h"
+#include "game/content/Layers.h"
 #include "game/content/Sandboxes.h"
-#include "game/app/AutoplayRun.h"
-#include "game/sandboxes/MissionDemo.h"
+#include "game/world/MissionLines.h"
 #include "platform/app/WindowedRun.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -123,7 +123,7 @@ int RunApp(const Options& options) {
             PrintMissionLines();
             build(scene);
         };
-        fromFile.report = ReportMissionDemo;
+        fromFile.report = ReportMissionStage;
     }
     const Sandbox* sandbox = sceneFile.empty() ? FindSandbox(name) : &fromFile;
     if (!sandbox) {

@@ -315,7 +315,7 @@ void Autoplay::Walk(const ErrandStep& s, double now, double t) {
 
 void Autoplay::GetOn(double t) {
     ScriptedInput& in = Input::Script();
-    if (RiderState() == qvMotorcycleRider::kRidingState) {
+    if (RiderState() == MotorcycleRiderState::Riding) {
         Next();
         return;
     }
@@ -338,7 +338,7 @@ void Autoplay::GetOff(double t) {
         if (t > 0.5) Next();
         return;
     }
-    if (RiderState() != qvMotorcycleRider::kRidingState) return;
+    if (RiderState() != MotorcycleRiderState::Riding) return;
     if (t - lastPress_ >= kTapEvery) {
         if (t > 8 * kTapEvery) {
             GiveUp("the rider cannot get off here");
@@ -418,7 +418,7 @@ void Autoplay::Ride(const ErrandStep& s, double now) {
         Remount("the rider came off");
         return;
     }
-    if (RiderState() != qvMotorcycleRider::kRidingState) return;
+    if (RiderState() != MotorcycleRiderState::Riding) return;
     if (Rider::Overturned(bike)) {
         // Lying down: get off; the next step back walks to it and gets on again.
         Driver::Release(in);

@@ -1,12 +1,10 @@
 #include "game/sandboxes/MissionDemo.h"
 
-#include <cstdio>
-#include <string>
-#include <string_view>
+#include <initializer_list>
 
+#include "game/world/MissionLines.h"
 #include "mission/MissionMangerScript.h"
 #include "mission/MyPlayerScr.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/packages/fade/ScreenFade.h"
 #include "platform/ui/Canvas.h"
@@ -17,22 +15,6 @@
 namespace sawari {
 
 namespace {
-int g_printer = 0;
-float g_lastStage = -1;
-
-// The per-frame diagnostics of the mission scripts stay in the log file; what a player would
-// see on screen goes to stdout.
-void PrintScreenLines(LogLevel, std::string_view line) {
-    for (std::string_view tag : {"[phone] ", "[message] ", "[reminder] "}) {
-        if (line.rfind(tag, 0) == 0) {
-            Scene* scene = Scene::Current();
-            double t = scene ? scene->clock().time : 0;
-            std::printf("[%7.2f s] %.*s\n", t, static_cast<int>(line.size()), line.data());
-            std::fflush(stdout);
-        }
-    }
-}
-
 GameObject& Make(Scene& scene, const char* name, bool active = true, Transform* parent = nullptr) {
     GameObject& g = scene.CreateObject(name, parent);
     g.SetActive(active);
@@ -46,13 +28,6 @@ AnimatorController States(std::initializer_list<const char*> names) {
     return c;
 }
 }  // namespace
-
-void PrintMissionLines() {
-    if (g_printer) Debug::RemoveListener(g_printer);
-    g_printer = Debug::AddListener(PrintScreenLines);
-    if (Debug::MinimumLevel() < LogLevel::Warning) Debug::SetMinimumLevel(LogLevel::Warning);
-    g_lastStage = -1;
-}
 
 void BuildMissionDemo(Scene& scene) {
     PrintMissionLines();
@@ -93,13 +68,6 @@ void BuildMissionDemo(Scene& scene) {
     ctl.Mission3Sets = &Make(scene, "Mission3Sets", false);
     ctl.Mission4Sets = &Make(scene, "Mission4Sets", false);
     ctl.Mission5Sets = &Make(scene, "Mission5Sets", false);
-}
-
-void ReportMissionDemo(Scene&, int wholeSeconds) {
-    MissionMangerScript* m = MissionMangerScript::instance.get();
-    if (!m || m->CurrMissionIndex == g_lastStage) return;
-    g_lastStage = m->CurrMissionIndex;
-    std::printf("[%4d s] stage %.1f\n", wholeSeconds, g_lastStage);
 }
 
 }  // namespace sawari

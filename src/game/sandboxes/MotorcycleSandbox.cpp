@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <iterator>
 
-#include "game/vehicles/MotorcycleTemplate.h"
 #include "game/sandboxes/ChaseCamera.h"
+#include "game/vehicles/MotorcycleTemplate.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -48,7 +48,7 @@ public:
     Ref<qvMotorcycleInput> bike;
 
     void Start() override {
-        riderState = kRidingState;
+        riderState = MotorcycleRiderState::Riding;
         if (bike && bike->vc) bike->vc->EnterActionState(this);
     }
     void Update() override {

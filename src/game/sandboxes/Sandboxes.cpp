@@ -10,6 +10,7 @@
 #include "game/sandboxes/RideDemo.h"
 #include "game/sandboxes/ShowcaseScene.h"
 #include "game/sandboxes/StreetScene.h"
+#include "game/world/MissionLines.h"
 
 namespace sawari {
 
@@ -24,7 +25,7 @@ const std::vector<Sandbox>& Sandboxes() {
          "the character walks to the hatchback, gets in, drives a loop, is refused an exit "
          "while rolling, stops, gets out, and drives off again with the cart hitched",
          BuildCarSandbox, ReportCarSandbox},
-        {"mission", "the phone call and the stage reminders", BuildMissionDemo, ReportMissionDemo},
+        {"mission", "the phone call and the stage reminders", BuildMissionDemo, ReportMissionStage},
         {"boat", "a boat and crates on the ocean: a scripted figure of eight, then a crate sinks",
          BuildBoatSandbox, ReportBoatSandbox},
         {"humanoid", "the humanoid playing its clips: on foot, mounting, riding, the errands",

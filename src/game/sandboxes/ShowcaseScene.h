@@ -2,7 +2,6 @@
 
 namespace sawari {
 
-class ComponentRegistry;
 class Scene;
 
 // A small lit town square to look at the renderer, the UI and the input devices: a player
@@ -10,7 +9,5 @@ class Scene;
 // and a HUD of Hindi + English lines, a speed dial, a slider and a button.
 // The layout is assets/scenes/showcase.json; the code adds what is procedural.
 void BuildShowcaseScene(Scene& scene);
-// The showcase's own behaviours, for its scene file.
-void RegisterShowcaseComponents(ComponentRegistry& registry);
 
 }  // namespace sawari

@@ -638,6 +638,10 @@ void qvVehicleRider::ExitByRagdoll(const Damage& damage, const Vector3& directio
     if (qvThirdPersonController* cc = character()) cc->TakeDamage(damage);
 }
 
+int qvVehicleRider::BoardedVehicleType() const {
+    return vehicleAssistant ? static_cast<int>(vehicleAssistant->vehicleType) : 0;
+}
+
 void qvVehicleRider::Interrupt() {
     isOnAction = false;
     qvVehicleAssistant* assistant = vehicleAssistant.get();

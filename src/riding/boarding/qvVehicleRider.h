@@ -16,8 +16,8 @@
 #include "riding/boarding/BoardingEnums.h"
 #include "riding/boarding/qvVehicleEntry.h"
 #include "riding/boarding/qvVehicleRiderBase.h"
-#include "riding/common/qvTarnCast.h"
 #include "riding/common/VehicleRidingState.h"
+#include "riding/common/qvTarnCast.h"
 #include "riding/rider/qvMatchTarget.h"
 
 namespace sawari {
@@ -80,15 +80,16 @@ public:
     bool FilterCollider(const Collider* collider) override;
 
     // Properties.
-    virtual bool IsAvailable() const { return isAvailable; }
+    bool IsAvailable() const override { return isAvailable; }
     virtual void SetIsAvailable(bool value) { isAvailable = value; }
-    bool IsOnAction() const { return isOnAction; }
+    bool IsOnAction() const override { return isOnAction; }
+    int BoardedVehicleType() const override;
     void SetIsOnAction(bool value) { isOnAction = value; }
     virtual float AnimationSpeed() const;
     virtual void SetAnimationSpeed(float value);
     virtual VehicleRidingMode VehicleRidingModeState() const { return ridingMode_; }
     virtual void SetVehicleRidingModeState(VehicleRidingMode value);
-    virtual VehicleRidingState VehicleRiderState() const { return ridingState_; }
+    VehicleRidingState VehicleRiderState() const override { return ridingState_; }
     virtual void SetVehicleRiderState(VehicleRidingState value);
     virtual int RiderState() const;
     bool IsMultiSeat() const { return vehicleEntry && vehicleEntry->seatList.size() > 1; }
@@ -142,7 +143,7 @@ public:
     virtual void CheckChainedAction() {}
     virtual void EnterActionState();
     virtual void ExitActionState(bool byRagdoll);
-    virtual void Interrupt();
+    void Interrupt() override;
 
     void LockAllInput(bool lock) override;
     GameObject* ThirdPersonCameraObject() const override;

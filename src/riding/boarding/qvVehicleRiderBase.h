@@ -7,6 +7,7 @@
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
 #include "platform/packages/character/Damage.h"
+#include "riding/common/qvVehicleRiderLink.h"
 
 namespace sawari {
 
@@ -17,7 +18,7 @@ class qvVehicleAssistant;
 class qvVehicleEntry;
 class VehicleEntrySeat;
 
-class qvVehicleRiderBase : public Behaviour {
+class qvVehicleRiderBase : public qvVehicleRiderLink {
 public:
     // Set by door triggers (and kept by the rider while it boards).
     Ref<qvVehicleAssistant> vehicleAssistant;
@@ -30,6 +31,14 @@ public:
     std::vector<Ref<Collider>> colliders;
     Damage forceExitDamage;
     float exitRagdollForce = 10;
+
+    // What the motorcycle rider and the character read; a seated rider that is not the
+    // character's car rider reads as not available.
+    bool IsAvailable() const override { return false; }
+    bool IsOnAction() const override { return false; }
+    VehicleRidingState VehicleRiderState() const override { return VehicleRidingState::None; }
+    int BoardedVehicleType() const override { return 0; }
+    void Interrupt() override {}
 
     // The seat of vehicleEntry at seatIndex, none without a live assistant and entry.
     virtual VehicleEntrySeat* Seat() const;

@@ -1,19 +1,20 @@
 #include "riding/character/qvDrawHideShooterWeapons.h"
 
 #include "platform/core/GameObject.h"
-#include "riding/boarding/qvVehicleRider.h"
-#include "riding/rider/qvMotorcycleRider.h"
+#include "riding/common/qvMotorcycleRiderLink.h"
+#include "riding/common/qvVehicleRiderLink.h"
 
 namespace sawari {
 
 bool qvDrawHideShooterWeapons::InputAllowed() const {
     if (!DrawHideShooterWeapons::InputAllowed()) return false;
     // The get-on and get-off animations own both hands.
-    if (qvMotorcycleRider* r = GetComponent<qvMotorcycleRider>()) {
+    if (auto* r = GetComponent<qvMotorcycleRiderLink>()) {
         int s = r->RiderState();
-        if (s == 2 || s == 4) return false;
+        if (s == MotorcycleRiderState::GettingOn || s == MotorcycleRiderState::GettingOff)
+            return false;
     }
-    if (qvVehicleRider* v = GetComponent<qvVehicleRider>()) {
+    if (auto* v = GetComponent<qvVehicleRiderLink>()) {
         VehicleRidingState s = v->VehicleRiderState();
         if (s == VehicleRidingState::Enter || s == VehicleRidingState::Exit) return false;
     }

@@ -2,16 +2,15 @@
 
 #include <cmath>
 
-#include "riding/boarding/qvVehicleAssistant.h"
-#include "riding/boarding/qvVehicleRider.h"
-#include "riding/rider/qvMotorcycleRider.h"
+#include "riding/common/qvMotorcycleRiderLink.h"
+#include "riding/common/qvVehicleRiderLink.h"
 
 namespace sawari {
 
 void qvThirdPersonMotor::Start() {
     ThirdPersonMotorLayer<qvCharacter>::Start();
-    tarnVehicleRider = GetComponent<qvVehicleRider>();
-    tarnRider = GetComponent<qvMotorcycleRider>();
+    tarnVehicleRider = GetComponent<qvVehicleRiderLink>();
+    tarnRider = GetComponent<qvMotorcycleRiderLink>();
 }
 
 bool qvThirdPersonMotor::IsVehicleRiderAvailable() const {
@@ -19,12 +18,11 @@ bool qvThirdPersonMotor::IsVehicleRiderAvailable() const {
 }
 
 bool qvThirdPersonMotor::IsVehicleRiderOnAction() const {
-    return IsVehicleRiderAvailable() && tarnVehicleRider->isOnAction;
+    return IsVehicleRiderAvailable() && tarnVehicleRider->IsOnAction();
 }
 
 int qvThirdPersonMotor::RidingVehicleType() const {
-    if (!IsVehicleRiderOnAction() || !tarnVehicleRider->vehicleAssistant) return 0;
-    return static_cast<int>(tarnVehicleRider->vehicleAssistant->vehicleType);
+    return IsVehicleRiderOnAction() ? tarnVehicleRider->BoardedVehicleType() : 0;
 }
 
 bool qvThirdPersonMotor::IsRiderAvailable() const {
@@ -32,7 +30,7 @@ bool qvThirdPersonMotor::IsRiderAvailable() const {
 }
 
 bool qvThirdPersonMotor::IsRiderOnAction() const {
-    return IsRiderAvailable() && tarnRider->isOnAction;
+    return IsRiderAvailable() && tarnRider->IsOnAction();
 }
 
 void qvThirdPersonMotor::ControlCapsuleHeight() {

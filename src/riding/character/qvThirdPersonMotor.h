@@ -4,8 +4,8 @@
 
 namespace sawari {
 
-class qvMotorcycleRider;
-class qvVehicleRider;
+class qvMotorcycleRiderLink;
+class qvVehicleRiderLink;
 
 // The motor that knows about the two riders: it leaves the capsule to whichever rides.
 class qvThirdPersonMotor : public ThirdPersonMotorLayer<qvCharacter> {
@@ -32,8 +32,8 @@ public:
     virtual bool CanExitCrouch(bool checkByForce);
     using ThirdPersonMotorLayer<qvCharacter>::CanExitCrouch;
 
-    Ref<qvVehicleRider> tarnVehicleRider;  // found at start
-    Ref<qvMotorcycleRider> tarnRider;      // found at start
+    Ref<qvVehicleRiderLink> tarnVehicleRider;  // found at start
+    Ref<qvMotorcycleRiderLink> tarnRider;      // found at start
 };
 
 }  // namespace sawari

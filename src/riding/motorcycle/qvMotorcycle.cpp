@@ -11,11 +11,11 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "riding/common/TarnMath.h"
+#include "riding/common/qvMotorcycleRiderLink.h"
 #include "riding/motorcycle/qvEngineSound.h"
 #include "riding/motorcycle/qvMotorcycleRules.h"
 #include "riding/motorcycle/qvMotorcycleWheel.h"
 #include "riding/motorcycle/qvSpeedometer.h"
-#include "riding/rider/qvMotorcycleRider.h"
 
 namespace sawari {
 
@@ -201,7 +201,7 @@ void qvMotorcycle::CheckOverturned() {
     bool overturned = upY < -static_cast<double>(overturnedAngle) * 0.01;
     if (overturned && !isOverturned && rider) {
         // The rider's exit clears `rider` through ExitActionState; keep it for both calls.
-        Ref<qvMotorcycleRider> leaving = rider;
+        Ref<qvMotorcycleRiderLink> leaving = rider;
         leaving->ExitEntry(true);
         if (leaving) leaving->ExitActionState(true);
     }
@@ -331,7 +331,7 @@ void qvMotorcycle::EngineOff() {
     ShowSpeedometer(false);
 }
 
-void qvMotorcycle::EnterActionState(qvMotorcycleRider* who) {
+void qvMotorcycle::EnterActionState(qvMotorcycleRiderLink* who) {
     triggerActionState = true;
     OnStartAction.Invoke(who ? &who->gameObject() : nullptr);
     isOnAction = true;
@@ -357,7 +357,7 @@ void qvMotorcycle::EnterActionState(qvMotorcycleRider* who) {
 void qvMotorcycle::ExitActionState(bool /*byRagdoll*/) {
     if (!triggerActionState) return;
     triggerActionState = false;
-    qvMotorcycleRider* leaving = rider.get();
+    qvMotorcycleRiderLink* leaving = rider.get();
     OnFinishAction.Invoke(leaving ? &leaving->gameObject() : nullptr);
     isOnAction = false;
     rider = nullptr;

@@ -46,7 +46,7 @@ public:
     virtual void GetOff();
     virtual void EngineOn();
     virtual void EngineOff();
-    virtual void EnterActionState(qvMotorcycleRider* rider);
+    virtual void EnterActionState(qvMotorcycleRiderLink* rider);
     virtual void ExitActionState(bool byRagdoll);
 
 private:

@@ -9,10 +9,10 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "riding/common/qvMotorcycleRiderLink.h"
 #include "riding/motorcycle/qvEngineSound.h"
 #include "riding/motorcycle/qvMotorcycleRules.h"
 #include "riding/motorcycle/qvMotorcycleWheel.h"
-#include "riding/rider/qvMotorcycleRider.h"
 
 namespace sawari {
 
@@ -199,7 +199,7 @@ Vector3 qvMotorcycleBase::ClampMaxVelocityBySpeed(const Vector3& sourceVelocity,
 }
 
 void qvMotorcycleBase::OnActiveRagdoll(const Damage* /*damage*/) {
-    if (rider && rider->riderState == qvMotorcycleRider::kRidingState) rider->ExitByForce(true);
+    if (rider && rider->RiderState() == MotorcycleRiderState::Riding) rider->ExitByForce(true);
 }
 
 void qvMotorcycleBase::ApplyDriveAndBrake(qvMotorcycleWheel& wheel, float deltaTime) {
@@ -244,7 +244,7 @@ Routine qvMotorcycleBase::VehicleStabilizer(std::function<void()> callback) {
     }
 }
 
-bool qvMotorcycleBase::IsAvailableGetOn(const qvMotorcycleRider* who) const {
+bool qvMotorcycleBase::IsAvailableGetOn(const qvMotorcycleRiderLink* who) const {
     if (rider && rider.get() != who) return false;
     if (!IsAvailable() || Dead()) return false;
     return !stabilizerCoroutine;

@@ -8,9 +8,9 @@
 #include "platform/math/Math.h"
 #include "riding/common/qvFloatMinMax.h"
 #include "riding/common/qvFloatOrigin.h"
+#include "riding/common/qvGroundData.h"
 #include "riding/common/qvHealthController.h"
 #include "riding/common/qvIntOrigin.h"
-#include "riding/common/qvGroundData.h"
 #include "riding/motorcycle/qvWheelFrictionData.h"
 
 namespace sawari {
@@ -19,7 +19,7 @@ class Rigidbody;
 class CapsuleCollider;
 class Animator;
 class qvEngineSound;
-class qvMotorcycleRider;
+class qvMotorcycleRiderLink;
 class qvMotorcycleWheel;
 
 // Local axis of the handlebar about which the steering angle turns it.
@@ -121,7 +121,7 @@ public:
     virtual void OnActiveRagdoll(const Damage* damage);
     void StaminaRecovery(float deltaTime);
     Routine VehicleStabilizer(std::function<void()> callback);
-    bool IsAvailableGetOn(const qvMotorcycleRider* rider) const;
+    bool IsAvailableGetOn(const qvMotorcycleRiderLink* rider) const;
 
     bool isAvailable = false;
     bool isOnAction = false;
@@ -144,7 +144,7 @@ public:
     Ref<Rigidbody> rb;
     Ref<CapsuleCollider> capsuleCollider;
     Ref<qvEngineSound> engineSound;
-    Ref<qvMotorcycleRider> rider;
+    Ref<qvMotorcycleRiderLink> rider;
     bool triggerActionState = false;
     Ref<Animator> animator;
 

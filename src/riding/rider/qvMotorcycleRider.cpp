@@ -14,9 +14,9 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
-#include "riding/boarding/qvVehicleRider.h"
 #include "riding/character/qvThirdPersonController.h"
 #include "riding/character/qvThirdPersonInput.h"
+#include "riding/common/qvVehicleRiderLink.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleInput.h"
 
@@ -123,26 +123,26 @@ void qvMotorcycleRider::UpdateAnimator(float dt) {
     a->SetFloat("InputHorizontal", inputSmooth.x);
 }
 
-qvVehicleRider* qvMotorcycleRider::carRider() const {
-    auto* car = GetComponent<qvVehicleRider>();
+qvVehicleRiderLink* qvMotorcycleRider::carRider() const {
+    auto* car = GetComponent<qvVehicleRiderLink>();
     return car && car->IsAvailable() ? car : nullptr;
 }
 
 bool qvMotorcycleRider::EnterEntryCondition() const {
     if (!IsAvailable()) return false;
-    qvVehicleRider* car = carRider();
-    if (car && car->isOnAction) return allowFromVehicleRider;
+    qvVehicleRiderLink* car = carRider();
+    if (car && car->IsOnAction()) return allowFromVehicleRider;
     return true;
 }
 
 void qvMotorcycleRider::CheckChainedAction() {
-    qvVehicleRider* car = carRider();
-    if (car && car->isOnAction && allowFromVehicleRider) car->Interrupt();
+    qvVehicleRiderLink* car = carRider();
+    if (car && car->IsOnAction() && allowFromVehicleRider) car->Interrupt();
 }
 
 void qvMotorcycleRider::EnterInput() {
     if (riderState > 1) return;
-    if (qvVehicleRider* car = carRider()) {
+    if (qvVehicleRiderLink* car = carRider()) {
         VehicleRidingState s = car->VehicleRiderState();
         if (s == VehicleRidingState::Enter || s == VehicleRidingState::Exit) return;
     }

@@ -9,7 +9,7 @@
 #include "platform/packages/character/Damage.h"
 #include "platform/packages/character/GenericInput.h"
 #include "riding/common/qvFloatMinMax.h"
-#include "riding/common/qvRidingBehaviour.h"
+#include "riding/common/qvMotorcycleRiderLink.h"
 #include "riding/rider/AnimationHash.h"
 #include "riding/rider/qvVehicleGetOnOff.h"
 
@@ -22,17 +22,15 @@ class Ragdoll;
 class qvMotorcycleInput;
 class qvThirdPersonController;
 class qvThirdPersonInput;
-class qvVehicleRider;
+class qvVehicleRiderLink;
 
 // The on-foot character's way onto a motorcycle: the riding state machine (0 on foot, 2 getting
 // on, 3 riding, 4 getting off, mirrored into the animator's "RiderState"), the search for an
 // entry point, the enter and exit sequences and the exit-point check. It locks the character
 // while an action plays, parents it to the seat, swaps its capsule and hands everything back
 // when the ride ends, by the exit button or by force.
-class qvMotorcycleRider : public qvRidingBehaviour {
+class qvMotorcycleRider : public qvMotorcycleRiderLink {
 public:
-    static constexpr int kRidingState = 3;
-
     qvMotorcycleRider();
 
     // Tunables.
@@ -60,11 +58,11 @@ public:
     bool debugMode = false;
 
     // Properties.
-    virtual bool IsAvailable() const { return isAvailable; }
+    bool IsAvailable() const override { return isAvailable; }
     virtual void SetIsAvailable(bool value) { isAvailable = value; }
-    bool IsOnAction() const { return isOnAction; }
+    bool IsOnAction() const override { return isOnAction; }
     void SetIsOnAction(bool value) { isOnAction = value; }
-    int RiderState() const { return riderState; }
+    int RiderState() const override { return riderState; }
     // Mirrors the state into the animator's "RiderState".
     void SetRiderState(int value);
     // The mounting or dismounting state in use is the animator's current state.
@@ -92,21 +90,21 @@ public:
     virtual void ExitInput();
     virtual EntryPoint* FindEntryPoint();
     virtual void EnterEntry(EntryPoint& entry);
-    virtual void ExitEntry(bool byRagdoll);
+    void ExitEntry(bool byRagdoll) override;
     virtual void EvaluateToTargetPosition(float /*animationNormalizedTime*/) {}
     virtual void EvaluateToTargetRotation(float /*animationNormalizedTime*/) {}
     virtual void FinishEnterExitAction();
     virtual bool CheckExitPoint() const;
     virtual void SetRiderCapsuleCollider();
     virtual void onReceiveDamage(const Damage& damage);
-    virtual void ExitByForce(bool ragdolled);
+    void ExitByForce(bool ragdolled) override;
     virtual void EnterActionState();
-    virtual void ExitActionState(bool byRagdoll);
+    void ExitActionState(bool byRagdoll) override;
 
     // The entry point in use (it belongs to the motorcycle's qvVehicleGetOnOff).
     EntryPoint* entryPoint() const;
     // The character's car rider, none when it has none or it is not available.
-    qvVehicleRider* carRider() const;
+    qvVehicleRiderLink* carRider() const;
     // The on-foot character the input drives, with every layer.
     qvThirdPersonController* character() const;
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "game/app/AutoplayRun.h"
+#include "game/autoplay/Autoplay.h"
+#include "game/autoplay/Rider.h"
 #include "game/content/GameContent.h"
 #include "game/content/Layers.h"
-#include "game/autoplay/Autoplay.h"
-#include "game/app/AutoplayRun.h"
-#include "game/autoplay/Rider.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Rigidbody.h"
@@ -84,14 +84,14 @@ TEST(Autoplay, RecoversFromAnOverturnedMotorcycle) {
     }
     ASSERT_EQ(w.autoplay->stepName(), "ride to the showroom") << w.Printed();
     w.world.Simulate(4);
-    ASSERT_EQ(rider->RiderState(), qvMotorcycleRider::kRidingState);
+    ASSERT_EQ(rider->RiderState(), MotorcycleRiderState::Riding);
     // Turn it over where it is: wheels up, the rider is thrown.
     Transform& t = bike->transform();
     t.SetPositionAndRotation(t.position() + Vector3(0, 1.2f, 0),
                              Quat::Euler({0, t.eulerAngles().y, 170}));
     if (auto* body = bike->GetComponent<Rigidbody>()) body->SetVelocity(Vector3(0));
     w.world.Simulate(1);
-    EXPECT_NE(rider->RiderState(), qvMotorcycleRider::kRidingState) << "thrown off";
+    EXPECT_NE(rider->RiderState(), MotorcycleRiderState::Riding) << "thrown off";
     w.PlayFor(120);
     EXPECT_EQ(w.autoplay->outcome(), AutoplayOutcome::Finished) << w.autoplay->reason() << "\n"
                                                                 << w.Printed();

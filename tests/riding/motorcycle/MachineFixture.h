@@ -36,7 +36,7 @@ public:
     Ref<qvMotorcycleInput> bike;
     Vector3 stick{0, 0, 0};
     void FixedUpdate() override {
-        if (bike && riderState == kRidingState) bike->MoveInput(stick);
+        if (bike && riderState == MotorcycleRiderState::Riding) bike->MoveInput(stick);
     }
     void ExitEntry(bool) override { riderState = 0; }
     void ExitActionState(bool) override {}

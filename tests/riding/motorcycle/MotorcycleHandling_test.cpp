@@ -44,7 +44,7 @@ struct Track {
         world.Step();
     }
     void GetOn() {
-        rider->riderState = qvMotorcycleRider::kRidingState;
+        rider->riderState = MotorcycleRiderState::Riding;
         vc->EnterActionState(rider);
     }
     void GetOff() {

@@ -44,7 +44,7 @@ protected:
             rider->bike = input;
         }
         world.Step();
-        rider->riderState = qvMotorcycleRider::kRidingState;
+        rider->riderState = MotorcycleRiderState::Riding;
         vc->EnterActionState(rider);
         world.Simulate(2.0f);  // the start clip plays, the machine settles on its wheels
         ASSERT_TRUE(vc->isEngineOn);

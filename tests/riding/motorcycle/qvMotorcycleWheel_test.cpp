@@ -41,7 +41,7 @@ protected:
         }
         world.Step();
         auto& rider = world.Spawn<IdleRider>("Rider");
-        rider.riderState = qvMotorcycleRider::kRidingState;
+        rider.riderState = MotorcycleRiderState::Riding;
         vc->engineSound->acEngineStart = nullptr;  // the engine runs at once
         vc->EnterActionState(&rider);
     }

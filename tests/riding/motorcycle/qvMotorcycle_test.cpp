@@ -19,7 +19,7 @@ protected:
     }
     qvMotorcycle& vc() { return *m.vc; }
     void Ride() {
-        rider->riderState = qvMotorcycleRider::kRidingState;
+        rider->riderState = MotorcycleRiderState::Riding;
         vc().EnterActionState(rider);
     }
     void SetRoll(float degrees) { m.root->transform().SetRotation(Quat::Euler(0, 0, degrees)); }

@@ -37,7 +37,7 @@ protected:
 TEST_F(VehicleLights, TheHeadLightComesOnWithTheRiderAndGoesOffWhenTheRideEnds) {
     world.Step();
     EXPECT_EQ(LightOf(*head).intensity, 0);  // dark until ridden
-    rider->riderState = qvMotorcycleRider::kRidingState;
+    rider->riderState = MotorcycleRiderState::Riding;
     m.vc->EnterActionState(rider);
     EXPECT_EQ(LightOf(*head).intensity, head->lightIntensity);
     EXPECT_EQ(FlareOf(*head).brightness, head->flareBrightness);
@@ -83,7 +83,7 @@ TEST_F(VehicleLights, TheBrakeLightFollowsTheBrakeAboveItsBandAndTheFlareFades) 
 
 TEST_F(VehicleLights, BothGoDarkForGoodWhenTheMachineDies) {
     world.Step();
-    rider->riderState = qvMotorcycleRider::kRidingState;
+    rider->riderState = MotorcycleRiderState::Riding;
     m.vc->EnterActionState(rider);
     Ref<qvHeadLight> headRef = head;
     Ref<qvBrakeLight> brakeRef = brake;
