@@ -10,7 +10,6 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" "${gen[@]}" -DCMAKE_BUILD_TYPE=Debug -DSAWARI_SANITIZE=ON
 fi
 jobs=${SAWARI_JOBS:-$(nproc)}
-bash scripts/check-layers.sh
 cmake --build "$build" --parallel "$jobs"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

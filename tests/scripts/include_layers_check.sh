@@ -1,0 +1,65 @@
+#!/bin/sh
+# Compiles one-line files against a target's include folder (build/include/<target>): an include
+# a layer may use is found, one that points up or sideways is not.
+# Usage: include_layers_check.sh CXX INCLUDE_ROOT WORK_DIR
+cxx=$1
+root=$2
+work=$3
+mkdir -p "$work"
+failures=0
+
+# target | header | found or refused
+while IFS='|' read -r target header expect; do
+    [ -z "$target" ] && continue
+    printf '#include "%s"\n' "$header" >"$work/probe.cpp"
+    if "$cxx" -std=c++20 -E -DGLM_FORCE_XYZW_ONLY -DGLM_ENABLE_EXPERIMENTAL \
+        -I"$root/$target" "$work/probe.cpp" -o /dev/null 2>"$work/err.txt"; then
+        got=found
+    elif grep -q "$header: No such file" "$work/err.txt"; then
+        got=refused
+    else
+        got=broken
+    fi
+    if [ "$got" != "$expect" ]; then
+        echo "FAIL: $target including $header: expected $expect, got $got"
+        sed 's/^/  /' "$work/err.txt" | head -5
+        failures=$((failures + 1))
+    fi
+done <<'CASES'
+platform_core|platform/math/Math.h|found
+platform_core|game/app/App.h|refused
+platform_core|platform/render/Camera.h|refused
+platform_physics|platform/core/Scene.h|found
+platform_physics|platform/input/Input.h|refused
+platform_render|platform/ui/Text.h|found
+platform_render|platform/scene/SceneLoader.h|refused
+platform_scene|platform/assets/AssetCache.h|found
+platform_assets|platform/scene/SceneLoader.h|refused
+platform_fade|platform/packages/ocean/Ocean.h|refused
+platform_car|platform/render/RenderSystem.h|found
+platform_car|platform/render/gl/GlProgram.h|refused
+platform_car|platform/physics/bullet/WorldImpl.h|refused
+platform_app|platform/packages/character/Inventory.h|refused
+riding_common|riding/effects/qvSkidmark.h|refused
+riding_motorcycle|riding/effects/qvSkidmark.h|found
+riding_motorcycle|riding/rider/qvMotorcycleRider.h|refused
+riding_character|riding/rider/qvMotorcycleRider.h|refused
+riding_character|riding/boarding/qvVehicleRider.h|refused
+riding_rider|riding/motorcycle/qvMotorcycle.h|found
+riding_rider|riding/boarding/qvVehicleRider.h|refused
+riding_boarding|riding/rider/qvMotorcycleRider.h|found
+watercraft|riding/motorcycle/qvMotorcycle.h|refused
+mission|game/content/GameContent.h|refused
+game|mission/MissionMangerScript.h|found
+game|game/sandboxes/StreetScene.h|refused
+game|game/app/App.h|refused
+game_sandboxes|game/app/App.h|refused
+game_app|game/sandboxes/StreetScene.h|refused
+game_app|game/content/Sandboxes.h|found
+CASES
+
+if [ "$failures" -gt 0 ]; then
+    echo "$failures include case(s) wrong"
+    exit 1
+fi
+echo "every layer finds what it may use and nothing else"
