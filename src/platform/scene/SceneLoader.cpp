@@ -3,11 +3,11 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/core/ComponentRegistry.h"
-#include "platform/core/Layers.h"
 #include "platform/assets/AssetCache.h"
 #include "platform/assets/Model.h"
 #include "platform/assets/SceneFile.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Layers.h"
 #include "platform/scene/ScenePath.h"
 
 namespace sawari {
@@ -134,6 +134,11 @@ SceneLoader::~SceneLoader() = default;
 
 void SceneLoader::AddTemplate(std::string name, Template build) {
     templates_[std::move(name)] = std::move(build);
+}
+
+const Template* SceneLoader::FindTemplate(std::string_view name) const {
+    auto it = templates_.find(name);
+    return it == templates_.end() ? nullptr : &it->second;
 }
 
 SceneLoadResult SceneLoader::Load(Scene& scene, std::string_view path) {

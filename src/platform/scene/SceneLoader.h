@@ -34,6 +34,8 @@ public:
 
     // Code templates a file can name: {"template": "Motorcycle"}.
     void AddTemplate(std::string name, Template build);
+    // Null when no template has the name.
+    const Template* FindTemplate(std::string_view name) const;
 
     // A scene file (path relative to the assets folder) into `scene`, inside one build scope:
     // components wake once every field and reference is set.

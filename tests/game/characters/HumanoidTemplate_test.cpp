@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "game/content/Templates.h"
+#include "game/content/GameContent.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/HumanoidBones.h"
@@ -38,7 +38,8 @@ void DrawnHeight(Transform& root, float& low, float& high) {
 
 TEST(HumanoidTemplate, HasEveryBoneUnderItsParent) {
     test::TestWorld world;
-    const Template* t = FindTemplate("Humanoid");
+    GameContent content;
+    const Template* t = content.loader.FindTemplate("Humanoid");
     ASSERT_NE(t, nullptr);
     GameObject& root = world.scene().Instantiate(*t);
     EXPECT_NE(root.GetComponent<Animator>(), nullptr);
