@@ -9,6 +9,7 @@
 #include "game/vehicles/CarTemplate.h"
 #include "game/vehicles/MotorcycleTemplate.h"
 #include "game/vehicles/VehicleCameraTemplate.h"
+#include "game/world/WorldAmbienceZone.h"
 #include "game/world/WorldGrounds.h"
 #include "platform/packages/onscreen/OnScreenComponents.h"
 #include "platform/scene/EngineComponents.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterOnScreenComponents(registry);
     RegisterMissionComponents(registry);
     RegisterWorldComponents(registry);
+    RegisterWorldAmbience(registry);
     RegisterAutoplayComponents(registry);
 }
 
@@ -32,6 +34,8 @@ GameContent::GameContent(std::string assetsRoot)
     loader.AddTemplate("Car", CarTemplate(MakeWorldGrounds(assets)));
     loader.AddTemplate("Boat", BoatTemplate());
     loader.AddTemplate("Crate", CrateTemplate());
+    // The humanoid body alone, bones and clips.
+    loader.AddTemplate(std::string(kHumanoidTemplateName), HumanoidTemplate());
     // The player: the on-foot character with both riders, in the humanoid's body.
     loader.AddTemplate("Player", CharacterTemplate(HumanoidTemplate()));
     // The same player carrying a pistol and a stick.

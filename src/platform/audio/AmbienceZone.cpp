@@ -2,25 +2,11 @@
 
 #include <cmath>
 
-#include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
 namespace sawari {
-
-std::shared_ptr<const AudioClip> AmbienceZone::ClipFor(Sound sound) {
-    const AudioClips& clips = AudioClips::Shared();
-    switch (sound) {
-        case Sound::Coast:
-            return clips.coastWaves;
-        case Sound::Town:
-            return clips.townTraffic;
-        case Sound::Jungle:
-            break;
-    }
-    return clips.jungleAmbience;
-}
 
 void AmbienceZone::Awake() {
     AudioSource* s = gameObject().GetComponent<AudioSource>();
@@ -35,7 +21,7 @@ void AmbienceZone::Awake() {
 void AmbienceZone::Apply() {
     AudioSource* s = source_.get();
     if (!s) return;
-    s->clip = clip ? clip : ClipFor(sound);
+    s->clip = clip;
     s->loop = true;
     s->ambient = true;
     s->volume = volume;

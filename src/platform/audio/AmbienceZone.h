@@ -1,7 +1,8 @@
 #pragma once
-// The sound of one place (jungle, coast, town): a looped positional source on the zone's object
-// at full volume within `radius`, fading with distance (radius / distance) out to `maxDistance`.
-// Zones start at a point of the loop of their own, so two zones of one kind do not beat.
+// The sound of one place: `clip` looped by a positional source on the zone's object at full
+// volume within `radius`, fading with distance (radius / distance) out to `maxDistance`. Zones
+// start at a point of the loop of their own, so two zones of one clip do not beat. Which places
+// there are and how they sound is the game's.
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
@@ -14,19 +15,15 @@ class AudioSource;
 
 class AmbienceZone : public Behaviour {
 public:
-    enum class Sound { Jungle, Coast, Town };
-    Sound sound = Sound::Jungle;
     float volume = 0.6f;
-    float radius = 25.0f;        // m
-    float maxDistance = 250.0f;  // m
-    // Overrides `sound` when set.
-    std::shared_ptr<const AudioClip> clip;
+    float radius = 25.0f;                   // m
+    float maxDistance = 250.0f;             // m
+    std::shared_ptr<const AudioClip> clip;  // none: the zone is silent
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     AudioSource* source() const { return source_.get(); }
-    static std::shared_ptr<const AudioClip> ClipFor(Sound sound);
 
 private:
     void Apply();

@@ -242,7 +242,7 @@ void RegisterAudio(ComponentRegistry& r) {
         .Field("ambient", &AudioSource::ambient);
     r.Register<AudioListener>("AudioListener");
     r.Register<AmbienceZone>("AmbienceZone")
-        .Enum("sound", &AmbienceZone::sound, {"Jungle", "Coast", "Town"})
+        .Asset("clip", &AmbienceZone::clip, "clip")
         .Field("volume", &AmbienceZone::volume)
         .Field("radius", &AmbienceZone::radius, "m")
         .Field("maxDistance", &AmbienceZone::maxDistance, "m");

@@ -52,7 +52,7 @@ TEST(AmbienceZone, FadesWithDistanceAndFollowsTheMasterVolumeOnly) {
     GameObject& ears = world.Create("Ears");
     ears.AddComponent<AudioListener>();
     auto& zone = world.Spawn<AmbienceZone>("Coast");
-    zone.sound = AmbienceZone::Sound::Coast;
+    zone.clip = AudioClips::Shared().coastWaves;
     zone.volume = 0.5f;
     zone.radius = 20;
     zone.maxDistance = 200;
