@@ -139,7 +139,7 @@ public:
     void Update() override {
         if (bike && bike->vc) bike->vc->boostInput = (++frame / 120) % 2 == 1;
     }
-    void ExitEntry(bool) override { riderState = 0; }
+    void ExitEntry(bool) override { riderState = MotorcycleRiderState::OnFoot; }
     void ExitActionState(bool) override {}
 };
 

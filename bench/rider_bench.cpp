@@ -69,7 +69,8 @@ void BM_Character(benchmark::State& state) {
     int mode = static_cast<int>(state.range(0));
     bool riding = mode != 0;
     auto street = MakeStreet(mode);
-    if (riding && street->rider->riderState != 3) state.SkipWithError("the rider did not mount");
+    if (riding && street->rider->riderState != MotorcycleRiderState::Riding)
+        state.SkipWithError("the rider did not mount");
     long long allocations = 0, bullet = 0, steps = 0;
     for (auto _ : state) {
         long long before = AllocationCount();

@@ -1,6 +1,6 @@
 #pragma once
-// The mission scripts use their scene references without checks in the original design; here a
-// reference the scene left empty is logged once and the step that needs it is skipped.
+// A scene reference a mission script needs but the scene left empty is logged once, and the
+// step that needs it is skipped: missing content never stops the game.
 #include "platform/animation/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"

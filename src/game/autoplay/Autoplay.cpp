@@ -246,7 +246,7 @@ bool Autoplay::Seated() const {
 bool Autoplay::OnFoot() const {
     auto* rider = player_ ? player_->GetComponent<qvVehicleRider>() : nullptr;
     bool inCar = rider && rider->VehicleRiderState() != VehicleRidingState::None;
-    return !inCar && RiderState() == 0;
+    return !inCar && RiderState() == MotorcycleRiderState::OnFoot;
 }
 
 void Autoplay::Walk(const ErrandStep& s, double now, double t) {
@@ -319,7 +319,7 @@ void Autoplay::GetOn(double t) {
         Next();
         return;
     }
-    if (RiderState() != 0) return;  // getting on
+    if (RiderState() != MotorcycleRiderState::OnFoot) return;  // getting on
     if (t - lastPress_ >= kTapEvery) {
         if (lastPress_ > -100 && t > 4 * kTapEvery + 0.5) {
             // Walk up to it again: it may have moved, or been lying down.
@@ -334,7 +334,7 @@ void Autoplay::GetOn(double t) {
 void Autoplay::GetOff(double t) {
     ScriptedInput& in = Input::Script();
     Driver::Release(in);
-    if (RiderState() == 0) {
+    if (RiderState() == MotorcycleRiderState::OnFoot) {
         if (t > 0.5) Next();
         return;
     }
@@ -413,7 +413,7 @@ void Autoplay::Ride(const ErrandStep& s, double now) {
         return;
     }
     const Transform& bike = bike_->transform();
-    if (RiderState() == 0) {
+    if (RiderState() == MotorcycleRiderState::OnFoot) {
         Driver::Release(in);
         Remount("the rider came off");
         return;

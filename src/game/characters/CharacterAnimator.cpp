@@ -3,12 +3,22 @@
 #include <utility>
 
 #include "platform/packages/character/MeleeAttackWindow.h"
+#include "riding/common/MotorcycleRiderState.h"
+#include "riding/common/VehicleRidingState.h"
 #include "riding/rider/qvMotorcycleRiderBasic.h"
 
 namespace sawari {
 
 namespace {
 using Mode = AnimatorConditionMode;
+
+// The rider states as the animator's thresholds (its integers are compared as floats).
+constexpr float Rider(int state) {
+    return static_cast<float>(state);
+}
+constexpr float Car(VehicleRidingState state) {
+    return static_cast<float>(state);
+}
 
 void When(AnimatorState& from, const char* to, Mode mode, const char* parameter,
           float threshold = 0, float duration = 0.2f) {
@@ -22,8 +32,10 @@ void Action(AnimatorLayer& layer, const char* name, float seconds, int nextRider
             const char* next) {
     AnimatorState& s = layer.AddState(name, seconds, false);
     s.tag = "RiderAction";
-    When(s, next, Mode::Equals, "RiderState", static_cast<float>(nextRiderState), 0.2f);
-    if (nextRiderState != 0) When(s, "Locomotion", Mode::Equals, "RiderState", 0, 0.2f);
+    When(s, next, Mode::Equals, "RiderState", Rider(nextRiderState), 0.2f);
+    if (nextRiderState != MotorcycleRiderState::OnFoot)
+        When(s, "Locomotion", Mode::Equals, "RiderState", Rider(MotorcycleRiderState::OnFoot),
+             0.2f);
 }
 // A state that plays once and leads on to `next` at its end.
 AnimatorState& Once(AnimatorLayer& layer, const char* name, float seconds, const char* next) {
@@ -37,7 +49,7 @@ AnimatorState& Once(AnimatorLayer& layer, const char* name, float seconds, const
 
 // The car seat: in and out through either front door at "AnimationSpeed", the driving pose,
 // and the driver's shifts and knocks, which hand back to the driving pose. Any state goes back
-// on foot when the car rider lets go ("VehicleRiderState" 0).
+// on foot when the car rider lets go ("VehicleRiderState" None).
 void AddCarSeat(AnimatorLayer& base) {
     for (const char* name : {"Low_Enter_L", "Low_Enter_R"}) {
         AnimatorState& s = Once(base, name, 1.6f, "CarDriving");
@@ -50,14 +62,19 @@ void AddCarSeat(AnimatorLayer& base) {
         s.tag = "VehicleAction";
     }
     AnimatorState& drive = base.AddState("CarDriving", 3, true);
-    When(drive, "CarGearUp", Mode::Equals, "VehicleRiderState", 4, 0.1f);
-    When(drive, "CarGearDown", Mode::Equals, "VehicleRiderState", 5, 0.1f);
-    When(drive, "CarCollision", Mode::Equals, "VehicleRiderState", 6, 0.1f);
-    When(drive, "Locomotion", Mode::Equals, "VehicleRiderState", 0, 0.2f);
+    When(drive, "CarGearUp", Mode::Equals, "VehicleRiderState", Car(VehicleRidingState::GearUp),
+         0.1f);
+    When(drive, "CarGearDown", Mode::Equals, "VehicleRiderState", Car(VehicleRidingState::GearDown),
+         0.1f);
+    When(drive, "CarCollision", Mode::Equals, "VehicleRiderState",
+         Car(VehicleRidingState::Collision), 0.1f);
+    When(drive, "Locomotion", Mode::Equals, "VehicleRiderState", Car(VehicleRidingState::None),
+         0.2f);
     for (const char* name : {"CarGearUp", "CarGearDown", "CarCollision"}) {
         AnimatorState& s = Once(base, name, 0.6f, "CarDriving");
         s.tag = "RiderReaction";
-        When(s, "Locomotion", Mode::Equals, "VehicleRiderState", 0, 0.2f);
+        When(s, "Locomotion", Mode::Equals, "VehicleRiderState", Car(VehicleRidingState::None),
+             0.2f);
     }
 }
 // The arms over whatever the legs do (on foot or riding): strikes (tagged "Attack", each with
@@ -76,7 +93,8 @@ void AddUpperBody(AnimatorController& c) {
     for (auto [to, mode] :
          {std::pair{"RidingAttack", Mode::Equals}, std::pair{"WeakAttack", Mode::NotEqual}}) {
         When(empty, to, Mode::If, "WeakAttack", 0, 0.05f);
-        empty.transitions.back().conditions.push_back({mode, "RiderState", 3});
+        empty.transitions.back().conditions.push_back(
+            {mode, "RiderState", Rider(MotorcycleRiderState::Riding)});
     }
     When(empty, "StrongAttack", Mode::If, "StrongAttack", 0, 0.05f);
     When(empty, "Block", Mode::If, "IsBlocking", 0, 0.1f);
@@ -140,7 +158,7 @@ AnimatorController CharacterAnimatorController() {
     AnimatorState& move = base.AddState("Locomotion", 1, true);
     When(move, "fall", Mode::IfNot, "IsGrounded", 0, 0.15f);
     When(move, "Crouch", Mode::If, "IsCrouching");
-    When(move, "Riding", Mode::Equals, "RiderState", 3, 0.2f);
+    When(move, "Riding", Mode::Equals, "RiderState", Rider(MotorcycleRiderState::Riding), 0.2f);
     AnimatorState& crouch = base.AddState("Crouch", 1, true);
     When(crouch, "Locomotion", Mode::IfNot, "IsCrouching");
     When(crouch, "fall", Mode::IfNot, "IsGrounded", 0, 0.15f);
@@ -157,18 +175,18 @@ AnimatorController CharacterAnimatorController() {
     AnimatorTransition& up = base.anyStateTransitions.emplace_back();
     up.destination = "jump";
     up.conditions = {{Mode::IfNot, "IsGrounded", 0}, {Mode::Greater, "VerticalVelocity", 1}};
-    up.conditions.push_back({Mode::Equals, "RiderState", 0});
+    up.conditions.push_back({Mode::Equals, "RiderState", Rider(MotorcycleRiderState::OnFoot)});
     up.duration = 0.1f;
 
     using R = qvMotorcycleRiderBasic;
-    Action(base, R::GETON_L_NEAR, 1.6f, 3, "Riding");
-    Action(base, R::GETON_R_NEAR, 1.6f, 3, "Riding");
-    Action(base, R::GETON_L_FAR, 2.0f, 3, "Riding");
-    Action(base, R::GETON_R_FAR, 2.0f, 3, "Riding");
-    Action(base, R::GETON_DUMMY, 0.1f, 3, "Riding");
-    Action(base, R::GETOFF_L, 1.4f, 0, "Locomotion");
-    Action(base, R::GETOFF_R, 1.4f, 0, "Locomotion");
-    Action(base, R::GETOFF_DUMMY, 0.1f, 0, "Locomotion");
+    Action(base, R::GETON_L_NEAR, 1.6f, MotorcycleRiderState::Riding, "Riding");
+    Action(base, R::GETON_R_NEAR, 1.6f, MotorcycleRiderState::Riding, "Riding");
+    Action(base, R::GETON_L_FAR, 2.0f, MotorcycleRiderState::Riding, "Riding");
+    Action(base, R::GETON_R_FAR, 2.0f, MotorcycleRiderState::Riding, "Riding");
+    Action(base, R::GETON_DUMMY, 0.1f, MotorcycleRiderState::Riding, "Riding");
+    Action(base, R::GETOFF_L, 1.4f, MotorcycleRiderState::OnFoot, "Locomotion");
+    Action(base, R::GETOFF_R, 1.4f, MotorcycleRiderState::OnFoot, "Locomotion");
+    Action(base, R::GETOFF_DUMMY, 0.1f, MotorcycleRiderState::OnFoot, "Locomotion");
     // The errands' gestures play once, then the character walks on.
     for (auto [name, seconds] : {std::pair{"Acceptcall", 3.0f}, std::pair{"handshake", 2.5f},
                                  std::pair{"cutanim", 1.2f}}) {
@@ -180,7 +198,7 @@ AnimatorController CharacterAnimatorController() {
     AddCarSeat(base);
     // The riding pose, blended by the smoothed "InputHorizontal" and "InputVertical".
     AnimatorState& ride = base.AddState("Riding", 1, true);
-    When(ride, "Locomotion", Mode::Equals, "RiderState", 0, 0.1f);
+    When(ride, "Locomotion", Mode::Equals, "RiderState", Rider(MotorcycleRiderState::OnFoot), 0.1f);
     AddUpperBody(c);
     return c;
 }

@@ -218,7 +218,7 @@ private:
             }
             case Phase::Mount:
                 if (story_.TapDue(t, 0.3f)) in.TapKey("E");
-                if (rider->riderState == 3) Next(Phase::RidePast);
+                if (rider->riderState == MotorcycleRiderState::Riding) Next(Phase::RidePast);
                 break;
             case Phase::RidePast: {
                 BreakableTarget* target = Current();
@@ -241,9 +241,11 @@ private:
                 break;
             }
             case Phase::Dismount:
-                if (t > 0.5f && rider->riderState == 3 && static_cast<int>(t * 2) % 2 == 0)
+                if (t > 0.5f && rider->riderState == MotorcycleRiderState::Riding &&
+                    static_cast<int>(t * 2) % 2 == 0)
                     in.TapKey("Q");
-                if (rider->riderState == 0 && t > 0.5f) Next(Phase::WalkToCar);
+                if (rider->riderState == MotorcycleRiderState::OnFoot && t > 0.5f)
+                    Next(Phase::WalkToCar);
                 break;
             case Phase::WalkToCar: {
                 // Behind the boot to the passenger's door.

@@ -63,7 +63,7 @@ public:
         const RideSegment& s = Current();
         if (bike) bike->MoveInput({s.steer, 0, s.throttle});
     }
-    void ExitEntry(bool) override { riderState = 0; }
+    void ExitEntry(bool) override { riderState = MotorcycleRiderState::OnFoot; }
     void ExitActionState(bool) override {}
 
 private:

@@ -57,7 +57,7 @@ public:
             case Phase::MountNear:
             case Phase::MountFar:
                 if (story_.TapDue(t, 0.3f)) in.TapKey("E");
-                if (rider->riderState == 3)
+                if (rider->riderState == MotorcycleRiderState::Riding)
                     Next(story_.phase == Phase::MountNear ? Phase::Loop : Phase::ToDitch);
                 break;
             case Phase::Loop:
@@ -69,10 +69,11 @@ public:
             case Phase::Dismount:
                 in.SetAxis("Vertical", 0);
                 in.SetAxis("Horizontal", 0);
-                if (t > 0.5f && rider->riderState == 3 && static_cast<int>(t * 2) % 2 == 0) {
+                if (t > 0.5f && rider->riderState == MotorcycleRiderState::Riding &&
+                    static_cast<int>(t * 2) % 2 == 0) {
                     in.TapKey("Q");  // again every second while the exit point is blocked
                 }
-                if (rider->riderState == 0 && t > 0.5f) {
+                if (rider->riderState == MotorcycleRiderState::OnFoot && t > 0.5f) {
                     waypoints_ = {Local({-1.8f, 0, -2.8f}), Local({1.8f, 0, -2.8f}),
                                   Local({3.6f, 0, -0.25f})};
                     Next(Phase::WalkRound);
@@ -94,7 +95,8 @@ public:
                 in.SetAxis("Vertical", 1);
                 // The machine is held upright, so it does not turn over in the ditch: landing in
                 // it is a crash that throws the rider.
-                if (bike->transform().position().y < -1.5f && rider->riderState == 3) {
+                if (bike->transform().position().y < -1.5f &&
+                    rider->riderState == MotorcycleRiderState::Riding) {
                     Damage crash;
                     crash.damageValue = 10;
                     crash.activeRagdoll = true;

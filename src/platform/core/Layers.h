@@ -18,6 +18,15 @@ public:
     static int NameToLayer(std::string_view name);
     // Bits of the named layers; unknown names add nothing.
     static int32_t GetMask(std::initializer_list<std::string_view> names);
+    // Bits of the layers by index, for masks written down before the layers have names; an
+    // index outside 0..31 adds nothing.
+    static constexpr int32_t MaskOf(std::initializer_list<int> layers) {
+        uint32_t bits = 0;
+        for (int layer : layers) {
+            if (layer >= 0 && layer < kCount) bits |= 1u << layer;
+        }
+        return static_cast<int32_t>(bits);
+    }
 };
 
 }  // namespace sawari

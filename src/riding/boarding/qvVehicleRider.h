@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/Event.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/math/Math.h"
@@ -47,9 +48,9 @@ public:
     float ridingCapsuleColliderHeight = 0.9f;         // m
     Vector3 ridingCapsuleColliderCenter{0, 0.5f, 0};  // m
     bool applyVehicleSpeedOnExit = true;
-    int32_t exitGroundLayerMask = 17;        // layers 0 and 4
-    int32_t exitObstacleLayerMask = 135169;  // layers 0, 12 and 17
-    int32_t doorLayerMask = 536870912;       // layer 29
+    int32_t exitGroundLayerMask = Layers::MaskOf({0, 4});         // 17
+    int32_t exitObstacleLayerMask = Layers::MaskOf({0, 12, 17});  // 135169
+    int32_t doorLayerMask = Layers::MaskOf({29});                 // 536870912, the doors' layer
     qvTarnCapsuleCast doorCheckCaster;
     bool useForceExitRagdoll = true;
     float minForceExitVehicleSpeed = 5;  // m/s

@@ -198,7 +198,7 @@ void qvMotorcycle::CheckESP() {
 
 void qvMotorcycle::CheckOverturned() {
     double upY = transform().up().y;
-    bool overturned = upY < -static_cast<double>(overturnedAngle) * 0.01;
+    bool overturned = upY < OverturnedUpY();
     if (overturned && !isOverturned && rider) {
         // The rider's exit clears `rider` through ExitActionState; keep it for both calls.
         Ref<qvMotorcycleRiderLink> leaving = rider;

@@ -44,7 +44,10 @@ public:
     float boostStamina = 15;                    // stamina per second of boost
     float bostStaminaRecoveryDelay = 2;         // s
     float jumpBoostForceMultiplier = 5;
-    float overturnedAngle = 55;    // hundredths of the up vector's height
+    // Not an angle, despite its name: overturned once the body's up vector points lower than
+    // -overturnedAngle / 100 (55: below -0.55, about 123 degrees of tilt).
+    float overturnedAngle = 55;  // hundredths of the up vector's height
+    double OverturnedUpY() const { return -static_cast<double>(overturnedAngle) * 0.01; }
     Ref<Transform> bodyTransform;  // visible body that leans
     Ref<Transform> centerOfMass;   // marker of the body's centre of mass
     Ref<Transform> steeringWheel;  // optional handlebar

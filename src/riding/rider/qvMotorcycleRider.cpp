@@ -76,13 +76,14 @@ Routine qvMotorcycleRider::StartRoutine() {
             }
         }
     }
-    SetRiderState(0);
+    SetRiderState(MotorcycleRiderState::OnFoot);
     SetIsAvailable(true);
     startFinished = true;
 }
 
 bool qvMotorcycleRider::IsPlayingAnimation() {
-    if (riderState != 2 && riderState != 4) {
+    if (riderState != MotorcycleRiderState::GettingOn &&
+        riderState != MotorcycleRiderState::GettingOff) {
         _isPlayingAnimation = false;
         return false;
     }
@@ -141,7 +142,7 @@ void qvMotorcycleRider::CheckChainedAction() {
 }
 
 void qvMotorcycleRider::EnterInput() {
-    if (riderState > 1) return;
+    if (riderState >= MotorcycleRiderState::GettingOn) return;
     if (qvVehicleRiderLink* car = carRider()) {
         VehicleRidingState s = car->VehicleRiderState();
         if (s == VehicleRidingState::Enter || s == VehicleRidingState::Exit) return;
@@ -154,7 +155,7 @@ void qvMotorcycleRider::EnterInput() {
 }
 
 void qvMotorcycleRider::ExitInput() {
-    if (riderState != 3) return;
+    if (riderState != MotorcycleRiderState::Riding) return;
     if (!exitInput.useInput || !exitInput.GetButtonDown() || !CheckExitPoint()) return;
     if (EntryPoint* entry = entryPoint()) entry->entryState = EntryState::GetOff;
     ExitEntry(false);
@@ -227,12 +228,14 @@ void qvMotorcycleRider::EnterEntry(EntryPoint& entry) {
         cc->isStrafing = false;
     }
     LockCharacterForAction();
-    SetRiderState(2);
+    SetRiderState(MotorcycleRiderState::GettingOn);
 }
 
 void qvMotorcycleRider::ExitEntry(bool byRagdoll) {
     (void)byRagdoll;
-    if (riderState == 0 || riderState == 4) return;
+    if (riderState == MotorcycleRiderState::OnFoot ||
+        riderState == MotorcycleRiderState::GettingOff)
+        return;
     if (vcInput && vcInput->vc) vcInput->vc->GetOff();
     transform().SetParent(nullptr, true);
     Vector3 up = Vec3::up;
@@ -244,20 +247,20 @@ void qvMotorcycleRider::ExitEntry(bool byRagdoll) {
     if (EntryPoint* entry = entryPoint(); entry && entry->point)
         exitWorldPoint = entry->point->position();
     LockCharacterForAction();
-    SetRiderState(byRagdoll ? 0 : 4);
+    SetRiderState(byRagdoll ? MotorcycleRiderState::OnFoot : MotorcycleRiderState::GettingOff);
 }
 
 void qvMotorcycleRider::FinishEnterExitAction() {
     EntryPoint* entry = entryPoint();
-    if (riderState == 2) {
-        SetRiderState(3);
+    if (riderState == MotorcycleRiderState::GettingOn) {
+        SetRiderState(MotorcycleRiderState::Riding);
         if (entry) entry->entryState = EntryState::Occupied;
         OnFinishAnimation.Invoke();
         OnFinishGetOn.Invoke();
         EnterActionState();
     }
-    if (riderState == 4) {
-        SetRiderState(0);
+    if (riderState == MotorcycleRiderState::GettingOff) {
+        SetRiderState(MotorcycleRiderState::OnFoot);
         if (entry) entry->entryState = EntryState::None;
         if (tpInput && tpInput->tpCamera) tpInput->tpCamera->ResetState();
         OnFinishAnimation.Invoke();
@@ -268,7 +271,7 @@ void qvMotorcycleRider::FinishEnterExitAction() {
 
 void qvMotorcycleRider::EnterActionState() {
     isOnAction = true;
-    SetRiderState(3);
+    SetRiderState(MotorcycleRiderState::Riding);
     EntryPoint* entry = entryPoint();
     if (entry) entry->hasTaken = true;
     transform().SetLocalPosition(Vec3::zero);
@@ -298,7 +301,7 @@ void qvMotorcycleRider::EnterActionState() {
 void qvMotorcycleRider::ExitActionState(bool byRagdoll) {
     if (!isOnAction) return;
     isOnAction = false;
-    SetRiderState(0);
+    SetRiderState(MotorcycleRiderState::OnFoot);
     if (EntryPoint* entry = entryPoint()) entry->hasTaken = false;
     qvThirdPersonController* cc = character();
     if (qvThirdPersonInput* in = tpInput.get()) {
@@ -368,7 +371,7 @@ void qvMotorcycleRider::SetRiderCapsuleCollider() {
 }
 
 void qvMotorcycleRider::onReceiveDamage(const Damage& damage) {
-    if (riderState == 3 && damage.activeRagdoll) ExitByForce(true);
+    if (riderState == MotorcycleRiderState::Riding && damage.activeRagdoll) ExitByForce(true);
 }
 
 void qvMotorcycleRider::ExitByForce(bool ragdolled) {

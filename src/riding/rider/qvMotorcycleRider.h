@@ -132,7 +132,7 @@ public:
     float oldHeadTrackStrafeBodyWeight = 0, oldHeadTrackAimingBodyWeight = 0,
           oldHeadTrackFreeBodyWeight = 0;
     int riderStateHash = 0;
-    int riderState = 0;
+    int riderState = MotorcycleRiderState::OnFoot;
     bool _isPlayingAnimation = false;
     RoutineHandle startRoutine;
     bool startFinished = false;

@@ -52,7 +52,8 @@ void qvMotorcycleRiderBasic::MoveInput() {
 }
 
 Animator* qvMotorcycleRiderBasic::RidingIKAnimator() const {
-    if (!IsAvailable() || !isOnAction || riderState != 3 || !vcInput || !vcInput->vc)
+    if (!IsAvailable() || !isOnAction || riderState != MotorcycleRiderState::Riding || !vcInput ||
+        !vcInput->vc)
         return nullptr;
     qvThirdPersonController* cc = character();
     return cc ? cc->animator.get() : nullptr;
@@ -97,8 +98,10 @@ bool qvMotorcycleRiderBasic::InActionAnimation() const {
     qvThirdPersonController* cc = character();
     if (!cc) return false;
     int current = cc->baseLayerInfo().shortNameHash;
-    if (riderState == 2) return current == GetOnAnimation().animationHash;
-    if (riderState == 4) return current == GetOffAnimation().animationHash;
+    if (riderState == MotorcycleRiderState::GettingOn)
+        return current == GetOnAnimation().animationHash;
+    if (riderState == MotorcycleRiderState::GettingOff)
+        return current == GetOffAnimation().animationHash;
     return false;
 }
 
@@ -134,7 +137,8 @@ void qvMotorcycleRiderBasic::EnterEntry(EntryPoint& entry) {
 }
 
 void qvMotorcycleRiderBasic::ExitEntry(bool byRagdoll) {
-    bool leaving = riderState != 0 && riderState != 4;
+    bool leaving = riderState != MotorcycleRiderState::OnFoot &&
+                   riderState != MotorcycleRiderState::GettingOff;
     qvMotorcycleRider::ExitEntry(byRagdoll);
     if (!leaving || byRagdoll) return;
     EntryPoint* entry = entryPoint();
@@ -154,12 +158,15 @@ void qvMotorcycleRiderBasic::ExitEntry(bool byRagdoll) {
 
 void qvMotorcycleRiderBasic::EvaluateToTargetPosition(float t) {
     EntryPoint* entry = entryPoint();
-    if (!entry || !entry->seat || (riderState != 2 && riderState != 4)) return;
+    if (!entry || !entry->seat ||
+        (riderState != MotorcycleRiderState::GettingOn &&
+         riderState != MotorcycleRiderState::GettingOff))
+        return;
     qvThirdPersonController* cc = character();
     Animator* anim = cc ? cc->animator.get() : nullptr;
     float a, b;
     Vector3 target;
-    if (riderState == 2) {
+    if (riderState == MotorcycleRiderState::GettingOn) {
         a = entry->matchGetInXZCurve.Evaluate(t);
         b = entry->matchGetInYCurve.Evaluate(t);
         target = vehicleGetOnOff->transform().TransformPoint(entry->seat->localPosition());
@@ -181,7 +188,8 @@ void qvMotorcycleRiderBasic::EvaluateToTargetPosition(float t) {
     }
     if (b < 1) {
         r.y += Mathf::Clamp01(b) * (target.y - r.y);
-        if (riderState == 2) r.y += farGetInYCurve.Evaluate(t) * enterDistanceProportion;
+        if (riderState == MotorcycleRiderState::GettingOn)
+            r.y += farGetInYCurve.Evaluate(t) * enterDistanceProportion;
         finishMatchYPosition = true;
     } else if (finishMatchYPosition) {
         finishMatchYPosition = false;
@@ -201,10 +209,11 @@ void qvMotorcycleRiderBasic::EvaluateToTargetRotation(float t) {
         float yaw = x ? Quat::EulerAngles(x->rotation()).y : own.y;
         return Quat::Euler(own.x, yaw, own.z);
     };
-    const Transform* goal = riderState == 2 ? entry->seat.get() : entry->point.get();
+    const Transform* goal =
+        riderState == MotorcycleRiderState::GettingOn ? entry->seat.get() : entry->point.get();
     if (t < towardVehicleRotationThreshold) {
         Quaternion target = heading(entry->point.get());
-        if (riderState == 2 && entry->seat) {
+        if (riderState == MotorcycleRiderState::GettingOn && entry->seat) {
             Vector3 to = entry->seat->position() - transform().position();
             to.y = 0;
             target = Quat::LookRotation(to, Vec3::up);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/vehicles/CarTemplate.h"
 #include "game/characters/CharacterTemplate.h"
 #include "game/content/Layers.h"
+#include "game/vehicles/CarTemplate.h"
 #include "game/vehicles/MotorcycleTemplate.h"
 #include "game/vehicles/VehicleCameraTemplate.h"
 #include "platform/animation/Animator.h"
@@ -254,7 +254,7 @@ TEST(VehicleRider, LeavesTheCarSeatStraightForTheMotorcycle) {
     bool mounted = false;
     for (int i = 0; i < 300 && !mounted; ++i) {
         s.world.Step();
-        mounted = bikeRider->riderState == 3;
+        mounted = bikeRider->riderState == MotorcycleRiderState::Riding;
     }
     EXPECT_TRUE(mounted);
     EXPECT_EQ(s.player->transform().root().gameObject().name(), bike.name());

@@ -38,7 +38,7 @@ public:
     void FixedUpdate() override {
         if (bike && riderState == MotorcycleRiderState::Riding) bike->MoveInput(stick);
     }
-    void ExitEntry(bool) override { riderState = 0; }
+    void ExitEntry(bool) override { riderState = MotorcycleRiderState::OnFoot; }
     void ExitActionState(bool) override {}
 };
 

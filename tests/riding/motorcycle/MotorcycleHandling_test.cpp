@@ -48,7 +48,7 @@ struct Track {
         vc->EnterActionState(rider);
     }
     void GetOff() {
-        rider->riderState = 0;
+        rider->riderState = MotorcycleRiderState::OnFoot;
         vc->ExitActionState(false);
     }
     // Degrees between the heading and the direction of travel, on the ground plane.
