@@ -148,6 +148,7 @@ struct SceneLoader::Context {
     const ComponentRegistry& registry;
     AssetCache& assets;
     const std::map<std::string, Template, std::less<>>& templates;
+    const std::map<std::string, PrefabTemplate, std::less<>>& prefabTemplates;
     std::vector<PendingRef> refs;
     std::vector<std::string> files;  // prefabs being built, outermost first
 
@@ -188,6 +189,10 @@ void SceneLoader::AddTemplate(std::string name, Template build) {
     templates_[std::move(name)] = std::move(build);
 }
 
+void SceneLoader::AddTemplate(std::string name, std::string prefabPath, Finish finish) {
+    prefabTemplates_[std::move(name)] = {std::move(prefabPath), std::move(finish)};
+}
+
 SceneLoadResult SceneLoader::Load(Scene& scene, std::string_view path) {
     return LoadFile(scene, *assets_.GetScene(path));
 }
@@ -200,7 +205,7 @@ SceneLoadResult SceneLoader::LoadText(Scene& scene, std::string_view text,
 SceneLoadResult SceneLoader::Instantiate(Scene& scene, std::string_view prefabPath,
                                          Transform* parent) {
     SceneLoadResult result;
-    Context ctx{scene, result, registry_, assets_, templates_, {}, {}};
+    Context ctx{scene, result, registry_, assets_, templates_, prefabTemplates_, {}, {}};
     {
         Scene::BuildScope build(scene);
         const std::string path(prefabPath);
@@ -214,7 +219,7 @@ SceneLoadResult SceneLoader::Instantiate(Scene& scene, std::string_view prefabPa
 
 SceneLoadResult SceneLoader::LoadFile(Scene& scene, const SceneFile& file) {
     SceneLoadResult result;
-    Context ctx{scene, result, registry_, assets_, templates_, {}, {file.path}};
+    Context ctx{scene, result, registry_, assets_, templates_, prefabTemplates_, {}, {file.path}};
     if (!ctx.CheckFile(file)) return result;
     {
         // Components wake after every field and reference is in place.
@@ -339,6 +344,13 @@ GameObject* SceneLoader::Context::MakeInstance(const Where& w, const json& o, Tr
     }
     if (o.contains("template")) {
         const json& t = o["template"];
+        auto made =
+            t.is_string() ? prefabTemplates.find(t.get<std::string>()) : prefabTemplates.end();
+        if (made != prefabTemplates.end()) {
+            GameObject* root = InstantiatePrefab(w, made->second.path, parent);
+            if (root && made->second.finish) made->second.finish(scene, *root);
+            return root;
+        }
         auto it = t.is_string() ? templates.find(t.get<std::string>()) : templates.end();
         if (it == templates.end()) {
             Problem(w, "template",
