@@ -1,5 +1,7 @@
 #include "game/vehicles/VehicleComponents.h"
 
+#include "platform/packages/car/CarController.h"
+#include "platform/packages/car/CarLights.h"
 #include "riding/motorcycle/qvEngineSound.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleWheel.h"
@@ -9,6 +11,8 @@
 namespace sawari {
 
 void RegisterVehicleComponents(ComponentRegistry& registry) {
+    CarController::RegisterFields(registry);
+    CarLights::RegisterFields(registry);
     qvEngineSound::RegisterFields(registry);
     qvMotorcycle::RegisterFields(registry);
     qvMotorcycleWheel::RegisterFields(registry);
