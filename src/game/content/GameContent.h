@@ -3,8 +3,8 @@
 // cache and the code templates a file can instance by name.
 #include <string>
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/assets/AssetCache.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace sawari {
@@ -23,5 +23,9 @@ public:
     AssetCache assets;
     SceneLoader loader;
 };
+
+// One content for code that builds prefabs outside a scene file (sandboxes, tests), made on
+// first use over the game's assets folder.
+GameContent& SharedGameContent();
 
 }  // namespace sawari

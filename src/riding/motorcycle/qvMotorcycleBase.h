@@ -11,6 +11,7 @@
 #include "riding/common/qvGroundData.h"
 #include "riding/common/qvHealthController.h"
 #include "riding/common/qvIntOrigin.h"
+#include "riding/motorcycle/qvMotorcycleRules.h"
 #include "riding/motorcycle/qvWheelFrictionData.h"
 
 namespace sawari {
@@ -125,6 +126,8 @@ public:
     void StaminaRecovery(float deltaTime);
     Routine VehicleStabilizer(std::function<void()> callback);
     bool IsAvailableGetOn(const qvMotorcycleRiderLink* rider) const;
+    // What the torque rule reads of the machine now.
+    qvDriveState DriveState() const;
 
     bool isAvailable = false;
     bool isOnAction = false;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/app/App.h"
-#include "game/content/GameContent.h"
 #include "game/autoplay/ErrandPlan.h"
+#include "game/content/GameContent.h"
 #include "support/Expect.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
@@ -165,6 +165,20 @@ TEST(ErrandPlan, BrokenPlanFilesAreRefusedWithFileObjectAndField) {
             "components": [{"component": "ErrandStepData"}], "children": [
             {"name": "gate", "components": [{"component": "ErrandPlace", "offset": [1, 2]}]}]}]})",
          "walk/gate: ErrandPlace.offset: expected"},
+        {"a time limit below zero", R"({"objects": [)" + good + R"(, {"name": "wait",
+            "components": [{"component": "ErrandStepData", "timeLimit": -1e38}]}]})",
+         "wait: ErrandStepData.timeLimit: -1e+38 is out of range 0..3600 (unit: s)"},
+        {"a time limit beyond a float", R"({"objects": [)" + good + R"(, {"name": "wait",
+            "components": [{"component": "ErrandStepData", "timeLimit": 1e39}]}]})",
+         "wait: ErrandStepData.timeLimit: 1e+39 is out of range"},
+        {"a press interval of nothing", R"({"objects": [)" + good + R"(, {"name": "tap",
+            "components": [{"component": "ErrandStepData", "interval": 0}]}]})",
+         "tap: ErrandStepData.interval: 0 is out of range"},
+        {"a way point beyond the world", R"({"objects": [)" + good + R"(, {"name": "walk",
+            "components": [{"component": "ErrandStepData"}], "children": [
+            {"name": "gate", "components": [{"component": "ErrandPlace",
+             "offset": [1, 2, 3.4e38]}]}]}]})",
+         "walk/gate: ErrandPlace.offset: 3.4e+38 is out of range"},
         {"truncated JSON", R"({"objects": [)" + good + R"(, {"name": "walk", "compo)", "bad JSON"},
         {"missing file", "", "cannot open the file"},
         {"a step without its data", R"({"objects": [)" + good + R"(, {"name": "idle"}]})",
