@@ -6,7 +6,6 @@
 #include "game/content/Layers.h"
 #include "game/content/ShowcaseComponents.h"
 #include "game/content/WorldComponents.h"
-#include "game/sandboxes/ShowcaseScene.h"
 #include "game/vehicles/BoatTemplate.h"
 #include "game/vehicles/CarTemplate.h"
 #include "game/vehicles/MotorcycleTemplate.h"

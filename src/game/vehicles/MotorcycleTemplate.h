@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/content/Layers.h"
-#include "game/vehicles/MotorcycleTuning.h"
 #include "platform/core/Scene.h"
 #include "riding/common/qvGroundData.h"
 
