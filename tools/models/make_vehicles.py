@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the vehicles' models: assets/models/{motorcycle,car}.gltf (+ .bin).
+"""Writes the vehicles' models: assets/models/{motorcycle,car,cart,boat}.gltf (+ .bin).
 
 Run from the repository root: python3 tools/models/make_vehicles.py
 Plain Python, no packages. Each part is one named mesh; the prefabs place them under the
@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from meshkit import (Material, Mesh, arc, box, disc_x, lathe_x, sweep, tube,  # noqa: E402
+from meshkit import (Material, Mesh, arc, box, grid, lathe_x, sweep, tube,  # noqa: E402
                      v_add, write_gltf)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -501,9 +501,221 @@ def car_parts():
     ]
 
 
+# -- the hand cart --------------------------------------------------------------------------
+# Frames: "Cart" = the root (the axle's midpoint on the ground, the drawbar along +Z);
+# "Wheel" = the wheel's centre, axle along X.
+
+CART_RED = Material("CartPaint", (0.66, 0.1, 0.08), roughness=0.8)
+WOOD = Material("Wood", (0.5, 0.32, 0.16), roughness=0.9)
+IRON = Material("Iron", (0.2, 0.2, 0.21), metallic=0.7, roughness=0.6)
+
+
+def cart_bed():
+    m = Mesh()
+    for i in range(6):  # floor planks across, small gaps between
+        z = -0.8 + 0.135 + 0.266 * i
+        m.extend(box((1.3, 0.04, 0.25), (0.0, 0.52, z)))
+    for x in (-0.63, 0.63):  # side boards, two planks high
+        for y in (0.64, 0.88):
+            m.extend(box((0.04, 0.2, 1.6), (x, y, 0.0)))
+    for z in (-0.78, 0.78):
+        for y in (0.64, 0.88):
+            m.extend(box((1.22, 0.2, 0.04), (0.0, y, z)))
+    return m
+
+
+def cart_frame():
+    m = Mesh()
+    for x in (-0.45, 0.45):
+        m.extend(box((0.08, 0.08, 1.7), (x, 0.46, 0.0)))
+    m.extend(tube([(-0.78, 0.3, 0.0), (0.78, 0.3, 0.0)], 0.025, 8))  # the axle
+    for x in (-0.45, 0.45):
+        m.extend(box((0.06, 0.2, 0.06), (x, 0.36, 0.0)))
+    for x, z in ((-0.6, -0.78), (0.6, -0.78), (-0.6, 0.78), (0.6, 0.78)):
+        m.extend(box((0.05, 0.5, 0.05), (x, 0.76, z)))  # corner posts
+    return m
+
+
+def cart_drawbar():
+    m = Mesh()
+    for x in (-0.3, 0.3):
+        m.extend(tube([(x, 0.46, 0.8), (x * 0.2, 0.46, 1.32)], 0.03, 8))
+    m.extend(tube([(0.0, 0.46, 1.3), (0.0, 0.45, 1.45)], 0.03, 8))
+    m.extend(tube([(-0.25, 0.48, 1.38), (0.25, 0.48, 1.38)], 0.022, 8))  # the handle
+    return m
+
+
+def cart_wheel_rim():
+    m = lathe_x([(-0.045, 0.24), (-0.045, 0.265), (0.045, 0.265), (0.045, 0.24), (-0.045, 0.24)], 24)
+    m.extend(lathe_x([(-0.07, 0.03), (-0.07, 0.06), (0.07, 0.06), (0.07, 0.03)], 12))
+    for i in range(10):
+        a = 2 * math.pi * i / 10
+        m.extend(tube([(0.0, 0.05 * math.sin(a), 0.05 * math.cos(a)),
+                       (0.0, 0.245 * math.sin(a), 0.245 * math.cos(a))], 0.014, 6, caps=False))
+    return m
+
+
+def cart_parts():
+    return [
+        ("CartBed", cart_bed(), CART_RED, (0, 0, 0)),
+        ("CartFrame", cart_frame(), WOOD, (0, 0, 0)),
+        ("CartDrawbar", cart_drawbar(), WOOD, (0, 0, 0)),
+        ("CartTyre", lathe_x([(-0.05, 0.262), (-0.05, 0.29), (-0.03, 0.3), (0.03, 0.3),
+                              (0.05, 0.29), (0.05, 0.262)], 28), IRON, (0, 0, 0)),
+        ("CartWheel", cart_wheel_rim(), WOOD, (0, 0, 0)),
+    ]
+
+
+# -- the boat -------------------------------------------------------------------------------
+# Frames: "Boat" = the hull's centre (the deck 0.3 m above, the keel 0.3 m below, +Z to the
+# bow); "Seat" = the bench's centre; "Motor" = the outboard's swivel, 0.25 m above the root
+# behind the transom.
+
+HULL_BLUE = Material("HullPaint", (0.08, 0.27, 0.55), roughness=0.4)
+HULL_WHITE = Material("Topsides", (0.92, 0.92, 0.88), roughness=0.5)
+DECK = Material("Deck", (0.72, 0.6, 0.42), roughness=0.85)
+MOTOR = Material("Motor", (0.14, 0.14, 0.15), metallic=0.3, roughness=0.4)
+
+
+def hull_shape(z):
+    """Half-beam, keel height and gunwale height at z (the bow at +2, the transom at -2)."""
+    t = (z + 2.0) / 4.0
+    bow = max(0.0, (t - 0.55) / 0.45)
+    half = 0.8 * (1 - bow ** 1.8) * (0.93 + 0.07 * math.sin(math.pi * min(1.0, t * 1.4)))
+    keel = -0.3 + 0.35 * bow ** 2
+    gunwale = 0.3 + 0.16 * bow ** 2
+    return max(half, 0.005), keel, gunwale
+
+
+def hull_points(lift=0.0, steps=9, zs=None):
+    rows = []
+    for z in zs:
+        half, keel, gunwale = hull_shape(z)
+        row = []
+        for k in range(-steps, steps + 1):
+            s = abs(k) / steps
+            x = math.copysign(half * s ** 0.55, k) if k else 0.0
+            y = keel + (gunwale - keel) * s ** 1.7 + lift
+            row.append((x, y, z))
+        rows.append(row)
+    return rows
+
+
+def boat_hull():
+    zs = [-2.0 + 4.0 * i / 40 for i in range(41)]
+    rows = hull_points(zs=zs)
+    lower = [[(x, min(y, 0.08), z) for x, y, z in row] for row in rows]
+    m = grid(lower, lambda p: (p[0], p[1] + 0.1, 0.0))
+    # The transom: a flat stern plate from keel to deck.
+    half, keel, gunwale = hull_shape(-2.0)
+    m.extend(box((2 * half, gunwale - keel, 0.03), (0.0, (gunwale + keel) * 0.5, -2.0)))
+    return m
+
+
+def boat_topsides():
+    zs = [-2.0 + 4.0 * i / 40 for i in range(41)]
+    rows = hull_points(zs=zs)
+    upper = [[(x, max(y, 0.08), z) for x, y, z in row] for row in rows]
+    return grid(upper, lambda p: (p[0], 0.0, 0.0))
+
+
+def boat_deck():
+    zs = [-1.98 + 3.9 * i / 30 for i in range(31)]
+    rows = []
+    for z in zs:
+        half, _, gunwale = hull_shape(z)
+        rows.append([(-half * 0.97, gunwale - 0.02, z), (0.0, gunwale - 0.02, z),
+                     (half * 0.97, gunwale - 0.02, z)])
+    return grid(rows, lambda p: (0.0, 1.0, 0.0))
+
+
+def boat_rub_rails():
+    m = Mesh()
+    for side in (-1, 1):
+        pts = []
+        for i in range(31):
+            z = -2.0 + 3.98 * i / 30
+            half, _, gunwale = hull_shape(z)
+            pts.append((side * (half + 0.015), gunwale, z))
+        m.extend(tube(pts, 0.025, 6))
+    return m
+
+
+def boat_bow_rail():
+    m = Mesh()
+    pts = []
+    for i in range(13):
+        z = 0.6 + 1.3 * i / 12
+        half, _, gunwale = hull_shape(z)
+        pts.append((half * 0.8, gunwale + 0.25, z))
+    pts += [(-x, y, z) for x, y, z in reversed(pts)]
+    m.extend(tube(pts, 0.012, 6))
+    for z in (0.7, 1.2, 1.6):
+        half, _, gunwale = hull_shape(z)
+        for x in (-half * 0.8, half * 0.8):
+            m.extend(tube([(x, gunwale, z), (x, gunwale + 0.25, z)], 0.012, 6))
+    return m
+
+
+def boat_bench():
+    m = box((1.4, 0.06, 0.45), (0.0, 0.0, 0.0))
+    for x in (-0.55, 0.55):
+        m.extend(box((0.06, 0.15, 0.4), (x, -0.1, 0.0)))
+    return m
+
+
+def boat_console():
+    m = sweep([(0.0, 0.3, -0.4), (0.0, 0.62, -0.4)], [(0.5, 0.32), (0.42, 0.26)], 4.0,
+              up=(0, 0, 1), segments=16)
+    return m
+
+
+def boat_windscreen():
+    return sweep([(0.0, 0.62, -0.28), (0.0, 0.82, -0.36)], [(0.46, 0.02), (0.4, 0.02)], 4.0,
+                 up=(0, 0, 1), segments=12)
+
+
+def outboard_cowling():
+    path, sizes = [], []
+    for i in range(8):
+        t = i / 7
+        path.append((0.0, -0.07 + 0.35 * t, -0.05))
+        w = 0.3 * (0.75 + 0.25 * math.sin(math.pi * min(1.0, 0.2 + t)))
+        sizes.append((w, 0.4 * (0.8 + 0.2 * math.sin(math.pi * min(1.0, 0.2 + t)))))
+    return sweep([(0.0, 0.1, 0.15), (0.0, 0.1, -0.25)], [(0.3, 0.35), (0.26, 0.3)], 3.0,
+                 segments=18)
+
+
+def outboard_leg():
+    m = sweep([(0.0, -0.05, 0.0), (0.0, -0.72, 0.0)], [(0.07, 0.14), (0.06, 0.12)], 2.5,
+              up=(0, 0, 1), segments=12)
+    m.extend(sweep([(0.0, -0.72, 0.1), (0.0, -0.72, -0.12)], [(0.08, 0.08), (0.05, 0.05)], 2.0,
+                   segments=12))
+    for i in range(3):  # propeller blades
+        a = 2 * math.pi * i / 3
+        m.extend(box((0.02, 0.12, 0.05), (0.0, -0.72 + 0.07 * math.sin(a), -0.14)))
+    return m
+
+
+def boat_parts():
+    return [
+        ("Hull", boat_hull(), HULL_BLUE, (0, 0, 0)),
+        ("Topsides", boat_topsides(), HULL_WHITE, (0, 0, 0)),
+        ("Deck", boat_deck(), DECK, (0, 0, 0)),
+        ("RubRails", boat_rub_rails(), TRIM, (0, 0, 0)),
+        ("BowRail", boat_bow_rail(), CHROME, (0, 0, 0)),
+        ("Console", boat_console(), HULL_WHITE, (0, 0, 0)),
+        ("Windscreen", boat_windscreen(), GLASS, (0, 0, 0)),
+        ("SeatBench", boat_bench(), WOOD, (0, 0, 0)),
+        ("MotorCowling", outboard_cowling(), MOTOR, (0, 0, 0)),
+        ("MotorLeg", outboard_leg(), MOTOR, (0, 0, 0)),
+    ]
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
-    for name, parts in (("motorcycle", motorcycle_parts()), ("car", car_parts())):
+    for name, parts in (("motorcycle", motorcycle_parts()), ("car", car_parts()),
+                        ("cart", cart_parts()), ("boat", boat_parts())):
         count = write_gltf(os.path.join(OUT, name + ".gltf"), parts)
         print(f"{name}.gltf: {len(parts)} parts, {count} triangles")
 

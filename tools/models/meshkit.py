@@ -314,3 +314,31 @@ def write_gltf(path_gltf, parts, generator="sawari tools/models"):
 
 def b64(data):
     return base64.b64encode(data).decode("ascii")
+
+
+def grid(points, outward, wrap_j=False):
+    """A surface through a grid of points[i][j]; normals from the neighbours, turned to agree
+    with `outward(p)` (a direction that points out of the solid at p)."""
+    m = Mesh()
+    ni, nj = len(points), len(points[0])
+    ids = []
+    for i in range(ni):
+        row = []
+        for j in range(nj):
+            p = points[i][j]
+            a = points[min(i + 1, ni - 1)][j]
+            b = points[max(i - 1, 0)][j]
+            if wrap_j:
+                c, d = points[i][(j + 1) % nj], points[i][(j - 1) % nj]
+            else:
+                c, d = points[i][min(j + 1, nj - 1)], points[i][max(j - 1, 0)]
+            n = v_cross(v_sub(a, b), v_sub(c, d))
+            if v_dot(n, outward(p)) < 0:
+                n = v_mul(n, -1)
+            row.append(m.vertex(p, n))
+        ids.append(row)
+    for i in range(ni - 1):
+        for j in range(nj if wrap_j else nj - 1):
+            j2 = (j + 1) % nj
+            m.quad(ids[i][j], ids[i][j2], ids[i + 1][j2], ids[i + 1][j])
+    return m
