@@ -4,12 +4,14 @@
 #include "game/CarTemplate.h"
 #include "game/CharacterTemplate.h"
 #include "game/HumanoidTemplate.h"
+#include "game/Layers.h"
 #include "game/MotorcycleTemplate.h"
 #include "game/VehicleCameraTemplate.h"
 #include "game/WorldComponents.h"
 #include "game/WorldGrounds.h"
 #include "game/autoplay/AutoplayComponents.h"
 #include "game/sandboxes/ShowcaseScene.h"
+#include "game/vehicles/VehicleComponents.h"
 #include "platform/packages/onscreen/OnScreenComponents.h"
 #include "platform/scene/EngineComponents.h"
 
@@ -21,14 +23,20 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterMissionComponents(registry);
     RegisterWorldComponents(registry);
     RegisterAutoplayComponents(registry);
+    RegisterVehicleComponents(registry);
 }
 
 GameContent::GameContent(std::string assetsRoot)
     : assets(std::move(assetsRoot)), loader(registry, assets) {
+    // Files name the game's layers ("Vehicle").
+    RegisterGameLayers();
     RegisterEngineComponents(registry);
     RegisterGameComponents(registry);
     // The motorcycle knows the world's four grounds by the materials the terrain and roads use.
-    loader.AddTemplate("Motorcycle", MotorcycleTemplate(MakeWorldGrounds(assets)));
+    loader.AddTemplate("Motorcycle", kMotorcyclePrefab,
+                       [grounds = MakeWorldGrounds(assets)](Scene& scene, GameObject& root) {
+                           FinishMotorcycle(scene, root, grounds);
+                       });
     loader.AddTemplate("Car", CarTemplate(MakeWorldGrounds(assets)));
     loader.AddTemplate("Boat", BoatTemplate());
     loader.AddTemplate("Crate", CrateTemplate());
@@ -38,6 +46,11 @@ GameContent::GameContent(std::string assetsRoot)
     loader.AddTemplate("ArmedPlayer", ArmedCharacterTemplate(HumanoidTemplate()));
     // The camera a boarded car hands the view to.
     loader.AddTemplate("VehicleCamera", VehicleCameraTemplate());
+}
+
+GameContent& SharedGameContent() {
+    static GameContent content;
+    return content;
 }
 
 }  // namespace sawari

@@ -24,4 +24,8 @@ public:
     SceneLoader loader;
 };
 
+// One content for code that builds prefabs outside a scene file (sandboxes, tests), made on
+// first use over the game's assets folder.
+GameContent& SharedGameContent();
+
 }  // namespace sawari

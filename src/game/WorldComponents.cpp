@@ -217,7 +217,8 @@ void RegisterMissionComponents(ComponentRegistry& r) {
                                            "Transform");
     r.Register<MiniMapSquare>("MiniMapSquare")
         .Reference("MinimapCam", &MiniMapSquare::MinimapCam, "Transform")
-        .Field("MinimapSize", &MiniMapSquare::MinimapSize, "m");
+        .Field("MinimapSize", &MiniMapSquare::MinimapSize, "m")
+        .Range(0, 1e5);
     r.Register<mapsys>("mapsys").Reference("bigmap", &mapsys::bigmap, "GameObject");
     r.Register<remote>("remote")
         .Reference("InternetAv", &remote::InternetAv, "GameObject")
@@ -256,15 +257,20 @@ void RegisterWorldComponents(ComponentRegistry& r) {
     r.Register<WorldTerrain>("WorldTerrain")
         .Field("start", &WorldTerrain::start, "m")
         .Field("size", &WorldTerrain::size, "m")
+        .Range(0, 2048)  // with the cell size, the height grid held in memory
         .Field("cellSize", &WorldTerrain::cellSize, "m")
+        .Range(1, 64)
         .Field("color", &WorldTerrain::color)
         .Field("wetColor", &WorldTerrain::wetColor)
         .Field("wetHeight", &WorldTerrain::wetHeight, "m")
         .Asset("sharedMaterial", &WorldTerrain::sharedMaterial, "physicMaterial");
     r.Register<Road>("Road")
         .Field("width", &Road::width, "m")
+        .Range(0, 100)
         .Field("blend", &Road::blend, "m")
+        .Range(0, 100)
         .Field("step", &Road::step, "m")
+        .Range(0.1, 100)  // the road mesh has a row per step
         .Field("lift", &Road::lift, "m")
         .Field("centreLine", &Road::centreLine)
         .Field("color", &Road::color)
@@ -272,9 +278,13 @@ void RegisterWorldComponents(ComponentRegistry& r) {
     r.Register<TreeScatter>("TreeScatter")
         .Field("seed", &TreeScatter::seed)
         .Field("count", &TreeScatter::count)
+        .Range(0, 20000)  // every tree is an object
         .Field("size", &TreeScatter::size, "m")
+        .Range(0, 2048)
         .Field("minHeight", &TreeScatter::minHeight, "m")
+        .Range(0, 100)
         .Field("maxHeight", &TreeScatter::maxHeight, "m")
+        .Range(0, 100)
         .Field("leafColor", &TreeScatter::leafColor)
         .Field("trunkColor", &TreeScatter::trunkColor)
         .Field("palms", &TreeScatter::palms)
@@ -297,7 +307,8 @@ void RegisterWorldComponents(ComponentRegistry& r) {
     r.Register<MinimapView>("MinimapView")
         .Reference("mapCamera", &MinimapView::mapCamera, "Camera")
         .Reference("corner", &MinimapView::corner, "Image")
-        .Field("resolution", &MinimapView::resolution);
+        .Field("resolution", &MinimapView::resolution)
+        .Range(16, 4096);  // pixels a side of a texture
     r.Register<BigMapView>("BigMapView")
         .Reference("mapCamera", &BigMapView::mapCamera, "Camera")
         .Reference("map", &BigMapView::map, "Image")
@@ -306,11 +317,14 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("margin", &BigMapView::margin, "m")
         .Field("height", &BigMapView::height, "m")
         .Field("depth", &BigMapView::depth, "m")
-        .Field("resolution", &BigMapView::resolution);
+        .Field("resolution", &BigMapView::resolution)
+        .Range(16, 4096);
     r.Register<ScreenFade>("ScreenFade").Field("fadeColor", &ScreenFade::fadeColor);
     r.Register<Ocean>("Ocean")
         .Field("halfCells", &Ocean::halfCells)
+        .Range(1, 512)  // the surface mesh has (2 halfCells + 1)^2 points
         .Field("cellSize", &Ocean::cellSize, "m")
+        .Range(0.01, 1000)
         .Field("shallowDepth", &Ocean::shallowDepth, "m");
     // The on-foot character's controller; the stand-in walker moves the player, so the world
     // gives it no speed of its own and uses it for what the showroom asks (stop, lock).

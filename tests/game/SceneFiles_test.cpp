@@ -34,6 +34,39 @@ TEST(SceneFiles, EveryShippedSceneLoadsCleanly) {
     EXPECT_GE(files, 1);
 }
 
+// Figures that size memory are refused with their place before anything is allocated.
+TEST(SceneFiles, FiguresThatWouldExhaustMemoryAreRefusedWithTheirPlace) {
+    const struct {
+        const char* component;
+        const char* field;  // as reported
+    } cases[] = {
+        {R"({"component": "ParticleSystem", "main.maxParticles": 2000000000})",
+         "ParticleSystem.main.maxParticles"},
+        {R"({"component": "WorldTerrain", "size": [100000, 100000]})", "WorldTerrain.size"},
+        {R"({"component": "WorldTerrain", "cellSize": 0.001})", "WorldTerrain.cellSize"},
+        {R"({"component": "TreeScatter", "size": [1000000, 1000000]})", "TreeScatter.size"},
+        {R"({"component": "TreeScatter", "count": 600000000})", "TreeScatter.count"},
+        {R"({"component": "TreeScatter", "count": 4294967297})", "TreeScatter.count"},
+        {R"({"component": "Ocean", "halfCells": 1000000})", "Ocean.halfCells"},
+        {R"({"component": "MinimapView", "resolution": 4294967297})", "MinimapView.resolution"},
+        {R"({"component": "Road", "step": 0})", "Road.step"},
+    };
+    GameContent content;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.component);
+        TestWorld world;
+        const std::string text =
+            std::string(R"({"objects": [{"name": "Big", "components": [)") + c.component + "]}]}";
+        SceneLoadResult r = content.loader.LoadText(world.scene(), text, "scenes/big.json");
+        ASSERT_EQ(r.problems.size(), 1u) << r.Report();
+        EXPECT_EQ(
+            r.problems[0].ToString().find(std::string("scenes/big.json: Big: ") + c.field + ": "),
+            0u)
+            << r.Report();
+        EXPECT_NE(r.problems[0].message.find("out of range"), std::string::npos) << r.Report();
+    }
+}
+
 TEST(SceneFiles, TheShowcaseGetsItsProceduralPartsOnTopOfItsFile) {
     TestWorld world;
     BuildShowcaseScene(world.scene());

@@ -2,7 +2,9 @@
 // Components register their fields once (name, member, type, unit); the scene loader and saver
 // read and write components through these entries only. Registration is explicit: every
 // library has a function that registers its components, called by the app and test setup.
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +23,11 @@ struct FieldInfo {
     std::string unit;                    // "m", "kg", "degrees", "m/s", or empty
     std::vector<std::string> enumNames;  // Enum: the name of each value, in value order
     std::string kind;                    // Asset: "mesh", "texture", "clip"; Reference: type
+    // Inclusive bounds of a number, a whole number or each part of a vector or colour. Whole
+    // numbers start with their member's limits and numbers with a float's, so nothing wraps or
+    // turns infinite; Range() narrows them.
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
     std::function<FieldValue(const Component&)> get;
     // False when the value does not fit the field (a reference to the wrong type).
     std::function<bool(Component&, const FieldValue&)> set;
@@ -58,6 +65,18 @@ constexpr FieldType TypeOf() {
         return FieldType::Color;
     else
         static_assert(sizeof(M) == 0, "no field type for this member");
+}
+// The values a member of type M can hold without wrapping or becoming infinite.
+template <class M>
+void NaturalBounds(double& lo, double& hi) {
+    if constexpr (std::is_integral_v<M> && !std::is_same_v<M, bool>) {
+        lo = static_cast<double>(std::numeric_limits<M>::lowest());
+        hi = static_cast<double>(std::numeric_limits<M>::max());
+    } else if constexpr (std::is_same_v<M, float> || std::is_same_v<M, Vector2> ||
+                         std::is_same_v<M, Vector3> || std::is_same_v<M, Color>) {
+        lo = -static_cast<double>(std::numeric_limits<float>::max());
+        hi = static_cast<double>(std::numeric_limits<float>::max());
+    }
 }
 template <class M>
 FieldValue Wrap(const M& v) {
@@ -126,6 +145,7 @@ public:
         f.name = std::move(name);
         f.type = registry_detail::TypeOf<M>();
         f.unit = std::move(unit);
+        registry_detail::NaturalBounds<M>(f.min, f.max);
         f.get = [getter](const Component& c) {
             return registry_detail::Wrap<M>(getter(static_cast<const C&>(c)));
         };
@@ -136,6 +156,21 @@ public:
             return true;
         };
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+    // Narrows the last field to [lo, hi] (each part of a vector or colour): a file's value
+    // outside is refused with its place, like an unknown field.
+    ComponentTypeBuilder& Range(double lo, double hi) {
+        FieldInfo& f = info_.fields.back();
+        f.min = std::max(f.min, lo);
+        f.max = std::min(f.max, hi);
+        return *this;
+    }
+    // The last field is a 32-bit layer mask, written as an unsigned or a signed int (-5121).
+    ComponentTypeBuilder& Mask() {
+        FieldInfo& f = info_.fields.back();
+        f.min = static_cast<double>(std::numeric_limits<int32_t>::lowest());
+        f.max = static_cast<double>(std::numeric_limits<uint32_t>::max());
         return *this;
     }
     // A weak reference to a scene object or component of type T (Transform, Text, ...).

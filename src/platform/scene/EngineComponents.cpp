@@ -57,8 +57,11 @@ ComponentTypeBuilder<C> RegisterShape(ComponentRegistry& r, std::string name) {
 void RegisterPhysics(ComponentRegistry& r) {
     r.Register<Rigidbody>("Rigidbody")
         .Field("mass", &Rigidbody::mass, "kg")
+        .Range(1e-3, 1e6)
         .Field("drag", &Rigidbody::drag, "1/s")
+        .Range(0, 1e4)
         .Field("angularDrag", &Rigidbody::angularDrag, "1/s")
+        .Range(0, 1e4)
         .Field("useGravity", &Rigidbody::useGravity)
         .Field("isKinematic", &Rigidbody::isKinematic)
         .Enum("interpolation", &Rigidbody::interpolation, {"None", "Interpolate"})
@@ -68,28 +71,34 @@ void RegisterPhysics(ComponentRegistry& r) {
             [](Rigidbody& b, int v) {
                 b.constraints = static_cast<RigidbodyConstraints>(v & 0x7e);
             })
-        .Field("maxAngularVelocity", &Rigidbody::maxAngularVelocity, "rad/s");
+        .Field("maxAngularVelocity", &Rigidbody::maxAngularVelocity, "rad/s")
+        .Range(0, 1e4);
     using Box = BoxCollider;
     using Sphere = SphereCollider;
     using Capsule = CapsuleCollider;
     RegisterShape<Box>(r, "BoxCollider")
         .Property<Vector3>(
             "size", [](const Box& c) { return c.size(); },
-            [](Box& c, const Vector3& v) { c.SetSize(v); }, "m");
+            [](Box& c, const Vector3& v) { c.SetSize(v); }, "m")
+        .Range(0, 1e5);
     RegisterShape<Sphere>(r, "SphereCollider")
         .Property<float>(
             "radius", [](const Sphere& c) { return c.radius(); },
-            [](Sphere& c, float v) { c.SetRadius(v); }, "m");
+            [](Sphere& c, float v) { c.SetRadius(v); }, "m")
+        .Range(0, 1e5);
     RegisterShape<Capsule>(r, "CapsuleCollider")
         .Property<float>(
             "radius", [](const Capsule& c) { return c.radius(); },
             [](Capsule& c, float v) { c.SetRadius(v); }, "m")
+        .Range(0, 1e5)
         .Property<float>(
             "height", [](const Capsule& c) { return c.height(); },
             [](Capsule& c, float v) { c.SetHeight(v); }, "m")
+        .Range(0, 1e5)
         .Property<int>(
             "direction", [](const Capsule& c) { return c.direction(); },
-            [](Capsule& c, int v) { c.SetDirection(v); });
+            [](Capsule& c, int v) { c.SetDirection(v); })
+        .Range(0, 2);
     // The triangles come from a mesh asset; the collider keeps its own copy of them.
     RegisterCollider<MeshCollider>(r, "MeshCollider")
         // Read on load only: the collider does not remember which mesh it came from.
@@ -108,22 +117,37 @@ void RegisterPhysics(ComponentRegistry& r) {
     using F = WheelFrictionCurve;
     auto friction = [](ComponentTypeBuilder<W>& b, const std::string& prefix, F W::*curve) {
         b.Field(prefix + ".extremumSlip", curve, &F::extremumSlip)
+            .Range(0, 100)
             .Field(prefix + ".extremumValue", curve, &F::extremumValue)
+            .Range(0, 100)
             .Field(prefix + ".asymptoteSlip", curve, &F::asymptoteSlip)
+            .Range(0, 100)
             .Field(prefix + ".asymptoteValue", curve, &F::asymptoteValue)
-            .Field(prefix + ".stiffness", curve, &F::stiffness);
+            .Range(0, 100)
+            .Field(prefix + ".stiffness", curve, &F::stiffness)
+            .Range(0, 100);
     };
     auto wheel = r.Register<W>("WheelCollider");
+    // Bounds a real wheel stays in: a spring of 1e12 N/m flings the body across the world.
     wheel.Field("radius", &W::radius, "m")
+        .Range(0.01, 10)
         .Field("mass", &W::mass, "kg")
+        .Range(1e-3, 1e4)
         .Field("wheelDampingRate", &W::wheelDampingRate, "N·m·s")
+        .Range(0, 1e4)
         .Field("suspensionDistance", &W::suspensionDistance, "m")
+        .Range(0, 10)
         .Field("forceAppPointDistance", &W::forceAppPointDistance, "m")
+        .Range(-10, 10)
         .Field("center", &W::center, "m")
+        .Range(-100, 100)
         .Field("suspensionSpring.spring", &W::suspensionSpring, &JointSpring::spring, "N/m")
+        .Range(0, 1e7)
         .Field("suspensionSpring.damper", &W::suspensionSpring, &JointSpring::damper, "N·s/m")
+        .Range(0, 1e6)
         .Field("suspensionSpring.targetPosition", &W::suspensionSpring,
-               &JointSpring::targetPosition);
+               &JointSpring::targetPosition)
+        .Range(0, 1);
     friction(wheel, "forwardFriction", &W::forwardFriction);
     friction(wheel, "sidewaysFriction", &W::sidewaysFriction);
 }
@@ -169,7 +193,9 @@ void RegisterRenderer(ComponentRegistry& r) {
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)
         .Field("range", &Light::range, "m")
+        .Range(0, 1e5)
         .Field("spotAngle", &Light::spotAngle, "degrees")
+        .Range(0, 180)
         .Field("shadows", &Light::shadows);
     r.Register<LensFlare>("LensFlare")
         .Field("color", &LensFlare::color)
@@ -179,13 +205,16 @@ void RegisterRenderer(ComponentRegistry& r) {
     r.Register<Camera>("Camera")
         .Field("depth", &Camera::depth)
         .Field("fieldOfView", &Camera::fieldOfView, "degrees")
+        .Range(1, 179)
         .Field("nearClipPlane", &Camera::nearClipPlane, "m")
         .Field("farClipPlane", &Camera::farClipPlane, "m")
         .Field("cullingMask", &Camera::cullingMask)
+        .Mask()
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize, "m")
         .Field("textureInterval", &Camera::textureInterval)
+        .Range(1, 1000)
         .Enum("clearFlags", &Camera::clearFlags, {"SolidColor", "Depth", "Nothing"})
         .Field("rect.x", &Camera::rect, &ViewportRect::x)
         .Field("rect.y", &Camera::rect, &ViewportRect::y)
@@ -202,24 +231,31 @@ void RegisterRenderer(ComponentRegistry& r) {
     auto size = constant(&PS::MainModule::startSize);
     r.Register<PS>("ParticleSystem")
         .Field("main.duration", &PS::main, &PS::MainModule::duration, "s")
+        .Range(0, 1e4)
         .Field("main.looping", &PS::main, &PS::MainModule::looping)
         .Property<float>("main.startLifetime", lifetime.first, lifetime.second, "s")
+        .Range(0, 1e4)
         .Property<float>("main.startSpeed", speed.first, speed.second, "m/s")
         .Property<float>("main.startSize", size.first, size.second, "m")
+        .Range(0, 1e4)
         .Field("main.startColor", &PS::main, &PS::MainModule::startColor)
         .Field("main.gravityModifier", &PS::main, &PS::MainModule::gravityModifier)
         .Field("main.maxParticles", &PS::main, &PS::MainModule::maxParticles)
+        .Range(0, 100000)  // each particle is held in memory
         .Field("main.playOnAwake", &PS::main, &PS::MainModule::playOnAwake)
         .Enum("main.simulationSpace", &PS::main, &PS::MainModule::simulationSpace,
               {"Local", "World"})
         .Field("emission.enabled", &PS::emission, &PS::EmissionModule::enabled)
         .Field("emission.rateOverTime", &PS::emission, &PS::EmissionModule::rateOverTimeMultiplier,
                "1/s")
+        .Range(0, 1e5)
         .Field("emission.rateOverDistance", &PS::emission,
                &PS::EmissionModule::rateOverDistanceMultiplier, "1/m")
+        .Range(0, 1e5)
         .Enum("shape.type", &PS::shape, &PS::ShapeModule::type, {"None", "Cone", "Sphere"})
         .Field("shape.angle", &PS::shape, &PS::ShapeModule::angle, "degrees")
         .Field("shape.radius", &PS::shape, &PS::ShapeModule::radius, "m")
+        .Range(0, 1e4)
         .Field("overLifetime.enabled", &PS::overLifetime, &PS::LifetimeModule::enabled)
         .Field("overLifetime.endSizeMultiplier", &PS::overLifetime,
                &PS::LifetimeModule::endSizeMultiplier)
@@ -232,13 +268,17 @@ void RegisterAudio(ComponentRegistry& r) {
     r.Register<AudioSource>("AudioSource")
         .Asset("clip", &AudioSource::clip, "clip")
         .Field("volume", &AudioSource::volume)
+        .Range(0, 10)
         .Field("pitch", &AudioSource::pitch)
         .Field("loop", &AudioSource::loop)
         .Field("playOnAwake", &AudioSource::playOnAwake)
         .Field("mute", &AudioSource::mute)
         .Field("spatialBlend", &AudioSource::spatialBlend)
+        .Range(0, 1)
         .Field("minDistance", &AudioSource::minDistance, "m")
+        .Range(0, 1e6)
         .Field("maxDistance", &AudioSource::maxDistance, "m")
+        .Range(0, 1e6)
         .Field("ambient", &AudioSource::ambient);
     r.Register<AudioListener>("AudioListener");
     r.Register<AmbienceZone>("AmbienceZone")
@@ -271,6 +311,7 @@ void RegisterUi(ComponentRegistry& r) {
         .Field("raycastTarget", &Graphic::raycastTarget)
         .Field("text", &Text::text)
         .Field("fontSize", &Text::fontSize, "px")
+        .Range(1, 1000)  // glyphs are drawn at this size
         .Enum("alignment", &Text::alignment,
               {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
                "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"})

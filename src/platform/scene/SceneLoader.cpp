@@ -1,5 +1,8 @@
 #include "platform/scene/SceneLoader.h"
 
+#include <cmath>
+#include <cstdio>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 
@@ -68,13 +71,62 @@ const char* Describe(const json& v) {
     }
 }
 
-bool Numbers(const json& v, size_t lo, size_t hi, float* out) {
-    if (!v.is_array() || v.size() < lo || v.size() > hi) return false;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) return false;
-        out[i] = v[i].get<float>();
+// A number as written, or infinity for a whole number beyond int64 (it would wrap).
+double AsDouble(const json& v) {
+    if (v.is_number_unsigned() &&
+        v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+        return std::numeric_limits<double>::infinity();
     }
-    return true;
+    return v.get<double>();
+}
+
+bool InRange(double x, double lo, double hi) {
+    return x >= lo && x <= hi;  // false for NaN and for a number beyond the bounds
+}
+
+// A bound as a reader writes it: whole numbers in full, others to 9 digits.
+std::string Figure(double x) {
+    char text[32];
+    if (x == std::floor(x) && std::fabs(x) < 1e16) {
+        std::snprintf(text, sizeof text, "%.0f", x);
+    } else {
+        std::snprintf(text, sizeof text, "%.9g", x);
+    }
+    return text;
+}
+
+std::string OutOfRange(const json& v, double lo, double hi, const std::string& unit) {
+    const std::string written = v.is_number_integer() ? v.dump() : Figure(v.get<double>());
+    return written + " is out of range " + Figure(lo) + ".." + Figure(hi) +
+           (unit.empty() ? "" : " (unit: " + unit + ")");
+}
+
+enum class Read { Ok, WrongShape, OutOfRange };
+
+// `lo`..`hi` numbers into `out`; the first one out of [min, max] is kept in `*bad`.
+Read Numbers(const json& v, size_t lo, size_t hi, float* out, double min, double max,
+             const json** bad) {
+    if (!v.is_array() || v.size() < lo || v.size() > hi) return Read::WrongShape;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (!v[i].is_number()) return Read::WrongShape;
+    }
+    for (size_t i = 0; i < v.size(); ++i) {
+        const double x = AsDouble(v[i]);
+        if (!InRange(x, min, max)) {
+            *bad = &v[i];
+            return Read::OutOfRange;
+        }
+        out[i] = static_cast<float>(x);
+    }
+    return Read::Ok;
+}
+
+constexpr double kFloatMax = std::numeric_limits<float>::max();
+
+// A pose: numbers that fit a float (1e39 would be infinite).
+bool Numbers(const json& v, size_t lo, size_t hi, float* out) {
+    const json* bad = nullptr;
+    return Numbers(v, lo, hi, out, -kFloatMax, kFloatMax, &bad) == Read::Ok;
 }
 
 // Keys beginning with '_' are notes for whoever edits the file ("_comment"); they mean nothing.
@@ -96,6 +148,7 @@ struct SceneLoader::Context {
     const ComponentRegistry& registry;
     AssetCache& assets;
     const std::map<std::string, Template, std::less<>>& templates;
+    const std::map<std::string, PrefabTemplate, std::less<>>& prefabTemplates;
     std::vector<PendingRef> refs;
     std::vector<std::string> files;  // prefabs being built, outermost first
 
@@ -136,6 +189,10 @@ void SceneLoader::AddTemplate(std::string name, Template build) {
     templates_[std::move(name)] = std::move(build);
 }
 
+void SceneLoader::AddTemplate(std::string name, std::string prefabPath, Finish finish) {
+    prefabTemplates_[std::move(name)] = {std::move(prefabPath), std::move(finish)};
+}
+
 SceneLoadResult SceneLoader::Load(Scene& scene, std::string_view path) {
     return LoadFile(scene, *assets_.GetScene(path));
 }
@@ -148,7 +205,7 @@ SceneLoadResult SceneLoader::LoadText(Scene& scene, std::string_view text,
 SceneLoadResult SceneLoader::Instantiate(Scene& scene, std::string_view prefabPath,
                                          Transform* parent) {
     SceneLoadResult result;
-    Context ctx{scene, result, registry_, assets_, templates_, {}, {}};
+    Context ctx{scene, result, registry_, assets_, templates_, prefabTemplates_, {}, {}};
     {
         Scene::BuildScope build(scene);
         const std::string path(prefabPath);
@@ -162,7 +219,7 @@ SceneLoadResult SceneLoader::Instantiate(Scene& scene, std::string_view prefabPa
 
 SceneLoadResult SceneLoader::LoadFile(Scene& scene, const SceneFile& file) {
     SceneLoadResult result;
-    Context ctx{scene, result, registry_, assets_, templates_, {}, {file.path}};
+    Context ctx{scene, result, registry_, assets_, templates_, prefabTemplates_, {}, {file.path}};
     if (!ctx.CheckFile(file)) return result;
     {
         // Components wake after every field and reference is in place.
@@ -287,6 +344,13 @@ GameObject* SceneLoader::Context::MakeInstance(const Where& w, const json& o, Tr
     }
     if (o.contains("template")) {
         const json& t = o["template"];
+        auto made =
+            t.is_string() ? prefabTemplates.find(t.get<std::string>()) : prefabTemplates.end();
+        if (made != prefabTemplates.end()) {
+            GameObject* root = InstantiatePrefab(w, made->second.path, parent);
+            if (root && made->second.finish) made->second.finish(scene, *root);
+            return root;
+        }
         auto it = t.is_string() ? templates.find(t.get<std::string>()) : templates.end();
         if (it == templates.end()) {
             Problem(w, "template",
@@ -349,7 +413,10 @@ void SceneLoader::Context::ApplyObjectProperties(const Where& w, GameObject& g, 
         const json& l = o["layer"];
         int layer = -1;
         if (l.is_string()) layer = Layers::NameToLayer(l.get<std::string>());
-        if (l.is_number_integer()) layer = l.get<int>();
+        // Read wide, so 4294967296 does not wrap to layer 0.
+        if (l.is_number_integer() && InRange(AsDouble(l), 0, Layers::kCount - 1)) {
+            layer = static_cast<int>(l.get<int64_t>());
+        }
         if (layer < 0 || layer >= Layers::kCount) {
             Problem(w, "layer",
                     l.is_string() ? "no layer named '" + l.get<std::string>() + "'"
@@ -494,6 +561,13 @@ void SceneLoader::Context::ApplyField(const Where& w, Component& c, const FieldI
     FieldValue value;
     float n[4] = {0, 0, 0, 1};
     bool good = true;
+    const json* bad = nullptr;
+    // Numbers, whole or not, and the parts of vectors and colours must lie in the field's range.
+    auto numbers = [&](size_t lo, size_t hi) {
+        const Read read = Numbers(v, lo, hi, n, f.min, f.max, &bad);
+        good = read != Read::WrongShape;
+        return read == Read::Ok;
+    };
     switch (f.type) {
         case FieldType::Bool:
             good = v.is_boolean();
@@ -501,27 +575,26 @@ void SceneLoader::Context::ApplyField(const Where& w, Component& c, const FieldI
             break;
         case FieldType::Int:
             good = v.is_number_integer();
-            if (good) value = v.get<int64_t>();
+            if (good && !InRange(AsDouble(v), f.min, f.max)) bad = &v;
+            if (good && !bad) value = v.get<int64_t>();
             break;
         case FieldType::Float:
             good = v.is_number();
-            if (good) value = v.get<float>();
+            if (good && !InRange(AsDouble(v), f.min, f.max)) bad = &v;
+            if (good && !bad) value = static_cast<float>(v.get<double>());
             break;
         case FieldType::String:
             good = v.is_string();
             if (good) value = v.get<std::string>();
             break;
         case FieldType::Vector2:
-            good = Numbers(v, 2, 2, n);
-            if (good) value = Vector2(n[0], n[1]);
+            if (numbers(2, 2)) value = Vector2(n[0], n[1]);
             break;
         case FieldType::Vector3:
-            good = Numbers(v, 3, 3, n);
-            if (good) value = Vector3(n[0], n[1], n[2]);
+            if (numbers(3, 3)) value = Vector3(n[0], n[1], n[2]);
             break;
         case FieldType::Color:
-            good = Numbers(v, 3, 4, n);
-            if (good) value = Color(n[0], n[1], n[2], n[3]);
+            if (numbers(3, 4)) value = Color(n[0], n[1], n[2], n[3]);
             break;
         case FieldType::Enum: {
             good = false;
@@ -580,6 +653,10 @@ void SceneLoader::Context::ApplyField(const Where& w, Component& c, const FieldI
         Problem(w, label,
                 std::string("expected ") + FieldTypeName(f.type) + ", got " + Describe(v) +
                     (f.unit.empty() ? "" : " (unit: " + f.unit + ")"));
+        return;
+    }
+    if (bad) {
+        Problem(w, label, OutOfRange(*bad, f.min, f.max, f.unit));
         return;
     }
     if (!f.set(c, value)) Problem(w, label, "the value does not fit this field");

@@ -2,6 +2,7 @@
 // Builds scene objects from scene and prefab files (format: docs/scenes.md). Every problem in
 // the files is collected with its file, object path and field; what is sound is still built,
 // and the caller decides whether to keep a scene that has problems.
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -34,6 +35,12 @@ public:
 
     // Code templates a file can name: {"template": "Motorcycle"}.
     void AddTemplate(std::string name, Template build);
+    // A template that is a prefab file finished by code (what data cannot say: generated
+    // sounds, the rig's IK goals, listeners). The file's problems are the scene's problems;
+    // `finish` runs on the built root before the instance's overrides and before references
+    // are resolved, so it finds parts by name.
+    using Finish = std::function<void(Scene&, GameObject& root)>;
+    void AddTemplate(std::string name, std::string prefabPath, Finish finish);
 
     // A scene file (path relative to the assets folder) into `scene`, inside one build scope:
     // components wake once every field and reference is set.
@@ -52,6 +59,11 @@ private:
     const ComponentRegistry& registry_;
     AssetCache& assets_;
     std::map<std::string, Template, std::less<>> templates_;
+    struct PrefabTemplate {
+        std::string path;
+        Finish finish;
+    };
+    std::map<std::string, PrefabTemplate, std::less<>> prefabTemplates_;
 };
 
 }  // namespace sawari

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/math/Math.h"
@@ -94,6 +95,21 @@ void qvEngineSound::PlayOneShot(AudioSourceType type) {
     }
     if (!*clip) return;
     if (AudioSource* s = Required(nonSpatialSource, "nonSpatialSource")) s->PlayOneShot(*clip);
+}
+
+void qvEngineSound::RegisterFields(ComponentRegistry& r) {
+    using E = qvEngineSound;
+    r.Register<E>("qvEngineSound")
+        .Field("inSidevolume", &E::inSidevolume)
+        .Range(0, 10)
+        .Field("outSidevolume", &E::outSidevolume)
+        .Range(0, 10)
+        .Reference("idleAudioSource", &E::idleAudioSource, "AudioSource")
+        .Reference("lowAudioSource", &E::lowAudioSource, "AudioSource")
+        .Reference("midAudioSource", &E::midAudioSource, "AudioSource")
+        .Reference("highAudioSource", &E::highAudioSource, "AudioSource")
+        .Reference("reverseAudioSource", &E::reverseAudioSource, "AudioSource")
+        .Reference("nonSpatialSource", &E::nonSpatialSource, "AudioSource");
 }
 
 }  // namespace sawari

@@ -10,10 +10,15 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 // The motorcycle's engine as heard: four loops cross-faded by engine load, a reverse loop, and
 // one-shots for start, stop, brake and gear shift.
 class qvEngineSound : public qvRidingBehaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     // Tunables.
     std::shared_ptr<AudioMixerGroup> audioMixerGroup;  // carried for the scene, not read
     float inSidevolume = 0.5f;                         // loop volume scale with the listener inside

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -378,6 +379,77 @@ void qvMotorcycle::ExitActionState(bool /*byRagdoll*/) {
         EngineOff();
     }
     if (vehicleGlassPanel) vehicleGlassPanel->SetActive(false);
+}
+
+void qvMotorcycle::RegisterFields(ComponentRegistry& r) {
+    using M = qvMotorcycle;
+    auto b = r.Register<M>("qvMotorcycle");
+    // A live value that starts at its configured one: a file sets both.
+    auto both = [&b](const char* name, qvFloatOrigin qvMotorcycleBase::*m, const char* unit,
+                     double lo, double hi) {
+        b.template Property<float>(
+             name, [m](const M& c) { return (c.*m).origin; },
+             [m](M& c, float v) { c.*m = qvFloatOrigin(v, v); }, unit)
+            .Range(lo, hi);
+    };
+    auto origin = [&b](const char* name, auto m, const char* unit, double lo, double hi) {
+        b.Field(name, m, &qvFloatOrigin::origin, unit).Range(lo, hi);
+    };
+    auto minMax = [&b](const std::string& name, qvFloatMinMax qvMotorcycleBase::*m,
+                       const char* unit, double lo, double hi) {
+        b.Field(name + ".min", m, &qvFloatMinMax::min, unit)
+            .Range(lo, hi)
+            .Field(name + ".max", m, &qvFloatMinMax::max, unit)
+            .Range(lo, hi);
+    };
+    b.Field("maxHealth", &HealthController::maxHealth).Range(1, 1000000);
+    both("maxStamina", &qvMotorcycleBase::maxStamina, "", 0, 1e6);
+    both("staminaRecovery", &qvMotorcycleBase::staminaRecovery, "per step", 0, 1e4);
+    b.Property<int>(
+         "maxJumpCount", [](const M& c) { return c.maxJumpCount.origin; },
+         [](M& c, int v) { c.maxJumpCount = qvIntOrigin(v, v); })
+        .Range(0, 100);
+    b.Field("jumpStamina", &M::jumpStamina).Range(0, 1e6);
+    b.Field("jumpStaminaRecoveryDelay", &M::jumpStaminaRecoveryDelay, "s").Range(0, 3600);
+    origin("jumpDuration", &qvMotorcycleBase::jumpDuration, "s", 0, 60);
+    b.Field("jumpHeight", &M::jumpHeight, "m/s").Range(0, 100);
+    b.Field("jumpForce", &M::jumpForce, "N·s").Range(0, 1e5);
+    b.Field("boostMultiplier", &M::boostMultiplier).Range(0, 100);
+    b.Field("boostStamina", &M::boostStamina, "1/s").Range(0, 1e6);
+    b.Field("bostStaminaRecoveryDelay", &M::bostStaminaRecoveryDelay, "s").Range(0, 3600);
+    b.Field("jumpBoostForceMultiplier", &M::jumpBoostForceMultiplier).Range(0, 1000);
+    b.Field("overturnedAngle", &M::overturnedAngle, "hundredths of up").Range(0, 100);
+    b.Enum("steeringWheelAxis", &M::steeringWheelAxis, {"X", "Y", "Z"});
+    origin("steeringAngle", &qvMotorcycleBase::steeringAngle, "degrees", 0, 90);
+    minMax("maxSpeed", &qvMotorcycleBase::maxSpeed, "km/h", 0, 1000);
+    minMax("boostSpeed", &qvMotorcycleBase::boostSpeed, "km/h", 0, 1000);
+    minMax("engineRPM", &qvMotorcycleBase::engineRPM, "rpm", 0, 100000);
+    b.Field("gearShiftUpRPM", &M::gearShiftUpRPM, "rpm").Range(0, 100000);
+    b.Field("gearShiftDownRPM", &M::gearShiftDownRPM, "rpm").Range(0, 100000);
+    b.Field("engineRPMInertia", &M::engineRPMInertia, "1/s").Range(0, 100);
+    // Torques and forces bounded so a mistyped figure cannot fling the machine.
+    b.Field("maxMotorTorque", &M::maxMotorTorque, "N·m").Range(0, 20000);
+    b.Field("maxBrakeTorque", &M::maxBrakeTorque, "N·m").Range(0, 50000);
+    b.Field("downForce", &M::downForce, "N per km/h").Range(0, 1000);
+    b.Field("throttleSmoothDamp", &M::throttleSmoothDamp, "1/s").Range(0, 1000);
+    minMax("steeringSmoothDamp", &qvMotorcycleBase::steeringSmoothDamp, "", 0, 1000);
+    b.Field("wheelColliderMassRatio", &M::wheelColliderMassRatio).Range(0.001, 1);
+    b.Field("maxAngularVelocity", &M::maxAngularVelocity, "rad/s").Range(0, 1000);
+    b.Field("ESPThreshold", &M::ESPThreshold).Range(0, 10);
+    b.Field("ESPStrength", &M::ESPStrength).Range(0, 10);
+    b.Field("stabilierCheckDelay", &M::stabilierCheckDelay, "s").Range(0, 60);
+    b.Field("leaningSpeed", &M::leaningSpeed, "1/s").Range(0, 1000);
+    origin("wheelieAngle", &qvMotorcycle::wheelieAngle, "degrees", 0, 90);
+    b.Field("wheelieSpeed", &M::wheelieSpeed).Range(0, 1000);
+    b.Field("useSpeedometer", &M::useSpeedometer);
+    b.Field("debugMode", &M::debugMode);
+    b.Reference("bodyTransform", &M::bodyTransform, "Transform")
+        .Reference("centerOfMass", &M::centerOfMass, "Transform")
+        .Reference("steeringWheel", &M::steeringWheel, "Transform")
+        .Reference("vehicleGlassPanel", &M::vehicleGlassPanel, "GameObject");
+    for (size_t i = 0; i < 2; ++i) {
+        b.ReferenceAt("wheelList." + std::to_string(i), &M::wheelList, i, "qvMotorcycleWheel");
+    }
 }
 
 }  // namespace sawari

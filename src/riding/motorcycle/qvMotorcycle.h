@@ -5,12 +5,17 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class qvSpeedometer;
 
 // The concrete motorcycle: owns the wheels and runs the machine every physics step. The physics
 // body is held upright; the lean is shown on the visible body only.
 class qvMotorcycle : public qvMotorcycleBase {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     qvMotorcycle();
 
     std::vector<Ref<qvMotorcycleWheel>> wheelList;  // 0 front, 1 rear

@@ -202,8 +202,7 @@ void qvMotorcycleBase::OnActiveRagdoll(const Damage* /*damage*/) {
     if (rider && rider->riderState == qvMotorcycleRider::kRidingState) rider->ExitByForce(true);
 }
 
-void qvMotorcycleBase::ApplyDriveAndBrake(qvMotorcycleWheel& wheel, float deltaTime) {
-    qvWheelDriveFlags flags{wheel.hasPower, wheel.hasBrake, wheel.hasHandbrake, wheel.isFrontWheel};
+qvDriveState qvMotorcycleBase::DriveState() const {
     qvDriveState s;
     s.handBrakeInput = handBrakeInput;
     s.brakeInput = brakeInput;
@@ -218,7 +217,12 @@ void qvMotorcycleBase::ApplyDriveAndBrake(qvMotorcycleWheel& wheel, float deltaT
     s.maxMotorTorque = maxMotorTorque;
     s.maxBrakeTorque = maxBrakeTorque;
     s.boostMultiplier = boostMultiplier;
-    qvWheelTorqueCommand c = qvMotorcycleRules::WheelTorque(flags, s);
+    return s;
+}
+
+void qvMotorcycleBase::ApplyDriveAndBrake(qvMotorcycleWheel& wheel, float deltaTime) {
+    qvWheelDriveFlags flags{wheel.hasPower, wheel.hasBrake, wheel.hasHandbrake, wheel.isFrontWheel};
+    qvWheelTorqueCommand c = qvMotorcycleRules::WheelTorque(flags, DriveState());
     if (c.setBrake) wheel.ApplyBrakeTorque(c.brakeTorque);
     if (c.setMotor) wheel.ApplyMotorTorque(c.motorTorque);
     if (c.overSpeed && !isJumping && rb) {

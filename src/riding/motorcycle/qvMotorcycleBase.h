@@ -8,9 +8,10 @@
 #include "platform/math/Math.h"
 #include "riding/common/qvFloatMinMax.h"
 #include "riding/common/qvFloatOrigin.h"
+#include "riding/common/qvGroundData.h"
 #include "riding/common/qvHealthController.h"
 #include "riding/common/qvIntOrigin.h"
-#include "riding/common/qvGroundData.h"
+#include "riding/motorcycle/qvMotorcycleRules.h"
 #include "riding/motorcycle/qvWheelFrictionData.h"
 
 namespace sawari {
@@ -122,6 +123,8 @@ public:
     void StaminaRecovery(float deltaTime);
     Routine VehicleStabilizer(std::function<void()> callback);
     bool IsAvailableGetOn(const qvMotorcycleRider* rider) const;
+    // What the torque rule reads of the machine now.
+    qvDriveState DriveState() const;
 
     bool isAvailable = false;
     bool isOnAction = false;

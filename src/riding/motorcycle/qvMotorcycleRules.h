@@ -14,21 +14,22 @@ struct qvWheelDriveFlags {
     bool isFrontWheel = false;
 };
 
-// The machine's state as the torque rule reads it.
+// The machine's state as the torque rule reads it, taken from the motorcycle each step
+// (qvMotorcycleBase::DriveState), whose fields hold the tunables' defaults.
 struct qvDriveState {
     bool handBrakeInput = false;
     float brakeInput = 0;  // 0..1
     int gear = 0;          // -1 reverse, 0 neutral, 1 drive
     bool boostInput = false;
-    float speed = 0;              // km/h, measured
-    float throttle = 0;           // input.z, -1..1
-    float reverseCap = 5;         // km/h, maxSpeed.min
-    float forwardCap = 30;        // km/h, maxSpeed.max
-    float reverseOverSpeed = 40;  // km/h, boostSpeed.min
-    float boostCap = 50;          // km/h, boostSpeed.max
-    float maxMotorTorque = 2500;  // N·m
-    float maxBrakeTorque = 5000;  // N·m
-    float boostMultiplier = 2;
+    float speed = 0;             // km/h, measured
+    float throttle = 0;          // input.z, -1..1
+    float reverseCap = 0;        // km/h, maxSpeed.min
+    float forwardCap = 0;        // km/h, maxSpeed.max
+    float reverseOverSpeed = 0;  // km/h, boostSpeed.min
+    float boostCap = 0;          // km/h, boostSpeed.max
+    float maxMotorTorque = 0;    // N·m
+    float maxBrakeTorque = 0;    // N·m
+    float boostMultiplier = 0;
 };
 
 // The wheel calls the rule asks for, in order: brake first, then motor. A torque left unset

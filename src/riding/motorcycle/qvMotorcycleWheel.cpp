@@ -1,6 +1,7 @@
 #include "riding/motorcycle/qvMotorcycleWheel.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
@@ -249,6 +250,36 @@ void qvMotorcycleWheel::ApplyBrakeTorque(float torque) {
 
 void qvMotorcycleWheel::ApplyMotorTorque(float torque) {
     if (wheelCollider) wheelCollider->motorTorque = torque;
+}
+
+void qvMotorcycleWheel::RegisterFields(ComponentRegistry& r) {
+    using W = qvMotorcycleWheel;
+    r.Register<W>("qvMotorcycleWheel")
+        .Reference("wheelModel", &W::wheelModel, "Transform")
+        .Reference("suspension", &W::suspension, "Transform")
+        .Reference("rearAxle", &W::rearAxle, "qvRearAxle")
+        .Reference("rearShockAbsorber", &W::rearShockAbsorber, "qvShockAbsorber")
+        .Field("width", &W::width, "m")
+        .Range(0, 2)
+        .Field("suspensionExpensionSpeed", &W::suspensionExpensionSpeed, "1/s")
+        .Range(0, 1000)
+        .Field("isFrontWheel", &W::isFrontWheel)
+        .Field("hasSteer", &W::hasSteer)
+        .Field("hasPower", &W::hasPower)
+        .Field("hasBrake", &W::hasBrake)
+        .Field("hasHandbrake", &W::hasHandbrake)
+        .Field("useExtreamDrift", &W::useExtreamDrift)
+        .Field("minForwardStiffness", &W::minForwardStiffness)
+        .Range(0, 10)
+        .Field("maxForwardStiffness", &W::maxForwardStiffness)
+        .Range(0, 10)
+        .Field("minSidewaysStiffness", &W::minSidewaysStiffness)
+        .Range(0, 10)
+        .Field("maxSidewaysStiffness", &W::maxSidewaysStiffness)
+        .Range(0, 10)
+        .Field("audioVolume", &W::audioVolume)
+        .Range(0, 1)
+        .Field("debugMode", &W::debugMode);
 }
 
 }  // namespace sawari

@@ -4,10 +4,12 @@
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
 #include "platform/physics/WheelCollider.h"
-#include "riding/common/qvRidingBehaviour.h"
 #include "riding/common/qvGroundData.h"
+#include "riding/common/qvRidingBehaviour.h"
 
 namespace sawari {
+
+class ComponentRegistry;
 
 class Collider;
 class AudioSource;
@@ -23,6 +25,9 @@ class qvShockAbsorber;
 // skid marks, skid sound, slip smoke and the visible wheel and suspension.
 class qvMotorcycleWheel : public qvRidingBehaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     // Sub-stepping handed to the wheel collider once, at creation.
     struct ConfigureVehicleSubsteps {
         float speedThreshold = 10;  // m/s

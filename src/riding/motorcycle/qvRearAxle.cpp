@@ -1,5 +1,6 @@
 #include "riding/motorcycle/qvRearAxle.h"
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleInput.h"
@@ -27,6 +28,14 @@ void qvRearAxle::Start() {
 void qvRearAxle::UpdateRotation() {
     if (!isOnAction || !vcInput || !pivot || !wheelModel) return;
     pivot->SetRotation(qvAimAtWheel(*pivot, wheelModel->position() + offset, *vcInput));
+}
+
+void qvRearAxle::RegisterFields(ComponentRegistry& r) {
+    r.Register<qvRearAxle>("qvRearAxle")
+        .Reference("wheelModel", &qvRearAxle::wheelModel, "Transform")
+        .Field("offset", &qvRearAxle::offset, "m")
+        .Range(-10, 10)
+        .Field("hasPivotParent", &qvRearAxle::hasPivotParent);
 }
 
 }  // namespace sawari

@@ -5,11 +5,16 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class qvMotorcycleInput;
 
 // Aims the visible swing-arm at its wheel so it follows the suspension.
 class qvRearAxle : public qvRidingBehaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     Ref<Transform> wheelModel;   // the wheel to aim at
     Vector3 offset{0, 0, 0};     // m, added in world axes to the wheel's position
     bool hasPivotParent = true;  // the parent turns, not this object

@@ -1,5 +1,6 @@
 #include "riding/motorcycle/qvShockAbsorber.h"
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "riding/motorcycle/qvMotorcycleInput.h"
 #include "riding/motorcycle/qvRearAxle.h"
@@ -32,6 +33,14 @@ void qvShockAbsorber::UpdateScale() {
         pivot->SetLocalScale({s.x, s.y, WheelDistance() / originDistance});
     }
     pivot->SetRotation(qvAimAtWheel(*pivot, wheelModel->position() + offset, *vcInput));
+}
+
+void qvShockAbsorber::RegisterFields(ComponentRegistry& r) {
+    r.Register<qvShockAbsorber>("qvShockAbsorber")
+        .Reference("wheelModel", &qvShockAbsorber::wheelModel, "Transform")
+        .Field("offset", &qvShockAbsorber::offset, "m")
+        .Range(-10, 10)
+        .Field("hasPivotParent", &qvShockAbsorber::hasPivotParent);
 }
 
 }  // namespace sawari

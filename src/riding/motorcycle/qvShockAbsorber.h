@@ -5,11 +5,16 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class qvMotorcycleInput;
 
 // Stretches the visible shock absorber between its pivot and the wheel and aims it there.
 class qvShockAbsorber : public qvRidingBehaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     Ref<Transform> wheelModel;
     Vector3 offset{0, 0, 0};  // m: in the wheel's frame for the length, in world axes for the aim
     bool hasPivotParent = true;

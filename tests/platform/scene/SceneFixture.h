@@ -26,7 +26,33 @@ public:
     void Awake() override { awakeLabelled = label ? 1 : 0; }
 };
 
+// One field of each numeric kind, some with a range.
+class Gauge final : public Behaviour {
+public:
+    int count = 0;
+    int bounded = 0;    // 0..1000
+    uint8_t small = 0;  // its type's range
+    float level = 0;    // any float
+    float share = 0;    // 0..1
+    Vector3 offset{};   // m, -100..100 each
+    Color tint{};
+    uint32_t mask = ~0u;  // a layer mask
+};
+
 inline void RegisterTestComponents(ComponentRegistry& r) {
+    r.Register<Gauge>("Gauge")
+        .Field("count", &Gauge::count)
+        .Field("bounded", &Gauge::bounded)
+        .Range(0, 1000)
+        .Field("small", &Gauge::small)
+        .Field("level", &Gauge::level)
+        .Field("share", &Gauge::share)
+        .Range(0, 1)
+        .Field("offset", &Gauge::offset, "m")
+        .Range(-100, 100)
+        .Field("tint", &Gauge::tint)
+        .Field("mask", &Gauge::mask)
+        .Mask();
     r.Register<Watcher>("Watcher")
         .Reference("label", &Watcher::label, "Text")
         .Reference("lamp", &Watcher::lamp, "Light")

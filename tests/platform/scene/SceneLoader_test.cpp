@@ -153,6 +153,84 @@ TEST(SceneLoader, ReportsEveryProblemAtOnceWithFileObjectAndField) {
     EXPECT_EQ(r.Report().find("scenes/broken.json: Car: layer: no layer named 'Clouds'\n"), 0u);
 }
 
+TEST(SceneLoader, NumbersOutOfTheirFieldsRangeAreRefusedWithTheirPlace) {
+    struct Case {
+        const char* object;  // an object's JSON keys
+        const char* field;
+        const char* message;  // part of it
+    };
+    const Case cases[] = {
+        // Whole numbers are read wide: nothing wraps into range.
+        {R"("layer": 4294967296)", "layer", "expected a layer name or 0..31"},
+        {R"("layer": -4294967295)", "layer", "expected a layer name or 0..31"},
+        {R"("layer": 32)", "layer", "expected a layer name or 0..31"},
+        {R"("components": [{"component": "Gauge", "count": 4294967297}])", "Gauge.count",
+         "4294967297 is out of range -2147483648..2147483647"},
+        {R"("components": [{"component": "Gauge", "count": -2147483649}])", "Gauge.count",
+         "out of range"},
+        {R"("components": [{"component": "Gauge", "count": 18446744073709551615}])", "Gauge.count",
+         "18446744073709551615 is out of range"},
+        {R"("components": [{"component": "Gauge", "small": 256}])", "Gauge.small",
+         "256 is out of range 0..255"},
+        {R"("components": [{"component": "Gauge", "bounded": 1001}])", "Gauge.bounded",
+         "1001 is out of range 0..1000"},
+        {R"("components": [{"component": "Gauge", "bounded": -1}])", "Gauge.bounded",
+         "out of range 0..1000"},
+        {R"("components": [{"component": "Gauge", "mask": 4294967296}])", "Gauge.mask",
+         "out of range"},
+        // A number a float cannot hold would become infinite.
+        {R"("components": [{"component": "Gauge", "level": 1e39}])", "Gauge.level",
+         "1e+39 is out of range"},
+        {R"("components": [{"component": "Gauge", "level": -1e300}])", "Gauge.level",
+         "out of range"},
+        {R"("components": [{"component": "Gauge", "share": 1.5}])", "Gauge.share",
+         "1.5 is out of range 0..1"},
+        {R"("components": [{"component": "Gauge", "offset": [0, 100.5, 0]}])", "Gauge.offset",
+         "100.5 is out of range -100..100 (unit: m)"},
+        {R"("components": [{"component": "Gauge", "tint": [1, 1, 1, 1e39]}])", "Gauge.tint",
+         "out of range"},
+        {R"("position": [0, 1e39, 0])", "position", "expected an array of 3 numbers"},
+        {R"("scale": [1, 1, -1e39])", "scale", "expected an array of 3 numbers"},
+        // The same in an override.
+        {R"("prefab": "prefabs/lamp.json", "overrides": {"Bulb": {"Light": {"range": 1e39}}})",
+         "Light.range", "out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        TestWorld world;
+        SceneFixture f("loader_ranges");
+        const std::string text =
+            std::string(R"({"objects": [{"name": "Dial", )") + c.object + "}]}";
+        SceneLoadResult r = f.loader.LoadText(world.scene(), text, "scenes/dial.json");
+        ASSERT_EQ(r.problems.size(), 1u) << r.Report();
+        EXPECT_EQ(r.problems[0].file, "scenes/dial.json");
+        EXPECT_EQ(r.problems[0].object.substr(0, 4), "Dial");
+        EXPECT_EQ(r.problems[0].field, c.field);
+        EXPECT_NE(r.problems[0].message.find(c.message), std::string::npos)
+            << r.problems[0].message;
+    }
+}
+
+TEST(SceneLoader, NumbersAtTheEdgesOfTheirRangesAreTaken) {
+    TestWorld world;
+    SceneFixture f("loader_range_edges");
+    SceneLoadResult r = f.loader.LoadText(world.scene(), R"({"objects": [{"name": "Dial",
+        "layer": 31, "components": [{"component": "Gauge", "count": -2147483648,
+        "bounded": 1000, "small": 255, "level": 3.4e38, "share": 1, "offset": [-100, 0, 100],
+        "mask": -5121}]}]})",
+                                          "scenes/dial.json");
+    ASSERT_TRUE(r.ok()) << r.Report();
+    GameObject& dial = At(world.scene(), "Dial");
+    const Gauge& g = *dial.GetComponent<Gauge>();
+    EXPECT_EQ(dial.layer(), 31);
+    EXPECT_EQ(g.count, -2147483648);
+    EXPECT_EQ(g.bounded, 1000);
+    EXPECT_EQ(g.small, 255);
+    EXPECT_FLOAT_EQ(g.level, 3.4e38f);
+    EXPECT_EQ(g.mask, static_cast<uint32_t>(-5121));
+    ExpectVec(g.offset, {-100, 0, 100});
+}
+
 TEST(SceneLoader, MissingAssetsStandInAsPlaceholdersAndAreListedApart) {
     TestWorld world;
     SceneFixture f("loader_assets");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "riding/motorcycle/qvMotorcycle.h"
+
 namespace sawari {
 namespace {
 
@@ -100,8 +102,10 @@ TEST(MotorcycleRules, WheelTorqueRule) {
     const qvWheelDriveFlags rear{true, true, true, false};
     const qvWheelDriveFlags front{false, true, false, true};
     const qvWheelDriveFlags heldNoFootBrake{true, false, true, false};
-    auto drive = [](int gear, float speed, float throttle, bool boost) {
-        qvDriveState s;
+    // The machine's own defaults: 2500 N·m of drive, 5000 of brake, caps 5 / 30 / 40 / 50 km/h.
+    const qvMotorcycle machine;
+    auto drive = [&machine](int gear, float speed, float throttle, bool boost) {
+        qvDriveState s = machine.DriveState();
         s.gear = gear;
         s.speed = speed;
         s.throttle = throttle;

@@ -1,0 +1,193 @@
+// The motorcycle is a prefab file: its figures are the file's, a scene may override them, and a
+// file that cannot make the machine is refused with its place.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "game/App.h"
+#include "game/GameContent.h"
+#include "game/MotorcycleTemplate.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/scene/AssetCache.h"
+#include "riding/motorcycle/qvMotorcycle.h"
+#include "riding/motorcycle/qvMotorcycleWheel.h"
+#include "support/TempDir.h"
+#include "support/TestWorld.h"
+
+namespace sawari::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ShippedPrefab() {
+    std::ifstream in(fs::path(AssetCache::FindAssetsFolder()) / kMotorcyclePrefab);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The shipped prefab text with the first `from` replaced by `to`.
+std::string ShippedWith(const std::string& from, const std::string& to) {
+    std::string text = ShippedPrefab();
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// An assets folder of links to the real one, but for its own motorcycle prefab.
+class AssetsWithMotorcycle {
+public:
+    explicit AssetsWithMotorcycle(const std::string& prefab) {
+        const fs::path real = AssetCache::FindAssetsFolder();
+        root_ = temp_.path() / "assets";
+        fs::create_directories(root_ / "prefabs" / "vehicles");
+        for (const fs::directory_entry& e : fs::directory_iterator(real)) {
+            if (e.path().filename() != "prefabs") {
+                fs::create_directory_symlink(e.path(), root_ / e.path().filename());
+            }
+        }
+        std::ofstream(root_ / kMotorcyclePrefab) << prefab;
+    }
+    std::string root() const { return root_.string(); }
+    const TempDir& temp() const { return temp_; }
+
+private:
+    TempDir temp_;
+    fs::path root_;
+};
+
+const qvMotorcycleWheel& Wheel(GameObject& bike, const char* name) {
+    return *bike.transform().Find(name)->gameObject().GetComponent<qvMotorcycleWheel>();
+}
+
+TEST(MotorcyclePrefab, TheShippedFileMakesTheMachineWithItsRealFigures) {
+    TestWorld world;
+    GameObject& bike = world.scene().Instantiate(MotorcycleTemplate(MakeMotorcycleGrounds().data));
+    EXPECT_TRUE(world.log().empty()) << world.log().front();
+    const auto& vc = *bike.GetComponent<qvMotorcycle>();
+    EXPECT_FLOAT_EQ(bike.GetComponent<Rigidbody>()->mass, 230);
+    EXPECT_NEAR(vc.maxMotorTorque, 191.67f, 0.01f);
+    EXPECT_NEAR(vc.maxBrakeTorque, 383.33f, 0.01f);
+    EXPECT_NEAR(vc.downForce, 1.15f, 1e-4f);
+    ASSERT_EQ(vc.wheelList.size(), 2u);
+    EXPECT_EQ(vc.wheelList[0].get(), &Wheel(bike, "FrontWheel"));
+    EXPECT_EQ(vc.wheelList[1].get(), &Wheel(bike, "RearWheel"));
+    EXPECT_TRUE(vc.bodyTransform && vc.centerOfMass && vc.steeringWheel);
+    EXPECT_TRUE(vc.ikLeftHand && vc.ikRightHand && vc.ikLeftFoot && vc.ikRightFoot);
+    EXPECT_FLOAT_EQ(Wheel(bike, "FrontWheel").maxSidewaysStiffness, 0.75f);
+    EXPECT_TRUE(Wheel(bike, "RearWheel").rearAxle && Wheel(bike, "RearWheel").rearShockAbsorber);
+    const WheelCollider& rear =
+        *bike.transform().Find("RearWheel")->gameObject().GetComponent<WheelCollider>();
+    EXPECT_NEAR(rear.suspensionSpring.spring, 10196.67f, 0.01f);
+    EXPECT_NEAR(rear.suspensionSpring.damper, 1295.67f, 0.01f);
+}
+
+// A scene file sets the machine's figures through its instance's overrides.
+TEST(MotorcyclePrefab, ASceneOverridesTheMachinesFigures) {
+    GameContent content;
+    TestWorld world;
+    SceneLoadResult r = content.loader.LoadText(world.scene(), R"({"objects": [
+        {"name": "Bike", "template": "Motorcycle", "overrides": {
+          "": {"qvMotorcycle": {"maxMotorTorque": 250, "maxSpeed.max": 45},
+               "Rigidbody": {"mass": 300}},
+          "FrontWheel": {"WheelCollider": {"suspensionSpring.spring": 13300},
+                         "qvMotorcycleWheel": {"maxSidewaysStiffness": 0.9}}}}]})",
+                                                "scenes/bike.json");
+    ASSERT_TRUE(r.ok()) << r.Report();
+    GameObject& bike = *world.scene().Find("Bike");
+    EXPECT_FLOAT_EQ(bike.GetComponent<qvMotorcycle>()->maxMotorTorque, 250);
+    EXPECT_FLOAT_EQ(bike.GetComponent<qvMotorcycle>()->maxSpeed.max, 45);
+    EXPECT_FLOAT_EQ(bike.GetComponent<Rigidbody>()->mass, 300);
+    EXPECT_FLOAT_EQ(bike.transform()
+                        .Find("FrontWheel")
+                        ->gameObject()
+                        .GetComponent<WheelCollider>()
+                        ->suspensionSpring.spring,
+                    13300);
+    EXPECT_FLOAT_EQ(Wheel(bike, "FrontWheel").maxSidewaysStiffness, 0.9f);
+    // Code still finished the rig.
+    EXPECT_TRUE(bike.GetComponent<qvMotorcycle>()->ikLeftHand);
+}
+
+TEST(MotorcyclePrefab, AFileThatCannotMakeTheMachineIsRefusedWithItsPlace) {
+    const struct {
+        const char* what;
+        std::string text;
+        const char* object;
+        const char* field;
+        const char* says;
+    } cases[] = {
+        {"a torque in words",
+         ShippedWith("\"maxMotorTorque\": 191.666672", "\"maxMotorTorque\": \"lots\""),
+         "Motorcycle", "qvMotorcycle.maxMotorTorque", "expected a number"},
+        {"a torque beyond a float",
+         ShippedWith("\"maxMotorTorque\": 191.666672", "\"maxMotorTorque\": 3.4e39"), "Motorcycle",
+         "qvMotorcycle.maxMotorTorque", "out of range"},
+        {"a down force at a float's edge",
+         ShippedWith("\"downForce\": 1.14999998", "\"downForce\": 3.4e38"), "Motorcycle",
+         "qvMotorcycle.downForce", "out of range 0..1000"},
+        {"a spring of 1e12",
+         ShippedWith("\"suspensionSpring.spring\": 10196.667", "\"suspensionSpring.spring\": 1e12"),
+         "Motorcycle/FrontWheel", "WheelCollider.suspensionSpring.spring", "out of range"},
+        {"a weightless body", ShippedWith("\"mass\": 230", "\"mass\": 0"), "Motorcycle",
+         "Rigidbody.mass", "out of range"},
+        {"a misspelt figure", ShippedWith("\"maxMotorTorque\"", "\"maxMotorTorgue\""), "Motorcycle",
+         "qvMotorcycle.maxMotorTorgue", "unknown field"},
+        {"a wheel reference to nothing",
+         ShippedWith("Motorcycle/RearWheel\"", "Motorcycle/Wheel\""), "Motorcycle",
+         "qvMotorcycle.wheelList.1", "no object"},
+        {"truncated", ShippedPrefab().substr(0, 200), "", "", "bad JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AssetsWithMotorcycle assets(c.text);
+        GameContent content(assets.root());
+        TestWorld world;
+        SceneLoadResult r = content.loader.LoadText(
+            world.scene(), R"({"objects": [{"name": "Bike", "template": "Motorcycle"}]})",
+            "scenes/bike.json");
+        ASSERT_FALSE(r.ok());
+        const SceneProblem& p = r.problems.front();
+        EXPECT_EQ(p.file, kMotorcyclePrefab) << r.Report();
+        EXPECT_EQ(p.object, c.object) << r.Report();
+        EXPECT_EQ(p.field, c.field) << r.Report();
+        EXPECT_NE(p.message.find(c.says), std::string::npos) << r.Report();
+    }
+}
+
+// The game refuses to start on a broken motorcycle file, as on a broken scene.
+TEST(MotorcyclePrefab, TheGameExitsWithStatusTwoOnABrokenMotorcycleFile) {
+    AssetsWithMotorcycle assets(
+        ShippedWith("\"suspensionSpring.spring\": 10196.667", "\"suspensionSpring.spring\": 1e12"));
+    const std::string scene = assets.temp() / "bike.json";
+    std::ofstream(scene) << R"({"objects": [{"name": "Bike", "template": "Motorcycle"}]})";
+    const char* saved = std::getenv("SAWARI_SOURCE_DIR");
+    const std::string savedDir = saved ? saved : "";
+    setenv("SAWARI_SOURCE_DIR", assets.temp().path().c_str(), 1);
+    Options options;
+    options.headless = true;
+    options.seconds = 0;
+    options.settingsFile = assets.temp() / "settings.json";
+    options.sceneFile = scene;
+    testing::internal::CaptureStderr();
+    const int status = RunApp(options);
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (saved) {
+        setenv("SAWARI_SOURCE_DIR", savedDir.c_str(), 1);
+    } else {
+        unsetenv("SAWARI_SOURCE_DIR");
+    }
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(err.find("prefabs/vehicles/motorcycle.json: Motorcycle/FrontWheel: "
+                       "WheelCollider.suspensionSpring.spring: 1000000000000 is out of range"),
+              std::string::npos)
+        << err;
+}
+
+}  // namespace
+}  // namespace sawari::test
