@@ -112,7 +112,7 @@ def bike_seat():
     for i in range(10):
         t = i / 9
         z = -0.18 - 0.62 * t
-        path.append((0.0, 0.835 + 0.02 * t + 0.015 * math.sin(math.pi * t), z))
+        path.append((0.0, 0.82 + 0.02 * t + 0.012 * math.sin(math.pi * t), z))
         w = 0.26 - 0.08 * t * t
         sizes.append((w, 0.075 + 0.02 * math.sin(math.pi * t)))
     return sweep(path, sizes, 3.0, segments=18)
