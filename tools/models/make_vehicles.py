@@ -174,7 +174,8 @@ def bike_exhaust():
         path.append((0.18, 0.33 + 0.14 * t, -0.35 - 0.55 * t))
         r = 0.045 + 0.02 * math.sin(math.pi * min(1, t * 1.3))
         sizes.append((2 * r, 2 * r))
-    return m.extend(sweep(path, sizes, 2.0, segments=14))
+    m.extend(sweep(path, sizes, 2.0, segments=14))
+    return m.extend(m.mirrored_x())  # twin pipes
 
 
 def bike_rear_fender():
@@ -277,7 +278,7 @@ def motorcycle_parts():
         ("SideCovers", bike_side_covers(), PAINT_RED, (0, 0, 0)),
         ("Frame", bike_frame(), DARK_METAL, (0, 0, 0)),
         ("Engine", bike_engine(), ENGINE, (0, 0, 0)),
-        ("Exhaust", bike_exhaust(), CHROME, (0, 0, 0)),
+        ("ExhaustPipes", bike_exhaust(), CHROME, (0, 0, 0)),
         ("RearFender", bike_rear_fender(), PAINT_RED, (0, 0, 0)),
         ("TailLamp", bike_tail_lamp(), TAIL, (0, 0, 0)),
         ("NumberPlate", bike_plate(), PLATE, (0, 0, 0)),

@@ -1,5 +1,6 @@
 #include "game/vehicles/VehicleComponents.h"
 
+#include "game/vehicles/LampGlow.h"
 #include "riding/motorcycle/qvEngineSound.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleWheel.h"
@@ -9,6 +10,7 @@
 namespace sawari {
 
 void RegisterVehicleComponents(ComponentRegistry& registry) {
+    LampGlow::RegisterFields(registry);
     qvEngineSound::RegisterFields(registry);
     qvMotorcycle::RegisterFields(registry);
     qvMotorcycleWheel::RegisterFields(registry);
