@@ -37,7 +37,10 @@ GameContent::GameContent(std::string assetsRoot)
                        [grounds = MakeWorldGrounds(assets)](Scene& scene, GameObject& root) {
                            FinishMotorcycle(scene, root, grounds);
                        });
-    loader.AddTemplate("Car", CarTemplate(MakeWorldGrounds(assets)));
+    loader.AddTemplate("Car", kCarPrefab,
+                       [grounds = MakeWorldGrounds(assets)](Scene& scene, GameObject& root) {
+                           FinishCar(scene, root, grounds);
+                       });
     loader.AddTemplate("Boat", BoatTemplate());
     loader.AddTemplate("Crate", CrateTemplate());
     // The player: the on-foot character with both riders, in the humanoid's body.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "mission/SceneRefs.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/services/PlayerPrefs.h"
@@ -40,6 +41,13 @@ Routine InsideGargeScr::CamOff() {
 
 void InsideGargeScr::OnTriggerEnter(Collider& other) {
     Entered(other.gameObject());
+}
+
+void InsideGargeScr::RegisterFields(ComponentRegistry& r) {
+    r.Register<InsideGargeScr>("InsideGargeScr")
+        .Reference("MainCameraObj", &InsideGargeScr::MainCameraObj, "GameObject")
+        .Reference("SecondaryCamObj", &InsideGargeScr::SecondaryCamObj, "GameObject")
+        .Reference("DrivoUI", &InsideGargeScr::DrivoUI, "GameObject");
 }
 
 }  // namespace sawari

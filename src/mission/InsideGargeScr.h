@@ -5,9 +5,14 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 // The garage: shows the garage camera for a while and counts every car that drives in.
 class InsideGargeScr : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     int CallOnce = 0;  // cars that entered, across runs (stored setting "a")
     Ref<GameObject> MainCameraObj;
     Ref<GameObject> SecondaryCamObj;

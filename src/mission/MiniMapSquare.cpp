@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
@@ -27,6 +28,13 @@ void MiniMapSquare::LateUpdate() {
     p.x = std::clamp(p.x, c.x - MinimapSize, c.x + MinimapSize);
     p.z = std::clamp(p.z, c.z - MinimapSize, c.z + MinimapSize);
     transform().SetPosition(p);
+}
+
+void MiniMapSquare::RegisterFields(ComponentRegistry& r) {
+    r.Register<MiniMapSquare>("MiniMapSquare")
+        .Reference("MinimapCam", &MiniMapSquare::MinimapCam, "Transform")
+        .Field("MinimapSize", &MiniMapSquare::MinimapSize, "m")
+        .Range(0, 1e5);
 }
 
 }  // namespace sawari

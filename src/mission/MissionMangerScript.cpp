@@ -2,6 +2,7 @@
 
 #include "mission/MissionText.h"
 #include "mission/SceneRefs.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
@@ -81,6 +82,17 @@ void MissionMangerScript::Info() {
 
 void MissionMangerScript::MissionReminderFun() {
     Info();
+}
+
+void MissionMangerScript::RegisterFields(ComponentRegistry& r) {
+    r.Register<MissionMangerScript>("MissionMangerScript")
+        .Reference("PhoneAcceptEQ", &MissionMangerScript::PhoneAcceptEQ, "GameObject")
+        .Reference("Player", &MissionMangerScript::Player, "Animator")
+        .Field("CurrMissionIndex", &MissionMangerScript::CurrMissionIndex)
+        .Reference("ShowroomIcon", &MissionMangerScript::ShowroomIcon, "Animator")
+        .Reference("Messages1", &MissionMangerScript::Messages1, "Text")
+        .Reference("InfoMessage", &MissionMangerScript::InfoMessage, "Text")
+        .Reference("ReminderText", &MissionMangerScript::ReminderText, "Text");
 }
 
 }  // namespace sawari

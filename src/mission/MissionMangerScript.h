@@ -7,9 +7,14 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 // Holds the one mission stage, rings the phone and keeps the objective line's reminder fresh.
 class MissionMangerScript : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     static Ref<MissionMangerScript> instance;  // the one manager, set when created
 
     Ref<GameObject> PhoneAcceptEQ;  // incoming-call panel with the accept button

@@ -4,6 +4,8 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class drytree : public Behaviour {};
 class fadein : public Behaviour {};
 class Mission : public Behaviour {};
@@ -11,5 +13,8 @@ class Mission2Scr : public Behaviour {};
 class ParkColliScr : public Behaviour {};
 class CollideNDestroy : public Behaviour {};
 class MissionReminder : public Behaviour {};
+
+// The markers by name, for the world file.
+void RegisterMissionMarkers(ComponentRegistry& registry);
 
 }  // namespace sawari

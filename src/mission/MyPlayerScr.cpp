@@ -3,6 +3,7 @@
 #include "mission/MissionAccess.h"
 #include "mission/MissionText.h"
 #include "mission/SceneRefs.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -234,6 +235,45 @@ void MyPlayerScr::OnTriggerEnter(Collider& other) {
 
 void MyPlayerScr::OnTriggerExit(Collider& other) {
     Left(other.gameObject());
+}
+
+void MyPlayerScr::RegisterFields(ComponentRegistry& r) {
+    auto p = r.Register<MyPlayerScr>("MyPlayerScr");
+    p.Reference("tp", &MyPlayerScr::tp, "ThirdPersonInput")
+        .Reference("tp2", &MyPlayerScr::tp2, "qvThirdPersonMotor")
+        .Reference("PLCam", &MyPlayerScr::PLCam, "GameObject")
+        .Reference("cam2nd", &MyPlayerScr::cam2nd, "GameObject")
+        .Reference("playerAnim", &MyPlayerScr::playerAnim, "Animator")
+        .Reference("playerObj", &MyPlayerScr::playerObj, "Transform")
+        .Reference("TargetPos", &MyPlayerScr::TargetPos, "Transform")
+        .Reference("TargetPosNextDoor", &MyPlayerScr::TargetPosNextDoor, "Transform")
+        .Reference("Manager", &MyPlayerScr::Manager, "GameObject")
+        .Reference("PlayerUI", &MyPlayerScr::PlayerUI, "GameObject")
+        .Reference("PlayerUI2", &MyPlayerScr::PlayerUI2, "GameObject")
+        .Reference("DeliverySideCam", &MyPlayerScr::DeliverySideCam, "GameObject")
+        .Reference("Cardboard", &MyPlayerScr::Cardboard, "GameObject")
+        .Reference("g", &MyPlayerScr::g, "Image")
+        .Reference("CementIcon", &MyPlayerScr::CementIcon, "Animator")
+        .Reference("PlCementBori", &MyPlayerScr::PlCementBori, "GameObject")
+        .Reference("Mission2Sets", &MyPlayerScr::Mission2Sets, "GameObject")
+        .Reference("Mission3Sets", &MyPlayerScr::Mission3Sets, "GameObject")
+        .Reference("Mission4Sets", &MyPlayerScr::Mission4Sets, "GameObject")
+        .Reference("Mission5Sets", &MyPlayerScr::Mission5Sets, "GameObject")
+        .Reference("CementCartTip", &MyPlayerScr::CementCartTip, "GameObject")
+        .Reference("AxeButton", &MyPlayerScr::AxeButton, "GameObject")
+        .Reference("Axe3D", &MyPlayerScr::Axe3D, "GameObject")
+        .Reference("Log3d", &MyPlayerScr::Log3d, "GameObject")
+        .Reference("Tree", &MyPlayerScr::Tree, "Animator")
+        .Field("TreeHealth", &MyPlayerScr::TreeHealth)
+        .Reference("Tree3D", &MyPlayerScr::Tree3D, "GameObject")
+        .Reference("WoodCartTrigger", &MyPlayerScr::WoodCartTrigger, "GameObject")
+        .Reference("cementdownmarker", &MyPlayerScr::cementdownmarker, "GameObject")
+        .Reference("JungleIcon", &MyPlayerScr::JungleIcon, "Animator");
+    for (size_t i = 0; i < 4; ++i) {
+        p.ReferenceAt("CementBori." + std::to_string(i), &MyPlayerScr::CementBori, i, "GameObject");
+        p.ReferenceAt("CnCementBori." + std::to_string(i), &MyPlayerScr::CnCementBori, i,
+                      "GameObject");
+    }
 }
 
 }  // namespace sawari

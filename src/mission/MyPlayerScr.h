@@ -12,10 +12,15 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 // The player's side of the errand chain: stage sets, the showroom scene, the tagged volumes the
 // player walks into, the cement bags, the tree, and the one way messages reach the screen.
 class MyPlayerScr : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     static Ref<MyPlayerScr> Ins;  // the one controller, set when created
 
     Ref<ThirdPersonInput> tp;     // locked around the showroom scene

@@ -1,6 +1,7 @@
 #include "mission/NewBehaviourScript.h"
 
 #include "mission/SceneRefs.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/physics/Collider.h"
 
 namespace sawari {
@@ -19,6 +20,11 @@ void NewBehaviourScript::OnTriggerEnter(Collider& other) {
 
 void NewBehaviourScript::OnTriggerExit(Collider& other) {
     Left(other.gameObject());
+}
+
+void NewBehaviourScript::RegisterFields(ComponentRegistry& r) {
+    r.Register<NewBehaviourScript>("NewBehaviourScript")
+        .Reference("CarButton", &NewBehaviourScript::CarButton, "GameObject");
 }
 
 }  // namespace sawari

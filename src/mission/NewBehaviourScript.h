@@ -4,9 +4,14 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 // Offers the car boarding button while the car's door collider is in the volume.
 class NewBehaviourScript : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     Ref<GameObject> CarButton;
 
     void OnTriggerEnter(Collider& other) override;

@@ -1,5 +1,6 @@
 #include "mission/NewCamFader.h"
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/packages/fade/ScreenFade.h"
@@ -17,6 +18,10 @@ void NewCamFader::Update() {
 
 void NewCamFader::A1() {
     ScreenFade::FadeOut(2);
+}
+
+void NewCamFader::RegisterFields(ComponentRegistry& r) {
+    r.Register<NewCamFader>("NewCamFader");
 }
 
 }  // namespace sawari

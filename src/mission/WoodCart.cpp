@@ -3,6 +3,7 @@
 #include "mission/MissionAccess.h"
 #include "mission/MissionText.h"
 #include "mission/logscr.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/physics/Collider.h"
 
 namespace sawari {
@@ -24,6 +25,13 @@ void WoodCart::Entered(GameObject& other) {
 
 void WoodCart::OnTriggerEnter(Collider& other) {
     Entered(other.gameObject());
+}
+
+void WoodCart::RegisterFields(ComponentRegistry& r) {
+    r.Register<WoodCart>("WoodCart")
+        .Reference("WoodCartBox", &WoodCart::WoodCartBox, "GameObject")
+        .Reference("CartTrigger", &WoodCart::CartTrigger, "GameObject")
+        .Reference("MakeGarageSet", &WoodCart::MakeGarageSet, "GameObject");
 }
 
 }  // namespace sawari

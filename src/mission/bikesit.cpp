@@ -1,6 +1,7 @@
 #include "mission/bikesit.h"
 
 #include "mission/SceneRefs.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/physics/Collider.h"
 
 namespace sawari {
@@ -20,6 +21,10 @@ void bikesit::OnTriggerStay(Collider& other) {
 
 void bikesit::OnTriggerExit(Collider& other) {
     Left(other.gameObject());
+}
+
+void bikesit::RegisterFields(ComponentRegistry& r) {
+    r.Register<bikesit>("bikesit").Reference("BikeButton", &bikesit::BikeButton, "GameObject");
 }
 
 }  // namespace sawari

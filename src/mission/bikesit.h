@@ -4,9 +4,14 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 // Offers the mount button while the motorcycle's door collider is in the volume.
 class bikesit : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     Ref<GameObject> BikeButton;
 
     void OnTriggerStay(Collider& other) override;

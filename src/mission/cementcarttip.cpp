@@ -2,6 +2,7 @@
 
 #include "mission/MissionAccess.h"
 #include "mission/MissionText.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/physics/Collider.h"
 
 namespace sawari {
@@ -19,6 +20,12 @@ void cementcarttip::Entered(GameObject& other) {
 
 void cementcarttip::OnTriggerEnter(Collider& other) {
     Entered(other.gameObject());
+}
+
+void cementcarttip::RegisterFields(ComponentRegistry& r) {
+    r.Register<cementcarttip>("cementcarttip")
+        .Reference("CarCart", &cementcarttip::CarCart, "GameObject")
+        .Reference("OldCart", &cementcarttip::OldCart, "GameObject");
 }
 
 }  // namespace sawari

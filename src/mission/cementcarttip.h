@@ -4,9 +4,14 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 // Hitches the cart to the car and sends the player to the jungle.
 class cementcarttip : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     Ref<GameObject> CarCart;
     Ref<GameObject> OldCart;
 

@@ -1,6 +1,7 @@
 #include "mission/cutscenemanager.h"
 
 #include "mission/SceneRefs.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Time.h"
 
 namespace sawari {
@@ -32,6 +33,20 @@ void cutscenemanager::Update() {
         SetShown(MissionManger, true, *this, "MissionManger");
         SetShown(cam6, true, *this, "cam6");
     }
+}
+
+void cutscenemanager::RegisterFields(ComponentRegistry& r) {
+    r.Register<cutscenemanager>("cutscenemanager")
+        .Reference("cam0", &cutscenemanager::cam0, "GameObject")
+        .Reference("cam1", &cutscenemanager::cam1, "GameObject")
+        .Reference("cam2", &cutscenemanager::cam2, "GameObject")
+        .Reference("cam3", &cutscenemanager::cam3, "GameObject")
+        .Reference("cam35", &cutscenemanager::cam35, "GameObject")
+        .Reference("cam4", &cutscenemanager::cam4, "GameObject")
+        .Reference("cam5", &cutscenemanager::cam5, "GameObject")
+        .Reference("cam6", &cutscenemanager::cam6, "GameObject")
+        .Reference("Fader", &cutscenemanager::Fader, "GameObject")
+        .Reference("MissionManger", &cutscenemanager::MissionManger, "GameObject");
 }
 
 }  // namespace sawari

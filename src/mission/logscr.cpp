@@ -2,6 +2,7 @@
 
 #include "mission/MissionAccess.h"
 #include "mission/MissionText.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/physics/Collider.h"
 
 namespace sawari {
@@ -20,6 +21,12 @@ void logscr::Entered(GameObject&) {
 
 void logscr::OnTriggerEnter(Collider& other) {
     Entered(other.gameObject());
+}
+
+void logscr::RegisterFields(ComponentRegistry& r) {
+    r.Register<logscr>("logscr")
+        .Reference("WoodLog", &logscr::WoodLog, "GameObject")
+        .Reference("HeadLog", &logscr::HeadLog, "GameObject");
 }
 
 }  // namespace sawari

@@ -1,5 +1,6 @@
 #include "mission/mapcam.h"
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
@@ -14,6 +15,11 @@ void mapcam::FixedUpdate() {
     Vector3 p = follow->position();
     p.y += kHeight;
     transform().SetPosition(p);
+}
+
+void mapcam::RegisterFields(ComponentRegistry& r) {
+    r.Register<mapcam>("mapcam").Reference("followTransform", &mapcam::followTransform,
+                                           "Transform");
 }
 
 }  // namespace sawari

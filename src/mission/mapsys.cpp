@@ -1,5 +1,6 @@
 #include "mission/mapsys.h"
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -19,6 +20,10 @@ void mapsys::CloseBigmap() {
     } else {
         Debug::LogErrorOnce(this, "mapsys: bigmap is not set");
     }
+}
+
+void mapsys::RegisterFields(ComponentRegistry& r) {
+    r.Register<mapsys>("mapsys").Reference("bigmap", &mapsys::bigmap, "GameObject");
 }
 
 }  // namespace sawari

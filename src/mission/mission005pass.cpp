@@ -2,6 +2,7 @@
 
 #include "mission/MissionAccess.h"
 #include "mission/MissionText.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 
@@ -34,6 +35,11 @@ void mission005pass::Entered(GameObject&) {
 
 void mission005pass::OnTriggerEnter(Collider& other) {
     Entered(other.gameObject());
+}
+
+void mission005pass::RegisterFields(ComponentRegistry& r) {
+    r.Register<mission005pass>("mission005pass")
+        .Reference("ParkSen", &mission005pass::ParkSen, "GameObject");
 }
 
 }  // namespace sawari

@@ -2,6 +2,7 @@
 
 #include "mission/SceneRefs.h"
 #include "mission/SceneSwitches.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 
@@ -17,6 +18,12 @@ void newscript::Entered(GameObject&) {
 
 void newscript::OnTriggerEnter(Collider& other) {
     Entered(other.gameObject());
+}
+
+void newscript::RegisterFields(ComponentRegistry& r) {
+    r.Register<newscript>("newscript")
+        .Reference("DeleveryCam", &newscript::DeleveryCam, "GameObject")
+        .Reference("DrivoCam", &newscript::DrivoCam, "GameObject");
 }
 
 }  // namespace sawari

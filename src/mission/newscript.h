@@ -4,9 +4,14 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 // Ends the delivery view: the first collider in the volume gives the driving camera back.
 class newscript : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     Ref<GameObject> DeleveryCam;
     Ref<GameObject> DrivoCam;  // carries the driving camera
 

@@ -3,6 +3,7 @@
 #include "mission/MissionAccess.h"
 #include "mission/MissionText.h"
 #include "mission/SceneSwitches.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/physics/Collider.h"
 
 namespace sawari {
@@ -61,6 +62,21 @@ Routine redmark::DelayBuild() {
 
 void redmark::OnTriggerEnter(Collider& other) {
     Entered(other.gameObject());
+}
+
+void redmark::RegisterFields(ComponentRegistry& r) {
+    r.Register<redmark>("redmark")
+        .Reference("VehControls", &redmark::VehControls, "GameObject")
+        .Reference("Khudal", &redmark::Khudal, "GameObject")
+        .Reference("KhudalButton", &redmark::KhudalButton, "GameObject")
+        .Reference("Player", &redmark::Player, "Animator")
+        .Reference("RedMark", &redmark::RedMark, "GameObject")
+        .Field("BuildGarageSet", &redmark::BuildGarageSet)
+        .Reference("GarageSet1", &redmark::GarageSet1, "GameObject")
+        .Reference("GarageSet2", &redmark::GarageSet2, "GameObject")
+        .Reference("GarageSet3", &redmark::GarageSet3, "GameObject")
+        .Reference("tpInput", &redmark::tpInput, "qvThirdPersonInput")
+        .Reference("I", &redmark::I, "Image");
 }
 
 }  // namespace sawari

@@ -8,9 +8,14 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 // The garage site: hands out the spade, then builds the garage one press at a time.
 class redmark : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     Ref<GameObject> VehControls;
     Ref<GameObject> Khudal;        // the spade in the player's hand
     Ref<GameObject> KhudalButton;  // bound to BuildGarage

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -70,6 +71,13 @@ void remote::updateButton() {
         return;
     }
     Application::OpenURL(storeUrl);
+}
+
+void remote::RegisterFields(ComponentRegistry& r) {
+    r.Register<remote>("remote")
+        .Reference("InternetAv", &remote::InternetAv, "GameObject")
+        .Reference("StalePanelObj", &remote::StalePanelObj, "GameObject")
+        .Field("storeUrl", &remote::storeUrl);
 }
 
 }  // namespace sawari

@@ -7,12 +7,17 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 struct RemoteFetchResult;
 
 // Tells the player a newer version is out (the published "update V" above the running one)
 // and shows a no-internet indicator while the device is offline.
 class remote : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     struct UserAtt {};
     struct AppAtt {};
 

@@ -2,6 +2,7 @@
 
 #include "mission/MissionAccess.h"
 #include "mission/MissionText.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/physics/Collider.h"
 
 namespace sawari {
@@ -18,6 +19,13 @@ void tempark::Entered(GameObject& other) {
 
 void tempark::OnTriggerEnter(Collider& other) {
     Entered(other.gameObject());
+}
+
+void tempark::RegisterFields(ComponentRegistry& r) {
+    r.Register<tempark>("tempark")
+        .Reference("VehControls", &tempark::VehControls, "GameObject")
+        .Reference("TempPark", &tempark::TempPark, "GameObject")
+        .Reference("RedMark", &tempark::RedMark, "GameObject");
 }
 
 }  // namespace sawari

@@ -1,6 +1,8 @@
 #include "game/vehicles/VehicleComponents.h"
 
 #include "game/vehicles/LampGlow.h"
+#include "platform/packages/car/CarController.h"
+#include "platform/packages/car/CarLights.h"
 #include "riding/motorcycle/qvEngineSound.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleWheel.h"
@@ -10,6 +12,8 @@
 namespace sawari {
 
 void RegisterVehicleComponents(ComponentRegistry& registry) {
+    CarController::RegisterFields(registry);
+    CarLights::RegisterFields(registry);
     LampGlow::RegisterFields(registry);
     qvEngineSound::RegisterFields(registry);
     qvMotorcycle::RegisterFields(registry);

@@ -4,6 +4,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -26,6 +27,12 @@ void AnimatorStates::Awake() {
         layer.AddState(state.substr(a, b - a + 1), length, false);
     }
     animator->SetController(controller);
+}
+
+void AnimatorStates::RegisterFields(ComponentRegistry& r) {
+    r.Register<AnimatorStates>("AnimatorStates")
+        .Field("states", &AnimatorStates::states)
+        .Field("length", &AnimatorStates::length, "s");
 }
 
 }  // namespace sawari

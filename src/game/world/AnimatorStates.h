@@ -8,8 +8,13 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class AnimatorStates : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     std::string states = "Idle";
     float length = 1;  // s of each state
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -52,6 +53,19 @@ void BigMapView::OnDisable() {
 
 void BigMapView::Show(bool on) {
     if (Camera* camera = mapCamera.get()) camera->SetEnabled(on);
+}
+
+void BigMapView::RegisterFields(ComponentRegistry& r) {
+    r.Register<BigMapView>("BigMapView")
+        .Reference("mapCamera", &BigMapView::mapCamera, "Camera")
+        .Reference("map", &BigMapView::map, "Image")
+        .Field("worldMin", &BigMapView::worldMin, "m")
+        .Field("worldMax", &BigMapView::worldMax, "m")
+        .Field("margin", &BigMapView::margin, "m")
+        .Field("height", &BigMapView::height, "m")
+        .Field("depth", &BigMapView::depth, "m")
+        .Field("resolution", &BigMapView::resolution)
+        .Range(16, 4096);
 }
 
 }  // namespace sawari

@@ -8,11 +8,16 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class Camera;
 class Image;
 
 class BigMapView : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     Ref<Camera> mapCamera;
     Ref<Image> map;                // shows the camera's picture
     Vector2 worldMin{-200, -200};  // m, x and z

@@ -1,5 +1,6 @@
 #include "game/world/BreakableTarget.h"
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/character/HealthController.h"
 #include "platform/physics/Collider.h"
@@ -39,6 +40,12 @@ void BreakableTarget::Break() {
         Vector3 push = length > 0.001f ? out / length : Vector3(0, 0, 0);
         rb->AddForce((push + Vec3::up * 0.5f) * scatterSpeed, ForceMode::VelocityChange);
     }
+}
+
+void BreakableTarget::RegisterFields(ComponentRegistry& r) {
+    r.Register<BreakableTarget>("BreakableTarget")
+        .Reference("pieces", &BreakableTarget::pieces, "GameObject")
+        .Field("scatterSpeed", &BreakableTarget::scatterSpeed, "m/s");
 }
 
 }  // namespace sawari

@@ -6,11 +6,16 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class GameObject;
 class HealthController;
 
 class BreakableTarget : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     Ref<GameObject> pieces;  // inactive until the break; optional
     float scatterSpeed = 2;  // m/s given to each piece, outward and a little up
 

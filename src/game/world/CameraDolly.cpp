@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
@@ -26,6 +27,15 @@ void CameraDolly::Place() {
     Vector3 d = look - p;
     if (glm::length(d) > 1e-3f)
         transform().SetRotation(Quat::LookRotation(glm::normalize(d), Vec3::up));
+}
+
+void CameraDolly::RegisterFields(ComponentRegistry& r) {
+    r.Register<CameraDolly>("CameraDolly")
+        .Field("from", &CameraDolly::from, "m")
+        .Field("to", &CameraDolly::to, "m")
+        .Field("lookAt", &CameraDolly::lookAt, "m")
+        .Field("lookAtEnd", &CameraDolly::lookAtEnd, "m")
+        .Field("duration", &CameraDolly::duration, "s");
 }
 
 }  // namespace sawari

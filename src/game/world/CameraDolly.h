@@ -7,8 +7,13 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class CameraDolly : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     Vector3 from{0, 10, 0};
     Vector3 to{0, 10, 10};
     Vector3 lookAt{0, 0, 0};

@@ -1,5 +1,6 @@
 #include "game/world/DrivingControlsPanel.h"
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/onscreen/DrivingControls.h"
 
@@ -7,6 +8,10 @@ namespace sawari {
 
 void DrivingControlsPanel::Awake() {
     CreateDrivingControls(scene(), "Driving controls", {}, &transform());
+}
+
+void DrivingControlsPanel::RegisterFields(ComponentRegistry& r) {
+    r.Register<DrivingControlsPanel>("DrivingControlsPanel");
 }
 
 }  // namespace sawari

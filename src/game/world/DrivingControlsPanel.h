@@ -5,8 +5,13 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class DrivingControlsPanel : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     void Awake() override;
 };
 

@@ -4,6 +4,7 @@
 
 #include "game/world/ColorMath.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
@@ -27,6 +28,12 @@ void IconPulse::Update() {
     float t = 0.5f - 0.5f * std::cos(phase_ * 6.2831853f);
     Color bright{1, 1, 1, 1};
     image->color = Mix(base_, bright, t * 0.8f);
+}
+
+void IconPulse::RegisterFields(ComponentRegistry& r) {
+    r.Register<IconPulse>("IconPulse")
+        .Field("state", &IconPulse::state)
+        .Field("rate", &IconPulse::rate, "1/s");
 }
 
 }  // namespace sawari

@@ -8,8 +8,13 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class IconPulse : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     std::string state = "O";
     float rate = 1.5f;  // pulses per second
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
@@ -18,6 +19,14 @@ void MinimapView::Awake() {
     auto texture = std::make_shared<RenderTexture>(resolution, resolution);
     camera->targetTexture = texture;
     if (Image* i = corner.get()) i->texture = texture;
+}
+
+void MinimapView::RegisterFields(ComponentRegistry& r) {
+    r.Register<MinimapView>("MinimapView")
+        .Reference("mapCamera", &MinimapView::mapCamera, "Camera")
+        .Reference("corner", &MinimapView::corner, "Image")
+        .Field("resolution", &MinimapView::resolution)
+        .Range(16, 4096);  // pixels a side of a texture
 }
 
 }  // namespace sawari

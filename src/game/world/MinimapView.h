@@ -5,11 +5,16 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class Camera;
 class Image;
 
 class MinimapView : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     Ref<Camera> mapCamera;
     Ref<Image> corner;
     int resolution = 256;  // pixels a side

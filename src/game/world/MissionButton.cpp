@@ -8,6 +8,7 @@
 #include "mission/mapsys.h"
 #include "mission/redmark.h"
 #include "mission/remote.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -99,6 +100,10 @@ bool MissionButton::Press() {
     Debug::Log("[message] ", a == "Mount" ? "The rider gets on with the on-foot character"
                                           : "Boarding the car comes with the car's doors");
     return false;
+}
+
+void MissionButton::RegisterFields(ComponentRegistry& r) {
+    r.Register<MissionButton>("MissionButton").Field("action", &MissionButton::action);
 }
 
 }  // namespace sawari

@@ -8,8 +8,13 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class MissionButton : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     // "PhoneAccept", "PhoneEQClose", "Info", "CutTree", "StartMissiom2", "BuildGarage",
     // "ChangeView", "OpenBigmap", "CloseBigmap", "updateButton", "Mount", "Board".
     std::string action;

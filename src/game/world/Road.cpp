@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/MeshCollider.h"
@@ -106,6 +107,20 @@ void Road::Awake() {
     collider.indices.assign(tri.begin(), tri.begin() + static_cast<long>(surface));
     collider.SetSharedMaterial(sharedMaterial);
     collider.MarkMeshChanged();
+}
+
+void Road::RegisterFields(ComponentRegistry& r) {
+    r.Register<Road>("Road")
+        .Field("width", &Road::width, "m")
+        .Range(0, 100)
+        .Field("blend", &Road::blend, "m")
+        .Range(0, 100)
+        .Field("step", &Road::step, "m")
+        .Range(0.1, 100)  // the road mesh has a row per step
+        .Field("lift", &Road::lift, "m")
+        .Field("centreLine", &Road::centreLine)
+        .Field("color", &Road::color)
+        .Asset("sharedMaterial", &Road::sharedMaterial, "physicMaterial");
 }
 
 }  // namespace sawari

@@ -11,10 +11,15 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class PhysicMaterial;
 
 class Road : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     float width = 7;     // m
     float blend = 6;     // m of ground eased into the road on each side
     float step = 2;      // m between the ribbon's cross sections

@@ -7,6 +7,7 @@
 
 #include "game/world/ColorMath.h"
 #include "game/world/WorldShape.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -104,6 +105,24 @@ void TreeScatter::Awake() {
         // A crown a few pixels rounder or flatter far off goes unseen; triangles cost.
         r.lodToleranceScale = kFarTreeTolerance;
     }
+}
+
+void TreeScatter::RegisterFields(ComponentRegistry& r) {
+    r.Register<TreeScatter>("TreeScatter")
+        .Field("seed", &TreeScatter::seed)
+        .Field("count", &TreeScatter::count)
+        .Range(0, 20000)  // every tree is an object
+        .Field("size", &TreeScatter::size, "m")
+        .Range(0, 2048)
+        .Field("minHeight", &TreeScatter::minHeight, "m")
+        .Range(0, 100)
+        .Field("maxHeight", &TreeScatter::maxHeight, "m")
+        .Range(0, 100)
+        .Field("leafColor", &TreeScatter::leafColor)
+        .Field("trunkColor", &TreeScatter::trunkColor)
+        .Field("palms", &TreeScatter::palms)
+        .Field("onFlatGround", &TreeScatter::onFlatGround)
+        .Field("roadClearance", &TreeScatter::roadClearance, "m");
 }
 
 }  // namespace sawari

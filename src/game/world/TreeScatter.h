@@ -9,8 +9,13 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class TreeScatter : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     int seed = 7;
     int count = 100;
     Vector2 size{60, 60};                // m

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "game/world/Road.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -163,6 +164,32 @@ float WorldShape::RoadDistance(float x, float z) {
 float WorldShape::Flatness(float x, float z) {
     float target = 0;
     return Pull(x, z, target);
+}
+
+void FlatZone::RegisterFields(ComponentRegistry& r) {
+    r.Register<FlatZone>("FlatZone")
+        .Field("size", &FlatZone::size, "m")
+        .Field("height", &FlatZone::height, "m")
+        .Field("blend", &FlatZone::blend, "m");
+}
+
+void WorldShape::RegisterFields(ComponentRegistry& r) {
+    r.Register<WorldShape>("WorldShape")
+        .Field("seed", &WorldShape::seed)
+        .Field("boundsMin", &WorldShape::boundsMin, "m")
+        .Field("boundsMax", &WorldShape::boundsMax, "m")
+        .Field("edgeWidth", &WorldShape::edgeWidth, "m")
+        .Field("edgeHeight", &WorldShape::edgeHeight, "m")
+        .Field("coastX", &WorldShape::coastX, "m")
+        .Field("coastSlope", &WorldShape::coastSlope)
+        .Field("seaFloor", &WorldShape::seaFloor, "m")
+        .Field("baseHeight", &WorldShape::baseHeight, "m")
+        .Field("hillHeight", &WorldShape::hillHeight, "m")
+        .Field("hillScale", &WorldShape::hillScale, "m")
+        .Field("calmCentre", &WorldShape::calmCentre, "m")
+        .Field("calmRadius", &WorldShape::calmRadius, "m")
+        .Field("flatMargin", &WorldShape::flatMargin, "m")
+        .Field("lowerBound", &WorldShape::lowerBound, "m");
 }
 
 }  // namespace sawari

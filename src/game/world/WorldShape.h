@@ -9,12 +9,17 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class Scene;
 
 // A rectangle of ground laid flat at `height` (the object's x, z is its centre; no rotation),
 // blending back into the hills over `blend` metres.
 class FlatZone : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     Vector2 size{10, 10};  // m along X and Z
     float height = 2;      // m
     float blend = 8;       // m
@@ -22,6 +27,9 @@ public:
 
 class WorldShape : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     int seed = 1;
     Vector2 boundsMin{-200, -200};  // m: the playable ground's edges (x, z)
     Vector2 boundsMax{280, 240};

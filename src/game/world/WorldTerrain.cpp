@@ -5,6 +5,7 @@
 
 #include "game/world/ColorMath.h"
 #include "game/world/WorldShape.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -66,6 +67,19 @@ void WorldTerrain::Awake() {
         }
         mesh.SetColors(std::move(colors));
     }
+}
+
+void WorldTerrain::RegisterFields(ComponentRegistry& r) {
+    r.Register<WorldTerrain>("WorldTerrain")
+        .Field("start", &WorldTerrain::start, "m")
+        .Field("size", &WorldTerrain::size, "m")
+        .Range(0, 2048)  // with the cell size, the height grid held in memory
+        .Field("cellSize", &WorldTerrain::cellSize, "m")
+        .Range(1, 64)
+        .Field("color", &WorldTerrain::color)
+        .Field("wetColor", &WorldTerrain::wetColor)
+        .Field("wetHeight", &WorldTerrain::wetHeight, "m")
+        .Asset("sharedMaterial", &WorldTerrain::sharedMaterial, "physicMaterial");
 }
 
 }  // namespace sawari

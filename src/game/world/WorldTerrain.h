@@ -9,10 +9,15 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class PhysicMaterial;
 
 class WorldTerrain : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     Vector2 start{0, 0};   // m: the tile's corner of least x and z
     Vector2 size{64, 64};  // m
     float cellSize = 4;    // m

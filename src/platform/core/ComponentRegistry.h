@@ -3,6 +3,7 @@
 // read and write components through these entries only. Registration is explicit: every
 // library has a function that registers its components, called by the app and test setup.
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -158,6 +159,12 @@ public:
         info_.fields.push_back(std::move(f));
         return *this;
     }
+    // The same entry seen as a base class, so a base registers its fields on a subclass.
+    template <class B>
+    ComponentTypeBuilder<B> As() {
+        static_assert(std::is_base_of_v<B, C>);
+        return ComponentTypeBuilder<B>(info_);
+    }
     // Narrows the last field to [lo, hi] (each part of a vector or colour): a file's value
     // outside is refused with its place, like an unknown field.
     ComponentTypeBuilder& Range(double lo, double hi) {
@@ -217,6 +224,29 @@ public:
             auto& list = static_cast<C&>(c).*member;
             if (list.size() <= index) list.resize(index + 1);
             list[index] = t;
+            return true;
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+    // One slot of a fixed array of weak references ("wheelColliders.2").
+    template <class T, size_t N, class B>
+    ComponentTypeBuilder& ReferenceAt(std::string name, std::array<Ref<T>, N> B::*member,
+                                      size_t index, std::string typeName) {
+        static_assert(std::is_base_of_v<B, C>);
+        FieldInfo f;
+        f.name = std::move(name);
+        f.type = FieldType::Reference;
+        f.kind = std::move(typeName);
+        f.get = [member, index](const Component& c) -> FieldValue {
+            return static_cast<Object*>((static_cast<const C&>(c).*member)[index].get());
+        };
+        f.set = [member, index](Component& c, const FieldValue& v) {
+            auto* p = std::get_if<Object*>(&v);
+            if (!p) return false;
+            T* t = *p ? dynamic_cast<T*>(*p) : nullptr;
+            if (*p && !t) return false;
+            (static_cast<C&>(c).*member)[index] = t;
             return true;
         };
         info_.fields.push_back(std::move(f));

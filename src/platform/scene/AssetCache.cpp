@@ -1,5 +1,6 @@
 #include "platform/scene/AssetCache.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -41,6 +42,11 @@ std::shared_ptr<Mesh> Builtin(std::string_view description) {
     if (name == "box") {
         if (a.size() != 0 && a.size() != 3) return nullptr;
         return Meshes::Box({arg(0, 1), arg(1, 1), arg(2, 1)});
+    }
+    // A cylinder's third figure is its number of sides (a whole number, 3..256).
+    if (name == "cylinder" && a.size() == 3) {
+        if (a[2] != std::floor(a[2]) || a[2] < 3 || a[2] > 256) return nullptr;
+        return Meshes::Cylinder(a[0], a[1], static_cast<int>(a[2]));
     }
     if (a.size() > 2) return nullptr;
     if (name == "sphere" && a.size() <= 1) return Meshes::Sphere(arg(0, 0.5f));

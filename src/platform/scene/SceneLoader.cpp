@@ -178,7 +178,8 @@ struct SceneLoader::Context {
                      const std::shared_ptr<Scope>& scope, bool allowType);
     void ApplyField(const Where& w, Component& c, const FieldInfo& f, const std::string& label,
                     const json& v, const std::shared_ptr<Scope>& scope);
-    void ResolveReferences();
+    // The references asked for since `first`; the rest wait.
+    void ResolveReferences(size_t first = 0);
 };
 
 SceneLoader::SceneLoader(const ComponentRegistry& registry, AssetCache& assets)
@@ -347,7 +348,11 @@ GameObject* SceneLoader::Context::MakeInstance(const Where& w, const json& o, Tr
         auto made =
             t.is_string() ? prefabTemplates.find(t.get<std::string>()) : prefabTemplates.end();
         if (made != prefabTemplates.end()) {
+            // The prefab's own references are whole once it is built: resolve them for the
+            // code that finishes it.
+            const size_t first = refs.size();
             GameObject* root = InstantiatePrefab(w, made->second.path, parent);
+            ResolveReferences(first);
             if (root && made->second.finish) made->second.finish(scene, *root);
             return root;
         }
@@ -662,8 +667,9 @@ void SceneLoader::Context::ApplyField(const Where& w, Component& c, const FieldI
     if (!f.set(c, value)) Problem(w, label, "the value does not fit this field");
 }
 
-void SceneLoader::Context::ResolveReferences() {
-    for (PendingRef& r : refs) {
+void SceneLoader::Context::ResolveReferences(size_t first) {
+    for (size_t i = first; i < refs.size(); ++i) {
+        PendingRef& r = refs[i];
         Component* owner = r.owner.get();
         if (!owner) continue;  // destroyed by its own object's template meanwhile
         std::vector<ScenePath::Step> steps;
@@ -702,7 +708,7 @@ void SceneLoader::Context::ResolveReferences() {
             Problem(r.where, r.label, "'" + r.path + "' has no " + r.field->kind);
         }
     }
-    refs.clear();
+    refs.erase(refs.begin() + static_cast<std::ptrdiff_t>(first), refs.end());
 }
 
 }  // namespace sawari

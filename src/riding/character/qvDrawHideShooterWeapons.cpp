@@ -1,5 +1,6 @@
 #include "riding/character/qvDrawHideShooterWeapons.h"
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "riding/boarding/qvVehicleRider.h"
 #include "riding/rider/qvMotorcycleRider.h"
@@ -18,6 +19,11 @@ bool qvDrawHideShooterWeapons::InputAllowed() const {
         if (s == VehicleRidingState::Enter || s == VehicleRidingState::Exit) return false;
     }
     return true;
+}
+
+void qvDrawHideShooterWeapons::RegisterFields(ComponentRegistry& r) {
+    AddFields(
+        r.Register<qvDrawHideShooterWeapons>("qvDrawHideShooterWeapons").As<DrawHideWeapons>());
 }
 
 }  // namespace sawari

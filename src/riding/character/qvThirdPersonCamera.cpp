@@ -1,8 +1,46 @@
 #include "riding/character/qvThirdPersonCamera.h"
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Scene.h"
 
 namespace sawari {
+
+namespace {
+// The follow camera's framings by name: "Default", "Far" and "CarRider_Boarding" (pulled back
+// while getting in and out of a car), each made on first use so a file may set one alone.
+ThirdPersonCameraState& CameraState(ThirdPersonCamera& c, const std::string& name) {
+    for (ThirdPersonCameraState& s : c.states) {
+        if (s.name == name) return s;
+    }
+    c.states.push_back(ThirdPersonCameraState{});
+    c.states.back().name = name;
+    return c.states.back();
+}
+const ThirdPersonCameraState& CameraState(const ThirdPersonCamera& c, const std::string& name) {
+    static const ThirdPersonCameraState none;
+    for (const ThirdPersonCameraState& s : c.states) {
+        if (s.name == name) return s;
+    }
+    return none;
+}
+
+void RegisterCameraStates(ComponentTypeBuilder<qvThirdPersonCamera>& b) {
+    using C = qvThirdPersonCamera;
+    for (const char* stateName : {"Default", "Far", "CarRider_Boarding"}) {
+        const std::string n = stateName;
+        auto field = [&b, n](const char* key, float ThirdPersonCameraState::*m, const char* unit) {
+            b.template Property<float>(
+                n + "." + key, [n, m](const C& c) { return CameraState(c, n).*m; },
+                [n, m](C& c, float v) { CameraState(c, n).*m = v; }, unit);
+        };
+        field("distance", &ThirdPersonCameraState::defaultDistance, "m");
+        field("height", &ThirdPersonCameraState::height, "m");
+        field("right", &ThirdPersonCameraState::right, "m");
+        field("fov", &ThirdPersonCameraState::fov, "degrees");
+        field("smooth", &ThirdPersonCameraState::smooth, "1/s");
+    }
+}
+}  // namespace
 
 Ref<qvThirdPersonCamera> qvThirdPersonCamera::instance_;
 
@@ -12,6 +50,12 @@ qvThirdPersonCamera* qvThirdPersonCamera::Instance() {
         instance_ = scene ? scene->FindObjectOfType<qvThirdPersonCamera>() : nullptr;
     }
     return instance_.get();
+}
+
+void qvThirdPersonCamera::RegisterFields(ComponentRegistry& r) {
+    auto cam = r.Register<qvThirdPersonCamera>("qvThirdPersonCamera");
+    cam.Reference("target", &qvThirdPersonCamera::target, "Transform");
+    RegisterCameraStates(cam);
 }
 
 }  // namespace sawari

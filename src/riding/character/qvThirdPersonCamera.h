@@ -3,8 +3,13 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class qvThirdPersonCamera : public ThirdPersonCamera {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     // The single camera: cached, and looked up again once the cached one is gone.
     static qvThirdPersonCamera* Instance();
 

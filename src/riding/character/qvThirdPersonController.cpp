@@ -1,5 +1,7 @@
 #include "riding/character/qvThirdPersonController.h"
 
+#include "platform/core/ComponentRegistry.h"
+
 namespace sawari {
 
 void qvThirdPersonController::Crouch() {
@@ -11,6 +13,15 @@ void qvThirdPersonController::Crouch() {
         isCrouching = true;
         isSprinting = false;
     }
+}
+
+void qvThirdPersonController::RegisterFields(ComponentRegistry& r) {
+    // The on-foot character's controller; the stand-in walker moves the player, so the world
+    // gives it no speed of its own and uses it for what the showroom asks (stop, lock).
+    r.Register<qvThirdPersonController>("qvThirdPersonController")
+        .Field("walkSpeed", &qvThirdPersonController::walkSpeed, "m/s")
+        .Field("runningSpeed", &qvThirdPersonController::runningSpeed, "m/s")
+        .Field("sprintSpeed", &qvThirdPersonController::sprintSpeed, "m/s");
 }
 
 }  // namespace sawari

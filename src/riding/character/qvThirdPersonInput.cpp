@@ -1,5 +1,6 @@
 #include "riding/character/qvThirdPersonInput.h"
 
+#include "platform/core/ComponentRegistry.h"
 #include "riding/character/qvThirdPersonController.h"
 
 namespace sawari {
@@ -20,6 +21,11 @@ bool qvThirdPersonInput::RollConditions() const {
     if (!c->isGrounded) return false;
     if (Vec3::SqrMagnitude(c->input) < 1e-10f) return false;
     return !c->customAction && c->currentStamina > c->rollStamina && !c->isJumping && !c->isSliding;
+}
+
+void qvThirdPersonInput::RegisterFields(ComponentRegistry& r) {
+    r.Register<qvThirdPersonInput>("qvThirdPersonInput")
+        .Reference("tpCamera", &qvThirdPersonInput::tpCamera, "ThirdPersonCamera");
 }
 
 }  // namespace sawari

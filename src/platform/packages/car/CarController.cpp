@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -235,6 +236,76 @@ void CarController::LateUpdate() {
         sw->SetLocalRotation(steeringWheelRest_ *
                              Quat::AngleAxis(-steer_ * steeringWheelTurn * 0.5f, Vec3::forward));
     }
+}
+
+void CarController::RegisterFields(ComponentRegistry& r) {
+    using C = CarController;
+    using D = CarDrivetrain;
+    auto b = r.Register<C>("CarController");
+    const char* wheels[] = {"FrontLeft", "FrontRight", "RearLeft", "RearRight"};
+    for (size_t i = 0; i < 4; ++i) {
+        b.ReferenceAt(std::string("wheelColliders.") + wheels[i], &C::wheelColliders, i,
+                      "WheelCollider");
+        b.ReferenceAt(std::string("wheelModels.") + wheels[i], &C::wheelModels, i, "Transform");
+    }
+    b.Reference("steeringWheel", &C::steeringWheel, "Transform")
+        .Reference("engineSound", &C::engineSound, "AudioSource")
+        .Reference("bodyMesh", &C::bodyMesh, "MeshFilter")
+        .Field("drivetrain.idleRPM", &C::drivetrain, &D::idleRPM, "rpm")
+        .Range(0, 100000)
+        .Field("drivetrain.maxRPM", &C::drivetrain, &D::maxRPM, "rpm")
+        .Range(1, 100000)
+        .Field("drivetrain.shiftUpRPM", &C::drivetrain, &D::shiftUpRPM, "rpm")
+        .Range(0, 100000)
+        .Field("drivetrain.shiftDownRPM", &C::drivetrain, &D::shiftDownRPM, "rpm")
+        .Range(0, 100000)
+        .Field("drivetrain.shiftTime", &C::drivetrain, &D::shiftTime, "s")
+        .Range(0, 10)
+        .Field("drivetrain.reverseRatio", &C::drivetrain, &D::reverseRatio)
+        .Range(0.01, 100)
+        .Field("drivetrain.finalDrive", &C::drivetrain, &D::finalDrive)
+        .Range(0.01, 100)
+        .Field("drivetrain.efficiency", &C::drivetrain, &D::efficiency)
+        .Range(0, 1)
+        .Field("drivetrain.launchRPM", &C::drivetrain, &D::launchRPM, "rpm")
+        .Range(0, 100000)
+        .Field("frontWheelDrive", &C::frontWheelDrive)
+        .Field("maxspeed", &C::maxspeed, "km/h")
+        .Range(0, 1000)
+        .Field("maxReverseSpeed", &C::maxReverseSpeed, "km/h")
+        .Range(0, 1000)
+        .Field("steerAngle", &C::steerAngle, "degrees")
+        .Range(0, 90)
+        .Field("highspeedsteerAngle", &C::highspeedsteerAngle, "degrees")
+        .Range(0, 90)
+        .Field("highspeedsteerAngleAtspeed", &C::highspeedsteerAngleAtspeed, "km/h")
+        .Range(1, 1000)
+        .Field("steeringWheelTurn", &C::steeringWheelTurn, "degrees")
+        .Range(0, 3600)
+        .Field("steerRate", &C::steerRate, "1/s")
+        .Range(0, 100)
+        .Field("brakeTorque", &C::brakeTorque, "N·m")
+        .Range(0, 100000)
+        .Field("handbrakeTorque", &C::handbrakeTorque, "N·m")
+        .Range(0, 100000)
+        .Field("rollingResistanceTorque", &C::rollingResistanceTorque, "N·m")
+        .Range(0, 10000)
+        .Field("antiRollFront", &C::antiRollFront, "N")
+        .Range(0, 1e6)
+        .Field("antiRollRear", &C::antiRollRear, "N")
+        .Range(0, 1e6)
+        .Field("downforce", &C::downforce, "N per km/h")
+        .Range(0, 1000)
+        .Field("useDamage", &C::useDamage)
+        .Field("crashAcceleration", &C::crashAcceleration, "m/s²")
+        .Range(0, 1e5)
+        .Field("maxDent", &C::maxDent, "m")
+        .Range(0, 1)
+        .Field("dentRadius", &C::dentRadius, "m")
+        .Range(0, 10)
+        .Field("health", &C::health)
+        .Range(0, 1e6)
+        .Field("canControl", &C::canControl);
 }
 
 }  // namespace sawari

@@ -12,6 +12,8 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class AudioSource;
 class MeshFilter;
 class Rigidbody;
@@ -20,6 +22,9 @@ class WheelCollider;
 
 class CarController : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     enum Wheel { FrontLeft = 0, FrontRight = 1, RearLeft = 2, RearRight = 3 };
 
     // Tunables.

@@ -1,5 +1,6 @@
 #include "platform/packages/car/CarLights.h"
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/render/Light.h"
@@ -21,6 +22,21 @@ void CarLights::Update() {
         if (l) l->intensity = powered ? headLightIntensity : 0;
     for (const Ref<Light>& l : brakeLights)
         if (l) l->intensity = braking ? brakeLightIntensity : 0;
+}
+
+void CarLights::RegisterFields(ComponentRegistry& r) {
+    using L = CarLights;
+    auto b = r.Register<L>("CarLights");
+    for (size_t i = 0; i < 2; ++i) {
+        b.ReferenceAt("headLights." + std::to_string(i), &L::headLights, i, "Light");
+        b.ReferenceAt("brakeLights." + std::to_string(i), &L::brakeLights, i, "Light");
+    }
+    b.Field("headLightIntensity", &L::headLightIntensity)
+        .Range(0, 100)
+        .Field("brakeLightIntensity", &L::brakeLightIntensity)
+        .Range(0, 100)
+        .Field("brakeThreshold", &L::brakeThreshold)
+        .Range(0, 1);
 }
 
 }  // namespace sawari

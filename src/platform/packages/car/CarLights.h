@@ -8,11 +8,16 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class CarController;
 class Light;
 
 class CarLights : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     std::vector<Ref<Light>> headLights;
     std::vector<Ref<Light>> brakeLights;
     float headLightIntensity = 2.5f;

@@ -1,5 +1,6 @@
 #include "platform/packages/character/DrawHideMeleeWeapons.h"
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/character/MeleeManager.h"
 
@@ -20,6 +21,10 @@ std::array<DrawHideWeapons::WeaponObjects, 2> DrawHideMeleeWeapons::Weapons() co
     MeleeManager* m = meleeManager.get();
     if (!m) return {};
     return Pair(m->leftWeapon.get(), m->rightWeapon.get());
+}
+
+void DrawHideMeleeWeapons::RegisterFields(ComponentRegistry& r) {
+    AddFields(r.Register<DrawHideMeleeWeapons>("DrawHideMeleeWeapons").As<DrawHideWeapons>());
 }
 
 }  // namespace sawari

@@ -3,11 +3,16 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class MeleeManager;
 
 // Draws and hides the melee manager's weapons (on the same object).
 class DrawHideMeleeWeapons : public DrawHideWeapons {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     DrawHideMeleeWeapons();
     void Start() override;
 

@@ -1,6 +1,7 @@
 #include "platform/packages/character/DrawHideWeapons.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/packages/character/ThirdPersonInput.h"
@@ -110,6 +111,12 @@ void DrawHideWeapons::ForceHideWeapons(bool immediate) {
         return;
     }
     Begin(Phase::Hiding, immediate);
+}
+
+void DrawHideWeapons::AddFields(ComponentTypeBuilder<DrawHideWeapons> b) {
+    b.Field("drawTime", &DrawHideWeapons::drawTime, "s")
+        .Field("hideTime", &DrawHideWeapons::hideTime, "s")
+        .Field("lockDrawHideInput", &DrawHideWeapons::lockDrawHideInput);
 }
 
 }  // namespace sawari

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Event.h"
 #include "platform/packages/character/GenericInput.h"
 
@@ -18,6 +19,9 @@ class ThirdPersonInput;
 // can be locked (riders lock it while seated).
 class DrawHideWeapons : public Behaviour {
 public:
+    // The fields every subclass registers under its own name.
+    static void AddFields(ComponentTypeBuilder<DrawHideWeapons> b);
+
     // Tunables.
     GenericInput drawHideInput;  // toggles drawn / hidden
     float drawTime = 0.5f;       // s

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/packages/character/HealthController.h"
@@ -145,6 +146,26 @@ void Firearm::PlaceMark(const ShotHit& hit) {
                                              Quat::LookRotation(normal));
     markAge_[i] = 0;
     mark->SetActive(true);
+}
+
+void Firearm::AddFields(ComponentTypeBuilder<Firearm> b) {
+    b.Field("damage", &Firearm::damage)
+        .Field("fireRate", &Firearm::fireRate, "1/s")
+        .Field("automatic", &Firearm::automatic)
+        .Field("clipSize", &Firearm::clipSize)
+        .Field("ammo", &Firearm::ammo)
+        .Field("reserveAmmo", &Firearm::reserveAmmo)
+        .Field("reloadTime", &Firearm::reloadTime, "s")
+        .Field("range", &Firearm::range, "m")
+        .Field("isLeftHandWeapon", &Firearm::isLeftHandWeapon)
+        .Reference("muzzle", &Firearm::muzzle, "Transform")
+        .Reference("muzzleFlash", &Firearm::muzzleFlash, "GameObject")
+        .Reference("supportHandGrip", &Firearm::supportHandGrip, "Transform")
+        .Reference("holster", &Firearm::holster, "GameObject");
+}
+
+void Firearm::RegisterFields(ComponentRegistry& r) {
+    AddFields(r.Register<Firearm>("Firearm").As<Firearm>());
 }
 
 }  // namespace sawari

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Event.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Math.h"
@@ -28,6 +29,11 @@ struct ShotHit {
 // between the muzzle and that point takes the shot instead.
 class Firearm : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+    // The same fields on a subclass registered under its own name.
+    static void AddFields(ComponentTypeBuilder<Firearm> b);
+
     // Tunables.
     int damage = 25;          // health points per round
     float fireRate = 4;       // rounds per second at most

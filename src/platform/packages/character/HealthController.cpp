@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
@@ -57,6 +58,12 @@ void HealthController::RecoverHealth(float dt) {
         return;
     }
     SetCurrentHealth(currentHealth_ + healthRecovery * dt);
+}
+
+void HealthController::RegisterFields(ComponentRegistry& r) {
+    r.Register<HealthController>("HealthController")
+        .Field("maxHealth", &HealthController::maxHealth)
+        .Field("fillHealthOnStart", &HealthController::fillHealthOnStart);
 }
 
 }  // namespace sawari

@@ -5,11 +5,16 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class GameObject;
 
 // Health of anything that can be hurt: characters and vehicles share it.
 class HealthController : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     // Tunables.
     int maxHealth = 100;  // health points
     bool fillHealthOnStart = true;

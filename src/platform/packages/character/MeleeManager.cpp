@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/animation/Animator.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/character/HealthController.h"
 #include "platform/physics/Collider.h"
@@ -86,6 +87,11 @@ bool MeleeManager::ReportHit(MeleeWeapon& weapon, Collider& collider, const Vect
         return true;
     }
     return false;
+}
+
+void MeleeManager::RegisterFields(ComponentRegistry& r) {
+    r.Register<MeleeManager>("MeleeManager")
+        .Field("hitRecoilLayer", &MeleeManager::hitProperties, &HitProperties::hitRecoilLayer);
 }
 
 }  // namespace sawari

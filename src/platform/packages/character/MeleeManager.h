@@ -10,6 +10,8 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class Collider;
 class HealthController;
 
@@ -26,6 +28,9 @@ struct MeleeHit {
 // weapons in hand are swept after every frame and each target takes one hit per swing.
 class MeleeManager : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     // Tunables.
     HitProperties hitProperties;
     std::string recoilTrigger = "HitRecoil";  // animator trigger set when a swing meets a wall

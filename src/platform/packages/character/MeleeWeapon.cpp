@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/character/MeleeManager.h"
 #include "platform/physics/Collider.h"
@@ -59,6 +60,16 @@ int MeleeWeapon::Sweep(MeleeManager& manager) {
         }
     }
     return added;
+}
+
+void MeleeWeapon::RegisterFields(ComponentRegistry& r) {
+    r.Register<MeleeWeapon>("MeleeWeapon")
+        .Field("damage", &MeleeWeapon::damage, &Damage::damageValue)
+        .Field("hitStart", &MeleeWeapon::hitStart, "m")
+        .Field("hitEnd", &MeleeWeapon::hitEnd, "m")
+        .Field("hitRadius", &MeleeWeapon::hitRadius, "m")
+        .Field("leftHand", &MeleeWeapon::leftHand)
+        .Reference("holster", &MeleeWeapon::holster, "GameObject");
 }
 
 }  // namespace sawari

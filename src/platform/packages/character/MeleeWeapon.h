@@ -10,6 +10,8 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class Collider;
 class HealthController;
 class MeleeManager;
@@ -18,6 +20,9 @@ class MeleeManager;
 // while the attack window is open. Each target is hit at most once per swing.
 class MeleeWeapon : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     // Tunables.
     Damage damage{10, false, false, nullptr};
     Vector3 hitStart{0, 0, 0};   // m, local: the hilt end of the striking part

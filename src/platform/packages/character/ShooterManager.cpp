@@ -1,6 +1,7 @@
 #include "platform/packages/character/ShooterManager.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -115,6 +116,13 @@ void ShooterManager::OnAnimatorIK(int layerIndex) {
         a->SetIKPositionWeight(supportGoal, 1);
         a->SetIKRotationWeight(supportGoal, 1);
     }
+}
+
+void ShooterManager::RegisterFields(ComponentRegistry& r) {
+    r.Register<ShooterManager>("ShooterManager")
+        .Field("useLeftIK", &ShooterManager::useLeftIK)
+        .Field("useRightIK", &ShooterManager::useRightIK)
+        .Field("hipFireShot", &ShooterManager::hipFireShot);
 }
 
 }  // namespace sawari

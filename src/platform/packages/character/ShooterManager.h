@@ -9,6 +9,8 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class Animator;
 
 // The character's firearms: which is in which hand, firing along the aim, reloading, and the
@@ -16,6 +18,9 @@ class Animator;
 // The hand goals follow an IK adjust state chosen by name.
 class ShooterManager : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     // Tunables.
     bool useLeftIK = true;                 // the shooter poses the left hand
     bool useRightIK = true;                // and the right

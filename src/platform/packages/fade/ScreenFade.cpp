@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 
@@ -50,6 +51,10 @@ void ScreenFade::FadeIn(float seconds) {
 
 void ScreenFade::SetFadeColor(const Color& c) {
     if (ScreenFade* f = Find()) f->fadeColor = c;
+}
+
+void ScreenFade::RegisterFields(ComponentRegistry& r) {
+    r.Register<ScreenFade>("ScreenFade").Field("fadeColor", &ScreenFade::fadeColor);
 }
 
 }  // namespace sawari

@@ -4,11 +4,16 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 // The full-screen fade: a colour drawn over everything with an opacity ("darkness") that moves
 // toward black (fade out) or clear (fade in). A new request starts from the present darkness
 // and moves one full fade per duration, so turning back half-way takes half the time.
 class ScreenFade : public ScreenCover {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     // Tunables.
     Color fadeColor{0, 0, 0, 1};
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -161,6 +162,15 @@ void Ocean::BuildGrid(const Vector3& eye, double time, const Color& sky) {
     mesh_->SetNormals(normals_);
     mesh_->SetColors(colors_);
     mesh_->SetTriangles(triangles_);
+}
+
+void Ocean::RegisterFields(ComponentRegistry& r) {
+    r.Register<Ocean>("Ocean")
+        .Field("halfCells", &Ocean::halfCells)
+        .Range(1, 512)  // the surface mesh has (2 halfCells + 1)^2 points
+        .Field("cellSize", &Ocean::cellSize, "m")
+        .Range(0.01, 1000)
+        .Field("shallowDepth", &Ocean::shallowDepth, "m");
 }
 
 }  // namespace sawari

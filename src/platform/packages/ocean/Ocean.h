@@ -15,11 +15,16 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class Mesh;
 class Scene;
 
 class Ocean : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     // Tunables of the drawn grid. Read when the grid is first built.
     float cellSize = 1.5f;  // m: the finest cells, around the eye
     int fineCells = 10;     // cells of the finest size from the eye to each side

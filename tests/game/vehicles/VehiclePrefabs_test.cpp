@@ -1,5 +1,5 @@
-// The motorcycle is a prefab file: its figures are the file's, a scene may override them, and a
-// file that cannot make the machine is refused with its place.
+// Each vehicle is a prefab file: its figures are the file's, a scene may override them, and a
+// file that cannot make the vehicle is refused with its place.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,13 +8,20 @@
 #include <string>
 
 #include "game/App.h"
+#include "game/CarTemplate.h"
 #include "game/GameContent.h"
 #include "game/MotorcycleTemplate.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/packages/car/CarController.h"
+#include "platform/packages/car/CarLights.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/scene/AssetCache.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleWheel.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "support/Expect.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 
@@ -23,26 +30,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ShippedPrefab() {
-    std::ifstream in(fs::path(AssetCache::FindAssetsFolder()) / kMotorcyclePrefab);
+std::string ShippedPrefab(const char* path = kMotorcyclePrefab) {
+    std::ifstream in(fs::path(AssetCache::FindAssetsFolder()) / path);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
 // The shipped prefab text with the first `from` replaced by `to`.
-std::string ShippedWith(const std::string& from, const std::string& to) {
-    std::string text = ShippedPrefab();
+std::string ShippedWith(const std::string& from, const std::string& to,
+                        const char* path = kMotorcyclePrefab) {
+    std::string text = ShippedPrefab(path);
     const size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     if (at != std::string::npos) text.replace(at, from.size(), to);
     return text;
 }
 
-// An assets folder of links to the real one, but for its own motorcycle prefab.
-class AssetsWithMotorcycle {
+// An assets folder of links to the real one, but for its own vehicle prefab at `path`.
+class AssetsWithVehicle {
 public:
-    explicit AssetsWithMotorcycle(const std::string& prefab) {
+    explicit AssetsWithVehicle(const std::string& prefab, const char* path = kMotorcyclePrefab) {
         const fs::path real = AssetCache::FindAssetsFolder();
         root_ = temp_.path() / "assets";
         fs::create_directories(root_ / "prefabs" / "vehicles");
@@ -51,7 +59,10 @@ public:
                 fs::create_directory_symlink(e.path(), root_ / e.path().filename());
             }
         }
-        std::ofstream(root_ / kMotorcyclePrefab) << prefab;
+        for (const char* shipped : {kMotorcyclePrefab, kCarPrefab}) {
+            std::ofstream(root_ / shipped) << (shipped == std::string(path) ? prefab
+                                                                            : ShippedPrefab(shipped));
+        }
     }
     std::string root() const { return root_.string(); }
     const TempDir& temp() const { return temp_; }
@@ -121,6 +132,8 @@ TEST(MotorcyclePrefab, AFileThatCannotMakeTheMachineIsRefusedWithItsPlace) {
         const char* object;
         const char* field;
         const char* says;
+        const char* path = kMotorcyclePrefab;
+        const char* name = "Motorcycle";  // the template
     } cases[] = {
         {"a torque in words",
          ShippedWith("\"maxMotorTorque\": 191.666672", "\"maxMotorTorque\": \"lots\""),
@@ -142,27 +155,79 @@ TEST(MotorcyclePrefab, AFileThatCannotMakeTheMachineIsRefusedWithItsPlace) {
          ShippedWith("Motorcycle/RearWheel\"", "Motorcycle/Wheel\""), "Motorcycle",
          "qvMotorcycle.wheelList.1", "no object"},
         {"truncated", ShippedPrefab().substr(0, 200), "", "", "bad JSON"},
+        {"a car without brakes that matter", ShippedWith("\"canControl\": false",
+                                                         "\"canControl\": false, \"brakeTorque\": -1",
+                                                         kCarPrefab),
+         "Car", "CarController.brakeTorque", "out of range", kCarPrefab, "Car"},
+        {"a car tyre of 1e39", ShippedWith("\"forwardFriction.stiffness\": 1.4",
+                                           "\"forwardFriction.stiffness\": 1e39", kCarPrefab),
+         "Car/FrontLeftCollider", "WheelCollider.forwardFriction.stiffness", "out of range",
+         kCarPrefab, "Car"},
+        {"a car light that is not one", ShippedWith("\"headLights.1\": {\"ref\": \"Car/HeadLightRight\"}",
+                                                    "\"headLights.1\": {\"ref\": \"Car/Cabin\"}",
+                                                    kCarPrefab),
+         "Car", "CarLights.headLights.1", "has no Light", kCarPrefab, "Car"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        AssetsWithMotorcycle assets(c.text);
+        AssetsWithVehicle assets(c.text, c.path);
         GameContent content(assets.root());
         TestWorld world;
         SceneLoadResult r = content.loader.LoadText(
-            world.scene(), R"({"objects": [{"name": "Bike", "template": "Motorcycle"}]})",
-            "scenes/bike.json");
+            world.scene(),
+            std::string(R"({"objects": [{"name": "It", "template": ")") + c.name + "\"}]}",
+            "scenes/it.json");
         ASSERT_FALSE(r.ok());
         const SceneProblem& p = r.problems.front();
-        EXPECT_EQ(p.file, kMotorcyclePrefab) << r.Report();
+        EXPECT_EQ(p.file, c.path) << r.Report();
         EXPECT_EQ(p.object, c.object) << r.Report();
         EXPECT_EQ(p.field, c.field) << r.Report();
         EXPECT_NE(p.message.find(c.says), std::string::npos) << r.Report();
     }
 }
 
+TEST(CarPrefab, TheShippedFileMakesTheCar) {
+    TestWorld world;
+    GameObject& car = world.scene().Instantiate(CarTemplate());
+    EXPECT_TRUE(world.log().empty()) << world.log().front();
+    EXPECT_EQ(car.tag(), "Car");
+    EXPECT_FLOAT_EQ(car.GetComponent<Rigidbody>()->mass, 1150);
+    ExpectVec(car.GetComponent<Rigidbody>()->centerOfMass(), {0, 0.45f, 0});
+    const auto& controller = *car.GetComponent<CarController>();
+    EXPECT_FALSE(controller.canControl);
+    for (const auto& wheel : controller.wheelColliders) {
+        ASSERT_TRUE(wheel);
+        EXPECT_FLOAT_EQ(wheel->suspensionSpring.spring, 40000);
+        EXPECT_FLOAT_EQ(wheel->radius, 0.31f);
+    }
+    for (const auto& model : controller.wheelModels) EXPECT_TRUE(model);
+    ASSERT_TRUE(controller.bodyMesh && controller.bodyMesh->mesh);
+    EXPECT_GT(controller.bodyMesh->mesh->vertices().size(), 24u) << "a dent-able grid, not a box";
+    EXPECT_TRUE(controller.engineSound && controller.engineSound->clip);
+    const auto& lights = *car.GetComponent<CarLights>();
+    EXPECT_EQ(lights.headLights.size(), 2u);
+    EXPECT_EQ(lights.brakeLights.size(), 2u);
+}
+
+TEST(CarPrefab, ASceneOverridesTheCarsFigures) {
+    GameContent content;
+    TestWorld world;
+    SceneLoadResult r = content.loader.LoadText(world.scene(), R"({"objects": [
+        {"name": "Car", "template": "Car", "overrides": {
+          "": {"CarController": {"maxspeed": 140, "drivetrain.finalDrive": 3.5}},
+          "HeadLightLeft": {"Light": {"range": 40}}}}]})",
+                                                "scenes/car.json");
+    ASSERT_TRUE(r.ok()) << r.Report();
+    GameObject& car = *world.scene().Find("Car");
+    EXPECT_FLOAT_EQ(car.GetComponent<CarController>()->maxspeed, 140);
+    EXPECT_FLOAT_EQ(car.GetComponent<CarController>()->drivetrain.finalDrive, 3.5f);
+    EXPECT_FLOAT_EQ(car.transform().Find("HeadLightLeft")->gameObject().GetComponent<Light>()->range,
+                    40);
+}
+
 // The game refuses to start on a broken motorcycle file, as on a broken scene.
 TEST(MotorcyclePrefab, TheGameExitsWithStatusTwoOnABrokenMotorcycleFile) {
-    AssetsWithMotorcycle assets(
+    AssetsWithVehicle assets(
         ShippedWith("\"suspensionSpring.spring\": 10196.667", "\"suspensionSpring.spring\": 1e12"));
     const std::string scene = assets.temp() / "bike.json";
     std::ofstream(scene) << R"({"objects": [{"name": "Bike", "template": "Motorcycle"}]})";
