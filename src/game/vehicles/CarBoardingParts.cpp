@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/content/GameContent.h"
 #include "game/content/Layers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -19,7 +20,8 @@ namespace sawari {
 
 namespace {
 
-constexpr Color kPaint{0.12f, 0.32f, 0.7f, 1};
+constexpr Color kPaint{0.1f, 0.28f, 0.66f, 1};  // the body's paint in the car prefab
+constexpr Color kChrome{0.78f, 0.79f, 0.82f, 1};
 constexpr float kDoorOpenAngle = 65;  // degrees
 constexpr float kDoorSeconds = 0.5f;
 
@@ -31,12 +33,19 @@ GameObject& Child(Scene& scene, const std::string& name, Transform& parent, cons
 }
 
 // A door hinged at its front edge; side -1 left, +1 right. Opening swings the back edge out.
-Transform& Door(Scene& scene, Transform& car, const std::string& name, float side, float hingeZ,
-                float length) {
+Transform& Door(Scene& scene, Transform& car, const std::string& name, float side, float hingeZ) {
     GameObject& hinge = Child(scene, name, car, {side * 0.87f, 0.78f, hingeZ});
-    GameObject& panel = Child(scene, name + "Panel", hinge.transform(), {0, 0, -length * 0.5f});
-    panel.AddComponent<MeshFilter>(Meshes::Box({0.05f, 0.62f, length}));
+    // The model's panels run back from the hinge; front doors are the longer ones.
+    const bool front = hingeZ > 0;
+    AssetCache& assets = SharedGameContent().assets;
+    GameObject& panel = Child(scene, name + "Panel", hinge.transform(), Vec3::zero);
+    panel.AddComponent<MeshFilter>(
+        assets.GetMesh(front ? "models/car.gltf#DoorFront" : "models/car.gltf#DoorRear"));
     panel.AddComponent<MeshRenderer>().material.color = kPaint;
+    GameObject& handle = Child(scene, name + "Handle", hinge.transform(), {side * 0.02f, 0, 0});
+    handle.AddComponent<MeshFilter>(assets.GetMesh(front ? "models/car.gltf#DoorHandleFront"
+                                                         : "models/car.gltf#DoorHandleRear"));
+    handle.AddComponent<MeshRenderer>().material.color = kChrome;
     return hinge.transform();
 }
 
@@ -125,10 +134,10 @@ void AddCarBoarding(Scene& scene, GameObject& root) {
     outside.transform().SetLocalEulerAngles({12, 0, 0});
     assistant.outsidePivot = &outside.transform();
 
-    Transform& frontLeft = Door(scene, car, "DoorFrontLeft", -1, 0.55f, 1.0f);
-    Transform& frontRight = Door(scene, car, "DoorFrontRight", 1, 0.55f, 1.0f);
-    Door(scene, car, "DoorRearLeft", -1, -0.5f, 0.8f);
-    Door(scene, car, "DoorRearRight", 1, -0.5f, 0.8f);
+    Transform& frontLeft = Door(scene, car, "DoorFrontLeft", -1, 0.55f);
+    Transform& frontRight = Door(scene, car, "DoorFrontRight", 1, 0.55f);
+    Door(scene, car, "DoorRearLeft", -1, -0.5f);
+    Door(scene, car, "DoorRearRight", 1, -0.5f);
     AddFrontEntry(
         scene, root, assistant,
         {"FrontLeft", "Driver", -1, true, EnterAnimation::Low_Enter_L, ExitAnimation::Low_Exit_L},

@@ -25,42 +25,6 @@ namespace sawari {
 namespace {
 
 // A box whose faces are grids, so a dent bends the panel instead of moving a corner.
-std::shared_ptr<Mesh> PanelBox(const Vector3& size, int cells) {
-    std::vector<Vector3> vertices;
-    std::vector<int> triangles;
-    const Vector3 half = size * 0.5f;
-    for (int axis = 0; axis < 3; ++axis) {
-        for (int side = -1; side <= 1; side += 2) {
-            Vector3 n(0, 0, 0), u(0, 0, 0), v(0, 0, 0);
-            n[axis] = static_cast<float>(side);
-            u[(axis + 1) % 3] = 1;
-            v[(axis + 2) % 3] = 1;
-            if (side < 0) std::swap(u, v);  // keep every face wound the same way outward
-            int base = static_cast<int>(vertices.size());
-            for (int j = 0; j <= cells; ++j) {
-                for (int i = 0; i <= cells; ++i) {
-                    float a = static_cast<float>(i) / cells * 2 - 1;
-                    float b = static_cast<float>(j) / cells * 2 - 1;
-                    vertices.push_back(Vec3::Scale(n + u * a + v * b, half));
-                }
-            }
-            for (int j = 0; j < cells; ++j) {
-                for (int i = 0; i < cells; ++i) {
-                    int p = base + j * (cells + 1) + i;
-                    triangles.insert(triangles.end(), {p, p + cells + 1, p + 1, p + 1,
-                                                       p + cells + 1, p + cells + 2});
-                }
-            }
-        }
-    }
-    auto mesh = std::make_shared<Mesh>();
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetTriangles(std::move(triangles));
-    mesh->RecalculateNormals();
-    mesh->RecalculateBounds();
-    return mesh;
-}
-
 }  // namespace
 
 void FinishCar(Scene& scene, GameObject& root, std::shared_ptr<qvGroundData> grounds) {
@@ -73,8 +37,6 @@ void FinishCar(Scene& scene, GameObject& root, std::shared_ptr<qvGroundData> gro
     if (auto* body = root.GetComponent<Rigidbody>(); body && mass) {
         body->SetCenterOfMass(mass->localPosition());
     }
-    // The painted hull is a grid, so a dent bends the panel instead of moving a corner.
-    if (MeshFilter* hull = car->bodyMesh.get()) hull->mesh = PanelBox({1.7f, 0.75f, 3.9f}, 6);
     for (const Ref<WheelCollider>& wheel : car->wheelColliders) {
         if (wheel) wheel->ConfigureVehicleSubsteps(5, 8, 4);
     }

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "game/content/Layers.h"
+#include "game/vehicles/LampGlow.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
@@ -80,14 +82,32 @@ void AddLights(Scene& scene, Transform& body) {
     glow.range = 3.5f;
     brake.AddComponent<LensFlare>().size = 0.22f;
     brake.AddComponent<qvBrakeLight>().lightIntensity = 2.5f;
+
+    // The model's lenses glow with their lamps.
+    const struct {
+        const char* lens;
+        Light* light;
+        Color lit;
+    } lenses[] = {{"Handlebar/HeadlampLens", &beam, {1, 0.98f, 0.9f, 1}},
+                  {"TailLamp", &glow, {1, 0.12f, 0.06f, 1}}};
+    for (const auto& l : lenses) {
+        Transform* lens = body.Find(l.lens);
+        if (!lens) {
+            Debug::LogWarning("Motorcycle: the model has no lens '", l.lens, "'");
+            continue;
+        }
+        auto& lamp = lens->gameObject().AddComponent<LampGlow>();
+        lamp.light = l.light;
+        lamp.litColor = l.lit;
+    }
 }
 
 void AddExhaust(Scene& scene, Transform& body) {
     GameObject& exhaust = Child(scene, "Exhaust", body, Vec3::zero);
-    for (float x : {-0.16f, 0.16f}) {
+    for (float x : {-0.18f, 0.18f}) {
         // The pipe opens backwards and a little up.
         GameObject& pipe = Child(scene, x < 0 ? "PipeLeft" : "PipeRight", exhaust.transform(),
-                                 {x, 0.42f, -0.78f}, {-10, 180, 0});
+                                 {x, 0.46f, -0.93f}, {-10, 180, 0});
         Particles(pipe, 0.12f, 3, 0.09f, {1, 0.62f, 0.15f, 0.95f}, {1, 0.25f, 0.05f, 0}, 0.3f);
         GameObject& smoke = Child(scene, "Smoke", pipe.transform(), {0, 0, 0.05f});
         auto& puff =

@@ -10,6 +10,7 @@
 #include "platform/animation/HumanoidBones.h"
 #include "platform/animation/HumanoidPose.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/TestWorld.h"
 
@@ -80,6 +81,37 @@ TEST(HumanoidTemplate, HasEveryBoneUnderItsParent) {
     // Left is -X, right +X (the figure faces +Z).
     EXPECT_LT(FindBelow(root.transform(), "LeftHand")->position().x, 0);
     EXPECT_GT(FindBelow(root.transform(), "RightFoot")->position().x, 0);
+}
+
+// Every drawn part comes from the body model (a part missing there would be the magenta
+// placeholder box), and the head carries a face.
+TEST(HumanoidTemplate, IsDressedFromTheBodyModelWithAFace) {
+    test::TestWorld world;
+    GameObject& root = world.scene().Instantiate(HumanoidTemplate());
+    int parts = 0;
+    std::vector<Transform*> open{&root.transform()};
+    while (!open.empty()) {
+        Transform* t = open.back();
+        open.pop_back();
+        for (Transform* c : t->children()) open.push_back(c);
+        MeshFilter* filter = t->gameObject().GetComponent<MeshFilter>();
+        if (!filter) continue;
+        ++parts;
+        ASSERT_NE(filter->mesh, nullptr) << t->name();
+        EXPECT_TRUE(filter->mesh->colors().empty()) << t->name() << " is the placeholder";
+        EXPECT_GT(filter->mesh->triangles().size(), 36u) << t->name() << " is no more than a box";
+    }
+    EXPECT_GE(parts, 20);
+    Transform* head = FindBelow(root.transform(), "Head");
+    ASSERT_NE(head, nullptr);
+    for (const char* feature : {"HeadEyesShape", "HeadIrisesShape", "HeadMouthShape",
+                                "HeadNoseShape", "HeadHairShape", "HeadBrowsShape"}) {
+        Transform* f = FindBelow(*head, feature);
+        ASSERT_NE(f, nullptr) << feature;
+        // In front of the face or on the crown, never inside the neck.
+        EXPECT_GT(f->gameObject().GetComponent<MeshRenderer>()->bounds().center.y, 1.55f)
+            << feature;
+    }
 }
 
 TEST(HumanoidTemplate, StandsOnItsOriginAsTallAsAPerson) {

@@ -214,6 +214,24 @@ TEST_F(WorldBatches, DetailLevelsDropTrianglesWithDistanceTheSameWayBothWays) {
     EXPECT_EQ(trianglesAt(250), whole);
 }
 
+// A part narrower on screen than the detail tolerance is not drawn at all; a large one at the
+// same distance still is, and so is everything when the tolerance is off.
+TEST_F(WorldBatches, PartsSmallerThanAPixelAreLeftOut) {
+    Camera& eye = AddCamera(false);
+    eye.farClipPlane = 400;
+    auto pebble = Meshes::Sphere(0.05f, 8, 4);
+    const long long pebbleTriangles = static_cast<long long>(pebble->triangles().size() / 3);
+    MeshRenderer& small = Add(pebble, {0, 0, 3}, {1, 1, 1, 1});
+    EXPECT_GT((Frame(), render().drawnTriangles()), 0);
+    small.transform().SetPosition({0, 0, 200});  // 0.1 m across at 200 m: a tenth of a pixel
+    EXPECT_EQ((Frame(), render().drawnTriangles()), 0);
+    auto rock = Meshes::Box(Vector3(6, 6, 6));
+    Add(rock, {0, 0, 210}, {1, 1, 1, 1});
+    EXPECT_EQ((Frame(), render().drawnTriangles()), 12);
+    render().lodPixelError = 0;
+    EXPECT_EQ((Frame(), render().drawnTriangles()), 12 + pebbleTriangles);
+}
+
 TEST_F(WorldBatches, AFarMeshAtItsCoarserLevelLooksAlmostTheSame) {
     Camera& eye = AddCamera(false);
     eye.farClipPlane = 400;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include "game/characters/HumanoidTemplate.h"
 #include "platform/packages/character/Bones.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/HumanoidFigure.h"
+#include "platform/render/Mesh.h"
 #include "riding/rider/RiderFixture.h"
 
 namespace sawari {
@@ -204,7 +206,11 @@ TEST(RiderPose, TheHipsRestOnTheSaddle) {
         s.world.Simulate(1);
         const Transform* saddle = s.bike->transform().Find("Body/Seat");
         ASSERT_NE(saddle, nullptr);
-        const float top = saddle->position().y + 0.05f;  // the saddle is 0.1 m thick
+        const MeshFilter* cushion = saddle->gameObject().GetComponent<MeshFilter>();
+        ASSERT_TRUE(cushion && cushion->mesh);
+        float top = -1e9f;  // the cushion's highest point
+        for (const Vector3& v : cushion->mesh->vertices())
+            top = std::max(top, saddle->TransformPoint(v).y);
         float hips = 0;
         if (game) {
             const Transform* bone = FindBone(s.player->transform(), "Hips");

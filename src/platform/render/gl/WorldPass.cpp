@@ -221,6 +221,13 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
         e.casts = shadows && item.castShadows && !item.material.transparent &&
                   sunBox.Sees(centre, radius);
         if (!e.visible && !e.casts) continue;
+        // A part that spans less than the detail tolerance on screen is left out, shadow and
+        // all: far vehicles and props then cost what their few large parts cost.
+        if (!cam.orthographic && f.lodTolerance > 0 && !item.skin && !(*item.mesh)->dynamic()) {
+            const float reach = std::max(glm::length(centre - eye) - radius, nearest);
+            const float across = focal * 2 * radius / reach;
+            if (across < f.lodTolerance * std::max(item.lodToleranceScale, 0.0f)) continue;
+        }
         e.distance = glm::length(Vector3(item.model[3]) - eye);
         // From the eye to the bounding sphere's nearest point; negative inside it.
         const float toSphere = glm::length(centre - eye) - radius;
