@@ -17,6 +17,7 @@
 #include "riding/boarding/qvVehicleRider.h"
 #include "riding/character/qvThirdPersonController.h"
 #include "riding/character/qvThirdPersonInput.h"
+#include "riding/common/RidingIK.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleInput.h"
 
@@ -42,6 +43,13 @@ void qvMotorcycleRider::SetRiderState(int value) {
     qvThirdPersonController* cc = character();
     if (Animator* a = cc ? cc->animator.get() : nullptr; a && a->HasParameter(riderStateHash))
         a->SetInteger(riderStateHash, value);
+}
+
+void qvMotorcycleRider::ReleaseLimbGoals() {
+    // The IK pass sets goals only while riding: whatever it set last would hold the limbs
+    // where the grips and pegs were.
+    qvThirdPersonController* cc = character();
+    if (Animator* a = cc ? cc->animator.get() : nullptr) RidingIK::ReleaseAll(*a);
 }
 
 void qvMotorcycleRider::Awake() {
@@ -227,6 +235,7 @@ void qvMotorcycleRider::EnterEntry(EntryPoint& entry) {
         cc->isStrafing = false;
     }
     LockCharacterForAction();
+    ReleaseLimbGoals();
     SetRiderState(2);
 }
 
@@ -244,6 +253,7 @@ void qvMotorcycleRider::ExitEntry(bool byRagdoll) {
     if (EntryPoint* entry = entryPoint(); entry && entry->point)
         exitWorldPoint = entry->point->position();
     LockCharacterForAction();
+    ReleaseLimbGoals();
     SetRiderState(byRagdoll ? 0 : 4);
 }
 
@@ -322,6 +332,7 @@ void qvMotorcycleRider::ExitActionState(bool byRagdoll) {
         }
     }
     SetRiderCapsuleCollider();
+    ReleaseLimbGoals();
     if (HeadTrack* h = headTrack.get()) {
         h->strafeBodyWeight = oldHeadTrackStrafeBodyWeight;
         h->aimingBodyWeight = oldHeadTrackAimingBodyWeight;

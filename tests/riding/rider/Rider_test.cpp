@@ -253,6 +253,37 @@ TEST(RiderPose, HandsOnTheGripsAndFeetOnThePegsWhileThrottling) {
     EXPECT_FLOAT_EQ(a->GetFloat("InputVertical"), 0);
 }
 
+// Off the machine the limbs are the character's own again: no hand or foot goal keeps its
+// weight after getting off or after being thrown off and getting up.
+TEST(RiderPose, EveryLimbGoalIsReleasedAfterTheRide) {
+    for (bool thrown : {false, true}) {
+        SCOPED_TRACE(thrown ? "thrown off, then up again" : "got off");
+        RiderScene s;
+        Animator* a = s.cc->animator.get();
+        ASSERT_TRUE(s.Mount());
+        s.world.input().SetAxis("Vertical", 0.6f);
+        s.world.Simulate(1.5f);
+        ASSERT_FLOAT_EQ(a->GetIKPositionWeight(AvatarIKGoal::LeftFoot), 1) << "on the pegs";
+        s.world.input().SetAxis("Vertical", 0);
+        if (thrown) {
+            s.bike->transform().SetRotation(Quat::Euler(0, 0, 180));
+            s.world.Simulate(7);
+            ASSERT_FALSE(s.cc->ragdolled);
+        } else {
+            s.bike->rb->SetVelocity(Vec3::zero);
+            ASSERT_TRUE(s.Dismount());
+            s.world.Simulate(0.5f);
+        }
+        ASSERT_EQ(s.rider->riderState, 0);
+        for (AvatarIKGoal g : {AvatarIKGoal::LeftHand, AvatarIKGoal::RightHand,
+                               AvatarIKGoal::LeftFoot, AvatarIKGoal::RightFoot}) {
+            SCOPED_TRACE(static_cast<int>(g));
+            EXPECT_FLOAT_EQ(a->GetIKPositionWeight(g), 0);
+            EXPECT_FLOAT_EQ(a->GetIKRotationWeight(g), 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sawari
 
