@@ -125,8 +125,13 @@ void qvMotorcycleRider::UpdateAnimator(float dt) {
     if (!a || !a->isActiveAndEnabled() || !vcInput) return;
     float k = Mathf::Clamp01(moveInputSmoothDamp * dt);
     inputSmooth += (input - inputSmooth) * k;
-    if (inputSmooth.x > -0.01f && inputSmooth.x < 0.01f) inputSmooth.x = 0;
-    if (inputSmooth.z > -0.01f && inputSmooth.z < 0.01f) inputSmooth.z = 0;
+    // Settles at exactly zero once let go; a small steady stick still builds up (snapping
+    // while it is held would swallow every step of a stick below about 0.17).
+    auto settle = [](float& smooth, float raw) {
+        if (raw > -0.01f && raw < 0.01f && smooth > -0.01f && smooth < 0.01f) smooth = 0;
+    };
+    settle(inputSmooth.x, input.x);
+    settle(inputSmooth.z, input.z);
     a->SetFloat("InputVertical", inputSmooth.z);
     a->SetFloat("InputHorizontal", inputSmooth.x);
 }

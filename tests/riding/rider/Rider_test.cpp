@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/HumanoidTemplate.h"
 #include "platform/packages/character/Bones.h"
 #include "platform/physics/BoxCollider.h"
@@ -281,6 +283,36 @@ TEST(RiderPose, EveryLimbGoalIsReleasedAfterTheRide) {
             EXPECT_FLOAT_EQ(a->GetIKPositionWeight(g), 0);
             EXPECT_FLOAT_EQ(a->GetIKRotationWeight(g), 0);
         }
+    }
+}
+
+// A steady stick of any size moves the rider: a pad stick just past its dead zone (0.15) and
+// a gentler key-board ramp both build up the lean and the tuck, and the feet find the pegs.
+// Snapping to zero near zero used to swallow every step below about 0.17.
+TEST(RiderPose, AGentleSteadyStickReachesTheRidingPose) {
+    const float sticks[] = {0.12f,   // gentle
+                            0.16f,   // just past the pad's dead zone
+                            -0.16f,  // the same to the other side (the lean only: no tuck back)
+                            1.0f};   // full
+    for (float stick : sticks) {
+        SCOPED_TRACE(stick);
+        RiderScene s;
+        ASSERT_TRUE(s.Mount());
+        Animator* a = s.cc->animator.get();
+        s.world.input().SetAxis("Horizontal", stick);
+        s.world.input().SetAxis("Vertical", std::fabs(stick));
+        s.world.Simulate(3);
+        EXPECT_NEAR(s.rider->inputSmooth.x, stick, 0.01f * std::fabs(stick) + 0.001f);
+        EXPECT_NEAR(a->GetFloat("InputHorizontal"), s.rider->inputSmooth.x, 1e-6f);
+        EXPECT_NEAR(a->GetFloat("InputVertical"), std::fabs(stick),
+                    0.01f * std::fabs(stick) + 0.001f);
+        EXPECT_FLOAT_EQ(a->GetIKPositionWeight(AvatarIKGoal::LeftFoot), 1) << "feet on the pegs";
+        // Let go, it settles at exactly zero.
+        s.world.input().SetAxis("Horizontal", 0);
+        s.world.input().SetAxis("Vertical", 0);
+        s.world.Simulate(3);
+        EXPECT_EQ(s.rider->inputSmooth.x, 0);
+        EXPECT_EQ(s.rider->inputSmooth.z, 0);
     }
 }
 
