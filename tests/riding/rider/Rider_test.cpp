@@ -316,6 +316,35 @@ TEST(RiderPose, AGentleSteadyStickReachesTheRidingPose) {
     }
 }
 
+// Far mounts with the game's body arrive on the seat: the root is on it when the ride begins
+// and does not jump there (the far clips' own root motion used to carry it 5 cm off).
+TEST(RiderAnimations, AFarMountArrivesOnTheSeatWithoutAJump) {
+    struct Case {
+        const char* what;
+        Vector3 at;
+    };
+    const Case cases[] = {{"far left", {-3.85f, 0, -0.25f}}, {"far right", {3.85f, 0, -0.25f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RiderScene s(c.at, 200, CharacterTemplate(HumanoidTemplate()));
+        s.world.input().TapKey("E");
+        ASSERT_TRUE(s.Until(2, 0.2f));
+        ASSERT_FALSE(s.rider->entryPoint()->isNearGetOn);
+        Vector3 last = s.player->transform().position();
+        float lastGap = -1, worstJump = 0;
+        for (int i = 0; i < 5 * 60 && s.rider->riderState == 2; ++i) {
+            lastGap = Vec3::Distance(s.player->transform().position(), s.Seat());
+            s.world.Step();
+            Vector3 now = s.player->transform().position();
+            if (s.rider->riderState == 3) worstJump = Vec3::Distance(now, last);
+            last = now;
+        }
+        ASSERT_EQ(s.rider->riderState, 3);
+        EXPECT_LT(lastGap, 0.01f) << "m off the seat in the last frame of the mount";
+        EXPECT_LT(worstJump, 0.01f) << "m jumped as the ride began";
+    }
+}
+
 }  // namespace
 }  // namespace sawari
 
