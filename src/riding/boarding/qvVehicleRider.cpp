@@ -9,8 +9,8 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
-#include "platform/packages/character/Bones.h"
 #include "platform/packages/character/HeadTrack.h"
+#include "platform/packages/character/Inventory.h"
 #include "platform/packages/character/Ragdoll.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
@@ -139,7 +139,7 @@ Routine qvVehicleRider::StartRoutine() {
         oldHeadTrackAimingBodyWeight = h->aimingBodyWeight;
     }
     if (tpInput->tpCamera) characterCamera = tpInput->tpCamera->GetComponent<Camera>();
-    if (Transform* inventory = FindBone(transform(), "Inventory")) {
+    if (Inventory* inventory = GetComponentInChildren<Inventory>(true)) {
         if (Camera* cam = inventory->gameObject().GetComponentInChildren<Camera>()) {
             inventoryCamera = cam;
             oldCullingMask = cam->cullingMask;

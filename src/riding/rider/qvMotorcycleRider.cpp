@@ -7,8 +7,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Time.h"
-#include "platform/packages/character/Bones.h"
 #include "platform/packages/character/HeadTrack.h"
+#include "platform/packages/character/Inventory.h"
 #include "platform/packages/character/Ragdoll.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
@@ -76,8 +76,8 @@ Routine qvMotorcycleRider::StartRoutine() {
     cc->onReceiveDamage.AddListener(this, &qvMotorcycleRider::onReceiveDamage);
     ragdoll = GetComponent<Ragdoll>();
     headTrack = GetComponent<HeadTrack>();
-    if (Transform* inventory = FindBone(transform(), "Inventory")) {
-        if (Transform* parent = inventory->parent()) {
+    if (Inventory* inventory = GetComponentInChildren<Inventory>(true)) {
+        if (Transform* parent = inventory->transform().parent()) {
             if (Camera* cam = parent->gameObject().GetComponentInChildren<Camera>()) {
                 inventoryCamera = cam;
                 cam->cullingMask |= static_cast<uint32_t>(targetLayerMask);
@@ -301,7 +301,7 @@ void qvMotorcycleRider::EnterActionState() {
     }
     if (Camera* cam = inventoryCamera.get()) {
         Transform& t = cam->transform();
-        oldInventoryCameraY = t.position().y;
+        oldInventoryCameraY = t.localPosition().y;  // given back as a local height
         float y =
             vcInput && vcInput->vc ? vcInput->vc->inventoryCameraPosition : t.localPosition().y;
         t.SetLocalPosition({t.localPosition().x, y, t.localPosition().z});

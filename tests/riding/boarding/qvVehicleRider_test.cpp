@@ -13,9 +13,11 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/character/HeadTrack.h"
+#include "platform/packages/character/Inventory.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "riding/boarding/SeatSteps.h"
 #include "riding/boarding/qvCarAssistant.h"
 #include "riding/character/qvThirdPersonController.h"
@@ -232,6 +234,33 @@ TEST(VehicleRider, ARideRestoresEverySavedSetting) {
     EXPECT_EQ(s.rider->VehicleRidingModeState(), VehicleRidingMode::None);
     EXPECT_FALSE(s.cc->IsVehicleRiderOnAction());
     EXPECT_EQ(s.cc->RidingVehicleType(), 0);
+}
+
+// The inventory preview camera is found by the inventory component, whatever its object is
+// called: seated it takes the seat's pose, standing outside it is back where it was.
+TEST(VehicleRider, TheInventoryCameraIsFoundByItsComponent) {
+    test::TestWorld world;
+    RegisterGameLayers();
+    world.CreateGround(200);
+    world.scene().Instantiate(VehicleCameraTemplate());
+    GameObject& car = world.scene().Instantiate(CarTemplate(), {0, 0.02f, 0}, Quat::identity);
+    VehicleEntrySeat& seat = car.GetComponent<qvCarAssistant>()->entryList[0]->seatList[0];
+    seat.inventoryCameraLocalPosition = {0, 0.5f, 2};
+    GameObject& player =
+        world.scene().Instantiate(CharacterTemplate(), {-1.5f, 0, 0.05f}, Quat::Euler(0, 90, 0));
+    GameObject& bag = world.Create("Bag", &player.transform());
+    bag.AddComponent<Inventory>();
+    GameObject& eye = world.Create("PreviewCamera", &bag.transform());
+    eye.transform().SetLocalPosition({0.2f, 1.1f, 1.5f});
+    eye.AddComponent<Camera>();
+    CreateCharacterCamera(world.scene(), player);
+    world.Simulate(1.0f);
+    auto& rider = *player.GetComponent<qvVehicleRider>();
+    ASSERT_TRUE(test::TapIn(world, rider));
+    EXPECT_LT(Vec3::Distance(eye.transform().localPosition(), seat.inventoryCameraLocalPosition),
+              1e-5f);
+    ASSERT_TRUE(test::TapOut(world, rider));
+    EXPECT_LT(Vec3::Distance(eye.transform().localPosition(), {0.2f, 1.1f, 1.5f}), 1e-5f);
 }
 
 TEST(VehicleRider, LeavesTheCarSeatStraightForTheMotorcycle) {

@@ -4,7 +4,9 @@
 
 #include "game/HumanoidTemplate.h"
 #include "platform/packages/character/Bones.h"
+#include "platform/packages/character/Inventory.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/HumanoidFigure.h"
 #include "riding/rider/RiderFixture.h"
 
@@ -342,6 +344,39 @@ TEST(RiderAnimations, AFarMountArrivesOnTheSeatWithoutAJump) {
         ASSERT_EQ(s.rider->riderState, 3);
         EXPECT_LT(lastGap, 0.01f) << "m off the seat in the last frame of the mount";
         EXPECT_LT(worstJump, 0.01f) << "m jumped as the ride began";
+    }
+}
+
+// The inventory preview camera is found by the inventory component whatever its object is
+// called, sits at the machine's height while riding and comes back where it was after each
+// ride (it used to be given a world height back as a local one and climb every ride).
+TEST(RiderRide, TheInventoryCameraComesBackWhereItWasAfterEveryRide) {
+    for (const char* name : {"Inventory", "Bag"}) {
+        SCOPED_TRACE(name);
+        Camera* preview = nullptr;
+        Template character = [&preview, name](Scene& scene) -> GameObject& {
+            GameObject& root = CharacterTemplate()(scene);
+            GameObject& bag = scene.CreateObject(name, &root.transform());
+            bag.AddComponent<Inventory>();
+            GameObject& eye = scene.CreateObject("PreviewCamera", &root.transform());
+            eye.transform().SetLocalPosition({0.2f, 1.1f, 1.5f});
+            preview = &eye.AddComponent<Camera>();
+            return root;
+        };
+        RiderScene s({-1.8f, 0, -0.25f}, 200, character);
+        ASSERT_NE(preview, nullptr);
+        Transform& t = preview->transform();
+        for (int ride = 0; ride < 2; ++ride) {
+            SCOPED_TRACE(ride);
+            ASSERT_TRUE(s.Mount());
+            EXPECT_FLOAT_EQ(t.localPosition().y, s.bike->inventoryCameraPosition);
+            s.world.Simulate(0.5f);
+            ASSERT_TRUE(s.Dismount());
+            EXPECT_NEAR(t.localPosition().y, 1.1f, 1e-5f);
+            EXPECT_NEAR(t.localPosition().x, 0.2f, 1e-5f);
+            EXPECT_NEAR(t.localPosition().z, 1.5f, 1e-5f);
+            s.world.Simulate(2);  // the machine is held again and free to get on
+        }
     }
 }
 
