@@ -36,6 +36,15 @@ Quaternion LevelLook(const Vector3& forward) {
     if (Vec3::Magnitude(f) <= 0.00001f) return Quat::identity;
     return Quat::LookRotation(Vec3::Normalize(f), Vec3::up);
 }
+
+// A path the scene gave the seat: an unset one is a single point repeated.
+bool HasOwnPath(const qvCatmullRom& spline) {
+    if (spline.splinePoints.empty()) return false;
+    for (const Vector3& p : spline.controlPoints) {
+        if (Vec3::SqrMagnitude(p - spline.controlPoints.front()) > 1e-8f) return true;
+    }
+    return false;
+}
 }  // namespace
 
 qvVehicleRider::qvVehicleRider()
@@ -347,8 +356,9 @@ void qvVehicleRider::AnimatePhase(bool enter) {
     if (info.IsName(seatState)) {
         seat->isPlayingAnimation = true;
         float u = Mathf::Clamp01(t);
-        // Seats with a path follow it; a seat without one is root-matched to where it ends.
-        if (IsMultiSeat() || !seat->spline.splinePoints.empty()) {
+        // Seats with a path of their own follow it; a seat without one (an unset path is one
+        // point repeated) is root-matched straight to the seat.
+        if (HasOwnPath(seat->spline)) {
             MatchTarget(enter, u);
         } else if (enter) {
             MatchTarget(*a, seat->seat->position(), seat->seat->rotation(), seat->seat.get(), u,

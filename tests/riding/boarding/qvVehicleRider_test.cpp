@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,31 @@ TEST(VehicleRider, GettingInFollowsTheSeatPathAndEndsOnTheSeat) {
     EXPECT_LT(Vec3::Distance(a.GetIKPosition(AvatarIKGoal::LeftHand),
                              s.DriverSeat().ikLeftHand->position()),
               1e-4f);
+}
+
+// A seat whose path was never set is matched straight from the door to the seat: it used to
+// "follow" the unset path (one point at car-local (0, 1, 0)) and jump into the middle of the
+// car, 1 m up, as the enter animation began.
+TEST(VehicleRider, ASeatWithoutItsOwnPathIsMatchedStraightToTheSeat) {
+    CarRiderScene s;
+    s.DriverSeat().spline = qvCatmullRom{};
+    const Vector3 unset = s.car->transform().TransformPoint({0, 1, 0});
+    Vector3 last = s.player->transform().position();
+    float worstStep = 0, closestToUnset = 100;
+    s.world.input().TapKey("E");
+    for (int i = 0; i < 300 && s.rider->VehicleRiderState() != State::Riding; ++i) {
+        s.world.Step();
+        Vector3 now = s.player->transform().position();
+        worstStep = std::max(worstStep, Vec3::Distance(now, last));
+        if (s.rider->VehicleRiderState() == State::Enter)
+            closestToUnset = std::min(closestToUnset, Vec3::Distance(now, unset));
+        last = now;
+    }
+    ASSERT_EQ(s.rider->VehicleRiderState(), State::Riding);
+    EXPECT_LT(worstStep, 0.1f) << "m in one frame";
+    EXPECT_GT(closestToUnset, 0.3f) << "m from the unset path's point";
+    EXPECT_LT(Vec3::Distance(s.player->transform().position(), s.DriverSeat().seat->position()),
+              0.01f);
 }
 
 TEST(VehicleRider, RefusedExitsLeaveTheRiderSeated) {
