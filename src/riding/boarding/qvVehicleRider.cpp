@@ -613,7 +613,11 @@ void qvVehicleRider::RestoreSettings() {
         SetCapsuleEnable(c, true);
     }
     if (tpInput && tpInput->tpCamera) {
-        tpInput->tpCamera->ResetState();
+        ThirdPersonCamera& camera = *tpInput->tpCamera;
+        camera.ResetState();
+        // It kept the view from before the ride, which faced the car: behind the character as
+        // it stands up, the first push forward walks away from the door.
+        camera.SetOrbit(transform().eulerAngles().y, camera.pitch());
         tpInput->SetLockCameraInput(false);
     }
 }

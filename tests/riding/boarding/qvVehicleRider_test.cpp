@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/render/Camera.h"
 #include "riding/boarding/SeatSteps.h"
 #include "riding/boarding/qvCarAssistant.h"
+#include "riding/character/qvThirdPersonCamera.h"
 #include "riding/character/qvThirdPersonController.h"
 #include "riding/character/qvThirdPersonInput.h"
 #include "riding/rider/qvMotorcycleRiderBasic.h"
@@ -287,6 +289,24 @@ TEST(VehicleRider, TheInventoryCameraIsFoundByItsComponent) {
               1e-5f);
     ASSERT_TRUE(test::TapOut(world, rider));
     EXPECT_LT(Vec3::Distance(eye.transform().localPosition(), {0.2f, 1.1f, 1.5f}), 1e-5f);
+}
+
+// Out of the car, the on-foot camera is behind the character as it stands up, so the first
+// push forward walks away from the door. It used to come back where it was before the ride,
+// in front of the character, and walk it back into the door (0.09 m closer in 2 s).
+TEST(VehicleRider, GettingOutTheCameraIsBehindTheCharacter) {
+    CarRiderScene s;
+    auto& camera = *s.player->GetComponent<qvThirdPersonInput>()->tpCamera;
+    ASSERT_TRUE(s.GetIn());
+    ASSERT_TRUE(s.GetOut());
+    float facing = s.player->transform().eulerAngles().y;
+    EXPECT_LT(std::fabs(Mathf::DeltaAngle(camera.yaw(), facing)), 10) << "degrees off behind";
+    Vector3 door = s.car->transform().position();
+    float before = Vec3::Distance(s.player->transform().position(), door);
+    s.world.input().SetAxis("Vertical", 1);
+    s.world.Simulate(2);
+    EXPECT_GT(Vec3::Distance(s.player->transform().position(), door), before + 1)
+        << "m walked away from the car";
 }
 
 TEST(VehicleRider, LeavesTheCarSeatStraightForTheMotorcycle) {
