@@ -309,6 +309,20 @@ TEST(VehicleRider, GettingOutTheCameraIsBehindTheCharacter) {
         << "m walked away from the car";
 }
 
+// A parked car, its brakes held, is not shoved aside by a character walking into its side.
+// It used to slide 0.24 m in 3 s.
+TEST(VehicleRider, AParkedCarIsNotShovedByAWalkingCharacter) {
+    CarRiderScene s;
+    Vector3 parked = s.car->transform().position();
+    s.world.input().SetAxis("Vertical", 1);
+    s.world.Simulate(3);
+    EXPECT_LT(s.player->transform().position().x, -0.8f) << "stopped at the car's side";
+    EXPECT_GT(s.player->transform().position().x, -1.3f) << "walked up against it";
+    Vector3 moved = s.car->transform().position() - parked;
+    moved.y = 0;
+    EXPECT_LT(Vec3::Magnitude(moved), 0.01f) << "m the car was shoved";
+}
+
 TEST(VehicleRider, LeavesTheCarSeatStraightForTheMotorcycle) {
     CarRiderScene s;
     MotorcycleGrounds grounds = MakeMotorcycleGrounds();
