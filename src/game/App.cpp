@@ -64,6 +64,8 @@ bool SceneFileSandbox(const std::string& file, Sandbox& out) {
 
 int RunApp(const Options& options) {
     RegisterGameLayers();
+    // The per-frame diagnostics stay out of the player's log unless asked for.
+    Debug::SetLogFileLevel(options.logDebug ? LogLevel::Info : LogLevel::Warning);
     if (!options.logFile.empty() && !Debug::SetLogFile(options.logFile)) {
         std::fprintf(stderr, "sawari: cannot open log file '%s'\n",
                      Debug::Escape(options.logFile).c_str());
