@@ -17,6 +17,7 @@
 #include "game/RunEnd.h"
 #include "game/RunTape.h"
 #include "game/Sandboxes.h"
+#include "game/SettingsFile.h"
 #include "game/autoplay/AutoplayRun.h"
 #include "game/sandboxes/MissionDemo.h"
 #include "platform/app/WindowedRun.h"
@@ -71,9 +72,10 @@ int RunApp(const Options& options) {
                      Debug::Escape(options.logFile).c_str());
         return 2;
     }
-    // Stored settings: a damaged file is reported and set aside inside Open, never fatal.
-    PlayerPrefs::Open(options.settingsFile.empty() ? Settings::DefaultPath()
-                                                   : options.settingsFile);
+    // Stored settings: a damaged file is reported and set aside inside Open, never fatal. A run
+    // that plays itself keeps to a scratch file unless one is named.
+    SettingsFile settings(options);
+    if (!settings.path().empty()) PlayerPrefs::Open(settings.path());
     // Where the operators publish the remote settings; none means every fetch fails cleanly.
     if (const char* address = std::getenv("SAWARI_REMOTE_CONFIG_URL")) {
         RemoteConfig::Configure(address);
