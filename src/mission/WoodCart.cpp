@@ -12,9 +12,11 @@ using namespace mission;
 
 void WoodCart::Entered(GameObject& other) {
     if (!other.CompareTag("Player")) return;
-    if (logscr* log = Need(logscr::inss, *this, "logscr.inss")) {
-        SetShown(log->HeadLog, false, *log, "HeadLog");
-    }
+    logscr* log = Need(logscr::inss, *this, "logscr.inss");
+    // The cart is there from the hitching on: it takes a log only once the player carries one,
+    // which the dry tree gives only once it is cut.
+    if (!log || !log->HeadLog || !log->HeadLog->activeSelf()) return;
+    SetShown(log->HeadLog, false, *log, "HeadLog");
     SetShown(WoodCartBox, true, *this, "WoodCartBox");
     SetShown(CartTrigger, false, *this, "CartTrigger");
     ShowMessage(*this, MissionText::kNowGetBackToHome);

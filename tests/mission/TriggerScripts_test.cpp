@@ -111,6 +111,35 @@ TEST_F(Triggers, HitchAndLogSetTheirStageWhateverItWas) {
     EXPECT_EQ(s.line(), MissionText::kNowGetBackToHome);
 }
 
+// The cart takes only a log the player carries: walking into it before the dry tree is cut
+// (the cart is there from the hitching on) changes nothing. It used to take the log that was
+// never cut, show the wood in the cart and move on to the garage, skipping the jungle.
+TEST_F(Triggers, TheCartTakesOnlyACarriedLog) {
+    auto& log = s.Obj("WoodLogVolume").AddComponent<logscr>();
+    log.WoodLog = &s.Obj("WoodLog");
+    log.HeadLog = &s.Obj("HeadLog", false);
+    auto& cart = s.Obj("CartVolume").AddComponent<WoodCart>();
+    cart.WoodCartBox = &s.Obj("WoodCartBox", false);
+    cart.CartTrigger = &cart.gameObject();
+    cart.MakeGarageSet = &s.Obj("MakeGarageSet", false);
+    world.Step();
+    s.manager->CurrMissionIndex = 2;
+    s.message->text = "";
+
+    cart.Entered(s.Tagged("Player"));  // the tree still stands, nothing on the head
+    EXPECT_EQ(s.stage(), 2.0f);
+    EXPECT_FALSE(s.Shown("WoodCartBox"));
+    EXPECT_TRUE(s.Shown("CartVolume"));
+    EXPECT_FALSE(s.Shown("MakeGarageSet"));
+    EXPECT_EQ(s.line(), "");
+
+    log.Entered(s.Tagged("Player"));  // the felled log picked up
+    cart.Entered(s.Tagged("Player"));
+    EXPECT_EQ(s.stage(), 2.5f);
+    EXPECT_TRUE(s.Shown("WoodCartBox"));
+    EXPECT_FALSE(s.Shown("HeadLog"));
+}
+
 TEST_F(Triggers, MountButtonComesBackOnEveryStay) {
     auto& seat = s.Obj("BikeVolume").AddComponent<bikesit>();
     seat.BikeButton = &s.Obj("BikeButton", false);

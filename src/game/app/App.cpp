@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/SettingsFile.h"
 #include "game/app/AutoplayRun.h"
 #include "game/app/ControlsHelp.h"
 #include "game/app/HeadlessRun.h"
@@ -18,6 +19,7 @@
 #include "game/content/GameContent.h"
 #include "game/content/Layers.h"
 #include "game/content/Sandboxes.h"
+#include "game/sandboxes/MissionDemo.h"
 #include "game/world/MissionLines.h"
 #include "platform/app/WindowedRun.h"
 #include "platform/core/Log.h"
@@ -64,14 +66,17 @@ bool SceneFileSandbox(const std::string& file, Sandbox& out) {
 
 int RunApp(const Options& options) {
     RegisterGameLayers();
+    // The per-frame diagnostics stay out of the player's log unless asked for.
+    Debug::SetLogFileLevel(options.logDebug ? LogLevel::Info : LogLevel::Warning);
     if (!options.logFile.empty() && !Debug::SetLogFile(options.logFile)) {
         std::fprintf(stderr, "sawari: cannot open log file '%s'\n",
                      Debug::Escape(options.logFile).c_str());
         return 2;
     }
-    // Stored settings: a damaged file is reported and set aside inside Open, never fatal.
-    PlayerPrefs::Open(options.settingsFile.empty() ? Settings::DefaultPath()
-                                                   : options.settingsFile);
+    // Stored settings: a damaged file is reported and set aside inside Open, never fatal. A run
+    // that plays itself keeps to a scratch file unless one is named.
+    SettingsFile settings(options);
+    if (!settings.path().empty()) PlayerPrefs::Open(settings.path());
     // Where the operators publish the remote settings; none means every fetch fails cleanly.
     if (const char* address = std::getenv("SAWARI_REMOTE_CONFIG_URL")) {
         RemoteConfig::Configure(address);

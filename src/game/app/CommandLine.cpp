@@ -44,7 +44,10 @@ std::string UsageText() {
            "  --settings FILE     stored settings file (default: the user's data folder)\n"
            "  --seed N            fix random draws\n"
            "  --screenshot FILE   write a PNG of the last frame\n"
-           "  --log FILE          also write the debug log to FILE\n"
+           "  --log FILE          also write the log to FILE: warnings and errors, and the\n"
+           "                      debug lines with --log-debug; a line repeated frame after\n"
+           "                      frame is written once, then \"... repeated N times\"\n"
+           "  --log-debug         write the debug lines to the --log file too\n"
            "  --autoplay          the game plays its errand chain by itself (any key or pad\n"
            "                      input hands it to you); exits 0 once the car is parked\n"
            "                      in the finished garage; a broken plan file\n"
@@ -97,6 +100,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.settingsFile)) return r;
         } else if (a == "--log") {
             if (!value(o.logFile)) return r;
+        } else if (a == "--log-debug") {
+            o.logDebug = true;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return r;
         } else if (a == "--demo") {

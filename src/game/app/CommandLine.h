@@ -12,6 +12,7 @@ struct Options {
     float seconds = -1;     // < 0: run until quit (windowed) or a default length (headless)
     std::string settingsFile;
     std::string logFile;
+    bool logDebug = false;  // the debug level goes into the log file too
     std::string screenshot;
     std::string demo;
     std::string sceneFile;   // a scene file to run instead of a sandbox

@@ -13,12 +13,42 @@
 
 namespace sawari::Debug {
 namespace {
+// One frame's lines for the file, kept to compare with the next frame's.
+constexpr size_t kFrameLines = 32;  // a frame writing more is never folded
+struct FrameLines {
+    std::pair<LogLevel, std::string> lines[kFrameLines];
+    size_t count = 0;
+    bool overflow = false;
+    void Add(LogLevel level, std::string_view message) {
+        if (count == kFrameLines) {
+            overflow = true;
+            return;
+        }
+        lines[count].first = level;
+        lines[count].second.assign(message);  // reuses its capacity
+        ++count;
+    }
+    void Clear() {
+        count = 0;
+        overflow = false;
+    }
+};
+
 struct LogState {
     LogLevel minimum = LogLevel::Info;
+    LogLevel fileMinimum = LogLevel::Info;
     int file = -1;
     std::string filePath;
     bool writeFailed = false;  // reported once per file
     std::string line;
+    // Folding: this frame's lines so far, the previous frame's, and in how many frames since the
+    // previous one's lines came again. `held` lines of this frame match the previous frame's so
+    // far and are not written yet; once one differs (`diverged`) the rest go out at once.
+    FrameLines previous, current;
+    size_t held = 0;
+    bool diverged = false;
+    long long repeats = 0;
+    ~LogState();
     std::vector<std::pair<int, std::function<void(LogLevel, std::string_view)>>> listeners;
     int nextId = 1;
     // (owner, key) hashed: a check made every frame finds its key without allocating.
@@ -41,7 +71,8 @@ const char* Prefix(LogLevel l) {
 }
 
 // Non-blocking: a full pipe drops the line instead of stopping the game.
-void WriteToFile(LogState& s, LogLevel level, std::string_view message) {
+void WriteLine(LogState& s, LogLevel level, std::string_view message) {
+    if (s.file < 0) return;
     s.line.assign(Prefix(level));
     s.line.append(message);
     s.line.push_back('\n');
@@ -59,6 +90,73 @@ void WriteToFile(LogState& s, LogLevel level, std::string_view message) {
         }
         done += static_cast<size_t>(n);
     }
+}
+
+void WriteBlock(LogState& s, const FrameLines& block, size_t count) {
+    for (size_t i = 0; i < count; ++i) WriteLine(s, block.lines[i].first, block.lines[i].second);
+}
+
+// Says how often the previous frame's lines came again (once: they are simply written again).
+void FlushRepeats(LogState& s) {
+    if (s.repeats == 1) {
+        WriteBlock(s, s.previous, s.previous.count);
+    } else if (s.repeats > 1) {
+        WriteLine(s, LogLevel::Info, Concat("\u2026 repeated ", s.repeats, " times"));
+    }
+    s.repeats = 0;
+}
+
+// This frame turned out not to repeat the previous one: what it held back goes out now.
+void Diverge(LogState& s) {
+    if (s.diverged) return;
+    s.diverged = true;
+    FlushRepeats(s);
+    WriteBlock(s, s.current, s.held);
+    s.held = 0;
+}
+
+void WriteToFile(LogState& s, LogLevel level, std::string_view message) {
+    if (level < s.fileMinimum) return;
+    size_t at = s.current.count;
+    s.current.Add(level, message);
+    if (!s.diverged && !s.current.overflow && at < s.previous.count &&
+        s.previous.lines[at].first == level && s.previous.lines[at].second == message) {
+        ++s.held;
+        return;
+    }
+    Diverge(s);
+    WriteLine(s, level, message);
+}
+
+void EndFileFrame(LogState& s) {
+    if (s.current.count == 0) return;  // a quiet frame neither repeats nor breaks a run
+    if (!s.diverged && !s.current.overflow && s.held == s.previous.count) {
+        ++s.repeats;
+    } else {
+        Diverge(s);
+        std::swap(s.previous, s.current);
+        if (s.previous.overflow) s.previous.Clear();  // too long to compare with
+    }
+    s.current.Clear();
+    s.held = 0;
+    s.diverged = false;
+}
+
+// Everything still held or counted, written before the file closes.
+void FinishFile(LogState& s) {
+    if (!s.diverged && s.held > 0) {
+        // An unfinished frame that matched so far: it has not repeated yet.
+        Diverge(s);
+    }
+    FlushRepeats(s);
+    s.previous.Clear();
+    s.current.Clear();
+    s.held = 0;
+    s.diverged = false;
+}
+
+LogState::~LogState() {
+    FinishFile(*this);
 }
 }  // namespace
 
@@ -79,8 +177,18 @@ LogLevel MinimumLevel() {
     return State().minimum;
 }
 
+void SetLogFileLevel(LogLevel level) {
+    State().fileMinimum = level;
+}
+
+void EndFrame() {
+    LogState& s = State();
+    if (s.file >= 0) EndFileFrame(s);
+}
+
 bool SetLogFile(const std::string& path) {
     LogState& s = State();
+    FinishFile(s);
     if (s.file >= 0) ::close(s.file);
     s.file = -1;
     s.filePath.clear();

@@ -18,6 +18,12 @@ LogLevel MinimumLevel();
 // Empty path closes the file. Returns false when the file cannot be opened. It is opened without
 // waiting (a fifo nobody reads is refused) and the first failed write is reported on stderr once.
 bool SetLogFile(const std::string& path);
+// Lines below this level stay out of the file (stderr keeps its own minimum). Info by default.
+void SetLogFileLevel(LogLevel level);
+// Ends a frame of the file's lines. A frame that writes exactly the lines of the frame before
+// (a per-frame diagnostic) adds nothing to the file; when the lines change, or the file is
+// closed, one line "… repeated N times" says in how many more frames they came.
+void EndFrame();
 // Listeners see every line, whatever the minimum level; the id removes them.
 int AddListener(std::function<void(LogLevel, std::string_view)> listener);
 void RemoveListener(int id);

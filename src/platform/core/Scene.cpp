@@ -439,6 +439,8 @@ void Scene::Frame(float unscaledSeconds) {
     FlushDestroy();
     CompactLists();
     phases_.Compact();
+    // The log folds a frame whose lines repeat the last frame's.
+    Debug::EndFrame();
 }
 
 void Scene::Step(int frames) {

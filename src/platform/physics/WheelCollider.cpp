@@ -18,6 +18,8 @@ namespace sawari {
 namespace {
 
 constexpr int kMaxWheelsPerBody = 32;
+constexpr float kAnchorSpeed = 0.05f;  // m/s: a held wheel slower than this has stopped
+constexpr float kAnchorSlip = 0.1f;    // m: a held contact dragged further has let go
 
 // kg: how heavy the body feels at `arm` from its centre of mass when pushed along `dir`.
 float EffectiveMass(const btRigidBody& rb, const btVector3& arm, const btVector3& dir) {
@@ -277,6 +279,7 @@ void WheelCollider::Solve(float dt, int groundedWheels, const Vector3& bodyForce
                           const HeldWheels& held) {
     Rigidbody& body = *body_;
     if (!grounded_ || body.isKinematic) {
+        anchored_ = false;
         SpinWheel(*this, angularVelocity_, dt);
         spinAngle_ = Mathf::Repeat(spinAngle_ + angularVelocity_ * dt * Mathf::Rad2Deg, 360.0f);
         return;
@@ -317,6 +320,25 @@ void WheelCollider::Solve(float dt, int groundedWheels, const Vector3& bodyForce
     contact.massY = EffectiveMass(rb, arm, ToBt(sideways)) / static_cast<float>(groundedWheels);
     contact.load = springForce_;
     float speed = std::sqrt(contact.vx * contact.vx + contact.vy * contact.vy);
+    // A held wheel at rest keeps to the spot it stopped on. Contact pushes (a character
+    // walking into the body) reach the tyre only a step late, as speed it then cancels, so
+    // without the spot each step would leave the body a little further off.
+    if (!holding || ground) {
+        anchored_ = false;
+    } else if (!anchored_ && speed < kAnchorSpeed) {
+        anchored_ = true;
+        anchor_ = hit_.point;
+    }
+    if (anchored_) {
+        Vector3 drift = hit_.point - anchor_;
+        drift -= n * glm::dot(drift, n);
+        if (Vec3::Magnitude(drift) > kAnchorSlip) {
+            anchored_ = false;  // dragged off: the tyre let go, it stops anew further on
+        } else {
+            contact.driftX = glm::dot(drift, forward);
+            contact.driftY = glm::dot(drift, sideways);
+        }
+    }
     int steps = speed < speedThreshold_ ? stepsBelow_ : stepsAbove_;
     TyreResult tyre = SolveTyre(*this, contact, angularVelocity_, dt, steps);
 

@@ -117,6 +117,9 @@ private:
     float travel_ = 0;           // m from the top of the travel down to the wheel centre
     float compression_ = 0;      // m the suspension is pushed in from fully out
     float springForce_ = 0;      // N along the suspension this step
+    // Where the contact stopped while the brake holds the wheel on still ground (world).
+    bool anchored_ = false;
+    Vector3 anchor_{0, 0, 0};
 };
 
 }  // namespace sawari

@@ -10,6 +10,7 @@ namespace {
 constexpr float kMinSlipSpeed = 1.0f;    // m/s: slip ratios divide by at least this
 constexpr float kGripBlendStart = 0.5f;  // m/s: below, a tyre holds with its peak grip
 constexpr float kGripBlendEnd = 3.0f;    // m/s: above, the slip curves alone set the force
+constexpr float kDriftReturn = 0.2f;     // share of a held contact's drift taken back per step
 
 float SpinInertia(const WheelCollider& w) {
     return std::max(0.5f * w.mass * w.radius * w.radius, 1e-4f);  // kg·m²
@@ -55,6 +56,7 @@ TyreResult SolveTyre(const WheelCollider& w, const TyreContact& c, float& angula
     const float ex = std::max(fc.extremumSlip, 1e-4f), ey = std::max(sc.extremumSlip, 1e-4f);
 
     float vx = c.vx, vy = c.vy;
+    const float backX = c.driftX * kDriftReturn / dt, backY = c.driftY * kDriftReturn / dt;
     TyreResult out;
     float impulseX = 0, impulseY = 0;
     for (int s = 0; s < steps; ++s) {
@@ -78,11 +80,12 @@ TyreResult SolveTyre(const WheelCollider& w, const TyreContact& c, float& angula
         float limitY = Mathf::Lerp(peakY, curveY, grip);
 
         // The force that ends this sub-step with no sliding, but no more than the tyre gives.
-        float fy = std::clamp(-c.massY * vy / h - c.holdY, -limitY, limitY);
+        // A wheel held at rest aims back toward where it stopped rather than at standing still.
+        float fy = std::clamp(-c.massY * (vy + backY) / h - c.holdY, -limitY, limitY);
         float fx;
         if (locked) {
             // A rolling wheel resists nothing along the ground: the held ones answer for it.
-            fx = std::clamp(-c.massX * vx / h - c.heldX, -limitX, limitX);
+            fx = std::clamp(-c.massX * (vx + backX) / h - c.heldX, -limitX, limitX);
             fx = std::clamp(fx, -w.brakeTorque / r, w.brakeTorque / r);
         } else {
             // The ground turns the wheel as it pushes the body: both masses share the slip.

@@ -12,6 +12,9 @@ struct TyreContact {
     float heldX = 0;             // N: its share along forward while the brake holds it
     float massX = 0, massY = 0;  // kg: the body as felt here, per pushing wheel
     float load = 0;              // N: suspension force
+    // m the contact of a wheel held at rest has moved from where it stopped, along forward and
+    // sideways: the tyre takes a share of it back each step.
+    float driftX = 0, driftY = 0;
 };
 
 struct TyreResult {

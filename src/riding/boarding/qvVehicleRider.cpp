@@ -9,8 +9,8 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
-#include "platform/packages/character/Bones.h"
 #include "platform/packages/character/HeadTrack.h"
+#include "platform/packages/character/Inventory.h"
 #include "platform/packages/character/Ragdoll.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
@@ -35,6 +35,15 @@ Quaternion LevelLook(const Vector3& forward) {
     Vector3 f = Vec3::ProjectOnPlane(forward, Vec3::up);
     if (Vec3::Magnitude(f) <= 0.00001f) return Quat::identity;
     return Quat::LookRotation(Vec3::Normalize(f), Vec3::up);
+}
+
+// A path the scene gave the seat: an unset one is a single point repeated.
+bool HasOwnPath(const qvCatmullRom& spline) {
+    if (spline.splinePoints.empty()) return false;
+    for (const Vector3& p : spline.controlPoints) {
+        if (Vec3::SqrMagnitude(p - spline.controlPoints.front()) > 1e-8f) return true;
+    }
+    return false;
 }
 }  // namespace
 
@@ -139,7 +148,7 @@ Routine qvVehicleRider::StartRoutine() {
         oldHeadTrackAimingBodyWeight = h->aimingBodyWeight;
     }
     if (tpInput->tpCamera) characterCamera = tpInput->tpCamera->GetComponent<Camera>();
-    if (Transform* inventory = FindBone(transform(), "Inventory")) {
+    if (Inventory* inventory = GetComponentInChildren<Inventory>(true)) {
         if (Camera* cam = inventory->gameObject().GetComponentInChildren<Camera>()) {
             inventoryCamera = cam;
             oldCullingMask = cam->cullingMask;
@@ -347,8 +356,9 @@ void qvVehicleRider::AnimatePhase(bool enter) {
     if (info.IsName(seatState)) {
         seat->isPlayingAnimation = true;
         float u = Mathf::Clamp01(t);
-        // Seats with a path follow it; a seat without one is root-matched to where it ends.
-        if (IsMultiSeat() || !seat->spline.splinePoints.empty()) {
+        // Seats with a path of their own follow it; a seat without one (an unset path is one
+        // point repeated) is root-matched straight to the seat.
+        if (HasOwnPath(seat->spline)) {
             MatchTarget(enter, u);
         } else if (enter) {
             MatchTarget(*a, seat->seat->position(), seat->seat->rotation(), seat->seat.get(), u,
@@ -603,7 +613,11 @@ void qvVehicleRider::RestoreSettings() {
         SetCapsuleEnable(c, true);
     }
     if (tpInput && tpInput->tpCamera) {
-        tpInput->tpCamera->ResetState();
+        ThirdPersonCamera& camera = *tpInput->tpCamera;
+        camera.ResetState();
+        // It kept the view from before the ride, which faced the car: behind the character as
+        // it stands up, the first push forward walks away from the door.
+        camera.SetOrbit(transform().eulerAngles().y, camera.pitch());
         tpInput->SetLockCameraInput(false);
     }
 }

@@ -13,4 +13,11 @@ void RidingIK::Reach(Animator& animator, AvatarIKGoal goal, const Transform* tar
     animator.SetIKRotation(goal, target->rotation());
 }
 
+void RidingIK::ReleaseAll(Animator& animator) {
+    for (AvatarIKGoal goal : {AvatarIKGoal::LeftHand, AvatarIKGoal::RightHand,
+                              AvatarIKGoal::LeftFoot, AvatarIKGoal::RightFoot}) {
+        Reach(animator, goal, nullptr);
+    }
+}
+
 }  // namespace sawari

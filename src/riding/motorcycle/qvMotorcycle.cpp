@@ -24,6 +24,8 @@ namespace {
 constexpr float kKmhPerMs = 3.6f;
 // Share of the full brake torque that drags the wheels of a machine whose engine is off.
 constexpr float kCoastBrake = 0.1f;
+// m/s below which a grounded machine nobody rides is held on its brakes where it stands.
+constexpr float kParkedSpeed = 0.2f;
 // s an overturned machine lies still, with nobody on it, before it is stood up again.
 constexpr float kLieStillBeforeRighting = 2.0f;
 // s a machine left loose on its wheels or side may rock in place before it is stood up.
@@ -86,6 +88,7 @@ void qvMotorcycle::UpdateMotor(float deltaTime) {
         RightWhenLeftLying(deltaTime);
         // The stabiliser waits for the ground: keep reading it while the machine coasts.
         SenseGround();
+        BrakeWhenLeft();
         return;
     }
     CheckHealth();
@@ -100,6 +103,21 @@ void qvMotorcycle::UpdateMotor(float deltaTime) {
     UpdateDownForce();
     UpdateAirControl(deltaTime);
     StaminaRecovery(deltaTime);
+    BrakeWhenLeft();
+}
+
+void qvMotorcycle::BrakeWhenLeft() {
+    if (rider || !rb || rb->isKinematic) return;
+    // The drag alone cannot hold a slope: left at rest it is parked on full brakes, left
+    // moving it coasts on the drag until it is nearly stopped.
+    const bool atRest = isGrounded && Vec3::Magnitude(rb->velocity()) < kParkedSpeed;
+    if (!atRest && isEngineOn) return;  // the stop clip still plays: the drive rule brakes
+    const float torque = (atRest ? 1.0f : kCoastBrake) * maxBrakeTorque;
+    for (auto& wheel : wheelList) {
+        if (!wheel) continue;
+        if (wheel->hasPower) wheel->ApplyMotorTorque(0);
+        if (wheel->hasBrake || (atRest && wheel->hasHandbrake)) wheel->ApplyBrakeTorque(torque);
+    }
 }
 
 void qvMotorcycle::UpdateEngine(float deltaTime) {

@@ -58,6 +58,8 @@ private:
     void ShowSpeedometer(bool show);
     // The ground check from the wheels' contacts, while the engine is off.
     void SenseGround();
+    // Nobody on it: held where it stands once at rest, a light drag while it still moves.
+    void BrakeWhenLeft();
     // An overturned machine left lying with nobody on it is put back on its wheels once it
     // has lain still a moment, and so is one left rocking where it fell; otherwise it could
     // never be ridden again.

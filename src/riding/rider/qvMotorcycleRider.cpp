@@ -7,8 +7,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Time.h"
-#include "platform/packages/character/Bones.h"
 #include "platform/packages/character/HeadTrack.h"
+#include "platform/packages/character/Inventory.h"
 #include "platform/packages/character/Ragdoll.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
@@ -17,6 +17,7 @@
 #include "riding/character/qvThirdPersonController.h"
 #include "riding/character/qvThirdPersonInput.h"
 #include "riding/common/qvVehicleRiderLink.h"
+#include "riding/common/RidingIK.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleInput.h"
 
@@ -44,6 +45,13 @@ void qvMotorcycleRider::SetRiderState(int value) {
         a->SetInteger(riderStateHash, value);
 }
 
+void qvMotorcycleRider::ReleaseLimbGoals() {
+    // The IK pass sets goals only while riding: whatever it set last would hold the limbs
+    // where the grips and pegs were.
+    qvThirdPersonController* cc = character();
+    if (Animator* a = cc ? cc->animator.get() : nullptr) RidingIK::ReleaseAll(*a);
+}
+
 void qvMotorcycleRider::Awake() {
     // No "Vehicle" layer in the scene: nothing can be found to get on.
     int vehicle = Layers::NameToLayer("Vehicle");
@@ -68,8 +76,8 @@ Routine qvMotorcycleRider::StartRoutine() {
     cc->onReceiveDamage.AddListener(this, &qvMotorcycleRider::onReceiveDamage);
     ragdoll = GetComponent<Ragdoll>();
     headTrack = GetComponent<HeadTrack>();
-    if (Transform* inventory = FindBone(transform(), "Inventory")) {
-        if (Transform* parent = inventory->parent()) {
+    if (Inventory* inventory = GetComponentInChildren<Inventory>(true)) {
+        if (Transform* parent = inventory->transform().parent()) {
             if (Camera* cam = parent->gameObject().GetComponentInChildren<Camera>()) {
                 inventoryCamera = cam;
                 cam->cullingMask |= static_cast<uint32_t>(targetLayerMask);
@@ -118,8 +126,13 @@ void qvMotorcycleRider::UpdateAnimator(float dt) {
     if (!a || !a->isActiveAndEnabled() || !vcInput) return;
     float k = Mathf::Clamp01(moveInputSmoothDamp * dt);
     inputSmooth += (input - inputSmooth) * k;
-    if (inputSmooth.x > -0.01f && inputSmooth.x < 0.01f) inputSmooth.x = 0;
-    if (inputSmooth.z > -0.01f && inputSmooth.z < 0.01f) inputSmooth.z = 0;
+    // Settles at exactly zero once let go; a small steady stick still builds up (snapping
+    // while it is held would swallow every step of a stick below about 0.17).
+    auto settle = [](float& smooth, float raw) {
+        if (raw > -0.01f && raw < 0.01f && smooth > -0.01f && smooth < 0.01f) smooth = 0;
+    };
+    settle(inputSmooth.x, input.x);
+    settle(inputSmooth.z, input.z);
     a->SetFloat("InputVertical", inputSmooth.z);
     a->SetFloat("InputHorizontal", inputSmooth.x);
 }
@@ -228,6 +241,7 @@ void qvMotorcycleRider::EnterEntry(EntryPoint& entry) {
         cc->isStrafing = false;
     }
     LockCharacterForAction();
+    ReleaseLimbGoals();
     SetRiderState(MotorcycleRiderState::GettingOn);
 }
 
@@ -247,6 +261,7 @@ void qvMotorcycleRider::ExitEntry(bool byRagdoll) {
     if (EntryPoint* entry = entryPoint(); entry && entry->point)
         exitWorldPoint = entry->point->position();
     LockCharacterForAction();
+    ReleaseLimbGoals();
     SetRiderState(byRagdoll ? MotorcycleRiderState::OnFoot : MotorcycleRiderState::GettingOff);
 }
 
@@ -289,7 +304,7 @@ void qvMotorcycleRider::EnterActionState() {
     }
     if (Camera* cam = inventoryCamera.get()) {
         Transform& t = cam->transform();
-        oldInventoryCameraY = t.position().y;
+        oldInventoryCameraY = t.localPosition().y;  // given back as a local height
         float y =
             vcInput && vcInput->vc ? vcInput->vc->inventoryCameraPosition : t.localPosition().y;
         t.SetLocalPosition({t.localPosition().x, y, t.localPosition().z});
@@ -325,6 +340,7 @@ void qvMotorcycleRider::ExitActionState(bool byRagdoll) {
         }
     }
     SetRiderCapsuleCollider();
+    ReleaseLimbGoals();
     if (HeadTrack* h = headTrack.get()) {
         h->strafeBodyWeight = oldHeadTrackStrafeBodyWeight;
         h->aimingBodyWeight = oldHeadTrackAimingBodyWeight;

@@ -142,6 +142,7 @@ protected:
     virtual Routine StartRoutine();
     // The character's locks and body for an action (getting on or off) or for walking again.
     void LockCharacterForAction();
+    void ReleaseLimbGoals();
 };
 
 }  // namespace sawari

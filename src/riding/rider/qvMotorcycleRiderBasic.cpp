@@ -176,12 +176,14 @@ void qvMotorcycleRiderBasic::EvaluateToTargetPosition(float t) {
         target = exitWorldPoint;
     }
     Vector3 r = anim ? anim->rootPosition() : transform().position();
+    // Once a curve has reached 1 the root stays on the target: a clip's own root motion
+    // after that (the far mounts have some) would carry it off and pop it back at the end.
     if (a < 1) {
         finishMatchXZPosition = true;
         float f = Mathf::Clamp01(a);
         r.x += f * (target.x - r.x);
         r.z += f * (target.z - r.z);
-    } else if (finishMatchXZPosition) {
+    } else {
         finishMatchXZPosition = false;
         r.x = target.x;
         r.z = target.z;
@@ -191,7 +193,7 @@ void qvMotorcycleRiderBasic::EvaluateToTargetPosition(float t) {
         if (riderState == MotorcycleRiderState::GettingOn)
             r.y += farGetInYCurve.Evaluate(t) * enterDistanceProportion;
         finishMatchYPosition = true;
-    } else if (finishMatchYPosition) {
+    } else {
         finishMatchYPosition = false;
         r.y = target.y;
     }

@@ -96,6 +96,35 @@ TEST_F(Car, HoldsOnATenDegreeSlopeWithTheHandBrake) {
     EXPECT_LT(Vec3::Distance(car.transform().position(), parked), 0.02f);
 }
 
+// Someone at the wheel pressing nothing: the car stays where it stands on a hill, either way
+// up, and drives off at the first touch of the pedal. It used to roll back 2.33 m in 3 s on 5°
+// (6.10 m on 10°), past the speed a driver may get out at.
+TEST_F(Car, SomeoneAtTheWheelPressingNothingStaysOnAHill) {
+    for (float slope : {5.0f, 10.0f, -10.0f}) {  // nose up, nose up steeper, nose down
+        SCOPED_TRACE(testing::Message() << slope << " degrees");
+        test::TestWorld hill;
+        const Quaternion tilt = Quat::Euler(-slope, 0, 0);
+        GameObject& ramp = hill.Create("Ramp");
+        ramp.transform().SetRotation(tilt);
+        ramp.AddComponent<BoxCollider>().SetSize({40, 1, 200});
+        ramp.transform().SetPosition(tilt * Vector3(0, -0.5f, 0));
+        GameObject& root =
+            hill.scene().Instantiate(CarTemplate(), tilt * Vector3(0, 0.05f, 0), tilt);
+        root.GetComponent<qvCarAssistant>()->SetEnabled(false);
+        CarController& car = *root.GetComponent<CarController>();
+        car.canControl = true;
+        car.StartEngine();
+        hill.Simulate(0.5f);  // on the springs
+        Vector3 sat = car.transform().position();
+        hill.Simulate(3.0f);
+        EXPECT_LT(Vec3::Distance(car.transform().position(), sat), 0.02f) << "m in 3 s";
+        hill.input().SetAxis("Vertical", 1);
+        hill.Simulate(3.0f);
+        float ahead = Vec3::Dot(car.transform().position() - sat, car.transform().forward());
+        EXPECT_GT(ahead, 2) << "m driven forward once the pedal is pressed";
+    }
+}
+
 TEST_F(Car, SteeringNarrowsWithSpeed) {
     world.CreateGround(1000);
     CarController& car = Spawn();

@@ -6,6 +6,8 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
@@ -81,6 +83,95 @@ TEST(Log, LevelsGoToTheFileWithPrefixes) {
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "stage 0.5\nwarning: [Tarn-VehicleRider] no seat\nerror: broken\n");
     EXPECT_FALSE(Debug::SetLogFile("/nonexistent-dir/x/log.txt"));
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A frame whose lines repeat the frame before adds nothing to the file; when the lines change
+// or the file closes, one line says how many more frames they came in. A windowed run's log
+// used to get 4,446 lines of "0" in 4,446 frames.
+TEST(Log, FramesRepeatingTheirLinesAreFoldedInTheFile) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<std::string>> frames;  // {lines, frame count as the last}
+        std::string file;
+    };
+    auto times = [](std::vector<std::string> lines, int n) {
+        return std::vector<std::vector<std::string>>(static_cast<size_t>(n), lines);
+    };
+    auto join = [](std::vector<std::vector<std::string>> a,
+                   const std::vector<std::vector<std::string>>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const Case cases[] = {
+        {"one line every frame", times({"0"}, 100), "0\n\u2026 repeated 99 times\n"},
+        {"two lines every frame", times({"0.5", "3"}, 50), "0.5\n3\n\u2026 repeated 49 times\n"},
+        {"the line changes", join(times({"1"}, 10), times({"2"}, 10)),
+         "1\n\u2026 repeated 9 times\n2\n\u2026 repeated 9 times\n"},
+        {"once again is written again", times({"a"}, 2), "a\na\n"},
+        {"a longer frame", join(times({"a"}, 3), times({"a", "b"}, 1)),
+         "a\n\u2026 repeated 2 times\na\nb\n"},
+        {"a shorter frame", join(times({"a", "b"}, 3), times({"a"}, 1)),
+         "a\nb\n\u2026 repeated 2 times\na\n"},
+        {"quiet frames keep the run", join(join(times({"x"}, 2), times({}, 3)), times({"x"}, 2)),
+         "x\n\u2026 repeated 3 times\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestWorld world;
+        test::TempDir dir;
+        std::string path = dir / "log.txt";
+        ASSERT_TRUE(Debug::SetLogFile(path));
+        for (const auto& frame : c.frames) {
+            for (const std::string& line : frame) Debug::Log(line);
+            Debug::EndFrame();
+        }
+        Debug::SetLogFile("");
+        EXPECT_EQ(ReadAll(path), c.file);
+        EXPECT_EQ(world.log().size(), [&] {
+            size_t n = 0;
+            for (const auto& f : c.frames) n += f.size();
+            return n;
+        }()) << "listeners still see every line";
+    }
+}
+
+// Every frame of a scene ends the log's frame: a component's per-frame line is folded.
+class SaysZero final : public Behaviour {
+public:
+    void Update() override { Debug::Log(0); }
+};
+
+TEST(Log, ASceneFrameEndsTheLogsFrame) {
+    test::TestWorld world;
+    test::TempDir dir;
+    std::string path = dir / "log.txt";
+    ASSERT_TRUE(Debug::SetLogFile(path));
+    world.Spawn<SaysZero>("Zero");
+    world.Step(60);
+    Debug::SetLogFile("");
+    EXPECT_EQ(ReadAll(path), "0\n\u2026 repeated 59 times\n");
+}
+
+// The file can leave out the debug level: warnings and errors still go in.
+TEST(Log, TheFileCanLeaveOutTheDebugLevel) {
+    test::TestWorld world;
+    test::TempDir dir;
+    std::string path = dir / "log.txt";
+    ASSERT_TRUE(Debug::SetLogFile(path));
+    Debug::SetLogFileLevel(LogLevel::Warning);
+    Debug::Log("stage ", 2);
+    Debug::LogWarning("low");
+    Debug::LogError("broken");
+    Debug::SetLogFileLevel(LogLevel::Info);
+    Debug::SetLogFile("");
+    EXPECT_EQ(ReadAll(path), "warning: low\nerror: broken\n");
 }
 
 TEST(Log, AFifoWithoutReaderIsRefusedInsteadOfWaitedFor) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,11 +15,14 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/character/HeadTrack.h"
+#include "platform/packages/character/Inventory.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "riding/boarding/SeatSteps.h"
 #include "riding/boarding/qvCarAssistant.h"
+#include "riding/character/qvThirdPersonCamera.h"
 #include "riding/character/qvThirdPersonController.h"
 #include "riding/character/qvThirdPersonInput.h"
 #include "riding/rider/qvMotorcycleRiderBasic.h"
@@ -104,6 +109,31 @@ TEST(VehicleRider, GettingInFollowsTheSeatPathAndEndsOnTheSeat) {
     EXPECT_LT(Vec3::Distance(a.GetIKPosition(AvatarIKGoal::LeftHand),
                              s.DriverSeat().ikLeftHand->position()),
               1e-4f);
+}
+
+// A seat whose path was never set is matched straight from the door to the seat: it used to
+// "follow" the unset path (one point at car-local (0, 1, 0)) and jump into the middle of the
+// car, 1 m up, as the enter animation began.
+TEST(VehicleRider, ASeatWithoutItsOwnPathIsMatchedStraightToTheSeat) {
+    CarRiderScene s;
+    s.DriverSeat().spline = qvCatmullRom{};
+    const Vector3 unset = s.car->transform().TransformPoint({0, 1, 0});
+    Vector3 last = s.player->transform().position();
+    float worstStep = 0, closestToUnset = 100;
+    s.world.input().TapKey("E");
+    for (int i = 0; i < 300 && s.rider->VehicleRiderState() != State::Riding; ++i) {
+        s.world.Step();
+        Vector3 now = s.player->transform().position();
+        worstStep = std::max(worstStep, Vec3::Distance(now, last));
+        if (s.rider->VehicleRiderState() == State::Enter)
+            closestToUnset = std::min(closestToUnset, Vec3::Distance(now, unset));
+        last = now;
+    }
+    ASSERT_EQ(s.rider->VehicleRiderState(), State::Riding);
+    EXPECT_LT(worstStep, 0.1f) << "m in one frame";
+    EXPECT_GT(closestToUnset, 0.3f) << "m from the unset path's point";
+    EXPECT_LT(Vec3::Distance(s.player->transform().position(), s.DriverSeat().seat->position()),
+              0.01f);
 }
 
 TEST(VehicleRider, RefusedExitsLeaveTheRiderSeated) {
@@ -232,6 +262,65 @@ TEST(VehicleRider, ARideRestoresEverySavedSetting) {
     EXPECT_EQ(s.rider->VehicleRidingModeState(), VehicleRidingMode::None);
     EXPECT_FALSE(s.cc->IsVehicleRiderOnAction());
     EXPECT_EQ(s.cc->RidingVehicleType(), 0);
+}
+
+// The inventory preview camera is found by the inventory component, whatever its object is
+// called: seated it takes the seat's pose, standing outside it is back where it was.
+TEST(VehicleRider, TheInventoryCameraIsFoundByItsComponent) {
+    test::TestWorld world;
+    RegisterGameLayers();
+    world.CreateGround(200);
+    world.scene().Instantiate(VehicleCameraTemplate());
+    GameObject& car = world.scene().Instantiate(CarTemplate(), {0, 0.02f, 0}, Quat::identity);
+    VehicleEntrySeat& seat = car.GetComponent<qvCarAssistant>()->entryList[0]->seatList[0];
+    seat.inventoryCameraLocalPosition = {0, 0.5f, 2};
+    GameObject& player =
+        world.scene().Instantiate(CharacterTemplate(), {-1.5f, 0, 0.05f}, Quat::Euler(0, 90, 0));
+    GameObject& bag = world.Create("Bag", &player.transform());
+    bag.AddComponent<Inventory>();
+    GameObject& eye = world.Create("PreviewCamera", &bag.transform());
+    eye.transform().SetLocalPosition({0.2f, 1.1f, 1.5f});
+    eye.AddComponent<Camera>();
+    CreateCharacterCamera(world.scene(), player);
+    world.Simulate(1.0f);
+    auto& rider = *player.GetComponent<qvVehicleRider>();
+    ASSERT_TRUE(test::TapIn(world, rider));
+    EXPECT_LT(Vec3::Distance(eye.transform().localPosition(), seat.inventoryCameraLocalPosition),
+              1e-5f);
+    ASSERT_TRUE(test::TapOut(world, rider));
+    EXPECT_LT(Vec3::Distance(eye.transform().localPosition(), {0.2f, 1.1f, 1.5f}), 1e-5f);
+}
+
+// Out of the car, the on-foot camera is behind the character as it stands up, so the first
+// push forward walks away from the door. It used to come back where it was before the ride,
+// in front of the character, and walk it back into the door (0.09 m closer in 2 s).
+TEST(VehicleRider, GettingOutTheCameraIsBehindTheCharacter) {
+    CarRiderScene s;
+    auto& camera = *s.player->GetComponent<qvThirdPersonInput>()->tpCamera;
+    ASSERT_TRUE(s.GetIn());
+    ASSERT_TRUE(s.GetOut());
+    float facing = s.player->transform().eulerAngles().y;
+    EXPECT_LT(std::fabs(Mathf::DeltaAngle(camera.yaw(), facing)), 10) << "degrees off behind";
+    Vector3 door = s.car->transform().position();
+    float before = Vec3::Distance(s.player->transform().position(), door);
+    s.world.input().SetAxis("Vertical", 1);
+    s.world.Simulate(2);
+    EXPECT_GT(Vec3::Distance(s.player->transform().position(), door), before + 1)
+        << "m walked away from the car";
+}
+
+// A parked car, its brakes held, is not shoved aside by a character walking into its side.
+// It used to slide 0.24 m in 3 s.
+TEST(VehicleRider, AParkedCarIsNotShovedByAWalkingCharacter) {
+    CarRiderScene s;
+    Vector3 parked = s.car->transform().position();
+    s.world.input().SetAxis("Vertical", 1);
+    s.world.Simulate(3);
+    EXPECT_LT(s.player->transform().position().x, -0.8f) << "stopped at the car's side";
+    EXPECT_GT(s.player->transform().position().x, -1.3f) << "walked up against it";
+    Vector3 moved = s.car->transform().position() - parked;
+    moved.y = 0;
+    EXPECT_LT(Vec3::Magnitude(moved), 0.01f) << "m the car was shoved";
 }
 
 TEST(VehicleRider, LeavesTheCarSeatStraightForTheMotorcycle) {

@@ -145,6 +145,26 @@ TEST(MotorcycleHandling, GettingOnOnASlopeHoldsItUntilTheEngineRuns) {
     EXPECT_FALSE(t.rb->isKinematic) << "let go once the engine runs";
 }
 
+// Braked to rest and left by its rider, the machine stays where it stands on any slope it can
+// be parked on, and can be got on again. On 10° it used to roll 47.7 m in 10 s: the light drag
+// of an engine that is off cannot hold 230 kg there, and the stabiliser never saw it at rest.
+TEST(MotorcycleHandling, LeftAtRestItHoldsWhereItStands) {
+    for (float slope : {0.0f, 5.0f, 10.0f, -10.0f}) {  // flat, gentle, steep, steep nose down
+        SCOPED_TRACE(testing::Message() << slope << " degrees");
+        Track t(slope);
+        t.GetOn();
+        while (!t.vc->isEngineOn) t.world.Step();
+        t.input->ExternalBrakeInput(1);
+        t.world.Simulate(1);
+        ASSERT_LT(t.Speed(), 0.01f) << "braked to rest";
+        t.GetOff();
+        Vector3 left = t.vc->transform().position();
+        t.world.Simulate(10);
+        EXPECT_LT(Vec3::Distance(t.vc->transform().position(), left), 0.02f) << "m in 10 s";
+        EXPECT_TRUE(t.vc->IsAvailableGetOn(t.rider)) << "free to get on again";
+    }
+}
+
 // Left at 30 km/h, the machine rolls to a stop over some metres, with no jump in speed, and is
 // held (made kinematic) only once it is nearly at rest. It used to stop dead a second later.
 TEST(MotorcycleHandling, LeftMovingItCoastsToAStopBeforeItIsHeld) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include "game/characters/HumanoidTemplate.h"
 #include "platform/packages/character/Bones.h"
+#include "platform/packages/character/Inventory.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/HumanoidFigure.h"
 #include "platform/render/Mesh.h"
 #include "riding/rider/RiderFixture.h"
@@ -257,6 +260,129 @@ TEST(RiderPose, HandsOnTheGripsAndFeetOnThePegsWhileThrottling) {
     EXPECT_FLOAT_EQ(a->GetIKPositionWeight(AvatarIKGoal::RightFoot), 0);
     EXPECT_FLOAT_EQ(a->GetIKPositionWeight(AvatarIKGoal::LeftHand), 1);
     EXPECT_FLOAT_EQ(a->GetFloat("InputVertical"), 0);
+}
+
+// Off the machine the limbs are the character's own again: no hand or foot goal keeps its
+// weight after getting off or after being thrown off and getting up.
+TEST(RiderPose, EveryLimbGoalIsReleasedAfterTheRide) {
+    for (bool thrown : {false, true}) {
+        SCOPED_TRACE(thrown ? "thrown off, then up again" : "got off");
+        RiderScene s;
+        Animator* a = s.cc->animator.get();
+        ASSERT_TRUE(s.Mount());
+        s.world.input().SetAxis("Vertical", 0.6f);
+        s.world.Simulate(1.5f);
+        ASSERT_FLOAT_EQ(a->GetIKPositionWeight(AvatarIKGoal::LeftFoot), 1) << "on the pegs";
+        s.world.input().SetAxis("Vertical", 0);
+        if (thrown) {
+            s.bike->transform().SetRotation(Quat::Euler(0, 0, 180));
+            s.world.Simulate(7);
+            ASSERT_FALSE(s.cc->ragdolled);
+        } else {
+            s.bike->rb->SetVelocity(Vec3::zero);
+            ASSERT_TRUE(s.Dismount());
+            s.world.Simulate(0.5f);
+        }
+        ASSERT_EQ(s.rider->riderState, 0);
+        for (AvatarIKGoal g : {AvatarIKGoal::LeftHand, AvatarIKGoal::RightHand,
+                               AvatarIKGoal::LeftFoot, AvatarIKGoal::RightFoot}) {
+            SCOPED_TRACE(static_cast<int>(g));
+            EXPECT_FLOAT_EQ(a->GetIKPositionWeight(g), 0);
+            EXPECT_FLOAT_EQ(a->GetIKRotationWeight(g), 0);
+        }
+    }
+}
+
+// A steady stick of any size moves the rider: a pad stick just past its dead zone (0.15) and
+// a gentler key-board ramp both build up the lean and the tuck, and the feet find the pegs.
+// Snapping to zero near zero used to swallow every step below about 0.17.
+TEST(RiderPose, AGentleSteadyStickReachesTheRidingPose) {
+    const float sticks[] = {0.12f,   // gentle
+                            0.16f,   // just past the pad's dead zone
+                            -0.16f,  // the same to the other side (the lean only: no tuck back)
+                            1.0f};   // full
+    for (float stick : sticks) {
+        SCOPED_TRACE(stick);
+        RiderScene s;
+        ASSERT_TRUE(s.Mount());
+        Animator* a = s.cc->animator.get();
+        s.world.input().SetAxis("Horizontal", stick);
+        s.world.input().SetAxis("Vertical", std::fabs(stick));
+        s.world.Simulate(3);
+        EXPECT_NEAR(s.rider->inputSmooth.x, stick, 0.01f * std::fabs(stick) + 0.001f);
+        EXPECT_NEAR(a->GetFloat("InputHorizontal"), s.rider->inputSmooth.x, 1e-6f);
+        EXPECT_NEAR(a->GetFloat("InputVertical"), std::fabs(stick),
+                    0.01f * std::fabs(stick) + 0.001f);
+        EXPECT_FLOAT_EQ(a->GetIKPositionWeight(AvatarIKGoal::LeftFoot), 1) << "feet on the pegs";
+        // Let go, it settles at exactly zero.
+        s.world.input().SetAxis("Horizontal", 0);
+        s.world.input().SetAxis("Vertical", 0);
+        s.world.Simulate(3);
+        EXPECT_EQ(s.rider->inputSmooth.x, 0);
+        EXPECT_EQ(s.rider->inputSmooth.z, 0);
+    }
+}
+
+// Far mounts with the game's body arrive on the seat: the root is on it when the ride begins
+// and does not jump there (the far clips' own root motion used to carry it 5 cm off).
+TEST(RiderAnimations, AFarMountArrivesOnTheSeatWithoutAJump) {
+    struct Case {
+        const char* what;
+        Vector3 at;
+    };
+    const Case cases[] = {{"far left", {-3.85f, 0, -0.25f}}, {"far right", {3.85f, 0, -0.25f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RiderScene s(c.at, 200, CharacterTemplate(HumanoidTemplate()));
+        s.world.input().TapKey("E");
+        ASSERT_TRUE(s.Until(2, 0.2f));
+        ASSERT_FALSE(s.rider->entryPoint()->isNearGetOn);
+        Vector3 last = s.player->transform().position();
+        float lastGap = -1, worstJump = 0;
+        for (int i = 0; i < 5 * 60 && s.rider->riderState == 2; ++i) {
+            lastGap = Vec3::Distance(s.player->transform().position(), s.Seat());
+            s.world.Step();
+            Vector3 now = s.player->transform().position();
+            if (s.rider->riderState == 3) worstJump = Vec3::Distance(now, last);
+            last = now;
+        }
+        ASSERT_EQ(s.rider->riderState, 3);
+        EXPECT_LT(lastGap, 0.01f) << "m off the seat in the last frame of the mount";
+        EXPECT_LT(worstJump, 0.01f) << "m jumped as the ride began";
+    }
+}
+
+// The inventory preview camera is found by the inventory component whatever its object is
+// called, sits at the machine's height while riding and comes back where it was after each
+// ride (it used to be given a world height back as a local one and climb every ride).
+TEST(RiderRide, TheInventoryCameraComesBackWhereItWasAfterEveryRide) {
+    for (const char* name : {"Inventory", "Bag"}) {
+        SCOPED_TRACE(name);
+        Camera* preview = nullptr;
+        Template character = [&preview, name](Scene& scene) -> GameObject& {
+            GameObject& root = CharacterTemplate()(scene);
+            GameObject& bag = scene.CreateObject(name, &root.transform());
+            bag.AddComponent<Inventory>();
+            GameObject& eye = scene.CreateObject("PreviewCamera", &root.transform());
+            eye.transform().SetLocalPosition({0.2f, 1.1f, 1.5f});
+            preview = &eye.AddComponent<Camera>();
+            return root;
+        };
+        RiderScene s({-1.8f, 0, -0.25f}, 200, character);
+        ASSERT_NE(preview, nullptr);
+        Transform& t = preview->transform();
+        for (int ride = 0; ride < 2; ++ride) {
+            SCOPED_TRACE(ride);
+            ASSERT_TRUE(s.Mount());
+            EXPECT_FLOAT_EQ(t.localPosition().y, s.bike->inventoryCameraPosition);
+            s.world.Simulate(0.5f);
+            ASSERT_TRUE(s.Dismount());
+            EXPECT_NEAR(t.localPosition().y, 1.1f, 1e-5f);
+            EXPECT_NEAR(t.localPosition().x, 0.2f, 1e-5f);
+            EXPECT_NEAR(t.localPosition().z, 1.5f, 1e-5f);
+            s.world.Simulate(2);  // the machine is held again and free to get on
+        }
+    }
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ namespace sawari {
 namespace {
 constexpr float kKmh = 3.6f;
 constexpr float kSwitchDirectionKmh = 1.5f;  // below this the brake pedal selects reverse
+// km/h under which a car given no throttle is held on its brakes (an automatic left in gear
+// with a foot on the brake): nobody pressing anything never rolls down a hill.
+constexpr float kHoldKmh = 1.5f;
 }  // namespace
 
 void CarController::Awake() {
@@ -121,6 +124,7 @@ void CarController::Drive(float dt) {
     float perWheel = driven > 0 ? axle / static_cast<float>(driven) : 0;
 
     float rolling = throttleInput < 0.05f ? rollingResistanceTorque : 0;
+    bool hold = throttleInput < 0.05f && std::fabs(speed_) < kHoldKmh;
     for (int i = 0; i < 4; ++i) {
         WheelCollider* wheel = wheelColliders[static_cast<size_t>(i)].get();
         if (!wheel) continue;
@@ -129,7 +133,7 @@ void CarController::Drive(float dt) {
         // The rear brakes take a little less: braking moves the load forward.
         float brake = std::clamp(brakeInput, 0.0f, 1.0f) * brakeTorque * (front ? 1.0f : 0.7f);
         if (!front) brake += std::clamp(handbrakeInput, 0.0f, 1.0f) * handbrakeTorque;
-        wheel->brakeTorque = brake + rolling;
+        wheel->brakeTorque = hold ? std::max(brake + rolling, brakeTorque) : brake + rolling;
     }
 }
 
