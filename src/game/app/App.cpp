@@ -9,17 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "game/SettingsFile.h"
 #include "game/app/AutoplayRun.h"
 #include "game/app/ControlsHelp.h"
 #include "game/app/HeadlessRun.h"
 #include "game/app/PauseMenu.h"
 #include "game/app/RunEnd.h"
 #include "game/app/RunTape.h"
+#include "game/app/SettingsFile.h"
 #include "game/content/GameContent.h"
 #include "game/content/Layers.h"
 #include "game/content/Sandboxes.h"
-#include "game/sandboxes/MissionDemo.h"
 #include "game/world/MissionLines.h"
 #include "platform/app/WindowedRun.h"
 #include "platform/core/Log.h"

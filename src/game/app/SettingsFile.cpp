@@ -1,4 +1,4 @@
-#include "game/SettingsFile.h"
+#include "game/app/SettingsFile.h"
 
 #include <cstdlib>
 #include <filesystem>
