@@ -108,8 +108,8 @@ TEST(DamagedGltf, AFolderOrAFifoWhereAModelOrItsPictureBelongsStandsInAPlacehold
     GltfBuilder red = TexturedQuad();
     red.json["images"] = {{{"uri", "#Red"}}};
     red.json["textures"] = {{{"source", 0}}};
-    red.json["materials"] = {{{"name", "Red"},
-                              {"pbrMetallicRoughness", {{"baseColorTexture", {{"index", 0}}}}}}};
+    red.json["materials"] = {
+        {{"name", "Red"}, {"pbrMetallicRoughness", {{"baseColorTexture", {{"index", 0}}}}}}};
     files.Write("models/red.gltf", red.Dump());
     // A buffer file that is a fifo nobody writes.
     GltfBuilder piped = TexturedQuad();
