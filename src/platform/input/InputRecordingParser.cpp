@@ -1,12 +1,9 @@
 #include "platform/input/InputRecordingParser.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
+
+#include "platform/core/RegularFile.h"
 
 #include "platform/input/RecordingText.h"
 
@@ -289,17 +286,11 @@ RecordingError InputRecordingParser::Parse(std::string_view text, InputRecording
 
 RecordingError InputRecordingParser::Load(const std::string& path, InputRecording& out) {
     // A fifo or a device would never end, a folder reads as nothing.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        return {0, std::filesystem::exists(path, ec) ? "is not a regular file"
-                                                     : "cannot be read: no such file"};
+    std::string text, error;
+    if (!RegularFile::Read(path, text, error, kMaxFileBytes)) {
+        return {0, "cannot be read: " + error};
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {0, std::string("cannot be read: ") + std::strerror(errno)};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return {0, "cannot be read"};
-    return Parse(text.str(), out);
+    return Parse(text, out);
 }
 
 }  // namespace sawari
