@@ -113,7 +113,8 @@ void InputRecorder::WriteHeader() {
     Write(line_);
 }
 
-void InputRecorder::RecordFrame(float seconds, const InputState& state, bool drawn) {
+void InputRecorder::RecordFrame(float seconds, const InputState& state, bool drawn,
+                                std::optional<std::uint64_t> stateHash) {
     if (!file_) return;
     if (!headerWritten_) {
         header_.drawn = drawn;
@@ -121,6 +122,11 @@ void InputRecorder::RecordFrame(float seconds, const InputState& state, bool dra
     }
     line_.clear();
     AppendFrameLine(line_, ++frames_, seconds, state, scratch_);
+    if (stateHash) {
+        char hash[24];
+        std::snprintf(hash, sizeof hash, " h:%016" PRIx64, *stateHash);
+        line_ += hash;
+    }
     Write(line_);
 }
 
