@@ -132,7 +132,7 @@ TEST_F(ReplayOfThePauseMenu, AWindowRunThatPausedAndRestartedReplaysHeadlessToIt
 // Puts one more body into the world after a given frame: the same input, another run.
 class LateBody final : public Behaviour {
 public:
-    int frame = 0;
+    std::uint64_t frame = 0;
     void Update() override {
         if (Time::frameCount() == frame) scene().CreateObject("Late").AddComponent<Rigidbody>();
     }
