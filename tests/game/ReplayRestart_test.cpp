@@ -68,7 +68,61 @@ protected:
     void TearDown() override { Application::ClearQuit(); }
 };
 
-// Built and driven as the window does it: devices, a drawn interface, the pause menu.
+// A run built and driven as the window does it: devices, a drawn interface, the pause menu,
+// recorded to a file.
+class WindowLikeRun {
+public:
+    WindowLikeRun(const Sandbox& sandbox, OffscreenSurface& surface, const std::string& file)
+        : runner_(
+              [&sandbox](Scene& scene, SceneRunner& self) {
+                  sandbox.build(scene);
+                  PauseMenu::Install(scene, self);
+              },
+              [this, &surface](Scene& scene) {
+                  scene.System<InputSystem>().channel().backend = keys;
+                  scene.System<RenderSystem>().SetSurface(&surface);
+                  scene.rendering = true;
+              }) {
+        Random::InitState(kSeed);
+        RecordingHeader header{RecordingText::kFormat, kVersion, "demo " + sandbox.name, kSeed};
+        opened_ = recorder_.Open(file, header);
+        tape_.recorder = &recorder_;
+        tape_.stateHash = WorldStateHash;
+    }
+    bool opened() const { return opened_; }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            runner_.Frame(1.0f / 60.0f, [&](Scene& s) { tape_.AfterFrame(s, 1.0f / 60.0f); });
+        }
+    }
+    // Tab until the focus is on the button named `name`.
+    bool FocusOn(const std::string& name) {
+        UiRenderer& ui = runner_.scene().System<RenderSystem>().ui();
+        for (int i = 0; i < 10 && !(ui.focused() && ui.focused()->name() == name); ++i) {
+            keys->TapKey("Tab");
+            Frames(2);
+        }
+        return ui.focused() && ui.focused()->name() == name;
+    }
+    std::uint64_t Finish() {
+        const std::uint64_t hash = WorldStateHash(runner_.scene());
+        return recorder_.Finish(hash) ? hash : 0;
+    }
+    SceneRunner& runner() { return runner_; }
+    std::shared_ptr<ScriptedInput> keys = std::make_shared<ScriptedInput>();
+
+private:
+    InputRecorder recorder_;
+    InputTape tape_;
+    bool opened_ = false;
+    SceneRunner runner_;
+};
+
+std::string ReadFile(const std::string& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
 TEST_F(ReplayOfThePauseMenu, AWindowRunThatPausedAndRestartedReplaysHeadlessToItsHash) {
     auto surface = OffscreenSurface::Create(1280, 720);
     if (!surface) GTEST_SKIP() << "no surfaceless EGL here";
@@ -76,57 +130,65 @@ TEST_F(ReplayOfThePauseMenu, AWindowRunThatPausedAndRestartedReplaysHeadlessToIt
     test::TempDir dir;
     const std::string file = dir / "restart.rec";
     std::uint64_t recordedHash = 0;
-    int restarts = 0;
     {
-        Random::InitState(kSeed);
-        auto keys = std::make_shared<ScriptedInput>();
-        InputRecorder recorder;
-        RecordingHeader header{RecordingText::kFormat, kVersion, "demo " + sandbox.name, kSeed};
-        ASSERT_TRUE(recorder.Open(file, header));
-        InputTape tape;
-        tape.recorder = &recorder;
-        tape.stateHash = WorldStateHash;
-        SceneRunner runner(
-            [&](Scene& scene, SceneRunner& self) {
-                sandbox.build(scene);
-                PauseMenu::Install(scene, self);
-            },
-            [&](Scene& scene) {
-                scene.System<InputSystem>().channel().backend = keys;
-                scene.System<RenderSystem>().SetSurface(surface.get());
-                scene.rendering = true;
-            });
-        auto frames = [&](int n) {
-            for (int i = 0; i < n; ++i) {
-                runner.Frame(1.0f / 60.0f, [&](Scene& s) { tape.AfterFrame(s, 1.0f / 60.0f); });
-            }
-        };
-        frames(90);
-        keys->TapKey("Escape");
-        frames(20);
-        UiRenderer& ui = runner.scene().System<RenderSystem>().ui();
-        for (int i = 0;
-             i < 10 && !(ui.focused() && ui.focused()->name() == "Restart from the opening"); ++i) {
-            keys->TapKey("Tab");
-            frames(2);
-        }
-        ASSERT_TRUE(ui.focused() && ui.focused()->name() == "Restart from the opening");
-        keys->TapKey("Return");
-        frames(100);
-        restarts = runner.restarts();
-        recordedHash = WorldStateHash(runner.scene());
-        ASSERT_TRUE(recorder.Finish(recordedHash));
+        WindowLikeRun run(sandbox, *surface, file);
+        ASSERT_TRUE(run.opened());
+        run.Frames(90);
+        run.keys->TapKey("Escape");
+        run.Frames(20);
+        ASSERT_TRUE(run.FocusOn("Restart from the opening"));
+        run.keys->TapKey("Return");
+        run.Frames(100);
+        ASSERT_EQ(run.runner().restarts(), 1);
+        recordedHash = run.Finish();
     }
-    ASSERT_EQ(restarts, 1);
-    std::ifstream in(file);
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_NE(text.find(" c:PauseMenu/PauseCanvas/Main/Restart%20from%20the%20opening"),
+    EXPECT_NE(ReadFile(file).find(" c:PauseMenu/PauseCanvas/Main/Restart%20from%20the%20opening"),
               std::string::npos)
         << "the press that restarted the run is in the recording";
 
     RunResult replayed = ReplayHeadless(file, sandbox);
     EXPECT_EQ(replayed.code, 0) << replayed.err;
     EXPECT_EQ(FormatStateHash(replayed.hash), FormatStateHash(recordedHash));
+}
+
+// A drag on the pause menu's mouse sensitivity changes how the camera turns: it is input too.
+TEST_F(ReplayOfThePauseMenu, ASliderDraggedInTheWindowIsMovedTheSameInAHeadlessReplay) {
+    auto surface = OffscreenSurface::Create(1280, 720);
+    if (!surface) GTEST_SKIP() << "no surfaceless EGL here";
+    const Sandbox& sandbox = *FindSandbox("basic");
+    test::TempDir dir;
+    const std::string file = dir / "slider.rec";
+    const char* kKey = "settings.mouseSensitivity";
+    {
+        WindowLikeRun run(sandbox, *surface, file);
+        ASSERT_TRUE(run.opened());
+        run.Frames(10);
+        run.keys->TapKey("Escape");
+        run.Frames(5);
+        ASSERT_TRUE(run.FocusOn("Settings"));
+        run.keys->TapKey("Return");
+        run.Frames(5);
+        // The track spans 200 units from 40 left of the centre, 30 above it, on a 1280×720
+        // screen; pressed near its left end and dragged to its right end.
+        run.keys->SetMousePosition({610, 390});
+        run.keys->SetKey("Mouse0", true);
+        for (float x = 610; x <= 790; x += 30) {
+            run.keys->SetMousePosition({x, 390});
+            run.Frames(1);
+        }
+        run.keys->SetKey("Mouse0", false);
+        run.Frames(30);
+        ASSERT_TRUE(run.Finish());
+    }
+    const float dragged = PlayerPrefs::GetFloat(kKey, -1);
+    ASSERT_GT(dragged, 1.5f) << "the drag moved the slider in the recorded run";
+    EXPECT_NE(ReadFile(file).find(" s:PauseMenu/PauseCanvas/Settings/Mouse%20sensitivity/Slider="),
+              std::string::npos);
+
+    PlayerPrefs::UseMemory();
+    RunResult replayed = ReplayHeadless(file, sandbox);
+    EXPECT_EQ(replayed.code, 0) << replayed.err;
+    EXPECT_EQ(PlayerPrefs::GetFloat(kKey, -1), dragged);
 }
 
 // Puts one more body into the world after a given frame: the same input, another run.

@@ -69,6 +69,12 @@ void InputRecorder::AppendFrameLine(std::string& out, std::uint64_t frameNumber,
         out += " c:";
         RecordingText::AppendName(out, target);
     }
+    for (const InputState::Slide& slide : state.slides()) {
+        out += " s:";
+        RecordingText::AppendName(out, slide.target);
+        out += '=';
+        RecordingText::AppendNumber(out, slide.value);
+    }
 }
 
 bool InputRecorder::Open(const std::string& path, const RecordingHeader& header) {

@@ -38,6 +38,15 @@ void InputRecording::AddClick(std::string_view target) {
     frames_.back().count++;
 }
 
+void InputRecording::AddSlide(std::string_view target, float value) {
+    Entry e;
+    e.kind = Entry::Kind::Slide;
+    e.name = Intern(target);
+    e.value = value;
+    entries_.push_back(e);
+    frames_.back().count++;
+}
+
 void InputRecording::AddCheckpoint(std::uint64_t hash) {
     checkpoints_.push_back({frames_.size(), hash});
 }

@@ -32,10 +32,10 @@ class InputRecording {
 
 public:
     struct Entry {
-        enum class Kind : std::uint8_t { Key, Button, OnScreen, Axis, Click };
+        enum class Kind : std::uint8_t { Key, Button, OnScreen, Axis, Click, Slide };
         Kind kind = Kind::Key;
         std::uint32_t name = 0;  // index into names()
-        float value = 0;         // axes only
+        float value = 0;         // axes and slides only
     };
     // The world-state hash the recorded run had after frame `frame` (1-based).
     struct Checkpoint {
@@ -57,6 +57,7 @@ public:
     void AddHeld(InputKind kind, std::string_view name);
     void AddAxis(std::string_view name, float value);
     void AddClick(std::string_view target);
+    void AddSlide(std::string_view target, float value);
     // The state after the frame begun last.
     void AddCheckpoint(std::uint64_t hash);
 

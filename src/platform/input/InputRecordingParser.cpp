@@ -226,6 +226,18 @@ private:
         }
         char tag = token[0];
         std::string_view rest = token.substr(2);
+        if (tag == 's' && out_.header.format >= 2) {
+            size_t eq = rest.find('=');
+            float value = 0;
+            if (eq == std::string_view::npos ||
+                !RecordingText::DecodeName(rest.substr(0, eq), name_) ||
+                !RecordingText::ParseNumber(rest.substr(eq + 1), value)) {
+                Fail(number, "the slider entry " + Quote(token) + " is not s:PATH=VALUE");
+                return false;
+            }
+            out_.AddSlide(name_, value);
+            return true;
+        }
         if (tag == 'a') {
             size_t eq = rest.find('=');
             float value = 0;

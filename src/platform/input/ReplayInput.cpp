@@ -55,6 +55,9 @@ void ReplayInput::Poll(InputState& state) {
             case InputRecording::Entry::Kind::Click:
                 state.AddClick(name);
                 break;
+            case InputRecording::Entry::Kind::Slide:
+                state.AddSlide(name, e.value);
+                break;
         }
     }
     state.acceleration = f.acceleration;

@@ -215,6 +215,9 @@ TEST(InputRecording, StateHashesAreReadFromFormatTwoAndOldFilesStillRead) {
         {"a hash not hex", v2 + "1 0.02 0,-1,0 0,0 h:00000000deadbeeg\n", "16 hex"},
         {"two hashes", v2 + "1 0.02 0,-1,0 0,0 h:00000000deadbeef h:00000000deadbeef\n",
          "one state hash"},
+        {"a slider in a format 1 file", v1 + "1 0.02 0,-1,0 0,0 s:Menu/Slider=0.5\n", "no entry"},
+        {"a slider without a value", v2 + "1 0.02 0,-1,0 0,0 s:Menu/Slider\n", "s:PATH=VALUE"},
+        {"a slider at no number", v2 + "1 0.02 0,-1,0 0,0 s:Menu/Slider=inf\n", "s:PATH=VALUE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -85,13 +85,16 @@ TEST(SettingsLock, ASecondGameReadsTheFileAndKeepsItsChangesInMemory) {
         EXPECT_NE(Read(file).find("\"garages\": 11"), std::string::npos) << Read(file);
     }
     // Once the other game has ended, the file is this run's again.
-    test::TestWorld world;
-    Settings third(file);
-    EXPECT_EQ(third.path(), file);
-    EXPECT_TRUE(world.log().empty());
-    third.SetInt("garages", 12);
-    ASSERT_TRUE(third.Save());
-    EXPECT_NE(Read(file).find("\"garages\": 12"), std::string::npos);
+    {
+        test::TestWorld world;
+        Settings third(file);
+        EXPECT_EQ(third.path(), file);
+        EXPECT_TRUE(world.log().empty());
+        third.SetInt("garages", 12);
+        ASSERT_TRUE(third.Save());
+        EXPECT_NE(Read(file).find("\"garages\": 12"), std::string::npos);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(runtime)) << "the lock goes with the run";
     // Nothing is left beside the settings file.
     int files = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
