@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer + UndefinedBehaviorSanitizer and runs every test.
+# Builds everything with AddressSanitizer + UndefinedBehaviorSanitizer and runs every test; with
+# no arguments the fuzz targets also run for a few seconds each (clang + libFuzzer).
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/setup.sh
@@ -15,3 +16,5 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" "$@"
+# The whole suite also runs each fuzz target briefly under libFuzzer (scripts/fuzz.sh).
+if [ $# -eq 0 ]; then bash scripts/fuzz.sh "${SAWARI_FUZZ_SECONDS:-10}"; fi

@@ -2,10 +2,15 @@
 // should allocate nothing once the names are known.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "AllocCounter.h"
 #include "platform/input/InputRecorder.h"
+#include "platform/input/InputRecordingParser.h"
 #include "platform/input/ReplayInput.h"
 
 namespace sawari {
@@ -28,8 +33,12 @@ InputState RidingState() {
 
 void BM_RecordFrame(benchmark::State& state) {
     InputRecorder recorder;
-    if (!recorder.Open("/dev/null", RecordingHeader{1, "bench", "bench", 0})) {
-        state.SkipWithError("cannot open /dev/null");
+    // A regular file: the recorder writes nothing else.
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("sawari_replay_bench_" + std::to_string(::getpid()) + ".rec"))
+                                 .string();
+    if (!recorder.Open(path, RecordingHeader{1, "bench", "bench", 0})) {
+        state.SkipWithError(("cannot open " + path).c_str());
         return;
     }
     InputState input = RidingState();
@@ -38,8 +47,32 @@ void BM_RecordFrame(benchmark::State& state) {
     for (auto _ : state) recorder.RecordFrame(1.0f / 60.0f, input);
     ReportAllocations(state, before);
     recorder.Finish(0);
+    std::filesystem::remove(path);
 }
 BENCHMARK(BM_RecordFrame);
+
+// Reading a recording before the run: one frame per distinct name, so the time shows how the
+// name table grows (linear: ten times the names, ten times the time).
+void BM_ReadRecordingOfDistinctNames(benchmark::State& state) {
+    const auto names = static_cast<int>(state.range(0));
+    std::string text = "sawari-input 2 version=bench seed=0 drawn=0 start=bench\n";
+    for (int i = 1; i <= names; ++i) {
+        text += std::to_string(i) + " 0.016666668 0,-1,0 0,0 k:Key" + std::to_string(i) + "\n";
+    }
+    text += "end " + std::to_string(names) + " 0000000000000000\n";
+    for (auto _ : state) {
+        InputRecording recording;
+        RecordingError error = InputRecordingParser::Parse(text, recording);
+        if (error) state.SkipWithError(error.message.c_str());
+        benchmark::DoNotOptimize(recording.names().size());
+    }
+    state.SetComplexityN(names);
+}
+BENCHMARK(BM_ReadRecordingOfDistinctNames)
+    ->RangeMultiplier(2)
+    ->Range(10000, 160000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 void BM_ReplayPoll(benchmark::State& state) {
     auto recording = std::make_shared<InputRecording>();

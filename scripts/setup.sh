@@ -13,6 +13,7 @@ packages=(
   libegl-dev libgl-dev libegl1-mesa-dev libgl1-mesa-dri libgbm1
   fonts-noto-core
   xvfb xauth
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -37,22 +37,22 @@ constexpr const char* kWorldFile = "world/world.json";
 
 // A scene file as a sandbox. The file is read once up front, so a broken scene is refused
 // before any window opens; false (with the report printed) when it is broken.
+bool SceneFileIsSound(const std::string& path, const std::string& shown) {
+    GameContent content;
+    Scene probe;
+    SceneLoadResult r = content.loader.Load(probe, path);
+    if (r.ok()) return true;
+    std::fprintf(stderr, "sawari: the scene '%s' is broken:\n%s", Debug::Escape(shown).c_str(),
+                 r.Report().c_str());
+    return false;
+}
+
 bool SceneFileSandbox(const std::string& file, Sandbox& out) {
     std::error_code ec;
     // A path that exists from here is taken as is; otherwise it is one under assets/.
-    std::string path = std::filesystem::is_regular_file(file, ec)
-                           ? std::filesystem::absolute(file, ec).string()
-                           : file;
-    {
-        GameContent content;
-        Scene probe;
-        SceneLoadResult r = content.loader.Load(probe, path);
-        if (!r.ok()) {
-            std::fprintf(stderr, "sawari: the scene '%s' is broken:\n%s",
-                         Debug::Escape(file).c_str(), r.Report().c_str());
-            return false;
-        }
-    }
+    std::string path =
+        std::filesystem::exists(file, ec) ? std::filesystem::absolute(file, ec).string() : file;
+    if (!SceneFileIsSound(path, file)) return false;
     out.name = file;
     out.description = "a scene file";
     out.build = [path](Scene& scene) {
@@ -134,6 +134,9 @@ int RunApp(const Options& options) {
         std::fprintf(stderr, "sawari: unknown demo '%s'; known:", Debug::Escape(name).c_str());
         for (const Sandbox& s : Sandboxes()) std::fprintf(stderr, " %s", s.name.c_str());
         std::fprintf(stderr, "\n");
+        return 2;
+    }
+    if (!sandbox->sceneFile.empty() && !SceneFileIsSound(sandbox->sceneFile, sandbox->sceneFile)) {
         return 2;
     }
     // A replay is read whole and checked before anything runs; a recording needs the seed.

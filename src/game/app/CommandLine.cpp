@@ -1,7 +1,8 @@
 #include "game/app/CommandLine.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <system_error>
 
 #include "platform/core/Log.h"
 
@@ -11,20 +12,22 @@ namespace {
 // About 11 days of play: the frame count stays far inside a long, the clock inside a double.
 constexpr float kMaxSeconds = 1e6f;
 
+// Plain decimal only: no spaces, no sign but a leading '-', no hex ("0x10"), no "inf".
 bool ParseFloat(const std::string& s, float& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    float v = std::strtof(s.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(v)) return false;
+    float v = 0;
+    const char* end = s.data() + s.size();
+    auto [stop, ec] = std::from_chars(s.data(), end, v, std::chars_format::general);
+    if (s.empty() || ec != std::errc() || stop != end || !std::isfinite(v)) return false;
     out = v;
     return true;
 }
+// Digits only: " 5" and "+5" are refused rather than read as 5.
 bool ParseUnsigned(const std::string& s, unsigned& out) {
-    if (s.empty() || s[0] == '-') return false;
-    char* end = nullptr;
-    unsigned long v = std::strtoul(s.c_str(), &end, 10);
-    if (*end != '\0' || v > 0xffffffffUL) return false;
-    out = static_cast<unsigned>(v);
+    unsigned v = 0;
+    const char* end = s.data() + s.size();
+    auto [stop, ec] = std::from_chars(s.data(), end, v, 10);
+    if (s.empty() || ec != std::errc() || stop != end) return false;
+    out = v;
     return true;
 }
 }  // namespace
@@ -119,6 +122,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (!o.recordFile.empty() && !o.replayFile.empty()) {
         r.error = "--record and --replay cannot be used together";
+    } else if (!o.sceneFile.empty() && !o.demo.empty()) {
+        r.error = "--scene and --demo cannot be used together: a run starts one of them";
     }
     return r;
 }

@@ -56,6 +56,7 @@ bool RunTape::Prepare(const Options& options, const std::string& gameVersion, st
         }
         seed = h.seed;
         tape_.replay = std::make_shared<ReplayInput>(std::move(recording));
+        tape_.stateHash = WorldStateHash;
         return true;
     }
     if (!options.recordFile.empty()) {
@@ -70,6 +71,7 @@ bool RunTape::Prepare(const Options& options, const std::string& gameVersion, st
             return false;
         }
         tape_.recorder = &recorder_;
+        tape_.stateHash = WorldStateHash;
     }
     return true;
 }
@@ -85,6 +87,14 @@ int RunTape::Finish(int code, std::uint64_t endHash) {
     if (!tape_.replay || code != 0) return code;
     const ReplayInput& replay = *tape_.replay;
     const std::size_t total = replay.recording().frames().size();
+    // The first frame that left the recorded run says more than the end does.
+    const ReplayInput::Departure& left = replay.departure();
+    if (left.frame > 0) {
+        PrintError(file_, static_cast<int>(left.frame) + 1,
+                   "the replay left the recorded run after frame " + std::to_string(left.frame) +
+                       ": state hash " + FormatStateHash(left.replayed) + ", the recording's " +
+                       FormatStateHash(left.recorded));
+    }
     if (!replay.finished()) {
         PrintError(file_, 0,
                    "the replay stopped after frame " + std::to_string(replay.framesPlayed()) +
@@ -97,7 +107,7 @@ int RunTape::Finish(int code, std::uint64_t endHash) {
                        ", the recording on " + FormatStateHash(replay.recording().endHash));
         return 1;
     }
-    return code;
+    return left.frame > 0 ? 1 : code;
 }
 
 }  // namespace sawari

@@ -14,6 +14,9 @@ struct Sandbox {
     std::string description;
     std::function<void(Scene&)> build;
     std::function<void(Scene&, int)> report;
+    // A scene file the sandbox builds from (under assets/): checked before the run, so a
+    // broken one is refused rather than logged.
+    std::string sceneFile;
 };
 
 const std::vector<Sandbox>& Sandboxes();

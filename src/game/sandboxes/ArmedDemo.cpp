@@ -35,7 +35,7 @@ namespace sawari {
 
 namespace {
 
-constexpr const char* kYard = "scenes/armed-yard.json";
+constexpr const char* kYard = kArmedYardFile;
 constexpr float kShotInterval = 0.45f;  // s between trigger pulls
 constexpr float kGiveUp = 14;           // s on one target before the story moves on
 // Riding past the crate: km/h along the lane and round the turn, the lane's offset from it (m),

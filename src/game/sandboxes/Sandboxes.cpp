@@ -31,7 +31,7 @@ const std::vector<Sandbox>& Sandboxes() {
         {"humanoid", "the humanoid playing its clips: on foot, mounting, riding, the errands",
          BuildHumanoidSandbox, ReportHumanoidSandbox},
         {"showcase", "a lit square with a HUD in Hindi and English, to try the window's devices",
-         BuildShowcaseScene, nullptr},
+         BuildShowcaseScene, nullptr, kShowcaseSceneFile},
         {"ride",
          "the character walks to the motorcycle, mounts, rides, dismounts, mounts again and is "
          "thrown off in a ditch",
@@ -41,7 +41,7 @@ const std::vector<Sandbox>& Sandboxes() {
         {"armed",
          "a yard of targets that break: the pistol on foot, the stick from the motorcycle, the "
          "pistol from a car's passenger seat; in the window, the yard to play",
-         BuildArmedDemo, nullptr},
+         BuildArmedDemo, nullptr, kArmedYardFile},
     };
     return table;
 }

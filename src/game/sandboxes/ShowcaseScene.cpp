@@ -54,7 +54,7 @@ std::shared_ptr<Sprite> MarkerIcon() {
 void BuildShowcaseScene(Scene& scene) {
     Scene::BuildScope build(scene);
     GameContent content;
-    SceneLoadResult loaded = content.loader.Load(scene, "scenes/showcase.json");
+    SceneLoadResult loaded = content.loader.Load(scene, kShowcaseSceneFile);
     if (!loaded.ok()) Debug::LogError("Showcase: ", loaded.Report());
 
     // What is made in code: the pin's pixels, the rider's grips and pegs, the button's palette.

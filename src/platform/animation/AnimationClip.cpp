@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "platform/core/RegularFile.h"
 
 namespace sawari {
 
@@ -132,12 +133,12 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const json& data, std::strin
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
+    std::string text;
+    if (!RegularFile::Read(path, text, error, kMaxFileBytes)) {
+        error = path + ": cannot be read (" + error + ")";
         return nullptr;
     }
-    json data = json::parse(in, nullptr, false);
+    json data = json::parse(text, nullptr, false);
     if (data.is_discarded()) {
         error = path + ": not valid JSON";
         return nullptr;

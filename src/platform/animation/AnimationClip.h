@@ -46,6 +46,8 @@ public:
     static std::shared_ptr<AnimationClip> Parse(const nlohmann::json& data, std::string_view source,
                                                 std::string& error);
     static std::shared_ptr<AnimationClip> Load(const std::string& path, std::string& error);
+    // Past any clip of ours; a larger file is refused unread.
+    static constexpr size_t kMaxFileBytes = size_t{16} << 20;
 
     float length() const { return length_; }
     bool loop() const { return loop_; }

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 
 namespace sawari {
 
@@ -55,12 +55,12 @@ std::unique_ptr<AnimationMotion> AnimationLibrary::Load(std::string_view name,
         return nullptr;
     }
     const std::string path = folder_ + "/" + std::string(name) + ".json";
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
+    std::string text;
+    if (!RegularFile::Read(path, text, error, AnimationClip::kMaxFileBytes)) {
+        error = path + ": cannot be read (" + error + ")";
         return nullptr;
     }
-    json data = json::parse(in, nullptr, false);
+    json data = json::parse(text, nullptr, false);
     if (data.is_discarded()) {
         error = path + ": not valid JSON";
         return nullptr;
@@ -79,7 +79,9 @@ std::unique_ptr<AnimationMotion> AnimationLibrary::Load(std::string_view name,
         return nullptr;
     };
     if (!tree.is_object()) return fail(": expected an object");
-    std::string type = tree.value("type", "");
+    auto typeIt = tree.find("type");
+    const std::string type =
+        typeIt != tree.end() && typeIt->is_string() ? typeIt->get<std::string>() : "";
     bool twoD = type == "2D";
     if (type != "1D" && !twoD) return fail(".type: expected \"1D\" or \"2D\"");
     motion->tree.type = twoD ? BlendTree::Type::Freeform2D : BlendTree::Type::Simple1D;

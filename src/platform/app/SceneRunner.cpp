@@ -21,8 +21,9 @@ Scene& SceneRunner::scene() {
     return *scene_;
 }
 
-void SceneRunner::Frame(float unscaledSeconds) {
+void SceneRunner::Frame(float unscaledSeconds, const Hook& afterFrame) {
     scene().Frame(unscaledSeconds);
+    if (afterFrame) afterFrame(*scene_);
     if (!restartPending_) return;
     ++restarts_;
     Debug::Log("SceneRunner: building the scene afresh");

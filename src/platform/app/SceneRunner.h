@@ -24,8 +24,9 @@ public:
 
     // The running scene; the first call builds it.
     Scene& scene();
-    // One frame, then the rebuild when one was asked for.
-    void Frame(float unscaledSeconds);
+    // One frame, then `afterFrame` on the scene that ran it (a recording takes its input
+    // there, a restart's click included), then the rebuild when one was asked for.
+    void Frame(float unscaledSeconds, const Hook& afterFrame = {});
     void RequestRestart() { restartPending_ = true; }
     bool restartPending() const { return restartPending_; }
     int restarts() const { return restarts_; }

@@ -81,10 +81,9 @@ bool RunWindowed(const WindowedRunOptions& options, const SceneRunner::Build& bu
             Uint64 now = SDL_GetPerformanceCounter();
             const float frame = options.tape.FrameSeconds(
                 static_cast<float>(static_cast<double>(now - last) * tick));
-            runner.Frame(frame);
+            runner.Frame(frame, [&](Scene& ran) { options.tape.AfterFrame(ran, frame); });
             last = now;
             Scene& scene = runner.scene();
-            options.tape.AfterFrame(scene, frame);
             // A rebuilt scene has run no frame yet (its clock reads zero): the run's time is
             // kept here, across restarts.
             elapsed += scene.clock().unscaledDeltaTime;

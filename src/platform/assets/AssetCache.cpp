@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "platform/assets/GltfImport.h"
 #include "platform/assets/SceneFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 
 namespace sawari {
 
@@ -56,7 +56,7 @@ std::shared_ptr<Mesh> Builtin(std::string_view description) {
     return nullptr;
 }
 
-uint32_t Le(const std::vector<char>& d, size_t at, int bytes) {
+uint32_t Le(const std::string& d, size_t at, int bytes) {
     uint32_t v = 0;
     for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(d[at + i]);
     return v;
@@ -64,12 +64,8 @@ uint32_t Le(const std::vector<char>& d, size_t at, int bytes) {
 
 std::shared_ptr<const AudioClip> ReadWav(const std::string& path, const std::string& name,
                                          std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open the file";
-        return nullptr;
-    }
-    std::vector<char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string d;
+    if (!RegularFile::Read(path, d, error)) return nullptr;
     if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) != 0 ||
         std::memcmp(d.data() + 8, "WAVE", 4) != 0) {
         error = "not a WAV file";
@@ -217,7 +213,13 @@ std::shared_ptr<Sprite> AssetCache::GetTexture(std::string_view path) {
         std::shared_ptr<Sprite> sprite;
         if (const size_t hash = key.find('#'); hash != std::string::npos) {
             // "models/sign.gltf#Paint": the picture inside a model, by its material.
-            std::shared_ptr<const Model> model = GetModel(key.substr(0, hash));
+            const std::string modelPath = key.substr(0, hash);
+            if (modelPath.empty() || modelPath.back() == '/') {
+                error = "no model file before the '#'";
+                ph = true;
+                return PlaceholderTexture();
+            }
+            std::shared_ptr<const Model> model = GetModel(modelPath);
             const std::string material = key.substr(hash + 1);
             for (size_t i = 0; i < model->materials.size() && !model->placeholder; ++i) {
                 if (MaterialName(*model, i) == material)
@@ -231,12 +233,8 @@ std::shared_ptr<Sprite> AssetCache::GetTexture(std::string_view path) {
             }
             return sprite;
         }
-        std::ifstream in(Resolve(key), std::ios::binary);
-        if (!in) {
-            error = "no such file";
-        } else {
-            std::string bytes((std::istreambuf_iterator<char>(in)),
-                              std::istreambuf_iterator<char>());
+        std::string bytes;
+        if (RegularFile::Read(Resolve(key), bytes, error)) {
             int w = 0, h = 0, channels = 0;
             // Decoded here rather than by Sprite::Load so a bad file makes one log line.
             stbi_uc* px =
@@ -269,35 +267,38 @@ std::shared_ptr<const AudioClip> AssetCache::GetClip(std::string_view path) {
 }
 
 std::shared_ptr<PhysicMaterial> AssetCache::GetPhysicMaterial(std::string_view path) {
-    return Fetch(
-        physicMaterials_, path, [this](const std::string& key, std::string& error, bool& ph) {
-            auto material = std::make_shared<PhysicMaterial>(key);
-            std::ifstream in(Resolve(key), std::ios::binary);
-            nlohmann::json j = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-            if (!in) {
-                error = "no such file";
-            } else if (!j.is_object()) {
-                error = "not a JSON object";
-            } else {
-                auto number = [&](const char* name, float& out) {
-                    if (!j.contains(name)) return;
-                    if (j[name].is_number()) {
-                        out = j[name].get<float>();
-                    } else {
-                        error = std::string(name) + " is not a number";
-                    }
-                };
-                number("dynamicFriction", material->dynamicFriction);
-                number("staticFriction", material->staticFriction);
-                number("bounciness", material->bounciness);
-            }
-            // The placeholder is the default surface.
-            if (!error.empty()) {
-                ph = true;
-                material = std::make_shared<PhysicMaterial>(key);
-            }
-            return material;
-        });
+    return Fetch(physicMaterials_, path,
+                 [this](const std::string& key, std::string& error, bool& ph) {
+                     auto material = std::make_shared<PhysicMaterial>(key);
+                     std::string text;
+                     nlohmann::json j;
+                     if (RegularFile::Read(Resolve(key), text, error, SceneFile::kMaxBytes)) {
+                         j = nlohmann::json::parse(text, nullptr, false);
+                     }
+                     if (!error.empty()) {
+                         // The reason the file could not be read stands.
+                     } else if (!j.is_object()) {
+                         error = "not a JSON object";
+                     } else {
+                         auto number = [&](const char* name, float& out) {
+                             if (!j.contains(name)) return;
+                             if (j[name].is_number()) {
+                                 out = j[name].get<float>();
+                             } else {
+                                 error = std::string(name) + " is not a number";
+                             }
+                         };
+                         number("dynamicFriction", material->dynamicFriction);
+                         number("staticFriction", material->staticFriction);
+                         number("bounciness", material->bounciness);
+                     }
+                     // The placeholder is the default surface.
+                     if (!error.empty()) {
+                         ph = true;
+                         material = std::make_shared<PhysicMaterial>(key);
+                     }
+                     return material;
+                 });
 }
 
 std::shared_ptr<const Model> AssetCache::GetModel(std::string_view path) {

@@ -1,11 +1,18 @@
 #include "platform/assets/GltfImport.h"
 
 #include <stb_image.h>
+#include <sys/stat.h>
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <exception>
 #include <string>
+#include <type_traits>
+
+#include "platform/core/RegularFile.h"
+#include "platform/core/TextNesting.h"
 
 #include <glm/gtx/matrix_decompose.hpp>
 
@@ -26,9 +33,11 @@ Matrix4x4 Mirror(const Matrix4x4& m) {
     return s * m * s;
 }
 
-// Reads an accessor as `width` floats per element (integers are normalised when the accessor
-// says so). False when it points outside its buffer.
-bool ReadFloats(const tinygltf::Model& m, int index, int width, std::vector<float>& out) {
+// Reads an accessor as `width` values of T per element: floats (integers are normalised when
+// the accessor says so), or whole numbers, which a float accessor cannot give. False when it
+// reaches outside its buffer.
+template <class T>
+bool ReadAccessor(const tinygltf::Model& m, int index, int width, std::vector<T>& out) {
     if (index < 0 || index >= static_cast<int>(m.accessors.size())) return false;
     const tinygltf::Accessor& a = m.accessors[index];
     if (a.bufferView < 0 || a.bufferView >= static_cast<int>(m.bufferViews.size())) return false;
@@ -38,35 +47,43 @@ bool ReadFloats(const tinygltf::Model& m, int index, int width, std::vector<floa
     const int components = tinygltf::GetNumComponentsInType(a.type);
     const int size = tinygltf::GetComponentSizeInBytes(a.componentType);
     if (components < width || size <= 0) return false;
-    const size_t stride = a.ByteStride(view) > 0 ? static_cast<size_t>(a.ByteStride(view))
-                                                 : static_cast<size_t>(components * size);
-    const size_t start = view.byteOffset + a.byteOffset;
-    if (a.count > 0 && start + stride * (a.count - 1) + components * size > data.size()) {
+    const size_t element = static_cast<size_t>(components) * static_cast<size_t>(size);
+    const int byteStride = a.ByteStride(view);
+    const size_t stride = byteStride > 0 ? static_cast<size_t>(byteStride) : element;
+    if (stride < element) return false;
+    // Offsets and counts come from the file: every sum is checked before it can wrap.
+    if (view.byteOffset > data.size() || a.byteOffset > data.size() - view.byteOffset) {
         return false;
     }
-    out.resize(a.count * width);
+    const size_t start = view.byteOffset + a.byteOffset;
+    if (a.count > 0) {
+        const size_t room = data.size() - start;
+        if (element > room || a.count - 1 > (room - element) / stride) return false;
+    }
+    out.resize(a.count * static_cast<size_t>(width));
     for (size_t i = 0; i < a.count; ++i) {
         const unsigned char* p = data.data() + start + stride * i;
         for (int c = 0; c < width; ++c) {
             const unsigned char* q = p + c * size;
-            float v = 0;
+            T v = 0;
             switch (a.componentType) {
                 case TINYGLTF_COMPONENT_TYPE_FLOAT:
+                    if constexpr (!std::is_floating_point_v<T>) return false;
                     std::memcpy(&v, q, 4);
                     break;
                 case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-                    v = a.normalized ? *q / 255.0f : *q;
+                    v = std::is_floating_point_v<T> && a.normalized ? T(*q / 255.0f) : T(*q);
                     break;
                 case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
                     uint16_t s;
                     std::memcpy(&s, q, 2);
-                    v = a.normalized ? s / 65535.0f : s;
+                    v = std::is_floating_point_v<T> && a.normalized ? T(s / 65535.0f) : T(s);
                     break;
                 }
                 case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
                     uint32_t s;
                     std::memcpy(&s, q, 4);
-                    v = static_cast<float>(s);
+                    v = static_cast<T>(s);
                     break;
                 }
                 default:
@@ -76,6 +93,10 @@ bool ReadFloats(const tinygltf::Model& m, int index, int width, std::vector<floa
         }
     }
     return true;
+}
+
+bool ReadFloats(const tinygltf::Model& m, int index, int width, std::vector<float>& out) {
+    return ReadAccessor(m, index, width, out);
 }
 
 bool ReadPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, ModelPrimitive& out,
@@ -119,12 +140,16 @@ bool ReadPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, Model
     }
     std::vector<int> triangles;
     if (p.indices >= 0) {
-        if (!ReadFloats(m, p.indices, 1, f)) {
-            error = "unreadable indices";
+        std::vector<uint32_t> whole;
+        if (!ReadAccessor(m, p.indices, 1, whole)) {
+            error = "unreadable indices (whole numbers inside the buffer)";
             return false;
         }
-        triangles.reserve(f.size());
-        for (float v : f) triangles.push_back(static_cast<int>(v));
+        triangles.reserve(whole.size());
+        for (uint32_t v : whole) {
+            // Past the vertices anyway; IsValid refuses it below.
+            triangles.push_back(static_cast<int>(std::min<uint32_t>(v, INT32_MAX)));
+        }
     } else {
         for (size_t i = 0; i < n; ++i) triangles.push_back(static_cast<int>(i));
     }
@@ -141,15 +166,22 @@ bool ReadPrimitive(const tinygltf::Model& m, const tinygltf::Primitive& p, Model
     }
     if (attribute("JOINTS_0") >= 0) {
         std::vector<float> w;
-        if (!ReadFloats(m, attribute("JOINTS_0"), 4, f) || f.size() != n * 4 ||
+        std::vector<uint32_t> joints;
+        if (!ReadAccessor(m, attribute("JOINTS_0"), 4, joints) || joints.size() != n * 4 ||
             !ReadFloats(m, attribute("WEIGHTS_0"), 4, w) || w.size() != n * 4) {
-            error = "JOINTS_0 and WEIGHTS_0 do not give four of each per vertex";
+            error =
+                "JOINTS_0 and WEIGHTS_0 do not give four of each per vertex (joints as whole "
+                "numbers)";
             return false;
         }
         std::vector<BoneWeight> bones(n);
         for (size_t i = 0; i < n; ++i) {
             for (int k = 0; k < 4; ++k) {
-                bones[i].joints[k] = static_cast<uint16_t>(f[4 * i + k]);
+                if (joints[4 * i + k] > UINT16_MAX) {
+                    error = "JOINTS_0 names joint " + std::to_string(joints[4 * i + k]);
+                    return false;
+                }
+                bones[i].joints[k] = static_cast<uint16_t>(joints[4 * i + k]);
                 bones[i].weights[k] = w[4 * i + k];
             }
         }
@@ -293,18 +325,117 @@ ModelNode ReadNode(const tinygltf::Node& n) {
     return node;
 }
 
+// Files the glTF names (buffers, pictures) are read as the model is: regular files only, up to
+// the cap, so a fifo or a folder named by a uri fails the one file instead of hanging.
+bool FileIsThere(const std::string& path, void*) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+std::string SamePath(const std::string& path, void*) {
+    return path;
+}
+bool ReadNamedFile(std::vector<unsigned char>* out, std::string* err, const std::string& path,
+                   void*) {
+    std::string bytes, why;
+    if (!RegularFile::Read(path, bytes, why)) {
+        if (err) *err += "'" + path + "': " + why + "\n";
+        return false;
+    }
+    out->assign(bytes.begin(), bytes.end());
+    return true;
+}
+bool WriteNothing(std::string* err, const std::string&, const std::vector<unsigned char>&, void*) {
+    if (err) *err += "a model is never written\n";
+    return false;
+}
+
+uint32_t Le32(const std::string& d, size_t at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(d[at + i]);
+    return v;
+}
+
+// The JSON of a .gltf, or the JSON chunk of a .glb (header, then length and type of the chunk).
+std::string_view JsonText(const std::string& bytes, bool binary) {
+    if (!binary) return bytes;
+    if (bytes.size() < 20) return {};
+    return std::string_view(bytes).substr(20, Le32(bytes, 12));
+}
+
+// tinygltf reads a file's JSON recursively, and the model's objects nest as deep as its nodes.
+constexpr int kMaxJsonNesting = 256;
+constexpr int kMaxNodeDepth = 128;
+
+// Walks the nodes in the order the model is built (first parent wins) without recursion; the
+// node found past kMaxNodeDepth, or -1.
+int NodeTooDeep(const Model& model) {
+    std::vector<bool> seen(model.nodes.size(), false);
+    std::vector<std::pair<int, size_t>> path;  // node, next child
+    for (int root : model.roots) {
+        if (seen[root]) continue;
+        seen[root] = true;
+        path.emplace_back(root, 0);
+        while (!path.empty()) {
+            const int node = path.back().first;
+            if (path.size() > kMaxNodeDepth) return node;
+            const std::vector<int>& children = model.nodes[node].children;
+            const size_t next = path.back().second++;
+            if (next >= children.size()) {
+                path.pop_back();
+            } else if (!seen[children[next]]) {
+                seen[children[next]] = true;
+                path.emplace_back(children[next], 0);
+            }
+        }
+    }
+    return -1;
+}
+
+std::shared_ptr<Model> BuildModel(const tinygltf::Model& m, std::string& error,
+                                  const ImageSource& images);
+
 }  // namespace
 
 std::shared_ptr<Model> ImportGltf(const std::string& path, std::string& error,
                                   const ImageSource& images) {
+    std::string bytes;
+    if (!RegularFile::Read(path, bytes, error)) return nullptr;
+    const bool binary = path.size() > 4 && path.compare(path.size() - 4, 4, ".glb") == 0;
+    std::string folder = path;
+    const size_t slash = folder.find_last_of('/');
+    folder = slash == std::string::npos ? std::string(".") : folder.substr(0, slash);
+    return ImportGltfFromMemory(bytes, binary, folder, error, images);
+}
+
+std::shared_ptr<Model> ImportGltfFromMemory(const std::string& bytes, bool binary,
+                                            const std::string& folder, std::string& error,
+                                            const ImageSource& images) {
+    error.clear();
+    const std::string_view json = JsonText(bytes, binary);
+    if (const size_t deep = TextNesting::TooDeepAt(json, kMaxJsonNesting);
+        deep != std::string_view::npos) {
+        error = "line " + std::to_string(TextNesting::LineOf(json, deep)) + ": nested more than " +
+                std::to_string(kMaxJsonNesting) + " levels deep";
+        return nullptr;
+    }
     tinygltf::TinyGLTF loader;
     ImageLoad imageLoad{&images};
     loader.SetImageLoader(DecodeImage, &imageLoad);
+    loader.SetFsCallbacks({FileIsThere, SamePath, ReadNamedFile, WriteNothing, nullptr});
     tinygltf::Model m;
     std::string warning;
-    const bool binary = path.size() > 4 && path.compare(path.size() - 4, 4, ".glb") == 0;
-    const bool ok = binary ? loader.LoadBinaryFromFile(&m, &error, &warning, path)
-                           : loader.LoadASCIIFromFile(&m, &error, &warning, path);
+    bool ok = false;
+    // The library throws on some damaged files (sizes past memory, bad chunk lengths); the
+    // throw stops here as a reason.
+    try {
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+        const auto size = static_cast<unsigned int>(bytes.size());
+        ok = binary ? loader.LoadBinaryFromMemory(&m, &error, &warning, data, size, folder)
+                    : loader.LoadASCIIFromString(&m, &error, &warning, bytes.data(), size, folder);
+    } catch (const std::exception& e) {
+        error = std::string("damaged file (") + e.what() + ")";
+        ok = false;
+    }
     if (!ok) {
         if (error.empty()) error = "not a glTF file";
         // tinygltf ends its messages with a newline; ours are one line.
@@ -312,6 +443,27 @@ std::shared_ptr<Model> ImportGltf(const std::string& path, std::string& error,
         for (char& c : error) c = c == '\n' ? ' ' : c;
         return nullptr;
     }
+    std::shared_ptr<Model> model;
+    try {
+        model = BuildModel(m, error, images);
+    } catch (const std::exception& e) {
+        error = std::string("damaged file (") + e.what() + ")";
+        return nullptr;
+    }
+    if (model) {
+        if (const int node = NodeTooDeep(*model); node >= 0) {
+            error = "node " + std::to_string(node) + " is nested more than " +
+                    std::to_string(kMaxNodeDepth) + " levels deep";
+            return nullptr;
+        }
+    }
+    return model;
+}
+
+namespace {
+
+std::shared_ptr<Model> BuildModel(const tinygltf::Model& m, std::string& error,
+                                  const ImageSource& images) {
     error.clear();  // notes about optional properties, not failures
     auto model = std::make_shared<Model>();
     for (const tinygltf::Material& mat : m.materials) {
@@ -409,5 +561,7 @@ std::shared_ptr<Model> ImportGltf(const std::string& path, std::string& error,
     }
     return model;
 }
+
+}  // namespace
 
 }  // namespace sawari

@@ -14,4 +14,8 @@ namespace sawari {
 using ImageSource = std::function<std::shared_ptr<Sprite>(const std::string& uri)>;
 std::shared_ptr<Model> ImportGltf(const std::string& path, std::string& error,
                                   const ImageSource& images = {});
+// The same from the file's bytes; files it names are looked for in `folder`.
+std::shared_ptr<Model> ImportGltfFromMemory(const std::string& bytes, bool binary,
+                                            const std::string& folder, std::string& error,
+                                            const ImageSource& images = {});
 }  // namespace sawari

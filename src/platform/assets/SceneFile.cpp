@@ -1,27 +1,32 @@
 #include "platform/assets/SceneFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+
+#include "platform/core/RegularFile.h"
+#include "platform/core/TextNesting.h"
 
 namespace sawari {
 
 std::shared_ptr<SceneFile> SceneFile::Read(const std::string& path, const std::string& fullPath) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) {
+    std::string text, error;
+    if (!RegularFile::Read(fullPath, text, error, kMaxBytes)) {
         auto file = std::make_shared<SceneFile>();
         file->path = path;
-        file->error = "cannot open the file";
+        file->error =
+            error == "no such file" ? "cannot open the file" : "cannot read the file: " + error;
         return file;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(path, text.str());
+    return Parse(path, text);
 }
 
 std::shared_ptr<SceneFile> SceneFile::Parse(const std::string& path, const std::string& text) {
     auto file = std::make_shared<SceneFile>();
     file->path = path;
+    if (const size_t deep = TextNesting::TooDeepAt(text, kMaxNesting); deep != std::string::npos) {
+        file->errorLine = TextNesting::LineOf(text, deep);
+        file->error = "nested more than " + std::to_string(kMaxNesting) + " levels deep";
+        return file;
+    }
     // The JSON library throws on bad input; the error stops here as a line number.
     try {
         file->doc = nlohmann::ordered_json::parse(text);

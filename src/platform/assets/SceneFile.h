@@ -13,7 +13,12 @@ struct SceneFile {
     std::string error;           // empty when doc holds the file
     int errorLine = 0;           // 1-based line of a JSON syntax error, 0 otherwise
 
-    // Never null; a missing file or bad JSON is described in `error`.
+    // Past any scene of ours; deeper would let the readers recurse off the stack.
+    static constexpr int kMaxNesting = 256;
+    static constexpr size_t kMaxBytes = size_t{64} << 20;
+
+    // Never null; a missing file, anything but a regular file, one past kMaxBytes, bad JSON or
+    // JSON nested past kMaxNesting is described in `error`.
     static std::shared_ptr<SceneFile> Read(const std::string& path, const std::string& fullPath);
     static std::shared_ptr<SceneFile> Parse(const std::string& path, const std::string& text);
 };

@@ -99,8 +99,20 @@ bool InputState::AnyHeld() const {
     return false;
 }
 
+void InputState::AddSlide(std::string_view target, float value) {
+    // One entry per slider and frame: the last position of a drag is the one that counts.
+    for (Slide& s : slides_) {
+        if (s.target == target) {
+            s.value = value;
+            return;
+        }
+    }
+    slides_.push_back({std::string(target), value});
+}
+
 void InputState::Advance() {
     clicks_.clear();
+    slides_.clear();
     for (Map* m : {&keys_, &buttons_, &onScreen_}) {
         for (auto& [name, h] : *m) {
             h.before = h.now;
@@ -111,6 +123,7 @@ void InputState::Advance() {
 
 void InputState::ReleaseAll() {
     clicks_.clear();
+    slides_.clear();
     for (Map* m : {&keys_, &buttons_, &onScreen_}) {
         for (auto& [name, h] : *m) h.now = h.hidden = false;
     }

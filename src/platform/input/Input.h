@@ -34,6 +34,13 @@ public:
     // presses them again from here.
     void AddClick(std::string_view target) { clicks_.emplace_back(target); }
     const std::vector<std::string>& clicks() const { return clicks_; }
+    // UI sliders the player's input moved this frame, by their path, and where to.
+    struct Slide {
+        std::string target;
+        float value = 0;
+    };
+    void AddSlide(std::string_view target, float value);
+    const std::vector<Slide>& slides() const { return slides_; }
 
     bool Key(std::string_view name, bool previous = false) const;
     bool Button(std::string_view name, bool previous = false) const;
@@ -93,6 +100,7 @@ private:
     bool gated_ = false;
     std::unordered_map<std::string, float, StringHash, std::equal_to<>> axes_;
     std::vector<std::string> clicks_;
+    std::vector<Slide> slides_;
 };
 
 // Supplies each frame's input: the window's devices, or a script.

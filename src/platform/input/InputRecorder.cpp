@@ -1,5 +1,9 @@
 #include "platform/input/InputRecorder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cinttypes>
@@ -65,6 +69,12 @@ void InputRecorder::AppendFrameLine(std::string& out, std::uint64_t frameNumber,
         out += " c:";
         RecordingText::AppendName(out, target);
     }
+    for (const InputState::Slide& slide : state.slides()) {
+        out += " s:";
+        RecordingText::AppendName(out, slide.target);
+        out += '=';
+        RecordingText::AppendNumber(out, slide.value);
+    }
 }
 
 bool InputRecorder::Open(const std::string& path, const RecordingHeader& header) {
@@ -72,9 +82,28 @@ bool InputRecorder::Open(const std::string& path, const RecordingHeader& header)
     frames_ = 0;
     failed_ = false;
     error_.clear();
-    file_.reset(std::fopen(path.c_str(), "w"));
+    // Only a regular file (or a new one) is written: a fifo or a device would block the run or
+    // swallow it. O_NONBLOCK makes opening a fifo without a reader fail at once.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        error_ = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error_ = errno == ENXIO ? "it is not a regular file" : std::strerror(errno);
+        return false;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0 ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        error_ = S_ISREG(st.st_mode) ? std::strerror(errno) : "it is not a regular file";
+        ::close(fd);
+        return false;
+    }
+    file_.reset(::fdopen(fd, "w"));
     if (!file_) {
         error_ = std::strerror(errno);
+        ::close(fd);
         return false;
     }
     header_ = header;
@@ -90,7 +119,8 @@ void InputRecorder::WriteHeader() {
     Write(line_);
 }
 
-void InputRecorder::RecordFrame(float seconds, const InputState& state, bool drawn) {
+void InputRecorder::RecordFrame(float seconds, const InputState& state, bool drawn,
+                                std::optional<std::uint64_t> stateHash) {
     if (!file_) return;
     if (!headerWritten_) {
         header_.drawn = drawn;
@@ -98,6 +128,11 @@ void InputRecorder::RecordFrame(float seconds, const InputState& state, bool dra
     }
     line_.clear();
     AppendFrameLine(line_, ++frames_, seconds, state, scratch_);
+    if (stateHash) {
+        char hash[24];
+        std::snprintf(hash, sizeof hash, " h:%016" PRIx64, *stateHash);
+        line_ += hash;
+    }
     Write(line_);
 }
 

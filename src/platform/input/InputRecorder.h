@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,8 +20,10 @@ public:
     // False (see error()) when the file cannot be made.
     bool Open(const std::string& path, const RecordingHeader& header);
     // After the frame ran: its length, the state the game read during it, and whether the
-    // scene smoothed poses for drawing (read from the first frame).
-    void RecordFrame(float seconds, const InputState& state, bool drawn = false);
+    // scene smoothed poses for drawing (read from the first frame); with `stateHash`, the
+    // world's state after it, for a replay to check.
+    void RecordFrame(float seconds, const InputState& state, bool drawn = false,
+                     std::optional<std::uint64_t> stateHash = std::nullopt);
     // Writes the end line with the hash the run ended with and closes the file; false when any
     // write failed.
     bool Finish(std::uint64_t endHash);

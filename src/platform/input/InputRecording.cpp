@@ -38,13 +38,25 @@ void InputRecording::AddClick(std::string_view target) {
     frames_.back().count++;
 }
 
+void InputRecording::AddSlide(std::string_view target, float value) {
+    Entry e;
+    e.kind = Entry::Kind::Slide;
+    e.name = Intern(target);
+    e.value = value;
+    entries_.push_back(e);
+    frames_.back().count++;
+}
+
+void InputRecording::AddCheckpoint(std::uint64_t hash) {
+    checkpoints_.push_back({frames_.size(), hash});
+}
+
 std::uint32_t InputRecording::Intern(std::string_view name) {
-    // A run uses a few dozen names; a scan is quicker than hashing at that size.
-    for (std::uint32_t i = 0; i < names_.size(); ++i) {
-        if (names_[i] == name) return i;
-    }
+    if (auto it = index_.find(name); it != index_.end()) return it->second;
+    const auto index = static_cast<std::uint32_t>(names_.size());
     names_.emplace_back(name);
-    return static_cast<std::uint32_t>(names_.size() - 1);
+    index_.emplace(names_.back(), index);
+    return index;
 }
 
 }  // namespace sawari

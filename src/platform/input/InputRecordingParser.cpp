@@ -1,12 +1,9 @@
 #include "platform/input/InputRecordingParser.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
+
+#include "platform/core/RegularFile.h"
 
 #include "platform/input/RecordingText.h"
 
@@ -112,8 +109,10 @@ private:
                         std::string(RecordingText::kMagic) + "'");
             return false;
         }
-        if (format != static_cast<std::uint64_t>(RecordingText::kFormat)) {
-            Fail(1, "format version " + std::to_string(format) + "; this build reads version " +
+        if (format < static_cast<std::uint64_t>(RecordingText::kOldestFormat) ||
+            format > static_cast<std::uint64_t>(RecordingText::kFormat)) {
+            Fail(1, "format version " + std::to_string(format) + "; this build reads versions " +
+                        std::to_string(RecordingText::kOldestFormat) + " to " +
                         std::to_string(RecordingText::kFormat));
             return false;
         }
@@ -124,8 +123,7 @@ private:
         if (t.size() != 6 || !Field(t[2], "version", h.gameVersion) || !Field(t[3], "seed", seed) ||
             !Field(t[4], "drawn", drawn) || !Field(t[5], "start", h.start)) {
             Fail(1, "the header must read: " + std::string(RecordingText::kMagic) + " " +
-                        std::to_string(RecordingText::kFormat) +
-                        " version=V seed=N drawn=0|1 start=WHAT");
+                        std::to_string(format) + " version=V seed=N drawn=0|1 start=WHAT");
             return false;
         }
         if (drawn != "0" && drawn != "1") {
@@ -193,9 +191,29 @@ private:
             return false;
         }
         out_.BeginFrame(seconds, {tilt[0], tilt[1], tilt[2]}, {pointer[0], pointer[1]});
+        bool hashed = false;
         for (size_t i = 4; i < t.size(); ++i) {
-            if (!Entry(t[i], number)) return false;
+            if (out_.header.format >= 2 && t[i].substr(0, 2) == "h:") {
+                if (hashed || !StateHash(t[i].substr(2), number)) {
+                    if (hashed) Fail(number, "a frame holds one state hash");
+                    return false;
+                }
+                hashed = true;
+            } else if (!Entry(t[i], number)) {
+                return false;
+            }
         }
+        return true;
+    }
+
+    bool StateHash(std::string_view digits, int number) {
+        std::uint64_t hash = 0;
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), hash, 16);
+        if (digits.size() != 16 || ec != std::errc() || end != digits.data() + digits.size()) {
+            Fail(number, "the state hash " + Quote(digits) + " is not 16 hex digits");
+            return false;
+        }
+        out_.AddCheckpoint(hash);
         return true;
     }
 
@@ -208,6 +226,18 @@ private:
         }
         char tag = token[0];
         std::string_view rest = token.substr(2);
+        if (tag == 's' && out_.header.format >= 2) {
+            size_t eq = rest.find('=');
+            float value = 0;
+            if (eq == std::string_view::npos ||
+                !RecordingText::DecodeName(rest.substr(0, eq), name_) ||
+                !RecordingText::ParseNumber(rest.substr(eq + 1), value)) {
+                Fail(number, "the slider entry " + Quote(token) + " is not s:PATH=VALUE");
+                return false;
+            }
+            out_.AddSlide(name_, value);
+            return true;
+        }
         if (tag == 'a') {
             size_t eq = rest.find('=');
             float value = 0;
@@ -289,17 +319,11 @@ RecordingError InputRecordingParser::Parse(std::string_view text, InputRecording
 
 RecordingError InputRecordingParser::Load(const std::string& path, InputRecording& out) {
     // A fifo or a device would never end, a folder reads as nothing.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        return {0, std::filesystem::exists(path, ec) ? "is not a regular file"
-                                                     : "cannot be read: no such file"};
+    std::string text, error;
+    if (!RegularFile::Read(path, text, error, kMaxFileBytes)) {
+        return {0, "cannot be read: " + error};
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {0, std::string("cannot be read: ") + std::strerror(errno)};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return {0, "cannot be read"};
-    return Parse(text.str(), out);
+    return Parse(text, out);
 }
 
 }  // namespace sawari

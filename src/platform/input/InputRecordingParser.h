@@ -19,6 +19,8 @@ class InputRecordingParser {
 public:
     static RecordingError Parse(std::string_view text, InputRecording& out);
     static RecordingError Load(const std::string& path, InputRecording& out);
+    // Hours of play at 60 frames a second fit many times over.
+    static constexpr size_t kMaxFileBytes = size_t{1} << 30;
 };
 
 }  // namespace sawari

@@ -1,6 +1,7 @@
 #include "platform/input/InputTape.h"
 
 #include "platform/input/InputSystem.h"
+#include "platform/input/RecordingText.h"
 
 namespace sawari {
 
@@ -14,9 +15,14 @@ void InputTape::Attach(Scene& scene) const {
 
 void InputTape::AfterFrame(Scene& scene, float seconds) const {
     if (recorder) {
+        std::optional<std::uint64_t> hash;
+        if (stateHash && (recorder->frames() + 1) % RecordingText::kHashEvery == 0) {
+            hash = stateHash(scene);
+        }
         recorder->RecordFrame(seconds, scene.System<InputSystem>().channel().state,
-                              scene.smoothAsDrawn.value_or(scene.rendering));
+                              scene.smoothAsDrawn.value_or(scene.rendering), hash);
     }
+    if (replay && stateHash && replay->checkpointDue()) replay->CheckState(stateHash(scene));
 }
 
 }  // namespace sawari

@@ -9,7 +9,10 @@ namespace sawari {
 
 struct RecordingText {
     static constexpr std::string_view kMagic = "sawari-input";
-    static constexpr int kFormat = 1;
+    // Format 2 adds the state hash every kHashEvery frames; files of format 1 still replay.
+    static constexpr int kFormat = 2;
+    static constexpr int kOldestFormat = 1;
+    static constexpr int kHashEvery = 60;
 
     static void AppendName(std::string& out, std::string_view name);
     // False on an empty name or a broken %XX escape.

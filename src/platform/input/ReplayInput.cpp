@@ -9,6 +9,23 @@ float ReplayInput::nextFrameSeconds() const {
     return finished() ? 0.0f : recording_->frames()[next_].seconds;
 }
 
+bool ReplayInput::checkpointDue() const {
+    const auto& checks = recording_->checkpoints();
+    std::size_t i = nextCheckpoint_;
+    while (i < checks.size() && checks[i].frame < next_) ++i;  // frames not checked
+    return i < checks.size() && checks[i].frame == next_;
+}
+
+void ReplayInput::CheckState(std::uint64_t hash) {
+    const auto& checks = recording_->checkpoints();
+    while (nextCheckpoint_ < checks.size() && checks[nextCheckpoint_].frame < next_) {
+        ++nextCheckpoint_;
+    }
+    if (nextCheckpoint_ >= checks.size() || checks[nextCheckpoint_].frame != next_) return;
+    const InputRecording::Checkpoint& c = checks[nextCheckpoint_++];
+    if (departure_.frame == 0 && c.hash != hash) departure_ = {c.frame, c.hash, hash};
+}
+
 void ReplayInput::Poll(InputState& state) {
     state.ReleaseAll();
     if (finished()) {
@@ -37,6 +54,9 @@ void ReplayInput::Poll(InputState& state) {
                 break;
             case InputRecording::Entry::Kind::Click:
                 state.AddClick(name);
+                break;
+            case InputRecording::Entry::Kind::Slide:
+                state.AddSlide(name, e.value);
                 break;
         }
     }

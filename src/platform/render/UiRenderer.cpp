@@ -78,7 +78,7 @@ void UiRenderer::HandleInput(int height) {
             Vector2 local = Apply(h.toLocal, mouse);
             float t =
                 std::clamp((local.x - h.min.x) / std::max(h.max.x - h.min.x, 1e-3f), 0.f, 1.f);
-            s->SetValue(s->minValue + t * (s->maxValue - s->minValue));
+            clicks.Slide(*s, s->minValue + t * (s->maxValue - s->minValue));
             break;
         }
     }

@@ -151,6 +151,9 @@ struct SceneLoader::Context {
     const std::map<std::string, PrefabTemplate, std::less<>>& prefabTemplates;
     std::vector<PendingRef> refs;
     std::vector<std::string> files;  // prefabs being built, outermost first
+    int depth = 0;                   // objects being built, one inside the next
+    size_t objects = 0;              // objects the files have asked for so far
+    bool tooMany = false;
 
     void Problem(const Where& w, std::string field, std::string message, int line = 0) {
         result.problems.push_back({w.file, w.object, std::move(field), std::move(message), line});
@@ -167,6 +170,9 @@ struct SceneLoader::Context {
     GameObject* BuildObject(const std::string& file, const json& o, Transform* parent,
                             const std::string& parentPath, const std::shared_ptr<Scope>& scope,
                             bool topLevel);
+    GameObject* BuildObjectIn(const std::string& file, const json& o, Transform* parent,
+                              const std::string& parentPath, const std::shared_ptr<Scope>& scope,
+                              bool topLevel, Where& w);
     GameObject* MakeInstance(const Where& w, const json& o, Transform* parent);
     GameObject* InstantiatePrefab(const Where& w, const std::string& path, Transform* parent);
     void ApplyObjectProperties(const Where& w, GameObject& g, const json& o);
@@ -268,6 +274,31 @@ GameObject* SceneLoader::Context::BuildObject(const std::string& file, const jso
                                               Transform* parent, const std::string& parentPath,
                                               const std::shared_ptr<Scope>& scope, bool topLevel) {
     Where w{file, parentPath};
+    // Prefabs inside prefabs multiply: the count and the depth are capped over all files.
+    if (tooMany) return nullptr;
+    if (++objects > SceneLoader::kMaxObjects) {
+        tooMany = true;
+        Problem(w, "",
+                "the scene instances more than " + std::to_string(SceneLoader::kMaxObjects) +
+                    " objects; the rest is left out");
+        return nullptr;
+    }
+    if (depth >= SceneLoader::kMaxDepth) {
+        Problem(w, "",
+                "objects nest more than " + std::to_string(SceneLoader::kMaxDepth) +
+                    " deep; what lies deeper is left out");
+        return nullptr;
+    }
+    ++depth;
+    GameObject* built = BuildObjectIn(file, o, parent, parentPath, scope, topLevel, w);
+    --depth;
+    return built;
+}
+
+GameObject* SceneLoader::Context::BuildObjectIn(const std::string& file, const json& o,
+                                                Transform* parent, const std::string& parentPath,
+                                                const std::shared_ptr<Scope>& scope, bool topLevel,
+                                                Where& w) {
     if (!o.is_object()) {
         Problem(w, "", std::string("expected an object, got ") + Describe(o));
         return nullptr;

@@ -30,6 +30,11 @@ struct SceneLoadResult {
 
 class SceneLoader {
 public:
+    // What one load may build, prefab instances included: past these a file (or a few
+    // prefabs that instance each other many times over) is refused before memory runs out.
+    static constexpr size_t kMaxObjects = 100000;
+    static constexpr int kMaxDepth = 128;
+
     SceneLoader(const ComponentRegistry& registry, AssetCache& assets);
     ~SceneLoader();
 

@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
 #include "platform/services/JsonNumbers.h"
+#include "platform/services/SettingsLock.h"
 
 namespace sawari {
 
@@ -116,6 +117,18 @@ bool Settings::Open(std::string path) {
     dirty_ = false;
     // The file a link names is the one read, set aside and replaced.
     const std::string file = AtomicFile::ResolveLinks(path_);
+    lock_.reset();
+    if (SettingsLock::Acquire(file, lock_) == SettingsLock::Result::Busy) {
+        // Another game writes this file: its values are read, but this run changes nothing in it.
+        std::string text;
+        if (ReadSettingsFile(file, text) == ReadResult::Ok && !NestedTooDeep(text)) {
+            Json parsed = Json::parse(text, nullptr, false);
+            if (parsed.is_object()) values_ = std::move(parsed);
+        }
+        bytes_ = Dump(values_, 2).size() + 1;
+        Refuse("another game that is running uses it");
+        return false;
+    }
     AtomicFile::RemoveStaleTemporaries(file);
     std::string text;
     switch (ReadSettingsFile(file, text)) {

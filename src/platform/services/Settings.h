@@ -4,11 +4,14 @@
 // link is written through to its target. A file that cannot be read or parsed, is nested past
 // any settings file or larger than the cap is reported, moved aside as FILE.damaged-N and
 // replaced. Anything but a regular file is refused and left alone: settings stay in memory.
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
 namespace sawari {
+
+class SettingsLock;
 
 class Settings {
 public:
@@ -22,7 +25,8 @@ public:
 
     // Loads the file (a missing file is an empty store) and removes temporaries that writers
     // killed mid-write left. Returns false when the file was damaged or unreadable and had to be
-    // set aside, or is not a regular file and is not used.
+    // set aside, or is not a regular file and is not used, or another running game holds it
+    // (its values are read; this run keeps its changes in memory).
     bool Open(std::string path);
     const std::string& path() const { return path_; }
 
@@ -57,6 +61,7 @@ private:
     nlohmann::json values_ = nlohmann::json::object();
     size_t bytes_ = 2;  // the size of the file values_ makes
     bool dirty_ = false;
+    std::shared_ptr<SettingsLock> lock_;  // held while this run may write the file
 };
 
 }  // namespace sawari

@@ -10,6 +10,7 @@
 namespace sawari {
 
 class Button;
+class Slider;
 
 class ButtonClicks final : public SceneSystem {
 public:
@@ -18,10 +19,14 @@ public:
     // A button's name in a recording: its object path, and "#N" for the N-th later button on
     // the same path (creation order).
     static std::string TargetOf(const Button& button);
+    // The same for a slider, among the sliders.
+    static std::string TargetOf(const Slider& slider);
 
     // Presses a button for the player's input (pointer, Return, pad A) and notes it.
     void Press(Button& button);
-    // A replay's clicks of this frame.
+    // Moves a slider for the player's input (a drag) and notes where to, when it moved.
+    void Slide(Slider& slider, float value);
+    // A replay's clicks and slides of this frame.
     void BeforeRender() override;
 
 private:

@@ -6,9 +6,8 @@ namespace sawari {
 namespace {
 
 TEST(CommandLine, GoodOptionsAreRead) {
-    ParseResult r =
-        ParseCommandLine({"--headless", "--seconds", "2.5", "--seed", "42", "--settings",
-                          "prefs.json", "--demo", "basic", "--scene", "scenes/showcase.json"});
+    ParseResult r = ParseCommandLine({"--headless", "--seconds", "2.5", "--seed", "42",
+                                      "--settings", "prefs.json", "--demo", "basic"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_FLOAT_EQ(r.options.seconds, 2.5f);
@@ -16,7 +15,8 @@ TEST(CommandLine, GoodOptionsAreRead) {
     EXPECT_EQ(r.options.seed, 42u);
     EXPECT_EQ(r.options.settingsFile, "prefs.json");
     EXPECT_EQ(r.options.demo, "basic");
-    EXPECT_EQ(r.options.sceneFile, "scenes/showcase.json");
+    EXPECT_EQ(ParseCommandLine({"--scene", "scenes/showcase.json"}).options.sceneFile,
+              "scenes/showcase.json");
     EXPECT_EQ(ParseCommandLine({"--seconds", "0"}).error, "");  // zero frames is a valid run
 }
 
@@ -63,6 +63,30 @@ TEST(CommandLine, BadOptionsAreReportedNotGuessed) {
         SCOPED_TRACE(line);
         EXPECT_NE(ParseCommandLine(args).error, "");
     }
+}
+
+// Only the plain form of a number is read: a space, a plus or hex would be a guess. A run
+// starts one thing.
+TEST(CommandLine, NumbersInAnotherFormAndTwoStartsAreRefused) {
+    const std::vector<std::string> cases[] = {
+        {"--seed", " 5"},
+        {"--seed", "+5"},
+        {"--seed", "5 "},
+        {"--seed", "0x10"},
+        {"--seconds", "0x10"},
+        {"--seconds", " 3"},
+        {"--seconds", "+3"},
+        {"--seconds", "3 "},
+        {"--scene", "scenes/showcase.json", "--demo", "ride"},
+        {"--demo", "ride", "--scene", "scenes/showcase.json"},
+    };
+    for (const auto& args : cases) {
+        std::string line;
+        for (const std::string& a : args) line += "[" + a + "] ";
+        SCOPED_TRACE(line);
+        EXPECT_NE(ParseCommandLine(args).error, "");
+    }
+    EXPECT_EQ(ParseCommandLine({"--seconds", "2.5", "--seed", "5"}).options.seconds, 2.5f);
 }
 
 TEST(CommandLine, ErrorsShowOutsideTextWithoutControlCharacters) {

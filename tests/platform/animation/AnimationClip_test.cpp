@@ -1,6 +1,7 @@
 #include "platform/animation/AnimationClip.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -142,6 +143,38 @@ TEST(AnimationLibrary, MissingOrDamagedFilesAreLoggedOnceAndReadAsNone) {
     int lines = 0;
     for (const std::string& l : world.log()) lines += l.find("Animation '") != std::string::npos;
     EXPECT_EQ(lines, 4);  // once per name however often it is asked for
+}
+
+// A number where a name belongs, a folder or a fifo where a file belongs: each is a reason
+// naming the file, never a throw or a wait.
+TEST(AnimationLibrary, WrongTypesFoldersAndFifosAreReasonsNotThrows) {
+    test::TempDir folder;
+    std::ofstream(folder / "typed.json") << R"({"blendTree": {"type": 1, "parameter": "Speed",
+        "children": [{"clip": "idle", "threshold": 0}]}})";
+    std::ofstream(folder / "param.json") << R"({"blendTree": {"type": "1D", "parameter": 3,
+        "children": [{"clip": "idle", "threshold": 0}]}})";
+    std::ofstream(folder / "child.json") << R"({"blendTree": {"type": "2D",
+        "parameters": ["X", "Y"], "children": [{"clip": 7, "position": [0, 0]}]}})";
+    std::ofstream(folder / "length.json") << R"({"length": "long", "loop": 1})";
+    std::filesystem::create_directories(folder / "folder.json");
+    ASSERT_EQ(::mkfifo((folder / "fifo.json").c_str(), 0600), 0);
+    AnimationLibrary library(folder.path().string());
+    const struct {
+        const char* name;
+        const char* expected;
+    } rows[] = {{"typed", "typed.json: blendTree.type"},
+                {"param", "param.json: blendTree.parameter"},
+                {"child", "child.json: blendTree.children[0].clip"},
+                {"length", "length.json: length"},
+                {"folder", "folder.json: cannot be read (it is a folder)"},
+                {"fifo", "fifo.json: cannot be read (it is not a regular file)"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::string error;
+        EXPECT_FALSE(library.Load(r.name, error));
+        EXPECT_NE(error.find(r.expected), std::string::npos) << error;
+        EXPECT_FALSE(AnimationClip::Load(folder.path().string() + "/" + r.name + ".json", error));
+    }
 }
 
 // The authored motions: every file loads, and the mounting clips carry the body from the

@@ -133,8 +133,10 @@ TEST(InputRecording, DamagedFilesNameTheirLine) {
         {"empty file", "", 1, "empty"},
         {"another file's header", "P3 640 480\n", 1, "not an input recording"},
         {"a later format",
-         "sawari-input 2 version=0.1.0 seed=7 drawn=0 start=world\n" + good1 + end2, 1,
-         "format version 2"},
+         "sawari-input 3 version=0.1.0 seed=7 drawn=0 start=world\n" + good1 + end2, 1,
+         "format version 3; this build reads versions 1 to 2"},
+        {"format 0", "sawari-input 0 version=0.1.0 seed=7 drawn=0 start=world\n" + good1 + end2, 1,
+         "format version 0"},
         {"no format version", "sawari-input\n", 1, "no format version"},
         {"header fields out of order", "sawari-input 1 seed=7 version=0.1.0 drawn=0 start=world\n",
          1, "the header must read"},
@@ -183,6 +185,49 @@ TEST(InputRecording, DamagedFilesNameTheirLine) {
     InputRecording r;
     EXPECT_FALSE(InputRecordingParser::Parse(header + good1 + good2 + end2, r));
     EXPECT_EQ(r.frames().size(), 2u);
+}
+
+// Format 2 keeps the state hash on some frames; format 1 files, which have none, still read.
+TEST(InputRecording, StateHashesAreReadFromFormatTwoAndOldFilesStillRead) {
+    const std::string v1 = "sawari-input 1 version=0.1.0 seed=7 drawn=0 start=world\n";
+    const std::string v2 = "sawari-input 2 version=0.1.0 seed=7 drawn=0 start=world\n";
+    const std::string frame1 = "1 0.016666668 0,-1,0 0,0 k:E\n";
+    const std::string end2 = "end 2 0123456789abcdef\n";
+    InputRecording old;
+    ASSERT_FALSE(InputRecordingParser::Parse(v1 + frame1 + "2 0.02 0,-1,0 0,0\n" + end2, old));
+    EXPECT_EQ(old.frames().size(), 2u);
+    EXPECT_TRUE(old.checkpoints().empty());
+    InputRecording r;
+    RecordingError e = InputRecordingParser::Parse(
+        v2 + frame1 + "2 0.02 0,-1,0 0,0 k:E h:00000000deadbeef\n" + end2, r);
+    ASSERT_FALSE(e) << e.line << ": " << e.message;
+    ASSERT_EQ(r.checkpoints().size(), 1u);
+    EXPECT_EQ(r.checkpoints()[0].frame, 2u);
+    EXPECT_EQ(r.checkpoints()[0].hash, 0xdeadbeefu);
+    EXPECT_EQ(r.frames()[1].count, 1u) << "the hash is no input";
+    const struct {
+        const char* what;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"a hash in a format 1 file", v1 + "1 0.02 0,-1,0 0,0 h:00000000deadbeef\n", "no entry"},
+        {"a short hash", v2 + "1 0.02 0,-1,0 0,0 h:beef\n", "16 hex"},
+        {"a hash not hex", v2 + "1 0.02 0,-1,0 0,0 h:00000000deadbeeg\n", "16 hex"},
+        {"two hashes", v2 + "1 0.02 0,-1,0 0,0 h:00000000deadbeef h:00000000deadbeef\n",
+         "one state hash"},
+        {"a slider in a format 1 file", v1 + "1 0.02 0,-1,0 0,0 s:Menu/Slider=0.5\n", "no entry"},
+        {"a slider without a value", v2 + "1 0.02 0,-1,0 0,0 s:Menu/Slider\n", "s:PATH=VALUE"},
+        {"a slider at no number", v2 + "1 0.02 0,-1,0 0,0 s:Menu/Slider=inf\n", "s:PATH=VALUE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputRecording bad;
+        RecordingError error =
+            InputRecordingParser::Parse(c.text + "end 1 0123456789abcdef\n", bad);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error.line, 2);
+        EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
+    }
 }
 
 TEST(InputRecording, AFileThatCannotBeReadIsNoLine) {
