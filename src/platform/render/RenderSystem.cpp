@@ -277,7 +277,7 @@ void RenderSystem::AddParticles(std::vector<Billboard>& out, const ParticleSyste
     const Matrix4x4& toWorld = ps.transform().localToWorldMatrix();
     for (const ParticleSystem::Particle& p : ps.particles()) {
         Vector3 at = local ? Vector3(toWorld * Vector4(p.position, 1.0f)) : p.position;
-        out.push_back({at, p.size * 0.5f, p.color});
+        out.push_back({at, ps.SizeOf(p) * 0.5f, ps.ColorOf(p)});
     }
 }
 
