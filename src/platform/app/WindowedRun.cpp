@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <thread>
 
+#include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Log.h"
@@ -67,6 +69,9 @@ bool RunWindowed(const WindowedRunOptions& options, const SceneRunner::Build& bu
         const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
         double elapsed = 0;  // unscaled, across restarts
         bool running = true;
+        // The sounds are made once the first frame is up, off the main thread, so the first
+        // frame does not wait for them and the mixer seldom has to.
+        std::jthread sounds;
         // A replay of no frames plays none.
         while (running && !Application::quitRequested() && !options.tape.ended()) {
             RenderSystem& render = runner.scene().System<RenderSystem>();
@@ -99,6 +104,8 @@ bool RunWindowed(const WindowedRunOptions& options, const SceneRunner::Build& bu
                 }
             }
             window->Present();
+            if (audio && !sounds.joinable())
+                sounds = std::jthread([] { AudioClips::Shared().MakeAll(); });
             if (done) break;
             // A replay keeps to its recorded pace; a live run to the cap when vsync is off.
             double wanted = options.tape.replay ? static_cast<double>(frame)
