@@ -118,15 +118,20 @@ void BM_AutoplayWorldFrame(benchmark::State& state) {
         Autoplay& autoplay = InstallAutoplay(*scene, plan.steps);
         Ref<Autoplay> watch = &autoplay;
         for (int i = 0; i < 60; ++i) scene->Frame(kFrame);
-        long long frames = 0, mallocs = 0;
+        long long frames = 0, mallocs = 0, allocating = 0;
         while (watch && watch->outcome() == AutoplayOutcome::Playing &&
                scene->clock().time < autoplay.timeLimit) {
             long long before = MallocCount();
             MeasuredFrame(*scene);
-            mallocs += MallocCount() - before;
+            const long long made = MallocCount() - before;
+            mallocs += made;
+            allocating += made > 0;
             ++frames;
         }
         state.counters["finished"] = watch && watch->outcome() == AutoplayOutcome::Finished;
+        // Frames that allocated at all: the chain's events (a stage's sets shown, a fresh
+        // navigation mesh), not the steady frames between them.
+        state.counters["frames_allocating"] = static_cast<double>(allocating);
         Report(state, frames, mallocs, "autoplay");
     }
 }
