@@ -11,6 +11,7 @@
 
 #include "game/ControlsHelp.h"
 #include "game/GameContent.h"
+#include "game/GameSettings.h"
 #include "game/HeadlessRun.h"
 #include "game/Layers.h"
 #include "game/PauseMenu.h"
@@ -149,9 +150,13 @@ int RunApp(const Options& options) {
     // A replay runs to its own end.
     window.seconds = tape.replaying() ? -1 : options.seconds;
     window.tape = tape.tape();
-    window.finish = [&](Scene& scene) { endHash = PrintRunEnd(scene, sandbox->name); };
+    window.finish = [&](Scene& scene) {
+        endHash = PrintRunEnd(scene, sandbox->name);
+        GameSettings::Load().Sync(scene);  // F3 and F11 outside the menu are kept too
+    };
     window.screenshot = options.screenshot;
     window.helpLines = ControlsHelp();
+    window.uncapped = GameSettings::Load().uncappedFrames;
     // A person at the window can pause, and restart the world (or the sandbox) from its start.
     auto withMenu = [sandbox](Scene& scene, SceneRunner& runner) {
         sandbox->build(scene);

@@ -32,6 +32,10 @@ bool HandleWindowKeys(const SDL_Event& e, GameWindow& window, RenderSystem& rend
         render.showHelp = !render.showHelp;
         return true;
     }
+    if (e.key.keysym.scancode == SDL_SCANCODE_F3) {
+        render.showFrameTime = !render.showFrameTime;
+        return true;
+    }
     return false;
 }
 }  // namespace
@@ -44,6 +48,7 @@ bool RunWindowed(const WindowedRunOptions& options, const SceneRunner::Build& bu
     auto input = std::make_shared<SdlInput>();
     std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::Open();
     bool showHelp = false;
+    if (options.uncapped) SDL_GL_SetSwapInterval(0);
 
     {
         // Every scene of the run, the first and each restart, gets the same devices.
@@ -108,10 +113,11 @@ bool RunWindowed(const WindowedRunOptions& options, const SceneRunner::Build& bu
                 sounds = std::jthread([] { AudioClips::Shared().MakeAll(); });
             if (done) break;
             // A replay keeps to its recorded pace; a live run to the cap when vsync is off.
-            double wanted = options.tape.replay ? static_cast<double>(frame)
-                            : window->vsync()   ? 0.0
-                                                : kFrameCapSeconds;
+            double wanted = options.tape.replay                   ? static_cast<double>(frame)
+                            : window->vsync() || options.uncapped ? 0.0
+                                                                  : kFrameCapSeconds;
             double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
+            scene.System<RenderSystem>().ReportFrameWork(spent);
             if (spent < wanted) SDL_Delay(static_cast<Uint32>((wanted - spent) * 1000.0));
         }
         if (options.finish) options.finish(runner.scene());
