@@ -2,9 +2,14 @@
 // camera following it, per physics step, and heap allocations per step after warm-up.
 #include <benchmark/benchmark.h>
 
+#include <valgrind/callgrind.h>
+
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "AllocCounter.h"
+#include "MallocCounter.h"
 #include "game/vehicles/CarTemplate.h"
 #include "game/vehicles/MotorcycleTemplate.h"
 #include "game/vehicles/VehicleCameraTemplate.h"
@@ -73,6 +78,82 @@ std::unique_ptr<Scene> MakeDrive(bool weave, VehicleCameraMode view) {
     scene->Simulate(6.0f);  // engine on, door shut, up to speed
     return scene;
 }
+
+// `count` cars circling 40 m apart, each with its own driver; the first is the player's, with
+// the vehicle camera outside.
+struct Drives {
+    std::unique_ptr<Scene> scene;
+    std::vector<qvCarAssistant*> cars;
+};
+
+Drives MakeDrives(int count) {
+    Drives d;
+    d.scene = std::make_unique<Scene>();
+    Scene& scene = *d.scene;
+    scene.MakeCurrent();
+    MotorcycleGrounds grounds = MakeMotorcycleGrounds();
+    std::vector<BenchDriver*> drivers;
+    {
+        Scene::BuildScope build(scene);
+        CreateGroundPatch(scene, "Asphalt", grounds.asphalt, {0, -0.5f, 0}, {3000, 1, 3000});
+        scene.Instantiate(VehicleCameraTemplate());
+        for (int i = 0; i < count; ++i) {
+            Vector3 at{static_cast<float>(i % 10) * 40.0f, 0.02f,
+                       static_cast<float>(i / 10) * 40.0f};
+            GameObject& root = scene.Instantiate(CarTemplate(), at, Quat::identity);
+            auto* car = root.GetComponent<qvCarAssistant>();
+            car->defaultCameraMode = VehicleCameraMode::Outside;
+            d.cars.push_back(car);
+            auto* driver = &scene.CreateObject("Driver").AddComponent<BenchDriver>();
+            driver->isPlayer = i == 0;
+            drivers.push_back(driver);
+        }
+    }
+    scene.frameLength = Time::fixedDeltaTime();  // one physics step per frame
+    scene.Simulate(0.5f);
+    for (int i = 0; i < count; ++i) {
+        BenchDriver* driver = drivers[static_cast<size_t>(i)];
+        qvCarAssistant* car = d.cars[static_cast<size_t>(i)];
+        driver->vehicleAssistant = car;
+        driver->vehicleEntry = car->entryList.front().get();
+        driver->seatIndex = 0;
+        car->EnterEntry(driver->vehicleEntry, driver);
+    }
+    scene.Simulate(1.0f);
+    for (int i = 0; i < count; ++i)
+        d.cars[static_cast<size_t>(i)]->EnterActionState(drivers[static_cast<size_t>(i)]);
+    scene.Simulate(6.0f);  // engines on, doors shut, up to speed
+    return d;
+}
+
+// A fixed number of steps with callgrind collecting only inside Scene::Step (see
+// scripts/bench_car_ir.sh); mallocs_per_step counts every malloc, Bullet's included.
+void BM_CarStepInstructions(benchmark::State& state) {
+    Drives d = MakeDrives(static_cast<int>(state.range(0)));
+    long long steps = 0, mallocs = 0;
+    for (auto _ : state) {
+        long long before = MallocCount();
+        CALLGRIND_TOGGLE_COLLECT;
+        d.scene->Step();
+        CALLGRIND_TOGGLE_COLLECT;
+        mallocs += MallocCount() - before;
+        ++steps;
+    }
+    if (RUNNING_ON_VALGRIND) {
+        std::fprintf(stderr, "collected cars=%lld steps=%lld\n",
+                     static_cast<long long>(state.range(0)), steps);
+    }
+    state.counters["mallocs_per_step"] = static_cast<double>(mallocs) / static_cast<double>(steps);
+    double kmh = 0;
+    for (qvCarAssistant* car : d.cars) kmh += car->speed * 3.6f;
+    state.counters["mean_kmh"] = kmh / static_cast<double>(d.cars.size());
+}
+BENCHMARK(BM_CarStepInstructions)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Iterations(50)
+    ->Unit(benchmark::kMicrosecond);
 
 // range(0): 0 circling, 1 weaving; range(1): the camera mode (1 inside, 2 outside, 3 orbit).
 void BM_DrivenCar(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "MallocCounter.h"
@@ -54,6 +55,24 @@ void BM_BuildWorldNavMesh(benchmark::State& state) {
     state.counters["polygons"] = polygons;
 }
 BENCHMARK(BM_BuildWorldNavMesh)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// What an autoplay run pays instead when the world's bake is current: the fingerprint of the
+// static triangles, then the tiles read from assets/navmesh.
+void BM_LoadBakedWorldNavMesh(benchmark::State& state) {
+    LoadedWorld& world = World();
+    if (!world.ok) {
+        state.SkipWithError("the world did not load");
+        return;
+    }
+    const std::string folder = world.content.assets.root() + "/navmesh";
+    bool loaded = false;
+    for (auto _ : state) {
+        std::unique_ptr<NavMesh> nav = NavMesh::BuildOrLoad(world.scene, folder, false);
+        loaded = nav && nav->loaded();
+    }
+    if (!loaded) state.SkipWithError("no current bake: run scripts/bake_navmesh.sh");
+}
+BENCHMARK(BM_LoadBakedWorldNavMesh)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_LongPathHomeToTheDryTree(benchmark::State& state) {
     LoadedWorld& world = World();

@@ -11,6 +11,7 @@
 
 #include "game/app/AutoplayRun.h"
 #include "game/app/ControlsHelp.h"
+#include "game/app/GameSettings.h"
 #include "game/app/HeadlessRun.h"
 #include "game/app/PauseMenu.h"
 #include "game/app/RunEnd.h"
@@ -19,6 +20,7 @@
 #include "game/content/GameContent.h"
 #include "game/content/Layers.h"
 #include "game/content/Sandboxes.h"
+#include "game/sandboxes/MissionDemo.h"
 #include "game/world/MissionLines.h"
 #include "platform/app/WindowedRun.h"
 #include "platform/core/Log.h"
@@ -156,9 +158,13 @@ int RunApp(const Options& options) {
     // A replay runs to its own end.
     window.seconds = tape.replaying() ? -1 : options.seconds;
     window.tape = tape.tape();
-    window.finish = [&](Scene& scene) { endHash = PrintRunEnd(scene, sandbox->name); };
+    window.finish = [&](Scene& scene) {
+        endHash = PrintRunEnd(scene, sandbox->name);
+        GameSettings::Load().Sync(scene);  // F3 and F11 outside the menu are kept too
+    };
     window.screenshot = options.screenshot;
     window.helpLines = ControlsHelp();
+    window.uncapped = GameSettings::Load().uncappedFrames;
     // A person at the window can pause, and restart the world (or the sandbox) from its start.
     auto withMenu = [sandbox](Scene& scene, SceneRunner& runner) {
         sandbox->build(scene);

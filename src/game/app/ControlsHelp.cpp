@@ -19,7 +19,7 @@ const std::vector<std::string>& ControlsHelp() {
         "I K J L / right stick   tilt the phone (boat)",
         "Tab / D-pad   move between buttons;  Return / pad A   press it",
         "Escape / Start   pause: resume, restart from the opening, settings, quit",
-        "F1   this help;  F11   full screen;  close the window to quit",
+        "F1   this help;  F3   frame time;  F11   full screen;  close the window to quit",
     };
     return lines;
 }

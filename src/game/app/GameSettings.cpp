@@ -24,6 +24,8 @@ GameSettings GameSettings::Load() {
         std::clamp(PlayerPrefs::GetFloat(kMouseSensitivity, 1), kMinSensitivity, kMaxSensitivity);
     s.invertY = PlayerPrefs::GetInt(kInvertY, 0) != 0;
     s.fullScreen = PlayerPrefs::GetInt(kFullScreen, 0) != 0;
+    s.showFrameTime = PlayerPrefs::GetInt(kShowFrameTime, 0) != 0;
+    s.uncappedFrames = PlayerPrefs::GetInt(kUncappedFrames, 0) != 0;
     return s;
 }
 
@@ -33,10 +35,16 @@ void GameSettings::Save() const {
     PlayerPrefs::SetFloat(kMouseSensitivity, mouseSensitivity);
     PlayerPrefs::SetInt(kInvertY, invertY ? 1 : 0);
     PlayerPrefs::SetInt(kFullScreen, fullScreen ? 1 : 0);
+    PlayerPrefs::SetInt(kShowFrameTime, showFrameTime ? 1 : 0);
+    PlayerPrefs::SetInt(kUncappedFrames, uncappedFrames ? 1 : 0);
 }
 
 void GameSettings::Sync(Scene& scene) {
     if (RenderSystem* render = scene.FindSystem<RenderSystem>()) {
+        if (render->showFrameTime != showFrameTime) {
+            showFrameTime = render->showFrameTime;
+            Save();
+        }
         if (auto* window = dynamic_cast<GameWindow*>(render->surface())) {
             if (window->fullscreen() != fullScreen) {
                 fullScreen = window->fullscreen();
@@ -56,6 +64,7 @@ void GameSettings::Apply(Scene& scene) const {
         mouse->invertMouseY = invertY;
     }
     if (RenderSystem* render = scene.FindSystem<RenderSystem>()) {
+        render->showFrameTime = showFrameTime;
         if (auto* window = dynamic_cast<GameWindow*>(render->surface())) {
             window->SetFullscreen(fullScreen);
         }

@@ -1,6 +1,6 @@
 #pragma once
 // The player's settings, kept in the stored settings under "settings.*" keys and put into effect
-// on a scene: the mixer's volumes, the mouse, the window.
+// on a scene: the mixer's volumes, the mouse, the window, the frame-time readout.
 #include <string_view>
 
 namespace sawari {
@@ -13,6 +13,8 @@ struct GameSettings {
     static constexpr std::string_view kMouseSensitivity = "settings.mouseSensitivity";
     static constexpr std::string_view kInvertY = "settings.invertY";
     static constexpr std::string_view kFullScreen = "settings.fullScreen";
+    static constexpr std::string_view kShowFrameTime = "settings.showFrameTime";
+    static constexpr std::string_view kUncappedFrames = "settings.uncappedFrames";
     static constexpr float kMinSensitivity = 0.25f, kMaxSensitivity = 3.0f;
 
     float masterVolume = 1;      // 0..1
@@ -20,13 +22,15 @@ struct GameSettings {
     float mouseSensitivity = 1;  // times the default, kMinSensitivity..kMaxSensitivity
     bool invertY = false;
     bool fullScreen = false;
+    bool showFrameTime = false;   // the frame-time readout (F3 switches it)
+    bool uncappedFrames = false;  // the window runs as fast as it can, to measure; read at start
 
     // Values out of range in the store are brought back into it.
     static GameSettings Load();
     void Save() const;
     // Sets the scene's mixer, the window's mouse and full screen (when it has a window).
     void Apply(Scene& scene) const;
-    // Takes up what changed outside the menu (F11 switches full screen).
+    // Takes up what changed outside the menu (F11 switches full screen, F3 the readout).
     void Sync(Scene& scene);
 };
 

@@ -6,6 +6,7 @@
 
 #include "game/autoplay/FlatMath.h"
 #include "game/autoplay/ScenePlaces.h"
+#include "platform/assets/AssetCache.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -27,12 +28,18 @@ constexpr int kMaxRemounts = 4;
 }  // namespace
 
 Autoplay::Autoplay() = default;
+
+std::unique_ptr<NavMesh> Autoplay::WorldNavMesh() {
+    // Baked per state of the world (tools/bake_navmesh.sh); a world changed since is built.
+    return NavMesh::BuildOrLoad(scene(), AssetCache::FindAssetsFolder() + "/navmesh",
+                                std::getenv("SAWARI_BAKE_NAVMESH") != nullptr);
+}
 Autoplay::~Autoplay() = default;
 
 void Autoplay::Start() {
     if (!reporter_) reporter_ = std::make_unique<AutoplayReporter>();
     roads_ = std::make_unique<RoadRoute>(scene());
-    nav_ = NavMesh::Build(scene());
+    nav_ = WorldNavMesh();
     ScenePlaces places(scene());
     player_ = places.Find("Player");
     bike_ = places.Find("Motorcycle");
@@ -272,7 +279,7 @@ void Autoplay::Walk(const ErrandStep& s, double now, double t) {
             }
             way.insert(way.end() - 1, round.begin(), round.end());
         }
-        if (s.lookAgain) nav_ = NavMesh::Build(scene());
+        if (s.lookAgain) nav_ = WorldNavMesh();
         walker_.SetWay(nav_ ? AlongNavMesh(at, way) : way);
         wayPlanned_ = true;
     }

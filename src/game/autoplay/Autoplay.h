@@ -53,6 +53,8 @@ public:
     void SetPlan(std::vector<ErrandStep> plan) { plan_ = std::move(plan); }
 
 private:
+    // The world's navigation mesh as it stands now.
+    std::unique_ptr<NavMesh> WorldNavMesh();
     void Begin(int index);
     void Next() { Begin(index_ + 1); }
     void GiveUp(const std::string& why);

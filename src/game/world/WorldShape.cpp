@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "game/world/Road.h"
 #include "platform/core/ComponentRegistry.h"
@@ -111,13 +112,69 @@ void WorldShape::Gather() {
             }
         }
     }
+    Index();
+}
+
+namespace {
+constexpr float kCell = 8;  // m: a grid cell of the pull index
+}  // namespace
+
+void WorldShape::Index() {
+    // Each piece's reach: where its weight is above zero, grown a little for rounding.
+    std::vector<std::pair<Vector2, Vector2>> zoneReach, segmentReach;
+    bool any = false;
+    auto grow = [&](Vector2 lo, Vector2 hi) {
+        if (!any) gridMin_ = lo, gridMax_ = hi, any = true;
+        gridMin_ = glm::min(gridMin_, lo);
+        gridMax_ = glm::max(gridMax_, hi);
+    };
+    for (const Zone& zone : zones_) {
+        const float r = flatMargin + zone.blend + 0.5f;
+        zoneReach.push_back({zone.min - r, zone.max + r});
+        grow(zoneReach.back().first, zoneReach.back().second);
+    }
+    for (const Segment& seg : segments_) {
+        const float r = seg.halfWidth + flatMargin + seg.blend + 0.5f;
+        Vector2 a{seg.a.x, seg.a.z}, b{seg.b.x, seg.b.z};
+        segmentReach.push_back({glm::min(a, b) - r, glm::max(a, b) + r});
+        grow(segmentReach.back().first, segmentReach.back().second);
+    }
+    if (!any) return;
+    gridColumns_ = std::max(1, static_cast<int>(std::ceil((gridMax_.x - gridMin_.x) / kCell)));
+    gridRows_ = std::max(1, static_cast<int>(std::ceil((gridMax_.y - gridMin_.y) / kCell)));
+    cells_.assign(static_cast<size_t>(gridColumns_) * static_cast<size_t>(gridRows_), {});
+    auto file = [&](const std::pair<Vector2, Vector2>& reach, int index, bool zone) {
+        const int x0 =
+            std::clamp(static_cast<int>((reach.first.x - gridMin_.x) / kCell), 0, gridColumns_ - 1);
+        const int x1 = std::clamp(static_cast<int>((reach.second.x - gridMin_.x) / kCell), 0,
+                                  gridColumns_ - 1);
+        const int z0 =
+            std::clamp(static_cast<int>((reach.first.y - gridMin_.y) / kCell), 0, gridRows_ - 1);
+        const int z1 =
+            std::clamp(static_cast<int>((reach.second.y - gridMin_.y) / kCell), 0, gridRows_ - 1);
+        for (int cz = z0; cz <= z1; ++cz) {
+            for (int cx = x0; cx <= x1; ++cx) {
+                Cell& c = cells_[static_cast<size_t>(cz) * gridColumns_ + cx];
+                (zone ? c.zones : c.segments).push_back(index);
+            }
+        }
+    };
+    for (size_t i = 0; i < zoneReach.size(); ++i) file(zoneReach[i], static_cast<int>(i), true);
+    for (size_t i = 0; i < segmentReach.size(); ++i)
+        file(segmentReach[i], static_cast<int>(i), false);
 }
 
 float WorldShape::Pull(float x, float z, float& target) {
     if (!gathered_) Gather();
     float best = 0;
     target = 0;
-    for (const Zone& zone : zones_) {
+    if (cells_.empty() || !(x >= gridMin_.x && x < gridMax_.x && z >= gridMin_.y && z < gridMax_.y))
+        return best;
+    const int cx = std::min(static_cast<int>((x - gridMin_.x) / kCell), gridColumns_ - 1);
+    const int cz = std::min(static_cast<int>((z - gridMin_.y) / kCell), gridRows_ - 1);
+    const Cell& cell = cells_[static_cast<size_t>(cz) * gridColumns_ + cx];
+    for (int zi : cell.zones) {
+        const Zone& zone = zones_[static_cast<size_t>(zi)];
         float dx = std::max({zone.min.x - x, 0.0f, x - zone.max.x});
         float dz = std::max({zone.min.y - z, 0.0f, z - zone.max.y});
         float d = std::max(std::sqrt(dx * dx + dz * dz) - flatMargin, 0.0f);
@@ -128,7 +185,8 @@ float WorldShape::Pull(float x, float z, float& target) {
     // roads win over zones where both hold, so a road leaving a plot keeps its grade.
     float nearest = std::numeric_limits<float>::max();
     float roadWeight = 0, roadHeight = 0;
-    for (const Segment& s : segments_) {
+    for (int si : cell.segments) {
+        const Segment& s = segments_[static_cast<size_t>(si)];
         float t = 0;
         float centre = SegmentDistance({x, z}, {s.a.x, s.a.z}, {s.b.x, s.b.z}, t);
         if (centre >= nearest) continue;

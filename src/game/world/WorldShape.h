@@ -79,11 +79,22 @@ private:
         float halfWidth, blend;
     };
     void Gather();
-    // The flat height a point is pulled to and the pull (0..1), over every zone and road.
+    // Files each zone and road piece under the grid cells its pull reaches.
+    void Index();
+    // The flat height a point is pulled to and the pull (0..1), over the zones and roads that
+    // reach it.
     float Pull(float x, float z, float& target);
     bool gathered_ = false;
     std::vector<Zone> zones_;
     std::vector<Segment> segments_;
+    // A grid over where any pull reaches: per cell, the zones and road pieces reaching it, in
+    // their order above (so ties fall as over the whole lists). Outside it nothing pulls.
+    struct Cell {
+        std::vector<int> zones, segments;
+    };
+    std::vector<Cell> cells_;
+    Vector2 gridMin_{0}, gridMax_{0};
+    int gridColumns_ = 0, gridRows_ = 0;
 };
 
 }  // namespace sawari

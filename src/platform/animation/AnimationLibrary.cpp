@@ -130,16 +130,27 @@ std::unique_ptr<AnimationMotion> AnimationLibrary::Load(std::string_view name,
     return motion;
 }
 
-const AnimationMotion* AnimationLibrary::Find(std::string_view name) {
-    for (const Entry& e : entries_) {
-        if (e.name == name) return e.motion.get();
+AnimationLibrary::Entry& AnimationLibrary::Slot(std::string_view name) {
+    for (Entry& e : entries_) {
+        if (e.name == name) return e;
     }
-    std::string error;
     Entry& e = entries_.emplace_back();
     e.name = name;
-    e.motion = Load(name, error);
-    if (!e.motion) Debug::LogWarning("Animation '", e.name, "': ", error);
+    e.motion = Load(name, e.error);
+    return e;
+}
+
+const AnimationMotion* AnimationLibrary::Find(std::string_view name) {
+    Entry& e = Slot(name);
+    if (!e.motion && !e.reported) {
+        Debug::LogWarning("Animation '", e.name, "': ", e.error);
+        e.reported = true;
+    }
     return e.motion.get();
+}
+
+void AnimationLibrary::Preload(std::string_view name) {
+    Slot(name);
 }
 
 AnimatorState& AnimationLibrary::AddState(AnimatorLayer& layer, const std::string& motionName) {

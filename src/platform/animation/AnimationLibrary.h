@@ -38,6 +38,8 @@ public:
     const std::string& folder() const { return folder_; }
     // Null when the file is missing or not a valid motion (logged on the first ask).
     const AnimationMotion* Find(std::string_view name);
+    // Loads a motion ahead of its use; a failure is logged only when it is first Found.
+    void Preload(std::string_view name);
     // Adds to `layer` a state named after a motion, with the motion's length and looping (a
     // missing motion gives a 1 s state that does not loop).
     AnimatorState& AddState(AnimatorLayer& layer, const std::string& motionName);
@@ -48,7 +50,10 @@ private:
     struct Entry {
         std::string name;
         std::unique_ptr<AnimationMotion> motion;  // null: failed to load
+        std::string error;                        // why it failed
+        bool reported = false;                    // the failure was logged
     };
+    Entry& Slot(std::string_view name);
     std::shared_ptr<const AnimationClip> LoadClip(std::string_view name, std::string& error) const;
 
     std::string folder_;

@@ -53,6 +53,15 @@ public:
     float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
     bool HasState(int layer, int stateHash) const;
+    // The states of a layer by index (short name hashes), for loading what they play up front.
+    int stateCount(int layer) const {
+        return layer >= 0 && layer < layerCount()
+                   ? static_cast<int>(layers_[static_cast<size_t>(layer)].states.size())
+                   : 0;
+    }
+    int StateHashAt(int layer, int index) const {
+        return layers_[static_cast<size_t>(layer)].states[static_cast<size_t>(index)].shortHash;
+    }
 
     // Parameters. An unknown name is warned about once and otherwise ignored.
     void SetFloat(std::string_view name, float v) { SetFloat(StringToHash(name), v); }

@@ -49,6 +49,22 @@ void HumanoidPose::Awake() {
     Bind();
 }
 
+void HumanoidPose::Start() {
+    Animator* a = animator_.get();
+    if (!a) return;
+    size_t states = 0;
+    for (int layer = 0; layer < a->layerCount(); ++layer) {
+        for (int i = 0; i < a->stateCount(layer); ++i) {
+            const std::string& name = a->GetStateName(a->StateHashAt(layer, i));
+            if (!name.empty()) Library().Preload(name);
+            ++states;
+        }
+    }
+    if (!fallbackMotion.empty()) Library().Preload(fallbackMotion);
+    known_.reserve(states);
+    knownOverlay_.reserve(states);
+}
+
 void HumanoidPose::OnDestroy() {
     if (animator_ && animator_->motionSource() == this) animator_->SetMotionSource(nullptr);
 }

@@ -33,6 +33,9 @@ public:
 
     // Hooks.
     void Awake() override;
+    // Every motion the animator's states can play is read now, with the scene, not on the
+    // first frame that plays it.
+    void Start() override;
     void OnDestroy() override;
 
     // The pose system calls this once per frame after the animators' IK pass.

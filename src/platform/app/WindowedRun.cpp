@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <thread>
 
+#include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Log.h"
@@ -30,6 +32,10 @@ bool HandleWindowKeys(const SDL_Event& e, GameWindow& window, RenderSystem& rend
         render.showHelp = !render.showHelp;
         return true;
     }
+    if (e.key.keysym.scancode == SDL_SCANCODE_F3) {
+        render.showFrameTime = !render.showFrameTime;
+        return true;
+    }
     return false;
 }
 }  // namespace
@@ -42,6 +48,7 @@ bool RunWindowed(const WindowedRunOptions& options, const SceneRunner::Build& bu
     auto input = std::make_shared<SdlInput>();
     std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::Open();
     bool showHelp = false;
+    if (options.uncapped) SDL_GL_SetSwapInterval(0);
 
     {
         // Every scene of the run, the first and each restart, gets the same devices.
@@ -67,6 +74,9 @@ bool RunWindowed(const WindowedRunOptions& options, const SceneRunner::Build& bu
         const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
         double elapsed = 0;  // unscaled, across restarts
         bool running = true;
+        // The sounds are made once the first frame is up, off the main thread, so the first
+        // frame does not wait for them and the mixer seldom has to.
+        std::jthread sounds;
         // A replay of no frames plays none.
         while (running && !Application::quitRequested() && !options.tape.ended()) {
             RenderSystem& render = runner.scene().System<RenderSystem>();
@@ -98,12 +108,15 @@ bool RunWindowed(const WindowedRunOptions& options, const SceneRunner::Build& bu
                 }
             }
             window->Present();
+            if (audio && !sounds.joinable())
+                sounds = std::jthread([] { AudioClips::Shared().MakeAll(); });
             if (done) break;
             // A replay keeps to its recorded pace; a live run to the cap when vsync is off.
-            double wanted = options.tape.replay ? static_cast<double>(frame)
-                            : window->vsync()   ? 0.0
-                                                : kFrameCapSeconds;
+            double wanted = options.tape.replay                   ? static_cast<double>(frame)
+                            : window->vsync() || options.uncapped ? 0.0
+                                                                  : kFrameCapSeconds;
             double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
+            scene.System<RenderSystem>().ReportFrameWork(spent);
             if (spent < wanted) SDL_Delay(static_cast<Uint32>((wanted - spent) * 1000.0));
         }
         if (options.finish) options.finish(runner.scene());

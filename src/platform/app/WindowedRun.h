@@ -19,11 +19,14 @@ struct WindowedRunOptions {
     InputTape tape;
     // After the last frame, while the scene still stands.
     std::function<void(Scene&)> finish;
+    // Frames as fast as they come (no cap, no vsync): for measuring.
+    bool uncapped = false;
 };
 
-// Plays a scene in a window with real keyboard, mouse, pads and sound. Returns false (after
-// one log line) when no window can be opened, so the caller can run headless instead. `build`
-// may ask its runner for a restart: the scene is then built afresh in the same window.
+// Plays a scene in a window with real keyboard, mouse, pads and sound; F3 shows the frame time.
+// Returns false (after one log line) when no window can be opened, so the caller can run headless
+// instead. `build` may ask its runner for a restart: the scene is then built afresh in the same
+// window.
 bool RunWindowed(const WindowedRunOptions& options, const SceneRunner::Build& build, int& exitCode);
 
 }  // namespace sawari

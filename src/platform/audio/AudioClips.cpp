@@ -132,27 +132,29 @@ std::vector<float> TownLoop(int n) {
     });
 }
 
-std::shared_ptr<const AudioClip> Clip(const char* name, std::vector<float> s) {
-    return AudioClip::Create(name, std::move(s), 1, AudioClips::kRate);
+// Made when first heard: a headless run never pays for its sounds.
+std::shared_ptr<const AudioClip> Clip(const char* name, int frames,
+                                      std::function<std::vector<float>()> make) {
+    return AudioClip::Deferred(name, frames, 1, AudioClips::kRate, std::move(make));
 }
 
 }  // namespace
 
 AudioClips AudioClips::Make() {
     AudioClips c;
-    c.engineIdle = Clip("EngineIdle", EngineLoop(30, 5, 0.15f, 11));
-    c.engineLow = Clip("EngineLow", EngineLoop(55, 7, 0.12f, 12));
-    c.engineMid = Clip("EngineMid", EngineLoop(85, 9, 0.1f, 13));
-    c.engineHigh = Clip("EngineHigh", EngineLoop(120, 12, 0.1f, 14));
+    c.engineIdle = Clip("EngineIdle", kRate, [] { return EngineLoop(30, 5, 0.15f, 11); });
+    c.engineLow = Clip("EngineLow", kRate, [] { return EngineLoop(55, 7, 0.12f, 12); });
+    c.engineMid = Clip("EngineMid", kRate, [] { return EngineLoop(85, 9, 0.1f, 13); });
+    c.engineHigh = Clip("EngineHigh", kRate, [] { return EngineLoop(120, 12, 0.1f, 14); });
     // A higher whine over a low note: the sound of a gear train run backwards.
-    {
+    c.engineReverse = Clip("EngineReverse", kRate, [] {
         std::vector<float> s = EngineLoop(40, 4, 0.1f, 15);
         for (size_t i = 0; i < s.size(); ++i)
             s[i] += 0.15f * std::sin(kTwoPi * 600.0f * float(i) / kRate);
-        c.engineReverse = Clip("EngineReverse", std::move(s));
-    }
+        return s;
+    });
     // Rubber on the road: band-limited noise with a wavering squeal.
-    {
+    c.tyreSkid = Clip("TyreSkid", kRate, [] {
         std::vector<float> s(kRate);
         Noise noise(16);
         for (int i = 0; i < kRate; ++i) {
@@ -160,27 +162,32 @@ AudioClips AudioClips::Make() {
             const float squeal = std::sin(kTwoPi * 900.0f * t + 3.0f * std::sin(kTwoPi * 6 * t));
             s[i] = 0.35f * noise.Low(0.5f) + 0.25f * squeal;
         }
-        c.tyreSkid = Clip("TyreSkid", std::move(s));
-    }
-    c.boatMotor = Clip("BoatMotor", EngineLoop(25, 3, 0.3f, 17));
-    c.jungleAmbience = Clip("JungleAmbience", JungleLoop(kAmbienceSeconds * kRate));
-    c.coastWaves = Clip("CoastWaves", CoastLoop(kAmbienceSeconds * kRate));
-    c.townTraffic = Clip("TownTraffic", TownLoop(kAmbienceSeconds * kRate));
+        return s;
+    });
+    c.boatMotor = Clip("BoatMotor", kRate, [] { return EngineLoop(25, 3, 0.3f, 17); });
+    constexpr int ambience = kAmbienceSeconds * kRate;
+    c.jungleAmbience = Clip("JungleAmbience", ambience, [] { return JungleLoop(ambience); });
+    c.coastWaves = Clip("CoastWaves", ambience, [] { return CoastLoop(ambience); });
+    c.townTraffic = Clip("TownTraffic", ambience, [] { return TownLoop(ambience); });
     // Starter whirr that catches and settles to idle.
-    c.engineStart =
-        Clip("EngineStart",
-             Sweep(
-                 1.2f, [](float u) { return u < 0.4f ? 12 + 20 * u : 60 - 30 * (u - 0.4f) / 0.6f; },
-                 [](float u) { return u < 0.4f ? 0.5f : 1.0f - 0.3f * (u - 0.4f); }, 0.2f, 18));
-    c.engineStop = Clip("EngineStop", Sweep(
-                                          0.8f, [](float u) { return 30 - 22 * u; },
-                                          [](float u) { return (1 - u) * (1 - u); }, 0.15f, 19));
-    c.brake = Clip("Brake", Sweep(
-                                0.4f, [](float u) { return 2200 + 150 * std::sin(40 * u); },
-                                [](float u) { return 0.4f * (1 - u); }, 0.0f, 20));
+    c.engineStart = Clip("EngineStart", int(1.2f * kRate), [] {
+        return Sweep(
+            1.2f, [](float u) { return u < 0.4f ? 12 + 20 * u : 60 - 30 * (u - 0.4f) / 0.6f; },
+            [](float u) { return u < 0.4f ? 0.5f : 1.0f - 0.3f * (u - 0.4f); }, 0.2f, 18);
+    });
+    c.engineStop = Clip("EngineStop", int(0.8f * kRate), [] {
+        return Sweep(
+            0.8f, [](float u) { return 30 - 22 * u; }, [](float u) { return (1 - u) * (1 - u); },
+            0.15f, 19);
+    });
+    c.brake = Clip("Brake", int(0.4f * kRate), [] {
+        return Sweep(
+            0.4f, [](float u) { return 2200 + 150 * std::sin(40 * u); },
+            [](float u) { return 0.4f * (1 - u); }, 0.0f, 20);
+    });
     // A click and a short thunk.
-    {
-        const int n = int(0.12f * kRate);
+    const int shift = int(0.12f * kRate);
+    c.gearShift = Clip("GearShift", shift, [n = shift] {
         std::vector<float> s(n);
         Noise noise(21);
         for (int i = 0; i < n; ++i) {
@@ -188,11 +195,11 @@ AudioClips AudioClips::Make() {
             const float click = i < kRate / 200 ? noise.Next() : 0.0f;
             s[i] = 0.5f * click + 0.5f * std::exp(-t * 40) * std::sin(kTwoPi * 140 * t);
         }
-        c.gearShift = Clip("GearShift", std::move(s));
-    }
+        return s;
+    });
     // Rushing air that swells and dies away.
-    {
-        const int n = int(0.6f * kRate);
+    const int whoosh = int(0.6f * kRate);
+    c.boostWhoosh = Clip("BoostWhoosh", whoosh, [n = whoosh] {
         std::vector<float> s(n);
         Noise noise(22);
         for (int i = 0; i < n; ++i) {
@@ -200,11 +207,11 @@ AudioClips AudioClips::Make() {
             const float envelope = u < 0.15f ? u / 0.15f : (1 - u) / 0.85f;
             s[i] = 0.7f * envelope * noise.Low(0.3f + 0.5f * u);
         }
-        c.boostWhoosh = Clip("BoostWhoosh", std::move(s));
-    }
+        return s;
+    });
     // A crack, then a falling boom.
-    {
-        const int n = int(0.5f * kRate);
+    const int bang = int(0.5f * kRate);
+    c.boostBang = Clip("BoostBang", bang, [n = bang] {
         std::vector<float> s(n);
         Noise noise(23);
         float phase = 0;
@@ -215,9 +222,17 @@ AudioClips AudioClips::Make() {
             const float boom = std::exp(-t * 9) * std::sin(phase);
             s[i] = 0.6f * crack + 0.6f * boom + 0.2f * std::exp(-t * 6) * noise.Low(0.8f);
         }
-        c.boostBang = Clip("BoostBang", std::move(s));
-    }
+        return s;
+    });
     return c;
+}
+
+void AudioClips::MakeAll() const {
+    for (const auto* clip :
+         {&engineIdle, &engineLow, &engineMid, &engineHigh, &engineReverse, &tyreSkid, &boatMotor,
+          &jungleAmbience, &coastWaves, &townTraffic, &engineStart, &engineStop, &brake, &gearShift,
+          &boostWhoosh, &boostBang})
+        if (*clip) (*clip)->Make();
 }
 
 const AudioClips& AudioClips::Shared() {

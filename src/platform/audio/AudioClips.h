@@ -1,5 +1,5 @@
 #pragma once
-// The game's sounds, synthesised once on first use: deterministic, short, mono.
+// The game's sounds, synthesised once when first heard: deterministic, short, mono.
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
@@ -32,6 +32,8 @@ struct AudioClips {
 
     static const AudioClips& Shared();
     static AudioClips Make();
+    // Works every clip's samples out now (they are otherwise made on first hearing).
+    void MakeAll() const;
 };
 
 }  // namespace sawari

@@ -3,8 +3,14 @@
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
+#include <recastnavigation/DetourAlloc.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/core/Log.h"
 #include "platform/navigation/NavMeshGeometry.h"
@@ -42,6 +48,10 @@ int Log2(int v) {
 // Everything Detour: the mesh, one query object and the buffers every query reuses, so a query
 // allocates nothing.
 struct NavMesh::Detour {
+    Detour() {
+        filter.setIncludeFlags(0xffff);
+        filter.setExcludeFlags(0);
+    }
     std::unique_ptr<dtNavMesh, FreeNavMesh> mesh;
     std::unique_ptr<dtNavMeshQuery, FreeQuery> query;
     dtQueryFilter filter;
@@ -76,6 +86,11 @@ std::unique_ptr<NavMesh> NavMesh::Build(Scene& scene, const NavMeshSettings& set
     }
     NavMeshGeometry geometry;
     geometry.Gather(scene, settings.layerMask);
+    return BuildFrom(geometry, settings);
+}
+
+std::unique_ptr<NavMesh> NavMesh::BuildFrom(NavMeshGeometry& geometry,
+                                            const NavMeshSettings& settings) {
     if (geometry.empty()) {
         Debug::LogWarning("navigation: no static collider to build a mesh from");
         return nullptr;
@@ -87,8 +102,6 @@ std::unique_ptr<NavMesh> NavMesh::Build(Scene& scene, const NavMeshSettings& set
     nav->settings_ = settings;
     nav->detour_ = std::make_unique<Detour>();
     Detour& d = *nav->detour_;
-    d.filter.setIncludeFlags(0xffff);
-    d.filter.setExcludeFlags(0);
 
     // 32-bit polygon references: 22 bits share out between tiles and polygons per tile.
     const int tiles = geometry.tilesX() * geometry.tilesZ();
@@ -137,14 +150,153 @@ std::unique_ptr<NavMesh> NavMesh::Build(Scene& scene, const NavMeshSettings& set
                           " static colliders");
         return nullptr;
     }
+    if (!nav->Finish()) return nullptr;
+    return nav;
+}
+
+bool NavMesh::Finish() {
+    Detour& d = *detour_;
     d.query.reset(dtAllocNavMeshQuery());
-    const int nodes = std::clamp(settings.maxSearchNodes, 64, 65000);
+    const int nodes = std::clamp(settings_.maxSearchNodes, 64, 65000);
     if (!d.query || dtStatusFailed(d.query->init(d.mesh.get(), nodes))) {
         Debug::LogWarning("navigation: Detour refused the path search");
-        return nullptr;
+        return false;
     }
     d.scratch.reserve(kMaxCorners);
+    return true;
+}
+
+namespace {
+
+// A baked file: this header, Detour's layout, then each tile as its size and its bytes.
+struct BakeHeader {
+    char magic[4] = {'S', 'W', 'N', 'M'};
+    uint32_t format = 1;
+    uint32_t detourVersion = DT_NAVMESH_VERSION;
+    uint32_t tiles = 0;
+    uint64_t fingerprint = 0;
+};
+
+uint64_t Mix(uint64_t h, const void* data, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) {
+        h ^= p[i];
+        h *= 0x100000001b3ULL;
+    }
+    return h;
+}
+
+uint64_t SettingsFingerprint(uint64_t h, const NavMeshSettings& s) {
+    // Only what shapes the tiles; the query settings may change freely.
+    const float values[] = {s.cellSize,      s.cellHeight,    s.agentHeight, s.agentRadius,
+                            s.agentMaxClimb, s.agentMaxSlope, s.tileSize,    s.minWalkableHeight};
+    h = Mix(h, values, sizeof values);
+    return Mix(h, &s.layerMask, sizeof s.layerMask);
+}
+
+std::string BakePath(const std::string& folder, uint64_t fingerprint) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.navmesh",
+                  static_cast<unsigned long long>(fingerprint));
+    return (std::filesystem::path(folder) / name).string();
+}
+
+}  // namespace
+
+uint64_t NavMesh::Fingerprint(Scene& scene, const NavMeshSettings& settings) {
+    NavMeshGeometry geometry;
+    geometry.Gather(scene, settings.layerMask);
+    return SettingsFingerprint(geometry.Fingerprint(), settings);
+}
+
+std::unique_ptr<NavMesh> NavMesh::BuildOrLoad(Scene& scene, const std::string& folder, bool bake,
+                                              const NavMeshSettings& settings) {
+    NavMeshGeometry geometry;
+    geometry.Gather(scene, settings.layerMask);
+    const uint64_t fingerprint = SettingsFingerprint(geometry.Fingerprint(), settings);
+    const std::string path = BakePath(folder, fingerprint);
+    if (auto baked = Load(path, fingerprint, settings)) return baked;
+    auto nav = BuildFrom(geometry, settings);
+    if (nav && bake) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (!nav->Save(path, fingerprint)) Debug::LogWarning("navigation: cannot bake ", path);
+    }
     return nav;
+}
+
+bool NavMesh::Save(const std::string& path, uint64_t fingerprint) const {
+    const dtNavMesh& mesh = *detour_->mesh;
+    BakeHeader header;
+    header.fingerprint = fingerprint;
+    for (int i = 0; i < mesh.getMaxTiles(); ++i)
+        if (const dtMeshTile* t = mesh.getTile(i); t && t->header) ++header.tiles;
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&header), sizeof header);
+    out.write(reinterpret_cast<const char*>(mesh.getParams()), sizeof(dtNavMeshParams));
+    // In Detour's own order, so a loaded mesh hands out the same polygon references.
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* t = mesh.getTile(i);
+        if (!t || !t->header) continue;
+        const int32_t size = t->dataSize;
+        out.write(reinterpret_cast<const char*>(&size), sizeof size);
+        out.write(reinterpret_cast<const char*>(t->data), size);
+    }
+    return static_cast<bool>(out);
+}
+
+std::unique_ptr<NavMesh> NavMesh::Load(const std::string& path, uint64_t fingerprint,
+                                       const NavMeshSettings& settings) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    BakeHeader header, expected;
+    dtNavMeshParams params{};
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) ||
+        std::memcmp(header.magic, expected.magic, 4) != 0 || header.format != expected.format ||
+        header.detourVersion != expected.detourVersion || header.fingerprint != fingerprint ||
+        !in.read(reinterpret_cast<char*>(&params), sizeof params)) {
+        return nullptr;
+    }
+    auto nav = std::make_unique<NavMesh>(Key{});
+    nav->settings_ = settings;
+    nav->loaded_ = true;
+    nav->detour_ = std::make_unique<Detour>();
+    Detour& d = *nav->detour_;
+    d.mesh.reset(dtAllocNavMesh());
+    if (!d.mesh || dtStatusFailed(d.mesh->init(&params))) return nullptr;
+    for (uint32_t i = 0; i < header.tiles; ++i) {
+        int32_t size = 0;
+        if (!in.read(reinterpret_cast<char*>(&size), sizeof size) || size <= 0) return nullptr;
+        NavTileData tile;
+        tile.data.reset(static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM)));
+        if (!tile.data || !in.read(reinterpret_cast<char*>(tile.data.get()), size)) return nullptr;
+        if (dtStatusFailed(d.mesh->addTile(tile.data.get(), size, DT_TILE_FREE_DATA, 0, nullptr)))
+            return nullptr;
+        const auto* tileHeader = reinterpret_cast<const dtMeshHeader*>(tile.data.release());
+        ++nav->tiles_;
+        nav->polygons_ += tileHeader->polyCount;
+    }
+    if (nav->tiles_ == 0 || !nav->Finish()) return nullptr;
+    return nav;
+}
+
+bool NavMesh::SameTiles(const NavMesh& other) const {
+    const dtNavMesh& a = *detour_->mesh;
+    const dtNavMesh& b = *other.detour_->mesh;
+    if (a.getMaxTiles() != b.getMaxTiles() ||
+        std::memcmp(a.getParams(), b.getParams(), sizeof(dtNavMeshParams)) != 0) {
+        return false;
+    }
+    for (int i = 0; i < a.getMaxTiles(); ++i) {
+        const dtMeshTile* ta = a.getTile(i);
+        const dtMeshTile* tb = b.getTile(i);
+        const bool ha = ta && ta->header, hb = tb && tb->header;
+        if (ha != hb) return false;
+        if (!ha) continue;
+        if (ta->dataSize != tb->dataSize) return false;
+        if (std::memcmp(ta->data, tb->data, static_cast<size_t>(ta->dataSize)) != 0) return false;
+    }
+    return true;
 }
 
 bool NavMesh::FindPath(const Vector3& from, const Vector3& to,

@@ -3,6 +3,7 @@
 // the path queries on it. A snapshot: build it again when the static world changes.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/math/Math.h"
@@ -22,6 +23,22 @@ public:
     // static ones only (bodies that move are not obstacles). Null + one log line when nothing can
     // be built.
     static std::unique_ptr<NavMesh> Build(Scene& scene, const NavMeshSettings& settings = {});
+    // The same mesh, read from a file baked into `folder` from the same triangles and settings
+    // when there is one (a file per world state, named by their fingerprint); otherwise built,
+    // and baked there too when `bake` is set.
+    static std::unique_ptr<NavMesh> BuildOrLoad(Scene& scene, const std::string& folder, bool bake,
+                                                const NavMeshSettings& settings = {});
+    // Writes the mesh's tiles under `fingerprint`; false when the file cannot be written.
+    bool Save(const std::string& path, uint64_t fingerprint) const;
+    // A mesh saved under `fingerprint`; null when the file is missing, damaged or other.
+    static std::unique_ptr<NavMesh> Load(const std::string& path, uint64_t fingerprint,
+                                         const NavMeshSettings& settings = {});
+    // What a mesh of `scene` with `settings` is baked under.
+    static uint64_t Fingerprint(Scene& scene, const NavMeshSettings& settings = {});
+    // The same tiles byte for byte.
+    bool SameTiles(const NavMesh& other) const;
+    // Read from a baked file rather than built.
+    bool loaded() const { return loaded_; }
 
     // Corners of the straight path from `from` to `to` (both snapped onto the mesh), ending at
     // the reachable point nearest `to`. False when either end is off the mesh or no path exists.
@@ -50,6 +67,12 @@ private:
     std::unique_ptr<Detour> detour_;
     int tiles_ = 0;
     int polygons_ = 0;
+    bool loaded_ = false;
+
+    static std::unique_ptr<NavMesh> BuildFrom(class NavMeshGeometry& geometry,
+                                              const NavMeshSettings& settings);
+    // The mesh with its query, once its tiles are in.
+    bool Finish();
 };
 
 }  // namespace sawari

@@ -94,4 +94,23 @@ void NavMeshGeometry::TileTriangles(int x, int z, std::vector<int>& out) const {
     }
 }
 
+uint64_t NavMeshGeometry::Fingerprint() const {
+    uint64_t h = 0xcbf29ce484222325ULL;
+    auto mix = [&h](const void* data, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            h ^= p[i];
+            h *= 0x100000001b3ULL;
+        }
+    };
+    mix(vertices_.data(), vertices_.size() * sizeof(Vector3));
+    mix(indices_.data(), indices_.size() * sizeof(uint32_t));
+    for (const Solid& s : solids_) {
+        mix(s.footprint.data(), sizeof(Vector3) * s.footprint.size());
+        mix(&s.bottom, sizeof s.bottom);
+        mix(&s.top, sizeof s.top);
+    }
+    return h;
+}
+
 }  // namespace sawari

@@ -27,6 +27,9 @@ public:
     // `border` of it.
     void SplitIntoTiles(float tileSize, float border);
 
+    // Changes whenever the triangles or solids do: what a baked mesh is filed under.
+    uint64_t Fingerprint() const;
+
     bool empty() const { return indices_.empty(); }
     size_t triangleCount() const { return indices_.size() / 3; }
     size_t colliderCount() const { return colliders_; }

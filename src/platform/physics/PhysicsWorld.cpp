@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/physics/BulletMemory.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/FallenBodies.h"
 #include "platform/physics/Joint.h"
@@ -17,34 +18,15 @@
 
 namespace sawari {
 
-namespace {
-
-// Bullet's own blocks come from malloc, which operator new counters do not see.
-std::atomic<long long> g_bulletAllocations{0};
-void* CountedAlloc(size_t size) {
-    g_bulletAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size);
-}
-void CountedFree(void* p) {
-    std::free(p);
-}
-bool InstallCountingAllocator() {
-    btAlignedAllocSetCustom(CountedAlloc, CountedFree);
-    return true;
-}
-
-}  // namespace
-
 PhysicsWorld::PhysicsWorld(Scene& scene) {
-    static bool installed = InstallCountingAllocator();
-    (void)installed;
+    InstallBulletMemory();
     impl_ = std::make_unique<WorldImpl>(scene, *this);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
 
 long long PhysicsWorld::BulletAllocations() {
-    return g_bulletAllocations.load(std::memory_order_relaxed);
+    return BulletMallocs();
 }
 
 Vector3 PhysicsWorld::gravity() const {

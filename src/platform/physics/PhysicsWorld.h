@@ -82,8 +82,8 @@ public:
     // A registered collider's shape changed: the next sync rebuilds it.
     void MarkStructureChanged();
 
-    // Heap blocks Bullet has taken since the first world was made (benchmarks check that the
-    // per-step paths take none).
+    // Heap blocks Bullet has taken from malloc since the first world was made, its recycled ones
+    // aside (benchmarks check that the per-step paths take none).
     static long long BulletAllocations();
 
     WorldImpl& impl() { return *impl_; }

@@ -20,6 +20,20 @@ float MinMaxCurve::Evaluate(float cycle, float random) const {
     return constant;
 }
 
+float ParticleSystem::SizeOf(const Particle& p) const {
+    if (!overLifetime.enabled) return p.startSize;
+    const float u = p.age / p.lifetime;
+    return p.startSize * Mathf::Lerp(1, overLifetime.endSizeMultiplier, u);
+}
+
+Color ParticleSystem::ColorOf(const Particle& p) const {
+    if (!overLifetime.enabled) return p.startColor;
+    const float u = p.age / p.lifetime;
+    const Color& e = overLifetime.endColorMultiplier;
+    const Color& s = p.startColor;
+    return Lerp(s, Color(s.r * e.r, s.g * e.g, s.b * e.b, s.a * e.a), u);
+}
+
 void ParticleSystem::Awake() {
     random_ = randomSeed ? randomSeed : 1;
     scene().System<ParticleSimulation>().Add(*this);
@@ -126,8 +140,8 @@ void ParticleSystem::EmitOne() {
     Particle p;
     p.lifetime = main.startLifetime.Evaluate(cycle, Random01());
     const float speed = main.startSpeed.Evaluate(cycle, Random01());
-    p.startSize = p.size = main.startSize.Evaluate(cycle, Random01());
-    p.startColor = p.color = main.startColor;
+    p.startSize = main.startSize.Evaluate(cycle, Random01());
+    p.startColor = main.startColor;
     if (main.simulationSpace == SimulationSpace::World) {
         p.position = transform().TransformPoint(position);
         p.velocity = transform().TransformDirection(direction) * speed;
@@ -135,6 +149,8 @@ void ParticleSystem::EmitOne() {
         p.position = position;
         p.velocity = direction * speed;
     }
+    p.movedTo = clock_;
+    p.movedToArea = clockArea_;
     if (p.lifetime > 0) particles_.push_back(p);
 }
 
@@ -155,10 +171,18 @@ void ParticleSystem::RunBursts(float from, float to) {
 
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;
-    // Age and move what lives; the dead leave by swapping with the last.
+    // Motion waits until someone looks, unless the pull changes (a turning local system):
+    // then what is owed is settled under the old one first.
     Vector3 gravity(0, -9.81f * main.gravityModifier, 0);
-    if (main.simulationSpace == SimulationSpace::Local)
+    if (main.simulationSpace == SimulationSpace::Local && main.gravityModifier != 0)
         gravity = transform().InverseTransformDirection(gravity);
+    if (gravity != gravity_) {
+        CatchUp();
+        gravity_ = gravity;
+    }
+    clock_ += dt;
+    clockArea_ += dt * clock_;
+    // Age what lives; the dead leave by swapping with the last.
     for (size_t i = 0; i < particles_.size();) {
         Particle& p = particles_[i];
         p.age += dt;
@@ -166,15 +190,6 @@ void ParticleSystem::Simulate(float dt) {
             p = particles_.back();
             particles_.pop_back();
             continue;
-        }
-        p.velocity += gravity * dt;
-        p.position += p.velocity * dt;
-        if (overLifetime.enabled) {
-            const float u = p.age / p.lifetime;
-            p.size = p.startSize * Mathf::Lerp(1, overLifetime.endSizeMultiplier, u);
-            const Color& e = overLifetime.endColorMultiplier;
-            const Color& s = p.startColor;
-            p.color = Lerp(s, Color(s.r * e.r, s.g * e.g, s.b * e.b, s.a * e.a), u);
         }
         ++i;
     }
@@ -217,6 +232,19 @@ void ParticleSystem::Simulate(float dt) {
     rateCarry_ -= fromTime;
     distanceCarry_ -= fromDistance;
     Emit(fromTime + fromDistance);
+}
+
+void ParticleSystem::CatchUp() const {
+    for (Particle& p : particles_) {
+        const double span = clock_ - p.movedTo;
+        if (span <= 0) continue;
+        // Over steps h_i ending at t_i: v += g·Σh_i, x += v0·Σh_i + g·Σh_i·(t_i − t0).
+        const double area = clockArea_ - p.movedToArea - p.movedTo * span;
+        p.position += p.velocity * static_cast<float>(span) + gravity_ * static_cast<float>(area);
+        p.velocity += gravity_ * static_cast<float>(span);
+        p.movedTo = clock_;
+        p.movedToArea = clockArea_;
+    }
 }
 
 void ParticleSimulation::Animate(float dt) {

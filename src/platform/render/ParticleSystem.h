@@ -74,15 +74,18 @@ public:
         float endSizeMultiplier = 1;
         Color endColorMultiplier = Color::White();
     };
+    // Ages are stepped; motion is caught up when the particles are looked at (particles()),
+    // and size and colour are worked out when asked (SizeOf, ColorOf): only what is drawn pays
+    // for them.
     struct Particle {
         Vector3 position{0};  // in the simulation space
         Vector3 velocity{0};
         float startSize = 1;
-        float size = 1;
         Color startColor = Color::White();
-        Color color = Color::White();
         float age = 0;  // s
         float lifetime = 1;
+        double movedTo = 0;      // the system's clock position and velocity hold at
+        double movedToArea = 0;  // the system's clock area then
     };
 
     MainModule main;
@@ -112,7 +115,13 @@ public:
     // Seconds into the current cycle.
     float time() const { return time_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
-    const std::vector<Particle>& particles() const { return particles_; }
+    const std::vector<Particle>& particles() const {
+        CatchUp();
+        return particles_;
+    }
+    // A living particle's size (m) and colour at its age.
+    float SizeOf(const Particle& p) const;
+    Color ColorOf(const Particle& p) const;
     // Every particle system on child objects (inactive ones too), nearest first; valid until
     // the next call.
     const std::vector<ParticleSystem*>& ChildSystems() const;
@@ -126,7 +135,16 @@ private:
     void EmitOne();
     void RunBursts(float from, float to);
 
-    std::vector<Particle> particles_;
+    // Moves every particle from where it was last moved to the clock, under `gravity_`:
+    // semi-implicit Euler summed over the steps between.
+    void CatchUp() const;
+
+    mutable std::vector<Particle> particles_;
+    // Simulated time, and the sum over steps of step × time at its end: together they give the
+    // semi-implicit Euler motion of any stretch of steps under one gravity at once.
+    double clock_ = 0;
+    double clockArea_ = 0;
+    Vector3 gravity_{0};  // of the steps not yet caught up (simulation space)
     uint32_t random_ = 1;
     float time_ = 0;
     double rateCarry_ = 0;      // particles owed by time

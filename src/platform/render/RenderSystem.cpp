@@ -1,5 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
+#include <cstdio>
+
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -161,8 +163,39 @@ void RenderSystem::Render() {
             overlay_->Rect({0, 0}, {static_cast<float>(width), static_cast<float>(height)}, c);
         }
     }
+    if (showFrameTime) DrawFrameTime(*overlay_, *text_, frame);
     if (showHelp) DrawHelp(*overlay_, *text_, frame);
     overlay_->End();
+}
+
+void RenderSystem::ReportFrameWork(double seconds) {
+    workSum_ += seconds;
+    ++workFrames_;
+    // A new line four times a second: steady enough to read, and few texts to draw.
+    if (workSum_ < 0.25 && !frameTimeText_.empty()) return;
+    const double mean = workSum_ / workFrames_;
+    char line[64];
+    std::snprintf(line, sizeof line, "%.2f ms  %.0f fps", mean * 1000.0,
+                  mean > 0 ? 1.0 / mean : 0.0);
+    frameTimeText_ = line;
+    workSum_ = 0;
+    workFrames_ = 0;
+}
+
+void RenderSystem::DrawFrameTime(ScreenOverlay& overlay, TextTextureCache& text, uint64_t frame) {
+    if (frameTimeText_.empty()) return;
+    const int size = std::max(14, overlay.height() / 45);
+    const TextTexture t = text.Get(frameTimeText_, size, TextAlign::Right, frame);
+    if (!t.texture) return;
+    const float pad = static_cast<float>(size) * 0.5f;
+    const float right = static_cast<float>(overlay.width()) - pad;
+    const float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+    overlay.Rect({right - w - pad, pad * 0.5f}, {right + pad * 0.5f, pad * 1.5f + h},
+                 {0, 0, 0, 0.6f});
+    Vector2 min, max;
+    t.InkRect({right - w, pad}, {right, pad + h}, min, max);
+    const Vector2 c[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
+    overlay.Quad(c, Color::White(), t.texture);
 }
 
 void RenderSystem::DrawCamera(Camera& camera, uint64_t frame) {
@@ -277,7 +310,7 @@ void RenderSystem::AddParticles(std::vector<Billboard>& out, const ParticleSyste
     const Matrix4x4& toWorld = ps.transform().localToWorldMatrix();
     for (const ParticleSystem::Particle& p : ps.particles()) {
         Vector3 at = local ? Vector3(toWorld * Vector4(p.position, 1.0f)) : p.position;
-        out.push_back({at, p.size * 0.5f, p.color});
+        out.push_back({at, ps.SizeOf(p) * 0.5f, ps.ColorOf(p)});
     }
 }
 

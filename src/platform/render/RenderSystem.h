@@ -47,6 +47,11 @@ public:
     // The help panel over everything; its lines are drawn top to bottom.
     bool showHelp = false;
     std::vector<std::string> helpLines;
+    // A frame-time readout in the bottom right corner: the work of a frame (what a frame would
+    // take uncapped) and the frames per second that makes, averaged over a quarter second.
+    bool showFrameTime = false;
+    // The window's loop tells each frame's work, in seconds.
+    void ReportFrameWork(double seconds);
 
     explicit RenderSystem(Scene& scene);
     ~RenderSystem() override;
@@ -84,6 +89,10 @@ private:
     void AddParticles(std::vector<Billboard>& out, uint32_t mask);
     static void AddParticles(std::vector<Billboard>& out, const ParticleSystem& system);
     void DrawHelp(ScreenOverlay& overlay, TextTextureCache& text, uint64_t frame);
+    void DrawFrameTime(ScreenOverlay& overlay, TextTextureCache& text, uint64_t frame);
+    double workSum_ = 0;  // s of frame work since the readout last changed
+    int workFrames_ = 0;
+    std::string frameTimeText_;
     template <class T>
     static void Prune(std::vector<Ref<T>>& list);
 

@@ -17,7 +17,8 @@
 namespace sawari {
 
 bool qvCarAssistant::IsGrounded() const {
-    return groundCaster.isDetected && groundCaster.distance <= minGroundDistance;
+    const qvTarnBoxCast& ground = MeasuredGround();
+    return ground.isDetected && ground.distance <= minGroundDistance;
 }
 
 void qvCarAssistant::Awake() {

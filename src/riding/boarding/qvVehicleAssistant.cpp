@@ -58,8 +58,19 @@ void qvVehicleAssistant::Start() {
 void qvVehicleAssistant::FixedUpdate() {
     if (!IsAvailable()) return;
     speed = rb ? Vec3::Magnitude(rb->velocity()) : 0.0f;
-    groundCaster.Cast(*tr, -tr->up(), tr->rotation(), tr->lossyScale(), groundLayerMask,
-                      QueryTriggerInteraction::Ignore, this);
+    groundCast_ = {true, tr->TransformPoint(groundCaster.origin), -tr->up(), tr->rotation()};
+}
+
+const qvTarnBoxCast& qvVehicleAssistant::MeasuredGround() const {
+    if (groundCast_.pending) {
+        // Filled lazily; the cast itself changes nothing but the caster's own result.
+        auto& self = const_cast<qvVehicleAssistant&>(*this);
+        self.groundCast_.pending = false;
+        self.groundCaster.CastFrom(groundCast_.origin, groundCast_.direction,
+                                   groundCast_.orientation, groundLayerMask,
+                                   QueryTriggerInteraction::Ignore, &self);
+    }
+    return groundCaster;
 }
 
 void qvVehicleAssistant::Update() {

@@ -99,6 +99,9 @@ public:
     }
     virtual float Speed() const { return speed; }
     virtual bool IsGrounded() const { return true; }
+    // groundCaster as of the last physics step. The box is cast on the first ask after a step,
+    // from where the vehicle stood at that step: most steps nobody asks.
+    const qvTarnBoxCast& MeasuredGround() const;
     virtual bool IsOverturned() const;
     virtual bool InWater() const { return inWater; }
     virtual void SetInWater(bool in) { inWater = in; }
@@ -155,6 +158,15 @@ protected:
 
     bool isAvailable_ = false;
     bool isOnAction_ = false;
+
+private:
+    // Where the last physics step would have cast groundCaster from, until someone asks.
+    struct PendingGroundCast {
+        bool pending = false;
+        Vector3 origin{0};
+        Vector3 direction{0};
+        Quaternion orientation = Quat::identity;
+    } groundCast_;
 };
 
 }  // namespace sawari

@@ -46,7 +46,13 @@ void qvTarnBoxCast::Cast(const Transform& tr, const Vector3& direction,
                          const Quaternion& orientation, const Vector3& /*lossyScale*/,
                          int32_t targetLayerMask, QueryTriggerInteraction query,
                          ITarnColliderFilter* filter, bool /*debug*/) {
-    Vector3 start = tr.TransformPoint(origin) - direction * backOff;
+    CastFrom(tr.TransformPoint(origin), direction, orientation, targetLayerMask, query, filter);
+}
+
+void qvTarnBoxCast::CastFrom(const Vector3& placedOrigin, const Vector3& direction,
+                             const Quaternion& orientation, int32_t targetLayerMask,
+                             QueryTriggerInteraction query, ITarnColliderFilter* filter) {
+    Vector3 start = placedOrigin - direction * backOff;
     if (!useCast) {
         Clear();
         return;

@@ -51,6 +51,10 @@ public:
     void Cast(const Transform& tr, const Vector3& direction, const Quaternion& orientation,
               const Vector3& lossyScale, int32_t targetLayerMask, QueryTriggerInteraction query,
               ITarnColliderFilter* filter, bool debug = false);
+    // The same cast from a start already placed (origin moved into the world, before backOff).
+    void CastFrom(const Vector3& placedOrigin, const Vector3& direction,
+                  const Quaternion& orientation, int32_t targetLayerMask,
+                  QueryTriggerInteraction query, ITarnColliderFilter* filter);
 };
 
 class qvTarnCapsuleCast : public qvTarnCast {

@@ -19,6 +19,29 @@ void qvSkidmark::Awake() {
         mesh = meshFilter->mesh;
         mesh->MarkDynamic();  // rebuilt as marks are laid
     }
+    // Sized once for a full ring, here and in the mesh, so laying marks never allocates.
+    const size_t quads = skidmarks.size();
+    vertices_.assign(4 * quads, Vec3::zero);
+    normals_.assign(4 * quads, Vec3::zero);
+    tangents_.assign(4 * quads, Vector4(0));
+    colors_.assign(4 * quads, Color(0, 0, 0, 0));
+    uvs_.assign(4 * quads, Vector2(0));
+    triangles_.assign(6 * quads, 0);
+    if (mesh) {
+        mesh->SetVertices(vertices_);
+        mesh->SetNormals(normals_);
+        mesh->SetTangents(tangents_);
+        mesh->SetTriangles(triangles_);
+        mesh->SetColors(colors_);
+        mesh->SetUV(uvs_);
+        mesh->Clear();
+    }
+    vertices_.clear();
+    normals_.clear();
+    tangents_.clear();
+    colors_.clear();
+    uvs_.clear();
+    triangles_.clear();
 }
 
 // The vertices are world positions, so the object must sit at the origin.

@@ -158,6 +158,26 @@ TEST_F(PauseMenuTest, SettingsSurviveARestartOfTheStore) {
     EXPECT_NEAR(SliderOf(menu, "Master volume")->value(), 0.8f, 1e-5f);
 }
 
+// The frame-time readout is a setting: put into effect on the scene's renderer when the menu
+// comes, and a switch made outside the menu (F3) is taken up and kept.
+TEST_F(PauseMenuTest, TheFrameTimeReadoutIsKeptAsASetting) {
+    PlayerPrefs::SetInt(GameSettings::kShowFrameTime, 1);
+    {
+        test::TestWorld world;
+        RenderSystem& render = world.scene().System<RenderSystem>();  // the window's, made first
+        PauseMenu::Install(world.scene());
+        EXPECT_TRUE(render.showFrameTime);
+        render.showFrameTime = false;  // F3
+        GameSettings::Load().Sync(world.scene());
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt(GameSettings::kShowFrameTime, 1), 0);
+    test::TestWorld world;
+    RenderSystem& render = world.scene().System<RenderSystem>();
+    render.showFrameTime = true;
+    PauseMenu::Install(world.scene());
+    EXPECT_FALSE(render.showFrameTime);
+}
+
 TEST_F(PauseMenuTest, StoredValuesOutOfRangeAreBroughtBack) {
     PlayerPrefs::SetFloat(GameSettings::kMasterVolume, 7);
     PlayerPrefs::SetFloat(GameSettings::kEffectsVolume, -1);

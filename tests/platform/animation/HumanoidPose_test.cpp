@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/animation/AnimationLibrary.h"
 #include "platform/animation/HumanoidBones.h"
 #include "platform/core/Transform.h"
 #include "support/Expect.h"
@@ -212,6 +213,38 @@ TEST_F(PoseFixture, LookAtTurnsTheHeadWithinItsLimit) {
             EXPECT_LT(Vec3::Angle(forward, r.target - head.position()), 1.0f) << r.target.z;
         }
     }
+}
+
+// What the states can play is read when the scene starts, not when first played (a read mid-run
+// is a hitch): a clip file gone afterwards still plays. A state without a clip is told of only
+// when it plays, as before.
+TEST(HumanoidPoseMotions, ReadWhenTheSceneStartsAndAMissingOneToldWhenPlayed) {
+    test::TestWorld world;
+    test::TempDir folder;
+    std::ofstream(folder / "Late.json")
+        << R"({"length": 2, "root": {"position": [[0, 0, 0, 0], [2, 0, 1, 0]]}})";
+    AnimationLibrary library(folder.path().string());
+    AnimatorController c;
+    AnimatorLayer& base = c.AddLayer("Base Layer");
+    base.AddState("Idle", 1, true);
+    base.AddState("Late", 2, false);
+    base.AddState("Ghost", 1, true);
+    GameObject& figure = world.Create("Figure");
+    BuildHumanoidSkeleton(figure);
+    Animator& animator = figure.AddComponent<Animator>();
+    animator.SetController(c);
+    HumanoidPose& pose = figure.AddComponent<HumanoidPose>();
+    pose.library = &library;
+    world.Step();
+    std::filesystem::remove(folder / "Late.json");
+    EXPECT_FALSE(world.Logged("Animation 'Ghost'"));
+    animator.applyRootMotion = true;
+    animator.Play("Late");
+    world.Step(60);
+    test::ExpectVec(figure.transform().position(), {0, 0.5f, 0}, 0.01f);  // half of its rise
+    animator.Play("Ghost");
+    world.Step(2);
+    EXPECT_TRUE(world.Logged("Animation 'Ghost'"));
 }
 
 TEST(HumanoidPoseWithoutParts, MissingBonesAndAnimatorAreLoggedNotFatal) {

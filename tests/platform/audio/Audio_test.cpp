@@ -215,6 +215,42 @@ TEST(AudioMixer, DeviceAndSilentPathsAgree) {
     EXPECT_NEAR(a.time(), b.time(), 1e-4f);
 }
 
+// A headless run never hears its sounds: a deferred clip plays by its length alone and works
+// its samples out once, on the first read, to what it was promised.
+TEST(AudioClip, DeferredSamplesAreMadeOnceOnFirstRead) {
+    struct Case {
+        const char* what;
+        int made;  // samples the maker returns for a 4-frame clip
+        std::vector<float> expected;
+    } cases[] = {
+        {"as promised", 4, {0, 1, 2, 3}},
+        {"short: silence after", 2, {0, 1, 0, 0}},
+        {"long: the rest dropped", 6, {0, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int calls = 0;
+        auto clip = AudioClip::Deferred("deferred", 4, 1, 8, [&, n = c.made] {
+            ++calls;
+            std::vector<float> s(static_cast<size_t>(n), 0.0f);
+            for (int i = 0; i < n; ++i) s[size_t(i)] = float(i);
+            return s;
+        });
+        EXPECT_EQ(clip->samples(), 4);
+        EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+        test::TestWorld world;
+        auto& source = world.Create("source").AddComponent<AudioSource>();
+        source.clip = clip;
+        source.Play();
+        world.Simulate(0.25f);
+        EXPECT_TRUE(source.isPlaying());
+        EXPECT_EQ(calls, 0) << "played unheard: nothing made";
+        EXPECT_EQ(clip->Sample(1, 0), c.expected[1]);
+        EXPECT_EQ(clip->data(), c.expected);
+        EXPECT_EQ(calls, 1);
+    }
+}
+
 TEST(AudioClips, ContentIsDeterministicAudibleAndInRange) {
     const AudioClips a = AudioClips::Make(), b = AudioClips::Make();
     const std::shared_ptr<const AudioClip> AudioClips::*clips[] = {

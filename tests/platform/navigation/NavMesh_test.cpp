@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "NavFixture.h"
@@ -184,6 +187,52 @@ TEST_F(NavMeshTest, TheSameSceneGivesTheSameCorners) {
         ASSERT_TRUE(again->FindPath(e[0], e[1], theirs));
         EXPECT_EQ(mine, theirs);
     }
+}
+
+// A baked mesh is the built one: the same tiles byte for byte and the same paths, and only
+// a file made from the same triangles and settings is taken.
+TEST_F(NavMeshTest, ABakedMeshIsTheBuiltOneAndOnlyForItsOwnWorld) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("sawari-navbake-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    std::filesystem::remove_all(folder);
+    auto built = NavMesh::BuildOrLoad(world.scene(), folder.string(), true);
+    ASSERT_NE(built, nullptr);
+    EXPECT_FALSE(built->loaded()) << "nothing baked yet";
+    EXPECT_TRUE(built->SameTiles(*nav));
+    auto baked = NavMesh::BuildOrLoad(world.scene(), folder.string(), false);
+    ASSERT_NE(baked, nullptr);
+    EXPECT_TRUE(baked->loaded());
+    EXPECT_TRUE(baked->SameTiles(*nav));
+    EXPECT_EQ(baked->tileCount(), nav->tileCount());
+    EXPECT_EQ(baked->polygonCount(), nav->polygonCount());
+    const Vector3 ends[][2] = {
+        {{-5, 0, -10}, {5, 0, -10}}, {{-16, 1.5f, -16}, {28, 2, 0}}, {{15, 0, 18}, {-19, 0, 19}}};
+    for (const auto& e : ends) {
+        std::vector<Vector3> mine, theirs;
+        ASSERT_TRUE(nav->FindPath(e[0], e[1], mine));
+        ASSERT_TRUE(baked->FindPath(e[0], e[1], theirs));
+        EXPECT_EQ(mine, theirs);
+    }
+    // Other settings or another world: the bake is not theirs.
+    NavMeshSettings wider;
+    wider.agentRadius = 0.6f;
+    EXPECT_FALSE(NavMesh::BuildOrLoad(world.scene(), folder.string(), false, wider)->loaded());
+    const uint64_t before = NavMesh::Fingerprint(world.scene());
+    AddBox(world.scene(), "New crate", {-10, 0, 5}, {-9, 1, 6});
+    world.Step();
+    EXPECT_NE(NavMesh::Fingerprint(world.scene()), before);
+    auto changed = NavMesh::BuildOrLoad(world.scene(), folder.string(), false);
+    ASSERT_NE(changed, nullptr);
+    EXPECT_FALSE(changed->loaded());
+    EXPECT_FALSE(changed->SameTiles(*nav));
+    // A damaged file is refused, not read.
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        std::filesystem::resize_file(file.path(), std::filesystem::file_size(file.path()) / 2);
+        EXPECT_EQ(NavMesh::Load(file.path().string(), before), nullptr);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // A wall across the whole floor, split by the kind of thing it is: only static solid colliders

@@ -142,6 +142,55 @@ TEST(ParticleSystem, ParticlesFlyFromTheShapeAndFall) {
     EXPECT_NEAR(p.velocity.y, -9.81f, 1e-3f);
 }
 
+// Nobody draws a headless run, so motion waits until the particles are looked at: a system
+// looked at only at the end shows what one looked at every frame shows.
+TEST(ParticleSystem, LookedAtLateLooksTheSameAsLookedAtEveryFrame) {
+    struct Case {
+        const char* what;
+        ParticleSystem::SimulationSpace space;
+        float gravity;
+        float turnPerFrame;  // degrees about +X: a local system's pull changes as it turns
+    } cases[] = {
+        {"world space, rising smoke", ParticleSystem::SimulationSpace::World, -0.03f, 0},
+        {"world space, falling sparks", ParticleSystem::SimulationSpace::World, 1, 3},
+        {"local space, turning while it falls", ParticleSystem::SimulationSpace::Local, 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestWorld world;
+        auto& watched = Quiet(world, "watched");
+        auto& unwatched = Quiet(world, "unwatched");
+        for (ParticleSystem* ps : {&watched, &unwatched}) {
+            ps->main.simulationSpace = c.space;
+            ps->main.gravityModifier = c.gravity;
+            ps->main.startLifetime = 1.5f;
+            ps->emission.rateOverTimeMultiplier = 40;
+            ps->overLifetime.enabled = true;
+            ps->overLifetime.endSizeMultiplier = 3;
+            ps->overLifetime.endColorMultiplier = Color(1, 0.5f, 0.5f, 0);
+            ps->Play();
+        }
+        world.Simulate(2.0f, [&] {
+            for (ParticleSystem* ps : {&watched, &unwatched}) {
+                Transform& t = ps->transform();
+                t.SetPosition(t.position() + Vector3(0.1f, 0, 0.05f));
+                t.SetRotation(Quat::AngleAxis(c.turnPerFrame, Vec3::right) * t.rotation());
+            }
+            (void)watched.particles();
+        });
+        const auto& a = watched.particles();
+        const auto& b = unwatched.particles();
+        ASSERT_EQ(a.size(), b.size());
+        ASSERT_GT(a.size(), 40u);
+        for (size_t i = 0; i < a.size(); ++i) {
+            EXPECT_LT(Vec3::Distance(a[i].position, b[i].position), 1e-4f) << i;
+            EXPECT_LT(Vec3::Distance(a[i].velocity, b[i].velocity), 1e-4f) << i;
+            EXPECT_EQ(watched.SizeOf(a[i]), unwatched.SizeOf(b[i])) << i;
+            EXPECT_EQ(watched.ColorOf(a[i]).a, unwatched.ColorOf(b[i]).a) << i;
+        }
+    }
+}
+
 TEST(ParticleSystem, ConeKeepsDirectionsWithinItsAngle) {
     test::TestWorld world;
     auto& ps = Quiet(world);
@@ -205,8 +254,8 @@ TEST(ParticleSystem, PlayOnAwakeStartsAndLifetimeFades) {
     const auto& p = ps->particles()[0];
     const float u = p.age / p.lifetime;
     EXPECT_NEAR(u, 0.5f, 0.02f);
-    EXPECT_NEAR(p.size, 2 * (1 + 2 * u), 1e-4f);
-    EXPECT_NEAR(p.color.a, 1 - u, 1e-4f);
+    EXPECT_NEAR(ps->SizeOf(p), 2 * (1 + 2 * u), 1e-4f);
+    EXPECT_NEAR(ps->ColorOf(p).a, 1 - u, 1e-4f);
     // Switched off it shows nothing; switched on again it plays afresh.
     g.SetActive(false);
     EXPECT_EQ(ps->particleCount(), 0);

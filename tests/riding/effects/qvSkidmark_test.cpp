@@ -4,8 +4,8 @@
 
 #include "platform/core/Transform.h"
 #include "platform/physics/PhysicMaterial.h"
-#include "riding/effects/qvSkidmarkManager.h"
 #include "riding/common/qvGroundData.h"
+#include "riding/effects/qvSkidmarkManager.h"
 #include "support/TestWorld.h"
 
 namespace sawari {
@@ -122,6 +122,24 @@ TEST(qvSkidmark, RingWrapsAtItsSizeAndDropsQuadsWhosePredecessorIsGone) {
     EXPECT_EQ(mark.skidmarks[0].lastIndex, 1023);
     world.Step();
     EXPECT_EQ(mark.mesh->vertices().size(), 4u * 1022);
+}
+
+// Laying marks never reallocates the mesh: it holds a full ring's quads from the start, so the
+// strip growing to a full ring keeps the same storage.
+TEST(qvSkidmark, TheMeshHoldsAFullRingFromTheStart) {
+    test::TestWorld world;
+    auto& mark = Spawn(world);
+    ASSERT_TRUE(mark.mesh);
+    EXPECT_TRUE(mark.mesh->vertices().empty());
+    EXPECT_GE(mark.mesh->vertices().capacity(), 4u * 1024);
+    mark.AddSkidMark({0, 0, 0}, kUp, 1, -1);
+    int last = mark.AddSkidMark({0, 0, 1}, kUp, 1, 0);
+    world.Step();
+    const Vector3* storage = mark.mesh->vertices().data();
+    for (int i = 2; i < 1024; ++i) last = mark.AddSkidMark({0, 0, float(i)}, kUp, 1, last);
+    world.Step();
+    EXPECT_EQ(mark.mesh->vertices().size(), 4u * 1022);
+    EXPECT_EQ(mark.mesh->vertices().data(), storage);
 }
 
 TEST(qvSkidmark, RebuildsOncePerFrameOnlyWhenSomethingWasAdded) {

@@ -19,7 +19,9 @@ HeightFieldShape::HeightFieldShape(HeightGrid g, const btVector3& scale)
     step_[2] = static_cast<double>(hg.cellSize) * s.z();
     half_[0] = hg.cellsX() * 0.5;
     half_[1] = hg.cellsZ() * 0.5;
-    mid_ = (static_cast<double>(hg.MinHeight()) + hg.MaxHeight()) * 0.5;
+    minHeight_ = hg.MinHeight();
+    maxHeight_ = hg.MaxHeight();
+    mid_ = (minHeight_ + maxHeight_) * 0.5;
 }
 
 void HeightFieldShape::getAabb(const btTransform& t, btVector3& lo, btVector3& hi) const {
@@ -100,8 +102,8 @@ bool HeightFieldShape::Raycast(const btVector3& from, const btVector3& dir, btSc
     const double gd[3] = {d[0] / step_[0], d[1] / step_[1], d[2] / step_[2]};
     // Clip to the grid's box, a little grown so rays along its faces still see the edge cells.
     constexpr double kPad = 1e-4;
-    const double lo[3] = {-kPad, g.MinHeight() - kPad, -kPad};
-    const double hi[3] = {g.cellsX() + kPad, g.MaxHeight() + kPad, g.cellsZ() + kPad};
+    const double lo[3] = {-kPad, minHeight_ - kPad, -kPad};
+    const double hi[3] = {g.cellsX() + kPad, maxHeight_ + kPad, g.cellsZ() + kPad};
     double t0 = 0, t1 = 1;
     for (int i = 0; i < 3; ++i) {
         if (std::fabs(gd[i]) < 1e-15) {

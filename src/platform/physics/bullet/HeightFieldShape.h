@@ -33,6 +33,9 @@ private:
     double step_[3];  // m per grid unit along X, per height unit along Y, per grid unit along Z
     double half_[2];  // half the grid in grid units along X and Z
     double mid_;      // the height Bullet centres on
+    // The grid never changes under the shape: its bounds are kept, not looked up per ray.
+    double minHeight_;
+    double maxHeight_;
 };
 
 }  // namespace sawari

@@ -1,6 +1,7 @@
 #pragma once
 // The Bullet world behind PhysicsWorld, shared by its step, its queries and its wheels.
 #include <array>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -56,6 +57,8 @@ struct WorldImpl {
     PhysicsWorld& owner;
     btDefaultCollisionConfiguration config;
     Dispatcher dispatcher;
+    // What the dispatcher creates trigger-against-height-field algorithms with.
+    std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> triggerTerrain;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     FilteredDynamicsWorld world;
