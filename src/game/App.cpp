@@ -139,7 +139,7 @@ int RunApp(const Options& options) {
     if (!tape.Prepare(options, Application::version(), seed)) return 2;
     Random::InitState(seed);
     if (options.autoplay && options.headless) {
-        int played = RunAutoplayHeadless(worldOnly, plan, options.seconds);
+        int played = RunAutoplayHeadless(worldOnly, plan, options.seconds, options.screenshot);
         PlayerPrefs::Save();
         return played;
     }

@@ -23,8 +23,9 @@ struct ThirdPersonCameraState {
 };
 
 // Orbits a target: yaw and pitch from the mouse or right stick, distance from the wheel,
-// framing from named states, and pulled in by a sphere cast so walls never come between the
-// camera and the target.
+// framing from named states, and pulled in along the line from the target through the pivot to
+// the lens, so neither a wall nor a roof over the pivot ever comes between the camera and the
+// target.
 class ThirdPersonCamera : public Behaviour {
 public:
     // Tunables.
@@ -36,11 +37,14 @@ public:
     float clipRadius = 0.2f;   // m, the ball that keeps the lens off walls
     int32_t cullingLayer = 1;  // layer mask of what the camera may not pass through
     float pullInSpeed = 40;    // m/s the camera comes back out once a wall is gone
+    // m above the target's root where the wall check starts: inside the character's own body,
+    // never inside a wall, so a pivot raised into a roof or a branch is caught too.
+    float anchorHeight = 1.0f;
     // Swings in behind a target that moves faster than followSpeed (m/s) once the look input
     // has rested for followDelay (s): a rider sees the road ahead without steering the view.
     float followSpeed = 3;
-    float followDelay = 1.5f;
-    float followRate = 2;  // 1/s
+    float followDelay = 0.8f;
+    float followRate = 3;  // 1/s
 
     // Hooks.
     void Start() override;
@@ -73,6 +77,9 @@ public:
 
 private:
     void Blend(float dt);
+    // How far a ball of clipRadius travels from `from` along `direction` (unit) before it
+    // meets something, up to `length`.
+    float Clearance(const Vector3& from, const Vector3& direction, float length) const;
     ThirdPersonCameraState current_;
     ThirdPersonCameraState wanted_;
     bool initialised_ = false;
