@@ -14,6 +14,7 @@
 #include "game/world/TreeScatter.h"
 #include "game/world/WorldShape.h"
 #include "game/world/WorldTerrain.h"
+#include "game/vehicles/TowingCameraPivot.h"
 #include "mission/Deliveryceleb.h"
 #include "mission/InsideGargeScr.h"
 #include "mission/MiniMapSquare.h"
@@ -291,6 +292,12 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("lookAtEnd", &CameraDolly::lookAtEnd, "m")
         .Field("duration", &CameraDolly::duration, "s");
     r.Register<DrivingControlsPanel>("DrivingControlsPanel");
+    r.Register<TowingCameraPivot>("TowingCameraPivot")
+        .Reference("load", &TowingCameraPivot::load, "GameObject")
+        .Reference("pivot", &TowingCameraPivot::pivot, "Transform")
+        .Field("towingPosition", &TowingCameraPivot::towingPosition, "m")
+        .Field("towingEuler", &TowingCameraPivot::towingEuler, "degrees")
+        .Field("rate", &TowingCameraPivot::rate, "1/s");
     r.Register<IconPulse>("IconPulse")
         .Field("state", &IconPulse::state)
         .Field("rate", &IconPulse::rate, "1/s");
