@@ -184,6 +184,8 @@ qvThirdPersonCamera& CreateCharacterCamera(Scene& scene, GameObject& character) 
     riding.defaultDistance = 6;
     riding.height = 2;
     riding.maxDistance = 9;
+    riding.followDelay = 0.6f;  // behind the heading within a second or two of riding straight
+    riding.followRate = 3;
     cam.states = {normal, far, boarding, riding};
     cam.target = &character.transform();
     return cam;

@@ -7,6 +7,8 @@
 #include "game/world/BreakableTarget.h"
 #include "game/world/CameraDolly.h"
 #include "game/world/DrivingControlsPanel.h"
+#include "game/world/ErrandDestination.h"
+#include "game/world/ErrandGuide.h"
 #include "game/world/IconPulse.h"
 #include "game/world/MinimapView.h"
 #include "game/world/MissionButton.h"
@@ -44,6 +46,7 @@
 #include "platform/packages/ocean/Ocean.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "riding/character/qvDrawHideShooterWeapons.h"
 #include "riding/character/qvShooterMeleeInput.h"
@@ -88,6 +91,8 @@ void RegisterCameraStates(ComponentTypeBuilder<C>& b) {
         field("right", &ThirdPersonCameraState::right, "m");
         field("fov", &ThirdPersonCameraState::fov, "degrees");
         field("smooth", &ThirdPersonCameraState::smooth, "1/s");
+        field("followDelay", &ThirdPersonCameraState::followDelay, "s");
+        field("followRate", &ThirdPersonCameraState::followRate, "1/s");
     }
 }
 }  // namespace
@@ -292,6 +297,22 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("lookAtEnd", &CameraDolly::lookAtEnd, "m")
         .Field("duration", &CameraDolly::duration, "s");
     r.Register<DrivingControlsPanel>("DrivingControlsPanel");
+    r.Register<ErrandDestination>("ErrandDestination")
+        .Field("stage", &ErrandDestination::stage)
+        .Reference("whenShown", &ErrandDestination::whenShown, "GameObject")
+        .Reference("whenHidden", &ErrandDestination::whenHidden, "GameObject")
+        .Reference("passed", &ErrandDestination::passed, "Collider")
+        .Reference("target", &ErrandDestination::target, "Transform");
+    r.Register<ErrandGuide>("ErrandGuide")
+        .Reference("player", &ErrandGuide::player, "Transform")
+        .Reference("mapMarker", &ErrandGuide::mapMarker, "GameObject")
+        .Reference("screenMarker", &ErrandGuide::screenMarker, "RectTransform")
+        .Reference("distanceText", &ErrandGuide::distanceText, "Text")
+        .Field("markerHeight", &ErrandGuide::markerHeight, "m")
+        .Field("marginLeft", &ErrandGuide::marginLeft, "px")
+        .Field("marginRight", &ErrandGuide::marginRight, "px")
+        .Field("marginBottom", &ErrandGuide::marginBottom, "px")
+        .Field("marginTop", &ErrandGuide::marginTop, "px");
     r.Register<TowingCameraPivot>("TowingCameraPivot")
         .Reference("load", &TowingCameraPivot::load, "GameObject")
         .Reference("pivot", &TowingCameraPivot::pivot, "Transform")
@@ -301,7 +322,9 @@ void RegisterWorldComponents(ComponentRegistry& r) {
     r.Register<IconPulse>("IconPulse")
         .Field("state", &IconPulse::state)
         .Field("rate", &IconPulse::rate, "1/s");
-    r.Register<MissionButton>("MissionButton").Field("action", &MissionButton::action);
+    r.Register<MissionButton>("MissionButton")
+        .Field("action", &MissionButton::action)
+        .Field("key", &MissionButton::key);
     r.Register<MinimapView>("MinimapView")
         .Reference("mapCamera", &MinimapView::mapCamera, "Camera")
         .Reference("corner", &MinimapView::corner, "Image")

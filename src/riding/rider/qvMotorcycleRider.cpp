@@ -141,16 +141,21 @@ void qvMotorcycleRider::CheckChainedAction() {
 }
 
 void qvMotorcycleRider::EnterInput() {
-    if (riderState > 1) return;
+    if (!enterInput.useInput || !enterInput.GetButtonDown()) return;
+    TryGetOn();
+}
+
+bool qvMotorcycleRider::TryGetOn() {
+    if (riderState > 1) return false;
     if (qvVehicleRider* car = carRider()) {
         VehicleRidingState s = car->VehicleRiderState();
-        if (s == VehicleRidingState::Enter || s == VehicleRidingState::Exit) return;
+        if (s == VehicleRidingState::Enter || s == VehicleRidingState::Exit) return false;
     }
-    if (!enterInput.useInput || !enterInput.GetButtonDown()) return;
     EntryPoint* entry = FindEntryPoint();
-    if (!entry || !EnterEntryCondition()) return;
+    if (!entry || !EnterEntryCondition()) return false;
     CheckChainedAction();
     EnterEntry(*entry);
+    return true;
 }
 
 void qvMotorcycleRider::ExitInput() {

@@ -81,6 +81,8 @@ void ThirdPersonCamera::Blend(float dt) {
     current_.maxDistance = wanted_.maxDistance;
     current_.yMinLimit = wanted_.yMinLimit;
     current_.yMaxLimit = wanted_.yMaxLimit;
+    current_.followDelay = wanted_.followDelay;
+    current_.followRate = wanted_.followRate;
 }
 
 void ThirdPersonCamera::LateUpdate() {
@@ -95,12 +97,14 @@ void ThirdPersonCamera::LateUpdate() {
     if (!target) return;
     sinceLook_ += dt;
     Vector3 now = target->position();
-    if (hasLastTarget_ && dt > 0 && sinceLook_ >= followDelay) {
+    const float delay = current_.followDelay >= 0 ? current_.followDelay : followDelay;
+    const float rate = current_.followRate >= 0 ? current_.followRate : followRate;
+    if (hasLastTarget_ && dt > 0 && sinceLook_ >= delay) {
         Vector3 moved = now - lastTarget_;
         moved.y = 0;
         if (Vec3::Magnitude(moved) / dt > followSpeed) {
             float heading = Quat::EulerAngles(Quat::LookRotation(moved, Vec3::up)).y;
-            yaw_ = Mathf::LerpAngle(yaw_, heading, Mathf::Clamp01(followRate * dt));
+            yaw_ = Mathf::LerpAngle(yaw_, heading, Mathf::Clamp01(rate * dt));
         }
     }
     lastTarget_ = now;

@@ -20,6 +20,10 @@ struct ThirdPersonCameraState {
     float maxDistance = 6.0f;      // m the wheel zooms out to
     float yMinLimit = -40;         // degrees of pitch, looking up
     float yMaxLimit = 70;          // degrees of pitch, looking down
+    // How soon and how fast the camera swings in behind a moving target in this state (a
+    // vehicle's heading); below zero, the camera's own followDelay and followRate.
+    float followDelay = -1;  // s
+    float followRate = -1;   // 1/s
 };
 
 // Orbits a target: yaw and pitch from the mouse or right stick, distance from the wheel,
@@ -43,8 +47,8 @@ public:
     // Swings in behind a target that moves faster than followSpeed (m/s) once the look input
     // has rested for followDelay (s): a rider sees the road ahead without steering the view.
     float followSpeed = 3;
-    float followDelay = 0.8f;
-    float followRate = 3;  // 1/s
+    float followDelay = 1.5f;
+    float followRate = 2;  // 1/s
 
     // Hooks.
     void Start() override;
