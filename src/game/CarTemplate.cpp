@@ -1,5 +1,6 @@
 #include "game/CarTemplate.h"
 
+#include <memory>
 #include <string>
 
 #include "game/CarBoardingParts.h"
@@ -12,6 +13,7 @@
 #include "platform/packages/car/CarController.h"
 #include "platform/packages/car/CarLights.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Light.h"
@@ -91,12 +93,22 @@ std::shared_ptr<Mesh> PanelBox(const Vector3& size, int cells) {
 
 void AddBody(Scene& scene, GameObject& root, CarController& car) {
     Transform& t = root.transform();
+    // Painted panels on a wall slide off it: the car grazing a wall goes on along it rather
+    // than wedging where its corner met it.
+    static const auto panels = [] {
+        auto m = std::make_shared<PhysicMaterial>("Car body");
+        m->dynamicFriction = m->staticFriction = 0.05f;
+        m->frictionCombine = PhysicMaterialCombine::Minimum;
+        return m;
+    }();
     // The collider sits above the wheels' lowest point so only the tyres touch flat ground.
     auto& hull = root.AddComponent<BoxCollider>();
     hull.SetCenter({0, 0.75f, 0});
     hull.SetSize({1.7f, 0.75f, 3.9f});
+    hull.SetSharedMaterial(panels);
     auto& cabin = Child(scene, "Cabin", t, {0, 1.32f, -0.25f}).AddComponent<BoxCollider>();
     cabin.SetSize({1.5f, 0.6f, 2.2f});
+    cabin.SetSharedMaterial(panels);
     car.bodyMesh = &Part(scene, "Body", t, PanelBox({1.7f, 0.75f, 3.9f}, 6), {0, 0.75f, 0}, kPaint);
     Part(scene, "Roof", t, Meshes::Box({1.5f, 0.6f, 2.2f}), {0, 1.32f, -0.25f}, kGlass);
     Part(scene, "Bumper", t, Meshes::Box({1.75f, 0.2f, 0.12f}), {0, 0.45f, 1.98f}, kTrim);
