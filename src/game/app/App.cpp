@@ -20,7 +20,6 @@
 #include "game/content/GameContent.h"
 #include "game/content/Layers.h"
 #include "game/content/Sandboxes.h"
-#include "game/sandboxes/MissionDemo.h"
 #include "game/world/MissionLines.h"
 #include "platform/app/WindowedRun.h"
 #include "platform/core/Log.h"
@@ -148,7 +147,7 @@ int RunApp(const Options& options) {
     if (!tape.Prepare(options, Application::version(), seed)) return 2;
     Random::InitState(seed);
     if (options.autoplay && options.headless) {
-        int played = RunAutoplayHeadless(worldOnly, plan, options.seconds);
+        int played = RunAutoplayHeadless(worldOnly, plan, options.seconds, options.screenshot);
         PlayerPrefs::Save();
         return played;
     }

@@ -1,6 +1,7 @@
 #include "game/app/AutoplayRun.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "game/app/RunEnd.h"
@@ -10,6 +11,8 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/TakeoverInput.h"
+#include "platform/render/OffscreenSurface.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/services/Application.h"
 #include "platform/services/PlayerPrefs.h"
 
@@ -35,8 +38,13 @@ bool AutoplaySucceeded(const Autoplay& autoplay) {
 }
 
 int RunAutoplayHeadless(const std::function<void(Scene&)>& build,
-                        const std::vector<ErrandStep>& plan, float seconds) {
+                        const std::vector<ErrandStep>& plan, float seconds,
+                        const std::string& screenshot) {
+    // Only the closing frames are drawn: a picture of where the scripted player stands then.
+    std::unique_ptr<OffscreenSurface> surface;
+    if (!screenshot.empty() && seconds >= 0) surface = OffscreenSurface::Create(1280, 720);
     Scene scene;
+    if (surface) scene.System<RenderSystem>().SetSurface(surface.get());
     build(scene);
     Autoplay& autoplay = InstallAutoplay(scene, plan);
     Ref<Autoplay> watch = &autoplay;
@@ -45,6 +53,7 @@ int RunAutoplayHeadless(const std::function<void(Scene&)>& build,
     // A margin past the scripted player's own limit, so it is the one to say why it stopped.
     const double hardStop = autoplay.timeLimit + 5;
     while (!Application::quitRequested() && scene.clock().time < hardStop) {
+        scene.rendering = surface && scene.clock().time + 2 * frame >= seconds;
         scene.Frame(frame);
         if (!watch || watch->outcome() != AutoplayOutcome::Playing) break;
     }
@@ -63,6 +72,10 @@ int RunAutoplayHeadless(const std::function<void(Scene&)>& build,
     }
     watch->reporter().Final(scene, watch->garagesBefore());
     PrintRunEnd(scene, "autoplay");
+    if (surface &&
+        !WritePng(screenshot, surface->width(), surface->height(), ReadPixels(*surface))) {
+        std::fprintf(stderr, "sawari: cannot write '%s'\n", screenshot.c_str());
+    }
     return ok ? 0 : 1;
 }
 

@@ -178,7 +178,15 @@ qvThirdPersonCamera& CreateCharacterCamera(Scene& scene, GameObject& character) 
     boarding.defaultDistance = 4.5f;
     boarding.height = 1.7f;
     boarding.maxDistance = 7;
-    cam.states = {normal, far, boarding};
+    // On the motorcycle: low and close enough that machine and rider fill the lower middle.
+    ThirdPersonCameraState riding;
+    riding.name = "Riding";
+    riding.defaultDistance = 6;
+    riding.height = 2;
+    riding.maxDistance = 9;
+    riding.followDelay = 0.6f;  // behind the heading within a second or two of riding straight
+    riding.followRate = 3;
+    cam.states = {normal, far, boarding, riding};
     cam.target = &character.transform();
     return cam;
 }

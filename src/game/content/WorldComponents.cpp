@@ -1,10 +1,13 @@
 #include "game/content/WorldComponents.h"
 
+#include "game/vehicles/TowingCameraPivot.h"
 #include "game/world/AnimatorStates.h"
 #include "game/world/BigMapView.h"
 #include "game/world/BreakableTarget.h"
 #include "game/world/CameraDolly.h"
 #include "game/world/DrivingControlsPanel.h"
+#include "game/world/ErrandDestination.h"
+#include "game/world/ErrandGuide.h"
 #include "game/world/IconPulse.h"
 #include "game/world/MinimapView.h"
 #include "game/world/MissionButton.h"
@@ -79,6 +82,9 @@ void RegisterWorldComponents(ComponentRegistry& r) {
     AnimatorStates::RegisterFields(r);
     CameraDolly::RegisterFields(r);
     DrivingControlsPanel::RegisterFields(r);
+    ErrandDestination::RegisterFields(r);
+    ErrandGuide::RegisterFields(r);
+    TowingCameraPivot::RegisterFields(r);
     IconPulse::RegisterFields(r);
     MissionButton::RegisterFields(r);
     MinimapView::RegisterFields(r);

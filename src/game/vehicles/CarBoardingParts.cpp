@@ -75,8 +75,9 @@ void AddFrontEntry(Scene& scene, GameObject& root, qvCarAssistant& assistant, co
     GameObject& seatObject =
         Child(scene, std::string("Seat") + s.seatName, car, {s.x * 0.38f, 0.4f, -0.1f});
     seat.seat = &seatObject.transform();
+    // At the eyes of the seated figure, just ahead of its face: the inside view is the driver's.
     seat.cameraPivot = &Child(scene, std::string("CameraPivot") + s.seatName,
-                              seatObject.transform(), {0, 0.8f, 0.1f})
+                              seatObject.transform(), {0, 0.8f, 0.22f})
                             .transform();
     seat.enterAnimation = s.enter;
     seat.exitAnimation = s.exit;

@@ -42,7 +42,7 @@ void AddRidingPlaces(Scene& scene, GameObject& motorcycle) {
         e.point = &Marker(scene, side == EntrySide::Left ? "GetOnLeft" : "GetOnRight", root,
                           {x, 0, kSeat.z});
         e.seat = &seat;
-        e.cameraState = "Far";
+        e.cameraState = "Riding";
         places.entryPoints.push_back(e);
     }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/vehicles/NearestDoor.h"
 #include "mission/Deliveryceleb.h"
 #include "mission/MissionMangerScript.h"
 #include "mission/MyPlayerScr.h"
@@ -12,7 +13,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "riding/boarding/qvVehicleRider.h"
+#include "riding/rider/qvMotorcycleRider.h"
 
 namespace sawari {
 
@@ -45,6 +49,10 @@ void MissionButton::Awake() {
     button->onClick.AddListener([self] {
         if (MissionButton* b = self.get()) b->Press();
     });
+}
+
+void MissionButton::Update() {
+    if (!key.empty() && Input::GetKeyDown(key)) Press();
 }
 
 bool MissionButton::Press() {
@@ -95,15 +103,22 @@ bool MissionButton::Press() {
         r->updateButton();
         return true;
     }
-    // Mounting and boarding belong to the rider and the car's boarding, which replace the
-    // stand-in walker; until then the buttons say so.
-    Debug::Log("[message] ", a == "Mount" ? "The rider gets on with the on-foot character"
-                                          : "Boarding the car comes with the car's doors");
-    return false;
+    // The player's own riders, as its enter key would run them.
+    GameObject* player = MyPlayerScr::Ins ? &MyPlayerScr::Ins->gameObject() : nullptr;
+    if (a == "Mount") {
+        auto* rider = player ? player->GetComponent<qvMotorcycleRider>() : nullptr;
+        if (!rider) return missing();
+        return rider->TryGetOn();
+    }
+    auto* rider = player ? player->GetComponent<qvVehicleRider>() : nullptr;
+    if (!rider) return missing();
+    return BoardNearestDoor(*rider);
 }
 
 void MissionButton::RegisterFields(ComponentRegistry& r) {
-    r.Register<MissionButton>("MissionButton").Field("action", &MissionButton::action);
+    r.Register<MissionButton>("MissionButton")
+        .Field("action", &MissionButton::action)
+        .Field("key", &MissionButton::key);
 }
 
 }  // namespace sawari

@@ -291,6 +291,23 @@ std::shared_ptr<PhysicMaterial> AssetCache::GetPhysicMaterial(std::string_view p
                          number("dynamicFriction", material->dynamicFriction);
                          number("staticFriction", material->staticFriction);
                          number("bounciness", material->bounciness);
+                         if (j.contains("frictionCombine")) {
+                             const auto& c = j["frictionCombine"];
+                             const std::string name = c.is_string() ? c.get<std::string>() : "";
+                             if (name == "Average") {
+                                 material->frictionCombine = PhysicMaterialCombine::Average;
+                             } else if (name == "Minimum") {
+                                 material->frictionCombine = PhysicMaterialCombine::Minimum;
+                             } else if (name == "Multiply") {
+                                 material->frictionCombine = PhysicMaterialCombine::Multiply;
+                             } else if (name == "Maximum") {
+                                 material->frictionCombine = PhysicMaterialCombine::Maximum;
+                             } else {
+                                 error =
+                                     "frictionCombine is not Average, Minimum, Multiply or "
+                                     "Maximum";
+                             }
+                         }
                      }
                      // The placeholder is the default surface.
                      if (!error.empty()) {

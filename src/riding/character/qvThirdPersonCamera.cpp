@@ -6,8 +6,9 @@
 namespace sawari {
 
 namespace {
-// The follow camera's framings by name: "Default", "Far" and "CarRider_Boarding" (pulled back
-// while getting in and out of a car), each made on first use so a file may set one alone.
+// The follow camera's framings by name: "Default", "Far", "CarRider_Boarding" (pulled back
+// while getting in and out of a car) and "Riding" (on the motorcycle), each made on first use
+// so a file may set one alone.
 ThirdPersonCameraState& CameraState(ThirdPersonCamera& c, const std::string& name) {
     for (ThirdPersonCameraState& s : c.states) {
         if (s.name == name) return s;
@@ -26,7 +27,7 @@ const ThirdPersonCameraState& CameraState(const ThirdPersonCamera& c, const std:
 
 void RegisterCameraStates(ComponentTypeBuilder<qvThirdPersonCamera>& b) {
     using C = qvThirdPersonCamera;
-    for (const char* stateName : {"Default", "Far", "CarRider_Boarding"}) {
+    for (const char* stateName : {"Default", "Far", "CarRider_Boarding", "Riding"}) {
         const std::string n = stateName;
         auto field = [&b, n](const char* key, float ThirdPersonCameraState::*m, const char* unit) {
             b.template Property<float>(
@@ -38,6 +39,8 @@ void RegisterCameraStates(ComponentTypeBuilder<qvThirdPersonCamera>& b) {
         field("right", &ThirdPersonCameraState::right, "m");
         field("fov", &ThirdPersonCameraState::fov, "degrees");
         field("smooth", &ThirdPersonCameraState::smooth, "1/s");
+        field("followDelay", &ThirdPersonCameraState::followDelay, "s");
+        field("followRate", &ThirdPersonCameraState::followRate, "1/s");
     }
 }
 }  // namespace

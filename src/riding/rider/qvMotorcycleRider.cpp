@@ -16,8 +16,8 @@
 #include "platform/render/Camera.h"
 #include "riding/character/qvThirdPersonController.h"
 #include "riding/character/qvThirdPersonInput.h"
-#include "riding/common/qvVehicleRiderLink.h"
 #include "riding/common/RidingIK.h"
+#include "riding/common/qvVehicleRiderLink.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleInput.h"
 
@@ -155,16 +155,21 @@ void qvMotorcycleRider::CheckChainedAction() {
 }
 
 void qvMotorcycleRider::EnterInput() {
-    if (riderState >= MotorcycleRiderState::GettingOn) return;
+    if (!enterInput.useInput || !enterInput.GetButtonDown()) return;
+    TryGetOn();
+}
+
+bool qvMotorcycleRider::TryGetOn() {
+    if (riderState >= MotorcycleRiderState::GettingOn) return false;
     if (qvVehicleRiderLink* car = carRider()) {
         VehicleRidingState s = car->VehicleRiderState();
-        if (s == VehicleRidingState::Enter || s == VehicleRidingState::Exit) return;
+        if (s == VehicleRidingState::Enter || s == VehicleRidingState::Exit) return false;
     }
-    if (!enterInput.useInput || !enterInput.GetButtonDown()) return;
     EntryPoint* entry = FindEntryPoint();
-    if (!entry || !EnterEntryCondition()) return;
+    if (!entry || !EnterEntryCondition()) return false;
     CheckChainedAction();
     EnterEntry(*entry);
+    return true;
 }
 
 void qvMotorcycleRider::ExitInput() {

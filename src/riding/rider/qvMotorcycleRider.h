@@ -87,6 +87,9 @@ public:
     // Seated in a car and allowed to: the car rider lets go so the mount starts from the seat.
     virtual void CheckChainedAction();
     virtual void EnterInput();
+    // What the enter input does once pressed: get on the nearest free machine when allowed.
+    // Also run by the on-screen mount button. True when getting on began.
+    bool TryGetOn();
     virtual void ExitInput();
     virtual EntryPoint* FindEntryPoint();
     virtual void EnterEntry(EntryPoint& entry);

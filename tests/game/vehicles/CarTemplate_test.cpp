@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "game/vehicles/CarTyreEffects.h"
 #include "platform/audio/AudioSource.h"
@@ -135,6 +136,57 @@ TEST_F(Car, SteeringNarrowsWithSpeed) {
     car.rigid()->SetVelocity({0, 0, 100 / 3.6f});
     world.Simulate(0.04f);
     EXPECT_LT(front->steerAngle, car.steerAngle * 0.4f);
+}
+
+// A steering key is all or nothing; the wheels are not: they turn in over a good half second,
+// so a tap is a small correction, and come back to straight quicker than that once let go.
+TEST_F(Car, KeySteeringRampsInAndOut) {
+    world.CreateGround(1000);
+    CarController& car = Spawn();
+    car.canControl = true;  // reads the keys itself
+    WheelCollider* front = car.wheelColliders[CarController::FrontLeft].get();
+    // As the keyboard gives it: the key held and the steering axis at its end.
+    auto key = [&](const char* name, float axis) {
+        for (const char* k : {"A", "D"}) world.input().SetKey(k, std::string(k) == name);
+        world.input().SetAxis("Horizontal", axis);
+    };
+    key("D", 1);
+    world.Simulate(0.1f);
+    EXPECT_GT(front->steerAngle, 0) << "a tap turns the wheels a little";
+    EXPECT_LT(front->steerAngle, car.steerAngle * 0.2f) << "but only a little";
+    world.Simulate(0.7f);
+    EXPECT_NEAR(front->steerAngle, car.steerAngle, 0.5f) << "held, to full lock";
+    key("", 0);
+    world.Simulate(0.2f);
+    EXPECT_LT(std::fabs(front->steerAngle), car.steerAngle * 0.05f) << "let go, straight again";
+    // From full lock one way the other key swings through straight at the quicker rate.
+    key("D", 1);
+    world.Simulate(1);
+    key("A", -1);
+    world.Simulate(0.2f);
+    EXPECT_LT(front->steerAngle, car.steerAngle * 0.1f);
+    // A stick is followed at its own pace: no key ramp in the way.
+    key("", 0.5f);
+    world.Simulate(0.25f);
+    EXPECT_NEAR(front->steerAngle, car.steerAngle * 0.5f, 0.5f);
+}
+
+// Driven at an angle into a long wall with the throttle held, the car slides off along it
+// instead of sticking where its nose met it.
+TEST_F(Car, ACarDrivenIntoAWallSlidesAlongIt) {
+    world.CreateGround(1000);
+    GameObject& wall = world.Create("Wall");
+    wall.transform().SetPosition({6, 1.5f, 0});
+    wall.AddComponent<BoxCollider>().SetSize({1, 3, 200});
+    CarController& car = Spawn({0, 0.02f, 0}, Quat::Euler(0, 35, 0));
+    car.canControl = false;
+    car.StartEngine();
+    car.throttleInput = 0.6f;
+    world.Simulate(2.5f);  // into the wall
+    float zAtWall = car.transform().position().z;
+    world.Simulate(3);
+    EXPECT_GT(car.transform().position().z - zAtWall, 6) << "on along the wall";
+    EXPECT_LT(car.transform().position().x, 5.5f) << "not through it";
 }
 
 TEST_F(Car, ThePedalHeldDownAtAStandstillDrivesBackwards) {

@@ -139,7 +139,7 @@ TEST(RiderRide, EveryLockAndSavedSettingIsRestoredAfterARide) {
     auto* in = s.player->GetComponent<qvThirdPersonInput>();
     ASSERT_TRUE(s.Mount());
     EXPECT_FLOAT_EQ(head->freeBodyWeight, 0);
-    EXPECT_EQ(s.camera->currentStateName(), "Far");
+    EXPECT_EQ(s.camera->currentStateName(), "Riding");
     EXPECT_FLOAT_EQ(s.cc->_capsuleCollider->height(), s.rider->riderHeight);
     // While riding, a basic-input lock request changes nothing.
     in->SetLockBasicInput(true);

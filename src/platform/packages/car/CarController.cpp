@@ -74,6 +74,10 @@ void CarController::ReadPlayerInput() {
     throttleInput = std::max(drive, 0.0f);
     brakeInput = std::max(-drive, 0.0f);
     steerInput = std::clamp(Input::GetAxis("Horizontal"), -1.0f, 1.0f);
+    bool keys = Input::GetKey("A") || Input::GetKey("D") || Input::GetKey("LeftArrow") ||
+                Input::GetKey("RightArrow");
+    // Let go, the wheels come back at the keys' pace until something else steers.
+    steerByKeys = keys || (steerByKeys && steerInput == 0);
     handbrakeInput = (Input::GetKey("Space") || Input::GetButton("X")) ? 1.0f : 0.0f;
 }
 
@@ -96,7 +100,12 @@ void CarController::FixedUpdate() {
 
 void CarController::Drive(float dt) {
     float target = std::clamp(steerInput, -1.0f, 1.0f);
-    steer_ = Mathf::MoveTowards(steer_, target, steerRate * dt);
+    float rate = steerRate;
+    if (steerByKeys) {
+        bool straightening = std::fabs(target) < std::fabs(steer_) || target * steer_ < 0;
+        rate = straightening ? keySteerReturnRate : keySteerRate;
+    }
+    steer_ = Mathf::MoveTowards(steer_, target, rate * dt);
     float angle = steer_ * SteerLimit();
 
     float wheelRPM = 0;

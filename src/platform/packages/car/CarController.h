@@ -54,6 +54,12 @@ public:
     float dentRadius = 0.6f;                 // m around the impact point
     float health = 100;
 
+    // Steering keys are all or nothing: their lock turns in at keySteerRate (full-lock changes
+    // per second), a ramp rather than a jolt, and comes back towards straight at the quicker
+    // keySteerReturnRate, so a tap is a small correction. A stick is followed at steerRate.
+    float keySteerRate = 1.6f;
+    float keySteerReturnRate = 6;
+
     // Control. With canControl the car reads the player's keys and sticks itself; without
     // it the inputs are the caller's.
     bool canControl = true;
@@ -61,6 +67,7 @@ public:
     float brakeInput = 0;      // 0..1
     float handbrakeInput = 0;  // 0..1
     float steerInput = 0;      // -1..1, right positive
+    bool steerByKeys = false;  // steerInput comes from keys (ramped as above)
 
     // Hooks.
     void Awake() override;

@@ -81,6 +81,8 @@ void ThirdPersonCamera::Blend(float dt) {
     current_.maxDistance = wanted_.maxDistance;
     current_.yMinLimit = wanted_.yMinLimit;
     current_.yMaxLimit = wanted_.yMaxLimit;
+    current_.followDelay = wanted_.followDelay;
+    current_.followRate = wanted_.followRate;
 }
 
 void ThirdPersonCamera::LateUpdate() {
@@ -95,33 +97,47 @@ void ThirdPersonCamera::LateUpdate() {
     if (!target) return;
     sinceLook_ += dt;
     Vector3 now = target->position();
-    if (hasLastTarget_ && dt > 0 && sinceLook_ >= followDelay) {
+    const float delay = current_.followDelay >= 0 ? current_.followDelay : followDelay;
+    const float rate = current_.followRate >= 0 ? current_.followRate : followRate;
+    if (hasLastTarget_ && dt > 0 && sinceLook_ >= delay) {
         Vector3 moved = now - lastTarget_;
         moved.y = 0;
         if (Vec3::Magnitude(moved) / dt > followSpeed) {
             float heading = Quat::EulerAngles(Quat::LookRotation(moved, Vec3::up)).y;
-            yaw_ = Mathf::LerpAngle(yaw_, heading, Mathf::Clamp01(followRate * dt));
+            yaw_ = Mathf::LerpAngle(yaw_, heading, Mathf::Clamp01(rate * dt));
         }
     }
     lastTarget_ = now;
     hasLastTarget_ = true;
     pitch_ = std::clamp(pitch_, current_.yMinLimit, current_.yMaxLimit);
     Quaternion view = Quat::Euler(pitch_, yaw_, 0);
+    // First from inside the character up to the pivot: a pivot over the head may be in a roof.
+    Vector3 anchor = now + Vector3(0, std::min(anchorHeight, current_.height), 0);
     Vector3 from = pivot();
+    Vector3 rise = from - anchor;
+    float riseLength = Vec3::Magnitude(rise);
+    if (riseLength > 1e-4f) {
+        Vector3 up = rise / riseLength;
+        from = anchor + up * Clearance(anchor, up, riseLength);
+    }
     Vector3 back = view * Vec3::back;
     float wantedDistance =
         std::clamp(current_.defaultDistance + zoom_, current_.minDistance, current_.maxDistance);
-    // The lens may not end up behind a wall: stop the ball short of what it meets.
-    float allowed = wantedDistance;
-    RaycastHit hit;
-    if (Physics::SphereCast(from, clipRadius, back, hit, wantedDistance, cullingLayer,
-                            QueryTriggerInteraction::Ignore)) {
-        allowed = std::max(0.0f, hit.distance - 0.05f);
-    }
+    float allowed = Clearance(from, back, wantedDistance);
     // In at once, out smoothly: a wall must never be seen through, a gap need not be trusted.
     distance_ = allowed < distance_ ? allowed : std::min(allowed, distance_ + pullInSpeed * dt);
     transform().SetPosition(from + back * distance_);
     transform().SetRotation(view);
+}
+
+float ThirdPersonCamera::Clearance(const Vector3& from, const Vector3& direction,
+                                   float length) const {
+    RaycastHit hit;
+    if (Physics::SphereCast(from, clipRadius, direction, hit, length, cullingLayer,
+                            QueryTriggerInteraction::Ignore)) {
+        return std::max(0.0f, hit.distance - 0.05f);
+    }
+    return length;
 }
 
 }  // namespace sawari

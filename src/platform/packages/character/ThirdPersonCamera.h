@@ -20,11 +20,16 @@ struct ThirdPersonCameraState {
     float maxDistance = 6.0f;      // m the wheel zooms out to
     float yMinLimit = -40;         // degrees of pitch, looking up
     float yMaxLimit = 70;          // degrees of pitch, looking down
+    // How soon and how fast the camera swings in behind a moving target in this state (a
+    // vehicle's heading); below zero, the camera's own followDelay and followRate.
+    float followDelay = -1;  // s
+    float followRate = -1;   // 1/s
 };
 
 // Orbits a target: yaw and pitch from the mouse or right stick, distance from the wheel,
-// framing from named states, and pulled in by a sphere cast so walls never come between the
-// camera and the target.
+// framing from named states, and pulled in along the line from the target through the pivot to
+// the lens, so neither a wall nor a roof over the pivot ever comes between the camera and the
+// target.
 class ThirdPersonCamera : public Behaviour {
 public:
     // Tunables.
@@ -36,6 +41,9 @@ public:
     float clipRadius = 0.2f;   // m, the ball that keeps the lens off walls
     int32_t cullingLayer = 1;  // layer mask of what the camera may not pass through
     float pullInSpeed = 40;    // m/s the camera comes back out once a wall is gone
+    // m above the target's root where the wall check starts: inside the character's own body,
+    // never inside a wall, so a pivot raised into a roof or a branch is caught too.
+    float anchorHeight = 1.0f;
     // Swings in behind a target that moves faster than followSpeed (m/s) once the look input
     // has rested for followDelay (s): a rider sees the road ahead without steering the view.
     float followSpeed = 3;
@@ -73,6 +81,9 @@ public:
 
 private:
     void Blend(float dt);
+    // How far a ball of clipRadius travels from `from` along `direction` (unit) before it
+    // meets something, up to `length`.
+    float Clearance(const Vector3& from, const Vector3& direction, float length) const;
     ThirdPersonCameraState current_;
     ThirdPersonCameraState wanted_;
     bool initialised_ = false;

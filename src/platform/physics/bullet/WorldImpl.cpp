@@ -22,8 +22,9 @@ const PhysicMaterial* MaterialOf(const Collider* c) {
     return c ? c->sharedMaterial().get() : nullptr;
 }
 
-// Surfaces meet with the average of their friction and bounciness. Bullet has one friction
-// coefficient per contact: the dynamic one is used.
+// Surfaces meet with their friction combined by their materials' rule (the average unless one
+// asks otherwise) and the average of their bounciness. Bullet has one friction coefficient per
+// contact: the dynamic one is used.
 bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                       const btCollisionObjectWrapper* w1, int, int index1) {
     PhysicsEntry* e0 = PhysicsEntry::Of(w0->getCollisionObject());
@@ -31,10 +32,7 @@ bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
     if (!e0 || !e1) return true;
     const PhysicMaterial* m0 = MaterialOf(e0->ColliderAt(index0));
     const PhysicMaterial* m1 = MaterialOf(e1->ColliderAt(index1));
-    auto friction = [](const PhysicMaterial* m) {
-        return m ? m->dynamicFriction : kDefaultFriction;
-    };
-    cp.m_combinedFriction = 0.5f * (friction(m0) + friction(m1));
+    cp.m_combinedFriction = PhysicMaterial::CombinedFriction(m0, m1, kDefaultFriction);
     cp.m_combinedRestitution = 0.5f * ((m0 ? m0->bounciness : 0.0f) + (m1 ? m1->bounciness : 0.0f));
     return true;
 }

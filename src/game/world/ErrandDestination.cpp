@@ -1,0 +1,37 @@
+#include "game/world/ErrandDestination.h"
+
+#include <cmath>
+#include "platform/core/ComponentRegistry.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+
+namespace sawari {
+
+bool ErrandDestination::Holds() const {
+    if (whenShown && !whenShown->activeInHierarchy()) return false;
+    if (whenHidden && whenHidden->activeInHierarchy()) return false;
+    if (passed && !passedOnce_) return false;
+    return true;
+}
+
+void ErrandDestination::Notice(const Vector3& point) {
+    const auto* box = dynamic_cast<const BoxCollider*>(passed.get());
+    if (!box || passedOnce_) return;
+    Vector3 local = box->transform().InverseTransformPoint(point) - box->center();
+    Vector3 half = box->size() * 0.5f;
+    passedOnce_ = std::fabs(local.x) <= half.x && std::fabs(local.y) <= half.y &&
+                  std::fabs(local.z) <= half.z;
+}
+
+void ErrandDestination::RegisterFields(ComponentRegistry& r) {
+    r.Register<ErrandDestination>("ErrandDestination")
+        .Field("stage", &ErrandDestination::stage)
+        .Reference("whenShown", &ErrandDestination::whenShown, "GameObject")
+        .Reference("whenHidden", &ErrandDestination::whenHidden, "GameObject")
+        .Reference("passed", &ErrandDestination::passed, "Collider")
+        .Reference("target", &ErrandDestination::target, "Transform");
+}
+
+}  // namespace sawari
