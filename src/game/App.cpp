@@ -11,6 +11,7 @@
 
 #include "game/ControlsHelp.h"
 #include "game/GameContent.h"
+#include "game/GameSettings.h"
 #include "game/HeadlessRun.h"
 #include "game/Layers.h"
 #include "game/PauseMenu.h"
@@ -152,6 +153,11 @@ int RunApp(const Options& options) {
     window.finish = [&](Scene& scene) { endHash = PrintRunEnd(scene, sandbox->name); };
     window.screenshot = options.screenshot;
     window.helpLines = ControlsHelp();
+    {
+        GameSettings stored = GameSettings::Load();
+        window.width = stored.windowWidth;
+        window.height = stored.windowHeight;
+    }
     // A person at the window can pause, and restart the world (or the sandbox) from its start.
     auto withMenu = [sandbox](Scene& scene, SceneRunner& runner) {
         sandbox->build(scene);

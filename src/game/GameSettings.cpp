@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/GameWindow.h"
@@ -24,6 +25,10 @@ GameSettings GameSettings::Load() {
         std::clamp(PlayerPrefs::GetFloat(kMouseSensitivity, 1), kMinSensitivity, kMaxSensitivity);
     s.invertY = PlayerPrefs::GetInt(kInvertY, 0) != 0;
     s.fullScreen = PlayerPrefs::GetInt(kFullScreen, 0) != 0;
+    s.windowWidth = std::clamp(PlayerPrefs::GetInt(kWindowWidth, 1280), 640, 7680);
+    s.windowHeight = std::clamp(PlayerPrefs::GetInt(kWindowHeight, 720), 360, 4320);
+    s.touchControls = PlayerPrefs::GetInt(kTouchControls, 0) != 0;
+    s.developerFadeKeys = PlayerPrefs::GetInt(kDeveloperFadeKeys, 0) != 0;
     return s;
 }
 
@@ -33,6 +38,14 @@ void GameSettings::Save() const {
     PlayerPrefs::SetFloat(kMouseSensitivity, mouseSensitivity);
     PlayerPrefs::SetInt(kInvertY, invertY ? 1 : 0);
     PlayerPrefs::SetInt(kFullScreen, fullScreen ? 1 : 0);
+    PlayerPrefs::SetInt(kWindowWidth, windowWidth);
+    PlayerPrefs::SetInt(kWindowHeight, windowHeight);
+    PlayerPrefs::SetInt(kTouchControls, touchControls ? 1 : 0);
+    PlayerPrefs::SetInt(kDeveloperFadeKeys, developerFadeKeys ? 1 : 0);
+}
+
+bool GameSettings::OnScreenControlsWanted() const {
+    return touchControls || Input::touchScreen();
 }
 
 void GameSettings::Sync(Scene& scene) {

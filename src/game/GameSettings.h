@@ -13,6 +13,10 @@ struct GameSettings {
     static constexpr std::string_view kMouseSensitivity = "settings.mouseSensitivity";
     static constexpr std::string_view kInvertY = "settings.invertY";
     static constexpr std::string_view kFullScreen = "settings.fullScreen";
+    static constexpr std::string_view kWindowWidth = "settings.windowWidth";
+    static constexpr std::string_view kWindowHeight = "settings.windowHeight";
+    static constexpr std::string_view kTouchControls = "settings.touchControls";
+    static constexpr std::string_view kDeveloperFadeKeys = "settings.developerFadeKeys";
     static constexpr float kMinSensitivity = 0.25f, kMaxSensitivity = 3.0f;
 
     float masterVolume = 1;      // 0..1
@@ -20,6 +24,14 @@ struct GameSettings {
     float mouseSensitivity = 1;  // times the default, kMinSensitivity..kMaxSensitivity
     bool invertY = false;
     bool fullScreen = false;
+    int windowWidth = 1280, windowHeight = 720;  // px, the window when not full screen
+    // The on-screen stick and pedals also without a touch screen.
+    bool touchControls = false;
+    // A developer's keys: B fades the whole screen out, A back in.
+    bool developerFadeKeys = false;
+
+    // Whether the on-screen driving controls show: on a touch screen, or when asked.
+    bool OnScreenControlsWanted() const;
 
     // Values out of range in the store are brought back into it.
     static GameSettings Load();

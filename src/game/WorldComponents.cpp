@@ -7,6 +7,7 @@
 #include "game/world/BreakableTarget.h"
 #include "game/world/CameraDolly.h"
 #include "game/world/DrivingControlsPanel.h"
+#include "game/world/HudComponents.h"
 #include "game/world/IconPulse.h"
 #include "game/world/MinimapView.h"
 #include "game/world/MissionButton.h"
@@ -290,6 +291,7 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("lookAtEnd", &CameraDolly::lookAtEnd, "m")
         .Field("duration", &CameraDolly::duration, "s");
     r.Register<DrivingControlsPanel>("DrivingControlsPanel");
+    RegisterHudComponents(r);
     r.Register<IconPulse>("IconPulse")
         .Field("state", &IconPulse::state)
         .Field("rate", &IconPulse::rate, "1/s");

@@ -1,0 +1,23 @@
+#include "game/world/HudComponents.h"
+
+#include "game/world/DeveloperFadeKeys.h"
+#include "game/world/HudTidy.h"
+#include "mission/InsideGargeScr.h"
+#include "mission/MissionMangerScript.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/ui/Text.h"
+
+namespace sawari {
+
+void RegisterHudComponents(ComponentRegistry& r) {
+    r.Register<DeveloperFadeKeys>("DeveloperFadeKeys");
+    r.Register<HudTidy>("HudTidy")
+        .Field("boardSeconds", &HudTidy::boardSeconds, "s")
+        .Reference("message", &HudTidy::message, "Text")
+        .Reference("objective", &HudTidy::objective, "Text")
+        .Reference("board", &HudTidy::board, "GameObject")
+        .Reference("garage", &HudTidy::garage, "InsideGargeScr")
+        .Reference("manager", &HudTidy::manager, "MissionMangerScript");
+}
+
+}  // namespace sawari
