@@ -1,7 +1,9 @@
 #include "game/world/HudComponents.h"
 
+#include "game/world/DeliveryViewToggle.h"
 #include "game/world/DeveloperFadeKeys.h"
 #include "game/world/HudTidy.h"
+#include "mission/Deliveryceleb.h"
 #include "mission/InsideGargeScr.h"
 #include "mission/MissionMangerScript.h"
 #include "platform/core/ComponentRegistry.h"
@@ -11,6 +13,9 @@ namespace sawari {
 
 void RegisterHudComponents(ComponentRegistry& r) {
     r.Register<DeveloperFadeKeys>("DeveloperFadeKeys");
+    r.Register<DeliveryViewToggle>("DeliveryViewToggle")
+        .Reference("button", &DeliveryViewToggle::button, "GameObject")
+        .Reference("view", &DeliveryViewToggle::view, "Deliveryceleb");
     r.Register<HudTidy>("HudTidy")
         .Field("boardSeconds", &HudTidy::boardSeconds, "s")
         .Reference("message", &HudTidy::message, "Text")
