@@ -56,8 +56,10 @@ private:
                       const std::string& name = {});
     Text& AddText(Transform& parent, const std::string& text, float x, float y, float width,
                   int fontSize);
-    Row AddSliderRow(Transform& parent, const std::string& label, float y, float min, float max,
-                     float step, float value, std::function<void(float)> changed);
+    // The row's object is named `name`; `label` is what it shows.
+    Row AddSliderRow(Transform& parent, const std::string& name, const std::string& label, float y,
+                     float min, float max, float step, float value,
+                     std::function<void(float)> changed);
     void Changed();
     void Refresh();
 

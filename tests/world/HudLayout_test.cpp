@@ -21,6 +21,7 @@
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Text.h"
 #include "support/TestWorld.h"
+#include "support/TextFit.h"
 
 namespace sawari::test {
 namespace {
@@ -51,13 +52,7 @@ std::string PathOf(const GameObject& g) {
 }
 
 UiRect Place(const GameObject& g, float width) {
-    std::vector<const RectTransform*> chain;
-    for (const Transform* t = &g.transform(); t; t = t->parent()) {
-        if (const auto* rt = t->gameObject().GetComponent<RectTransform>()) chain.push_back(rt);
-    }
-    UiRect r{{0, 0}, {width, kHeight}};
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) r = PlaceRect(**it, r);
-    return r;
+    return PlaceOnCanvas(g, width);
 }
 
 bool IsPanel(const GameObject& g) {
@@ -167,18 +162,10 @@ TEST_F(HudLayout, PanelsDrawOverTheRestAndTheirButtonsStandApart) {
     }
 }
 
-// Laid out as the renderer does at that screen height: wrapped to the rect's width, the text
-// stays inside its rect.
 void ExpectFits(FontSet& fonts, const Text& t, const std::string& line, const UiRect& r,
                 const ScreenSize& size, const std::string& what) {
-    float scale = static_cast<float>(size.height) / kHeight;
-    int pixels = std::max(1, static_cast<int>(std::lround(t.fontSize * scale)));
-    int wrap = static_cast<int>(std::floor((r.max.x - r.min.x) * scale + 0.01f));
-    TextImage img = LayoutText(fonts, line, pixels, TextAlign::Center, wrap);
-    EXPECT_LE(img.width, wrap) << what << " is wider than its bar at " << size.width;
-    EXPECT_LE(img.height, std::ceil((r.max.y - r.min.y) * scale))
-        << what << ": \"" << line << "\" spills out of its bar at " << size.width << "x"
-        << size.height;
+    std::string spill = TextSpill(fonts, line, t.fontSize, r, size.height);
+    EXPECT_EQ(spill, "") << what << ": \"" << line << "\" at " << size.width << "x" << size.height;
 }
 
 TEST_F(HudLayout, EveryLineWrapsInsideItsBar) {
