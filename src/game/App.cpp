@@ -18,6 +18,9 @@
 #include "game/RunEnd.h"
 #include "game/RunTape.h"
 #include "game/Sandboxes.h"
+#include "game/app/OpeningSkip.h"
+#include "game/app/StageProgress.h"
+#include "game/app/TitleMenu.h"
 #include "game/autoplay/AutoplayRun.h"
 #include "game/sandboxes/MissionDemo.h"
 #include "platform/app/WindowedRun.h"
@@ -159,9 +162,18 @@ int RunApp(const Options& options) {
         window.height = stored.windowHeight;
     }
     // A person at the window can pause, and restart the world (or the sandbox) from its start.
-    auto withMenu = [sandbox](Scene& scene, SceneRunner& runner) {
+    // A person playing the world meets the title menu first; a scripted, recorded or
+    // replayed run starts at once.
+    const bool titled = sceneFile == kWorldFile && !options.autoplay && !options.play &&
+                        options.recordFile.empty() && !tape.replaying();
+    auto withMenu = [sandbox, titled](Scene& scene, SceneRunner& runner) {
         sandbox->build(scene);
         PauseMenu::Install(scene, runner);
+        if (titled) {
+            scene.CreateObject("Stage progress").AddComponent<StageProgress>();
+            scene.CreateObject("Opening skip").AddComponent<OpeningSkip>();
+            TitleMenu::Install(scene);
+        }
     };
     if (options.headless || !RunWindowed(window, withMenu, code)) {
         if (!options.headless) std::fprintf(stderr, "sawari: no window; running headless\n");
