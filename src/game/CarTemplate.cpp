@@ -6,6 +6,7 @@
 #include "game/CarTyreEffects.h"
 #include "game/Layers.h"
 #include "game/MotorcycleTemplate.h"
+#include "game/vehicles/CarSpeedDial.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -199,6 +200,7 @@ Template CarTemplate(std::shared_ptr<qvGroundData> grounds) {
         AddLights(scene, root);
         AddTyreEffects(scene, root, car, grounds);
         AddCarBoarding(scene, root);
+        AddCarSpeedDial(root);
         auto& engine = Child(scene, "EngineSound", root.transform(), {0, 0.6f, 1.5f})
                            .AddComponent<AudioSource>();
         engine.clip = AudioClips::Shared().engineLow;

@@ -39,6 +39,8 @@ const std::set<std::pair<std::string, std::string>>& Exclusive() {
     static const std::set<std::pair<std::string, std::string>> pairs = {
         // The cut button shows at the dry tree, which falls before the garage errand begins.
         {"Canvas/Build button", "Canvas/Cut button"},
+        // One vehicle is driven at a time; its dial has the corner.
+        {"Car/Speedometer", "Motorcycle/Speedometer"},
     };
     return pairs;
 }
