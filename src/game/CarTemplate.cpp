@@ -7,6 +7,7 @@
 #include "game/Layers.h"
 #include "game/MotorcycleTemplate.h"
 #include "game/vehicles/CarSpeedDial.h"
+#include "game/vehicles/CrashFeedback.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -201,6 +202,7 @@ Template CarTemplate(std::shared_ptr<qvGroundData> grounds) {
         AddTyreEffects(scene, root, car, grounds);
         AddCarBoarding(scene, root);
         AddCarSpeedDial(root);
+        Child(scene, "Crash sound", root.transform(), {0, 0.6f, 0}).AddComponent<CrashFeedback>();
         auto& engine = Child(scene, "EngineSound", root.transform(), {0, 0.6f, 1.5f})
                            .AddComponent<AudioSource>();
         engine.clip = AudioClips::Shared().engineLow;

@@ -1,7 +1,9 @@
 #include "game/world/HudComponents.h"
 
+#include "game/world/Crosshair.h"
 #include "game/world/DeliveryViewToggle.h"
 #include "game/world/DeveloperFadeKeys.h"
+#include "game/world/ErrandCue.h"
 #include "game/world/HudTidy.h"
 #include "mission/Deliveryceleb.h"
 #include "mission/InsideGargeScr.h"
@@ -13,6 +15,10 @@ namespace sawari {
 
 void RegisterHudComponents(ComponentRegistry& r) {
     r.Register<DeveloperFadeKeys>("DeveloperFadeKeys");
+    r.Register<ErrandCue>("ErrandCue")
+        .Field("flashSeconds", &ErrandCue::flashSeconds, "s")
+        .Reference("objective", &ErrandCue::objective, "Text");
+    r.Register<Crosshair>("Crosshair");
     r.Register<DeliveryViewToggle>("DeliveryViewToggle")
         .Reference("button", &DeliveryViewToggle::button, "GameObject")
         .Reference("view", &DeliveryViewToggle::view, "Deliveryceleb");
