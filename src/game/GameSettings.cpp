@@ -1,6 +1,8 @@
 #include "game/GameSettings.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Scene.h"
@@ -42,6 +44,24 @@ void GameSettings::Save() const {
     PlayerPrefs::SetInt(kWindowHeight, windowHeight);
     PlayerPrefs::SetInt(kTouchControls, touchControls ? 1 : 0);
     PlayerPrefs::SetInt(kDeveloperFadeKeys, developerFadeKeys ? 1 : 0);
+}
+
+void GameSettings::NextWindowSize() {
+    // 16:9, 16:10 and 4:3 sizes a desktop offers.
+    static constexpr int kSizes[][2] = {{1280, 720},  {1440, 900}, {1600, 900},
+                                        {1920, 1080}, {1024, 768}, {1680, 1050}};
+    constexpr int n = static_cast<int>(std::size(kSizes));
+    int at = -1;
+    for (int i = 0; i < n; ++i) {
+        if (kSizes[i][0] == windowWidth && kSizes[i][1] == windowHeight) at = i;
+    }
+    const int* next = kSizes[(at + 1) % n];
+    windowWidth = next[0];
+    windowHeight = next[1];
+}
+
+std::string GameSettings::WindowSizeText() const {
+    return std::to_string(windowWidth) + "×" + std::to_string(windowHeight);
 }
 
 bool GameSettings::OnScreenControlsWanted() const {

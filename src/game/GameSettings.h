@@ -1,6 +1,7 @@
 #pragma once
 // The player's settings, kept in the stored settings under "settings.*" keys and put into effect
 // on a scene: the mixer's volumes, the mouse, the window.
+#include <string>
 #include <string_view>
 
 namespace sawari {
@@ -29,6 +30,11 @@ struct GameSettings {
     bool touchControls = false;
     // A developer's keys: B fades the whole screen out, A back in.
     bool developerFadeKeys = false;
+
+    // The next of the offered window sizes (taken at the next start), and the present one as
+    // "1280×720".
+    void NextWindowSize();
+    std::string WindowSizeText() const;
 
     // Whether the on-screen driving controls show: on a touch screen, or when asked.
     bool OnScreenControlsWanted() const;

@@ -91,36 +91,54 @@ void PauseMenu::Build() {
     GameObject& panel = Panel("Settings");
     settingsPanel_ = &panel;
     Transform& p = panel.transform();
-    AddText(p, "सेटिंग्स  Settings", 0, 230, 520, 32);
-    master_ = AddSliderRow(p, "Master volume", "मुख्य आवाज़  Master volume", 160, 0, 1, 0.1f,
+    AddText(p, "सेटिंग्स  Settings", 0, 290, 520, 32);
+    master_ = AddSliderRow(p, "Master volume", "मुख्य आवाज़  Master volume", 225, 0, 1, 0.1f,
                            settings_.masterVolume, [this](float v) {
                                settings_.masterVolume = v;
                                Changed();
                            });
-    effects_ = AddSliderRow(p, "Effects volume", "प्रभाव आवाज़  Effects volume", 95, 0, 1, 0.1f,
+    effects_ = AddSliderRow(p, "Effects volume", "प्रभाव आवाज़  Effects volume", 165, 0, 1, 0.1f,
                             settings_.effectsVolume, [this](float v) {
                                 settings_.effectsVolume = v;
                                 Changed();
                             });
-    mouse_ = AddSliderRow(p, "Mouse sensitivity", "माउस की गति  Mouse sensitivity", 30,
+    mouse_ = AddSliderRow(p, "Mouse sensitivity", "माउस की गति  Mouse sensitivity", 105,
                           GameSettings::kMinSensitivity, GameSettings::kMaxSensitivity, 0.25f,
                           settings_.mouseSensitivity, [this](float v) {
                               settings_.mouseSensitivity = v;
                               Changed();
                           });
-    Button& invert = AddButton(p, "", 0, -40, 420, "Invert Y");
+    Button& invert = AddButton(p, "", 0, 42, 460, "Invert Y");
     invert.onClick.AddListener([this] {
         settings_.invertY = !settings_.invertY;
         Changed();
     });
     invertLabel_ = invert.gameObject().GetComponentInChildren<Text>();
-    Button& full = AddButton(p, "", 0, -105, 420, "Full screen");
+    Button& full = AddButton(p, "", 0, -16, 460, "Full screen");
     full.onClick.AddListener([this] {
         settings_.fullScreen = !settings_.fullScreen;
         Changed();
     });
     fullScreenLabel_ = full.gameObject().GetComponentInChildren<Text>();
-    AddButton(p, "वापस  Back", 0, -190, 420, "Back")
+    Button& size = AddButton(p, "", 0, -74, 460, "Window size");
+    size.onClick.AddListener([this] {
+        settings_.NextWindowSize();
+        Changed();
+    });
+    windowSizeLabel_ = size.gameObject().GetComponentInChildren<Text>();
+    Button& touch = AddButton(p, "", 0, -132, 460, "Touch controls");
+    touch.onClick.AddListener([this] {
+        settings_.touchControls = !settings_.touchControls;
+        Changed();
+    });
+    touchLabel_ = touch.gameObject().GetComponentInChildren<Text>();
+    Button& fade = AddButton(p, "", 0, -190, 460, "Developer fade keys");
+    fade.onClick.AddListener([this] {
+        settings_.developerFadeKeys = !settings_.developerFadeKeys;
+        Changed();
+    });
+    fadeKeysLabel_ = fade.gameObject().GetComponentInChildren<Text>();
+    AddButton(p, "वापस  Back", 0, -275, 420, "Back")
         .onClick.AddListener(this, &PauseMenu::ShowMain);
 
     Refresh();
@@ -131,7 +149,7 @@ void PauseMenu::Build() {
 
 GameObject& PauseMenu::Panel(const char* name) {
     GameObject& g = scene().CreateObject(name, &canvas_->transform());
-    Place(g, 0, 0, 760, 560);
+    Place(g, 0, 0, 760, 680);
     g.AddComponent<Image>().color = {0.07f, 0.09f, 0.13f, 0.92f};
     return g;
 }
@@ -204,6 +222,18 @@ void PauseMenu::Refresh() {
     if (Text* t = fullScreenLabel_.get()) {
         t->text = settings_.fullScreen ? "पूरी स्क्रीन: चालू  Full screen: on"
                                        : "पूरी स्क्रीन: बंद  Full screen: off";
+    }
+    if (Text* t = windowSizeLabel_.get()) {
+        // Taken when the game next opens its window.
+        t->text = "खिड़की " + settings_.WindowSizeText() + "  Window " + settings_.WindowSizeText();
+    }
+    if (Text* t = touchLabel_.get()) {
+        t->text = settings_.touchControls ? "टच बटन: चालू  Touch controls: on"
+                                          : "टच बटन: बंद  Touch controls: off";
+    }
+    if (Text* t = fadeKeysLabel_.get()) {
+        t->text = settings_.developerFadeKeys ? "फ़ेड कुंजियाँ B/A: चालू  Fade keys B/A: on"
+                                              : "फ़ेड कुंजियाँ B/A: बंद  Fade keys B/A: off";
     }
     if (Button* b = restartButton_.get()) b->interactable = static_cast<bool>(restart);
 }

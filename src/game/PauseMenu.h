@@ -69,7 +69,7 @@ private:
     Ref<GameObject> canvas_, main_, settingsPanel_;
     Ref<Button> restartButton_;
     Row master_, effects_, mouse_;
-    Ref<Text> invertLabel_, fullScreenLabel_;
+    Ref<Text> invertLabel_, fullScreenLabel_, windowSizeLabel_, touchLabel_, fadeKeysLabel_;
 };
 
 }  // namespace sawari

@@ -142,6 +142,9 @@ TEST_F(PauseMenuTest, SettingsSurviveARestartOfTheStore) {
         ButtonAt(menu, "Settings/Full screen")->Click();          // on
         ButtonAt(menu, "Settings/Full screen")->Click();          // and off again
         ButtonAt(menu, "Settings/Full screen")->Click();          // on
+        ButtonAt(menu, "Settings/Window size")->Click();          // 1280×720 → 1440×900
+        ButtonAt(menu, "Settings/Touch controls")->Click();       // on
+        ButtonAt(menu, "Settings/Developer fade keys")->Click();  // on
         EXPECT_NEAR(world.scene().System<AudioSystem>().masterVolume, 0.8f, 1e-5f);
         EXPECT_NEAR(world.scene().System<AudioSystem>().effectsVolume, 0.25f, 1e-5f);
     }
@@ -156,6 +159,10 @@ TEST_F(PauseMenuTest, SettingsSurviveARestartOfTheStore) {
     EXPECT_NEAR(menu.settings().mouseSensitivity, 1.25f, 1e-5f);
     EXPECT_TRUE(menu.settings().invertY);
     EXPECT_TRUE(menu.settings().fullScreen);
+    EXPECT_EQ(menu.settings().windowWidth, 1440);
+    EXPECT_EQ(menu.settings().windowHeight, 900);
+    EXPECT_TRUE(menu.settings().touchControls);
+    EXPECT_TRUE(menu.settings().developerFadeKeys);
     // Put into effect at once, and shown on the sliders.
     EXPECT_NEAR(world.scene().System<AudioSystem>().masterVolume, 0.8f, 1e-5f);
     EXPECT_NEAR(SliderOf(menu, "Master volume")->value(), 0.8f, 1e-5f);
@@ -259,10 +266,18 @@ TEST_F(PauseMenuOnScreen, TheFocusReachesEveryButtonAndPressesIt) {
     world->input().TapButton("A");
     world->Step(2);
     ASSERT_TRUE(menu->settingsShown());
-    const std::set<std::string> settings = {
-        "Master volume/-",   "Master volume/+",      "Effects volume/-",
-        "Effects volume/+",  "Mouse sensitivity/-",  "Mouse sensitivity/+",
-        "Settings/Invert Y", "Settings/Full screen", "Settings/Back"};
+    const std::set<std::string> settings = {"Master volume/-",
+                                            "Master volume/+",
+                                            "Effects volume/-",
+                                            "Effects volume/+",
+                                            "Mouse sensitivity/-",
+                                            "Mouse sensitivity/+",
+                                            "Settings/Invert Y",
+                                            "Settings/Full screen",
+                                            "Settings/Window size",
+                                            "Settings/Touch controls",
+                                            "Settings/Developer fade keys",
+                                            "Settings/Back"};
     EXPECT_EQ(Visit(false), settings);
     EXPECT_EQ(Visit(true), settings);
 }
