@@ -5,9 +5,11 @@
 #include "game/world/DeveloperFadeKeys.h"
 #include "game/world/ErrandCue.h"
 #include "game/world/HudTidy.h"
+#include "game/world/ShowroomFade.h"
 #include "mission/Deliveryceleb.h"
 #include "mission/InsideGargeScr.h"
 #include "mission/MissionMangerScript.h"
+#include "mission/MyPlayerScr.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/ui/Text.h"
 
@@ -19,6 +21,10 @@ void RegisterHudComponents(ComponentRegistry& r) {
         .Field("flashSeconds", &ErrandCue::flashSeconds, "s")
         .Reference("objective", &ErrandCue::objective, "Text");
     r.Register<Crosshair>("Crosshair");
+    r.Register<ShowroomFade>("ShowroomFade")
+        .Field("outAt", &ShowroomFade::outAt, "s")
+        .Field("outSeconds", &ShowroomFade::outSeconds, "s")
+        .Reference("player", &ShowroomFade::player, "MyPlayerScr");
     r.Register<DeliveryViewToggle>("DeliveryViewToggle")
         .Reference("button", &DeliveryViewToggle::button, "GameObject")
         .Reference("view", &DeliveryViewToggle::view, "Deliveryceleb");
