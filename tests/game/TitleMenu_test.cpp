@@ -60,7 +60,7 @@ TEST_F(TitleWorld, ContinueRestoresTheStageAndWhatItNeeds) {
         float stored = 0;
         ASSERT_TRUE(StageProgress::Stored(stored));
         StageProgress::StartAt(run.scene(), stored);
-        run.Simulate(70);  // past where the phone would ring
+        run.Simulate(5);  // the manager up and the stage's objects in place
         MissionMangerScript* m = MissionMangerScript::instance.get();
         ASSERT_TRUE(m) << "the manager shows at once";
         EXPECT_EQ(m->CurrMissionIndex, c.stage);

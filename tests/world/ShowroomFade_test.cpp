@@ -1,9 +1,12 @@
 // The showroom visit's cut back outside happens under a dark screen, not as a jump.
 #include <gtest/gtest.h>
 
+#include "game/GameContent.h"
+#include "game/Layers.h"
 #include "game/world/ShowroomFade.h"
 #include "mission/MyPlayerScr.h"
 #include "platform/packages/fade/ScreenFade.h"
+#include "platform/render/Camera.h"
 #include "support/TestWorld.h"
 
 namespace sawari::test {
@@ -23,6 +26,21 @@ TEST(ShowroomFade, TheScreenDarkensJustBeforeTheVisitEnds) {
     player.CurrTime = showroom.outAt;
     world.Simulate(showroom.outSeconds + 0.1f);
     EXPECT_GT(fade.darkness(), 0.95f) << "dark when the visit cuts back outside at 8 s";
+}
+
+// Back outside at 8 s the showroom camera stays on until 11 s; the player's camera must be the
+// one drawn on top then, or the player watches an empty showroom for three seconds.
+TEST(ShowroomFade, BackOutsideThePlayersCameraDrawsOverTheShowroomCamera) {
+    RegisterGameLayers();
+    GameContent content;
+    TestWorld world;
+    ASSERT_TRUE(content.loader.Load(world.scene(), "world/world.json").ok());
+    MyPlayerScr* player = world.scene().FindObjectOfType<MyPlayerScr>(true);
+    ASSERT_TRUE(player && player->PLCam && player->cam2nd);
+    Camera* outside = player->PLCam->GetComponent<Camera>();
+    Camera* inside = player->cam2nd->GetComponent<Camera>();
+    ASSERT_TRUE(outside && inside);
+    EXPECT_GT(outside->depth, inside->depth);
 }
 
 }  // namespace
