@@ -161,11 +161,12 @@ TEST_F(BigMap, TheOpenMapShowsThePlayersMarkerWhereThePlayerIs) {
     world.Step(2);
     const std::vector<uint8_t> px = ReadPixels(*surface);
     scene.System<RenderSystem>().SetSurface(nullptr);
-    // The panel's 600-unit picture sits in the middle of the 720-unit-high canvas.
+    // The panel's 600-unit picture sits at its left, 10 units in: the panel is 780 wide in the
+    // middle of the 1280 × 720 canvas.
     const int size = camera->targetTexture->width();
     const Vector3 at = Find("Player/Big map marker")->transform().position();
     const Vector3 s = camera->WorldToScreenPoint(at, size, size);
-    const int x = 340 + static_cast<int>(s.x / static_cast<float>(size) * 600);
+    const int x = 260 + static_cast<int>(s.x / static_cast<float>(size) * 600);
     const int y = 60 + static_cast<int>(s.y / static_cast<float>(size) * 600);
     const uint8_t* p = &px[(static_cast<size_t>(719 - y) * 1280 + x) * 4];
     // The player's marker colour (0.2, 0.6, 1), unlit.

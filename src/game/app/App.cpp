@@ -11,13 +11,16 @@
 
 #include "game/app/AutoplayRun.h"
 #include "game/app/ControlsHelp.h"
-#include "game/app/GameSettings.h"
 #include "game/app/HeadlessRun.h"
+#include "game/app/OpeningSkip.h"
 #include "game/app/PauseMenu.h"
 #include "game/app/RunEnd.h"
 #include "game/app/RunTape.h"
 #include "game/app/SettingsFile.h"
+#include "game/app/StageProgress.h"
+#include "game/app/TitleMenu.h"
 #include "game/content/GameContent.h"
+#include "game/content/GameSettings.h"
 #include "game/content/Layers.h"
 #include "game/content/Sandboxes.h"
 #include "game/world/MissionLines.h"
@@ -164,10 +167,24 @@ int RunApp(const Options& options) {
     window.screenshot = options.screenshot;
     window.helpLines = ControlsHelp();
     window.uncapped = GameSettings::Load().uncappedFrames;
+    {
+        GameSettings stored = GameSettings::Load();
+        window.width = stored.windowWidth;
+        window.height = stored.windowHeight;
+    }
     // A person at the window can pause, and restart the world (or the sandbox) from its start.
-    auto withMenu = [sandbox](Scene& scene, SceneRunner& runner) {
+    // A person playing the world meets the title menu first; a scripted, recorded or
+    // replayed run starts at once.
+    const bool titled = sceneFile == kWorldFile && !options.autoplay && !options.play &&
+                        options.recordFile.empty() && !tape.replaying();
+    auto withMenu = [sandbox, titled](Scene& scene, SceneRunner& runner) {
         sandbox->build(scene);
         PauseMenu::Install(scene, runner);
+        if (titled) {
+            scene.CreateObject("Stage progress").AddComponent<StageProgress>();
+            scene.CreateObject("Opening skip").AddComponent<OpeningSkip>();
+            TitleMenu::Install(scene);
+        }
     };
     if (options.headless || !RunWindowed(window, withMenu, code)) {
         if (!options.headless) std::fprintf(stderr, "sawari: no window; running headless\n");

@@ -61,6 +61,9 @@ std::string UsageText() {
            "                      lengths, to its end (--seconds is not used); a damaged\n"
            "                      file is reported with its line and the game exits with\n"
            "                      status 2\n"
+           "  --play              in a window, start playing at once instead of at the\n"
+           "                      title menu\n"
+           "  --version           print the version and exit\n"
            "  --help              show this text\n";
 }
 
@@ -83,6 +86,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--play") {
+            o.play = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--seconds") {

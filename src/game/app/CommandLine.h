@@ -9,7 +9,9 @@ struct Options {
     bool headless = false;
     bool help = false;
     bool autoplay = false;  // the scripted player plays the world's chain
-    float seconds = -1;     // < 0: run until quit (windowed) or a default length (headless)
+    bool play = false;      // a window starts playing, without the title menu
+    bool version = false;
+    float seconds = -1;  // < 0: run until quit (windowed) or a default length (headless)
     std::string settingsFile;
     std::string logFile;
     bool logDebug = false;  // the debug level goes into the log file too

@@ -76,49 +76,70 @@ void PauseMenu::Build() {
 
     GameObject& main = Panel("Main");
     main_ = &main;
-    AddText(main.transform(), "Paused", 0, 190, 400, 40);
-    AddButton(main.transform(), "Resume", 0, 100, 320)
+    AddText(main.transform(), "रुका हुआ  Paused", 0, 190, 520, 36);
+    AddButton(main.transform(), "जारी रखें  Resume", 0, 100, 420, "Resume")
         .onClick.AddListener(this, &PauseMenu::Resume);
-    Button& again = AddButton(main.transform(), "Restart from the opening", 0, 30, 320);
+    Button& again = AddButton(main.transform(), "शुरुआत से फिर खेलें  Restart from the opening", 0, 30,
+                              560, "Restart from the opening");
     again.onClick.AddListener(this, &PauseMenu::Restart);
     restartButton_ = &again;
-    AddButton(main.transform(), "Settings", 0, -40, 320)
+    AddButton(main.transform(), "सेटिंग्स  Settings", 0, -40, 420, "Settings")
         .onClick.AddListener(this, &PauseMenu::ShowSettings);
-    AddButton(main.transform(), "Quit", 0, -110, 320).onClick.AddListener(this, &PauseMenu::Quit);
+    AddButton(main.transform(), "बाहर निकलें  Quit", 0, -110, 420, "Quit")
+        .onClick.AddListener(this, &PauseMenu::Quit);
 
     GameObject& panel = Panel("Settings");
     settingsPanel_ = &panel;
     Transform& p = panel.transform();
-    AddText(p, "Settings", 0, 230, 400, 36);
-    master_ =
-        AddSliderRow(p, "Master volume", 160, 0, 1, 0.1f, settings_.masterVolume, [this](float v) {
-            settings_.masterVolume = v;
-            Changed();
-        });
-    effects_ =
-        AddSliderRow(p, "Effects volume", 95, 0, 1, 0.1f, settings_.effectsVolume, [this](float v) {
-            settings_.effectsVolume = v;
-            Changed();
-        });
-    mouse_ = AddSliderRow(p, "Mouse sensitivity", 30, GameSettings::kMinSensitivity,
-                          GameSettings::kMaxSensitivity, 0.25f, settings_.mouseSensitivity,
-                          [this](float v) {
+    AddText(p, "सेटिंग्स  Settings", 0, 290, 520, 32);
+    master_ = AddSliderRow(p, "Master volume", "मुख्य आवाज़  Master volume", 225, 0, 1, 0.1f,
+                           settings_.masterVolume, [this](float v) {
+                               settings_.masterVolume = v;
+                               Changed();
+                           });
+    effects_ = AddSliderRow(p, "Effects volume", "प्रभाव आवाज़  Effects volume", 165, 0, 1, 0.1f,
+                            settings_.effectsVolume, [this](float v) {
+                                settings_.effectsVolume = v;
+                                Changed();
+                            });
+    mouse_ = AddSliderRow(p, "Mouse sensitivity", "माउस की गति  Mouse sensitivity", 105,
+                          GameSettings::kMinSensitivity, GameSettings::kMaxSensitivity, 0.25f,
+                          settings_.mouseSensitivity, [this](float v) {
                               settings_.mouseSensitivity = v;
                               Changed();
                           });
-    Button& invert = AddButton(p, "", 0, -40, 420, "Invert Y");
+    Button& invert = AddButton(p, "", 0, 42, 460, "Invert Y");
     invert.onClick.AddListener([this] {
         settings_.invertY = !settings_.invertY;
         Changed();
     });
     invertLabel_ = invert.gameObject().GetComponentInChildren<Text>();
-    Button& full = AddButton(p, "", 0, -105, 420, "Full screen");
+    Button& full = AddButton(p, "", 0, -16, 460, "Full screen");
     full.onClick.AddListener([this] {
         settings_.fullScreen = !settings_.fullScreen;
         Changed();
     });
     fullScreenLabel_ = full.gameObject().GetComponentInChildren<Text>();
-    AddButton(p, "Back", 0, -190, 320).onClick.AddListener(this, &PauseMenu::ShowMain);
+    Button& size = AddButton(p, "", 0, -74, 460, "Window size");
+    size.onClick.AddListener([this] {
+        settings_.NextWindowSize();
+        Changed();
+    });
+    windowSizeLabel_ = size.gameObject().GetComponentInChildren<Text>();
+    Button& touch = AddButton(p, "", 0, -132, 460, "Touch controls");
+    touch.onClick.AddListener([this] {
+        settings_.touchControls = !settings_.touchControls;
+        Changed();
+    });
+    touchLabel_ = touch.gameObject().GetComponentInChildren<Text>();
+    Button& fade = AddButton(p, "", 0, -190, 460, "Developer fade keys");
+    fade.onClick.AddListener([this] {
+        settings_.developerFadeKeys = !settings_.developerFadeKeys;
+        Changed();
+    });
+    fadeKeysLabel_ = fade.gameObject().GetComponentInChildren<Text>();
+    AddButton(p, "वापस  Back", 0, -275, 420, "Back")
+        .onClick.AddListener(this, &PauseMenu::ShowMain);
 
     Refresh();
     main.SetActive(true);
@@ -128,7 +149,7 @@ void PauseMenu::Build() {
 
 GameObject& PauseMenu::Panel(const char* name) {
     GameObject& g = scene().CreateObject(name, &canvas_->transform());
-    Place(g, 0, 0, 760, 560);
+    Place(g, 0, 0, 760, 680);
     g.AddComponent<Image>().color = {0.07f, 0.09f, 0.13f, 0.92f};
     return g;
 }
@@ -139,7 +160,7 @@ Button& PauseMenu::AddButton(Transform& parent, const std::string& label, float 
     Place(g, x, y, width, kButtonHeight);
     g.AddComponent<Image>().color = kButtonColor;
     Button& b = g.AddComponent<Button>();
-    Text& t = AddText(g.transform(), label, 0, 0, width, 24);
+    Text& t = AddText(g.transform(), label, 0, 0, width, 21);
     t.raycastTarget = false;
     return b;
 }
@@ -157,15 +178,16 @@ Text& PauseMenu::AddText(Transform& parent, const std::string& text, float x, fl
     return t;
 }
 
-PauseMenu::Row PauseMenu::AddSliderRow(Transform& parent, const std::string& label, float y,
-                                       float min, float max, float step, float value,
+PauseMenu::Row PauseMenu::AddSliderRow(Transform& parent, const std::string& name,
+                                       const std::string& label, float y, float min, float max,
+                                       float step, float value,
                                        std::function<void(float)> changed) {
-    GameObject& row = scene().CreateObject(label, &parent);
+    GameObject& row = scene().CreateObject(name, &parent);
     Place(row, 0, y, 720, kButtonHeight);
-    Text& name = AddText(row.transform(), label, -245, 0, 220, 22);
-    name.alignment = TextAnchor::MiddleLeft;
+    Text& title = AddText(row.transform(), label, -210, 0, 300, 18);
+    title.alignment = TextAnchor::MiddleLeft;
     GameObject& track = scene().CreateObject("Slider", &row.transform());
-    Place(track, 60, 0, 200, 20);
+    Place(track, 100, 0, 180, 20);
     track.AddComponent<Image>().color = {0.3f, 0.35f, 0.45f, 1};
     Slider& slider = track.AddComponent<Slider>();
     slider.minValue = min;
@@ -173,13 +195,13 @@ PauseMenu::Row PauseMenu::AddSliderRow(Transform& parent, const std::string& lab
     slider.SetValueWithoutNotify(value);
     slider.onValueChanged.AddListener(std::move(changed));
     Ref<Slider> s = &slider;
-    AddButton(row.transform(), "-", -80, 0, 52).onClick.AddListener([s, step] {
+    AddButton(row.transform(), "-", -26, 0, 52).onClick.AddListener([s, step] {
         if (Slider* t = s.get()) t->SetValue(t->value() - step);
     });
-    AddButton(row.transform(), "+", 200, 0, 52).onClick.AddListener([s, step] {
+    AddButton(row.transform(), "+", 226, 0, 52).onClick.AddListener([s, step] {
         if (Slider* t = s.get()) t->SetValue(t->value() + step);
     });
-    Text& shown = AddText(row.transform(), "", 290, 0, 90, 22);
+    Text& shown = AddText(row.transform(), "", 305, 0, 90, 20);
     return Row{&slider, &shown};
 }
 
@@ -194,10 +216,24 @@ void PauseMenu::Refresh() {
     if (Text* t = effects_.value.get()) t->text = Percent(settings_.effectsVolume);
     if (Text* t = mouse_.value.get()) t->text = Times(settings_.mouseSensitivity);
     if (Text* t = invertLabel_.get()) {
-        t->text = settings_.invertY ? "Invert Y: on" : "Invert Y: off";
+        t->text = settings_.invertY ? "ऊपर-नीचे उलटा: चालू  Invert Y: on"
+                                    : "ऊपर-नीचे उलटा: बंद  Invert Y: off";
     }
     if (Text* t = fullScreenLabel_.get()) {
-        t->text = settings_.fullScreen ? "Full screen: on" : "Full screen: off";
+        t->text = settings_.fullScreen ? "पूरी स्क्रीन: चालू  Full screen: on"
+                                       : "पूरी स्क्रीन: बंद  Full screen: off";
+    }
+    if (Text* t = windowSizeLabel_.get()) {
+        // Taken when the game next opens its window.
+        t->text = "खिड़की " + settings_.WindowSizeText() + "  Window " + settings_.WindowSizeText();
+    }
+    if (Text* t = touchLabel_.get()) {
+        t->text = settings_.touchControls ? "टच बटन: चालू  Touch controls: on"
+                                          : "टच बटन: बंद  Touch controls: off";
+    }
+    if (Text* t = fadeKeysLabel_.get()) {
+        t->text = settings_.developerFadeKeys ? "फ़ेड कुंजियाँ B/A: चालू  Fade keys B/A: on"
+                                              : "फ़ेड कुंजियाँ B/A: बंद  Fade keys B/A: off";
     }
     if (Button* b = restartButton_.get()) b->interactable = static_cast<bool>(restart);
 }

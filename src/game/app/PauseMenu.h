@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "game/app/GameSettings.h"
+#include "game/content/GameSettings.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -56,8 +56,10 @@ private:
                       const std::string& name = {});
     Text& AddText(Transform& parent, const std::string& text, float x, float y, float width,
                   int fontSize);
-    Row AddSliderRow(Transform& parent, const std::string& label, float y, float min, float max,
-                     float step, float value, std::function<void(float)> changed);
+    // The row's object is named `name`; `label` is what it shows.
+    Row AddSliderRow(Transform& parent, const std::string& name, const std::string& label, float y,
+                     float min, float max, float step, float value,
+                     std::function<void(float)> changed);
     void Changed();
     void Refresh();
 
@@ -67,7 +69,7 @@ private:
     Ref<GameObject> canvas_, main_, settingsPanel_;
     Ref<Button> restartButton_;
     Row master_, effects_, mouse_;
-    Ref<Text> invertLabel_, fullScreenLabel_;
+    Ref<Text> invertLabel_, fullScreenLabel_, windowSizeLabel_, touchLabel_, fadeKeysLabel_;
 };
 
 }  // namespace sawari

@@ -5,6 +5,7 @@
 #include "game/app/App.h"
 #include "game/app/CommandLine.h"
 #include "game/content/Sandboxes.h"
+#include "platform/services/Application.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
         for (const sawari::Sandbox& s : sawari::Sandboxes()) {
             std::printf("  %-18s  %s\n", s.name.c_str(), s.description.c_str());
         }
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::printf("sawari %s\n", sawari::Application::version().c_str());
         return 0;
     }
     return sawari::RunApp(parsed.options);

@@ -8,6 +8,7 @@
 #include "game/world/DrivingControlsPanel.h"
 #include "game/world/ErrandDestination.h"
 #include "game/world/ErrandGuide.h"
+#include "game/world/HudComponents.h"
 #include "game/world/IconPulse.h"
 #include "game/world/MinimapView.h"
 #include "game/world/MissionButton.h"
@@ -82,6 +83,7 @@ void RegisterWorldComponents(ComponentRegistry& r) {
     AnimatorStates::RegisterFields(r);
     CameraDolly::RegisterFields(r);
     DrivingControlsPanel::RegisterFields(r);
+    RegisterHudComponents(r);
     ErrandDestination::RegisterFields(r);
     ErrandGuide::RegisterFields(r);
     TowingCameraPivot::RegisterFields(r);

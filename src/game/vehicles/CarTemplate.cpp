@@ -5,7 +5,9 @@
 #include "game/content/GameContent.h"
 #include "game/content/Layers.h"
 #include "game/vehicles/CarBoardingParts.h"
+#include "game/vehicles/CarSpeedDial.h"
 #include "game/vehicles/CarTyreEffects.h"
+#include "game/vehicles/CrashFeedback.h"
 #include "game/vehicles/MotorcycleTemplate.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
@@ -43,6 +45,11 @@ void FinishCar(Scene& scene, GameObject& root, std::shared_ptr<qvGroundData> gro
     if (AudioSource* engine = car->engineSound.get()) engine->clip = AudioClips::Shared().engineLow;
     AddTyreEffects(scene, root, *car, std::move(grounds));
     AddCarBoarding(scene, root);
+    AddCarSpeedDial(root);
+    GameObject& crash = scene.CreateObject("Crash sound", &root.transform());
+    crash.transform().SetLocalPosition({0, 0.6f, 0});
+    crash.SetLayer(GameLayer::Vehicle);
+    crash.AddComponent<CrashFeedback>();
 }
 
 Template CarTemplate(std::shared_ptr<qvGroundData> grounds) {

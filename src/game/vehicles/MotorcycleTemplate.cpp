@@ -1,5 +1,7 @@
 #include "game/vehicles/MotorcycleTemplate.h"
 
+#include "game/vehicles/DialFace.h"
+
 #include <utility>
 #include "game/content/GameContent.h"
 #include "game/vehicles/MotorcycleEffects.h"
@@ -67,43 +69,26 @@ void GiveEngineSounds(GameObject& root) {
     }
 }
 
-Text& Label(Scene& scene, Transform& parent, const std::string& name, const Vector2& at) {
-    GameObject& g = Child(scene, name, parent, Vec3::zero);
-    auto& rect = g.AddComponent<RectTransform>();
-    rect.anchoredPosition = at;
-    rect.sizeDelta = {80, 30};
-    return g.AddComponent<Text>();
-}
-
 Slider& Bar(Scene& scene, Transform& parent, const std::string& name, const Vector2& at) {
     GameObject& g = Child(scene, name, parent, Vec3::zero);
     auto& rect = g.AddComponent<RectTransform>();
     rect.anchoredPosition = at;
-    rect.sizeDelta = {160, 12};
+    rect.sizeDelta = {120, 8};
     return g.AddComponent<Slider>();
 }
 
 void AddSpeedometer(Scene& scene, GameObject& root) {
-    GameObject& dial = Child(scene, "Speedometer", root.transform(), Vec3::zero);
-    dial.AddComponent<Canvas>();
-    auto& rect = dial.AddComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = {1, 0};
-    rect.anchoredPosition = {-140, 140};
-    rect.sizeDelta = {240, 240};
+    GameObject& dial = DialCanvas(scene, root.transform());
     auto& speedometer = dial.AddComponent<qvSpeedometer>();
-    GameObject& bg = Child(scene, "Background", dial.transform(), Vec3::zero);
-    bg.AddComponent<RectTransform>().sizeDelta = {220, 220};
-    bg.SetActive(false);  // shown while the engine runs
-    speedometer.speedometerBG = &bg;
-    GameObject& needle = Child(scene, "Needle", bg.transform(), Vec3::zero);
-    auto& needleRect = needle.AddComponent<RectTransform>();
-    needleRect.sizeDelta = {90, 4};
-    needleRect.pivot = {0, 0.5f};
-    speedometer.needleTransform = &needleRect;
-    speedometer.speedText = &Label(scene, bg.transform(), "Speed", {0, -40});
-    speedometer.gearText = &Label(scene, bg.transform(), "Gear", {0, 40});
-    speedometer.healthSlider = &Bar(scene, bg.transform(), "Health", {0, -90});
-    speedometer.staminaSlider = &Bar(scene, bg.transform(), "Stamina", {0, -106});
+    DialFace face = BuildDialFace(scene, dial.transform());
+    face.background->SetActive(false);  // shown while the engine runs
+    speedometer.speedometerBG = face.background;
+    speedometer.needleTransform = face.needle;
+    speedometer.speedText = face.speed;
+    speedometer.gearText = face.gear;
+    Transform& bg = face.background->transform();
+    speedometer.healthSlider = &Bar(scene, bg, "Health", {0, -84});
+    speedometer.staminaSlider = &Bar(scene, bg, "Stamina", {0, -98});
 }
 
 // The IK goals the rider's hands and feet reach for (placed again by the riding places).

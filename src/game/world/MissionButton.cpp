@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/vehicles/NearestDoor.h"
+#include "game/world/DeliveryViewToggle.h"
 #include "mission/Deliveryceleb.h"
 #include "mission/MissionMangerScript.h"
 #include "mission/MyPlayerScr.h"
@@ -85,6 +86,11 @@ bool MissionButton::Press() {
         return true;
     }
     if (a == "ChangeView") {
+        // The same button brings the player's camera back where the world has the toggle.
+        if (DeliveryViewToggle* t = s.FindObjectOfType<DeliveryViewToggle>(true)) {
+            t->Toggle();
+            return true;
+        }
         Deliveryceleb* d = s.FindObjectOfType<Deliveryceleb>(true);
         if (!d) return missing();
         d->ChangeView();

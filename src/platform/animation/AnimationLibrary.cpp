@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/DataRoots.h"
 #include "platform/core/Log.h"
 #include "platform/core/RegularFile.h"
 
@@ -20,18 +21,8 @@ bool SafeName(std::string_view name) {
 }  // namespace
 
 std::string AnimationLibrary::DefaultFolder() {
-    std::error_code ec;
-    std::vector<fs::path> roots;
-    if (const char* dir = std::getenv("SAWARI_SOURCE_DIR")) roots.emplace_back(dir);
-    roots.emplace_back(fs::current_path(ec));
-#ifdef SAWARI_SOURCE_DIR
-    roots.emplace_back(SAWARI_SOURCE_DIR);
-#endif
-    for (const fs::path& root : roots) {
-        fs::path p = root / "assets" / "animations";
-        if (fs::is_directory(p, ec)) return p.string();
-    }
-    return "assets/animations";
+    fs::path found = FindDataFolder(fs::path("assets") / "animations");
+    return found.empty() ? "assets/animations" : found.string();
 }
 
 AnimationLibrary& AnimationLibrary::Shared() {

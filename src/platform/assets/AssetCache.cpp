@@ -12,6 +12,7 @@
 
 #include "platform/assets/GltfImport.h"
 #include "platform/assets/SceneFile.h"
+#include "platform/core/DataRoots.h"
 #include "platform/core/Log.h"
 #include "platform/core/RegularFile.h"
 
@@ -118,23 +119,7 @@ AssetCache::AssetCache(std::string root) : root_(root.empty() ? FindAssetsFolder
 AssetCache::~AssetCache() = default;
 
 std::string AssetCache::FindAssetsFolder() {
-    std::vector<fs::path> roots;
-    if (const char* dir = std::getenv("SAWARI_SOURCE_DIR")) roots.emplace_back(dir);
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        roots.push_back(exe.parent_path());
-        roots.push_back(exe.parent_path() / "..");
-        roots.push_back(exe.parent_path() / ".." / "..");
-    }
-#ifdef SAWARI_SOURCE_DIR
-    roots.emplace_back(SAWARI_SOURCE_DIR);
-#endif
-    for (const fs::path& r : roots) {
-        fs::path p = r / "assets";
-        if (fs::is_directory(p, ec)) return fs::weakly_canonical(p, ec).string();
-    }
-    return {};
+    return FindDataFolder("assets").string();
 }
 
 std::string AssetCache::Resolve(std::string_view path) const {

@@ -267,6 +267,18 @@ bool Input::GetOnScreenButtonDown(std::string_view n) {
 bool Input::GetOnScreenButtonUp(std::string_view n) {
     return !G().state.OnScreen(n) && G().state.OnScreen(n, true);
 }
+namespace {
+bool gTouchScreen = false;
+}  // namespace
+
+bool Input::touchScreen() {
+    return gTouchScreen;
+}
+
+void Input::SetTouchScreen(bool present) {
+    gTouchScreen = present;
+}
+
 Vector3 Input::acceleration() {
     // A gated device lies level, as if untouched.
     return G().state.gated() ? Vector3(0, -1, 0) : G().state.acceleration;

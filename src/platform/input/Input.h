@@ -184,6 +184,10 @@ public:
 
     // A menu over the game: game reads see nothing until it is opened again (see InputState).
     static void GateGame(bool gated);
+
+    // Whether the machine has a touch screen; the device back-end tells when it opens.
+    static bool touchScreen();
+    static void SetTouchScreen(bool present);
 };
 
 // What a menu and the UI read: the devices as they are, gate or not.

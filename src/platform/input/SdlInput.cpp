@@ -117,6 +117,7 @@ SdlInput::SdlInput() {
     sdl_ = SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) == 0;
     if (!sdl_) Debug::LogWarning("Input: no joystick support: ", SDL_GetError());
     OpenControllers();
+    Input::SetTouchScreen(sdl_ && SDL_GetNumTouchDevices() > 0);
 }
 
 SdlInput::~SdlInput() {

@@ -15,6 +15,7 @@
 #include "platform/ui/ButtonClicks.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectLayout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -132,8 +133,7 @@ void UiRenderer::Draw(ScreenOverlay& overlay, TextTextureCache& text, SpriteText
             std::swap(canvases[m - 1], canvases[m]);
         }
     }
-    size_t modalBegin = 0, modalEnd = 0;
-    bool modal = false;
+    modal_ = false;
     for (Canvas* c : canvases) {
         if (!c->isActiveAndEnabled()) continue;
         // A canvas inside another canvas is drawn with its parent.
@@ -144,20 +144,19 @@ void UiRenderer::Draw(ScreenOverlay& overlay, TextTextureCache& text, SpriteText
         root.toScreen[0][0] = root.toScreen[1][1] = scale_;
         root.min = {0, 0};
         root.max = {static_cast<float>(overlay.width()) / scale_, kReferenceHeight};
-        size_t first = nextFocusable_.size();
         DrawObject(c->gameObject(), root, overlay, text, frame);
-        if (c->modal) {
-            modal = true;
-            modalBegin = first;
-            modalEnd = nextFocusable_.size();
-        }
     }
-    if (modal) {
-        // Only the modal canvas's buttons stay in the focus ring.
-        nextFocusable_.erase(nextFocusable_.begin() + static_cast<std::ptrdiff_t>(modalEnd),
+    if (modal_) {
+        // Only the modal canvas's buttons stay in the focus ring, and only its controls take
+        // clicks: what lies beside a panel waits until it closes.
+        nextFocusable_.erase(nextFocusable_.begin() + static_cast<std::ptrdiff_t>(modalFocus_[1]),
                              nextFocusable_.end());
         nextFocusable_.erase(nextFocusable_.begin(),
-                             nextFocusable_.begin() + static_cast<std::ptrdiff_t>(modalBegin));
+                             nextFocusable_.begin() + static_cast<std::ptrdiff_t>(modalFocus_[0]));
+        nextHits_.erase(nextHits_.begin() + static_cast<std::ptrdiff_t>(modalHits_[1]),
+                        nextHits_.end());
+        nextHits_.erase(nextHits_.begin(),
+                        nextHits_.begin() + static_cast<std::ptrdiff_t>(modalHits_[0]));
     }
     if (focusDrawn_) {
         // A thin frame around the focused button.
@@ -184,16 +183,16 @@ void UiRenderer::Draw(ScreenOverlay& overlay, TextTextureCache& text, SpriteText
 void UiRenderer::DrawObject(GameObject& g, const Frame2D& parent, ScreenOverlay& overlay,
                             TextTextureCache& text, uint64_t frame) {
     if (!g.activeInHierarchy()) return;
-    if (Canvas* c = g.GetComponent<Canvas>(); c && !c->enabled()) return;
+    Canvas* canvas = g.GetComponent<Canvas>();
+    if (canvas && !canvas->enabled()) return;
+    // A modal canvas inside another (a panel of the HUD) is modal too; the last drawn wins.
+    size_t focusBegin = nextFocusable_.size(), hitBegin = nextHits_.size();
     Frame2D f = parent;
     if (RectTransform* rt = g.GetComponent<RectTransform>()) {
-        Vector2 size = parent.max - parent.min;
-        Vector2 a0 = parent.min + size * rt->anchorMin;
-        Vector2 a1 = parent.min + size * rt->anchorMax;
-        Vector2 own = (a1 - a0) + rt->sizeDelta;
-        Vector2 pivot = a0 + (a1 - a0) * rt->pivot + rt->anchoredPosition;
-        f.min = pivot - own * rt->pivot;
-        f.max = f.min + own;
+        Vector2 pivot;
+        UiRect r = PlaceRect(*rt, {parent.min, parent.max}, &pivot);
+        f.min = r.min;
+        f.max = r.max;
         f.toScreen =
             parent.toScreen * Translate(pivot) * RotateScale(g.transform()) * Translate(-pivot);
     }
@@ -223,6 +222,13 @@ void UiRenderer::DrawObject(GameObject& g, const Frame2D& parent, ScreenOverlay&
     }
     for (Transform* child : g.transform().children()) {
         DrawObject(child->gameObject(), f, overlay, text, frame);
+    }
+    if (canvas && canvas->modal) {
+        modal_ = true;
+        modalFocus_[0] = focusBegin;
+        modalFocus_[1] = nextFocusable_.size();
+        modalHits_[0] = hitBegin;
+        modalHits_[1] = nextHits_.size();
     }
 }
 

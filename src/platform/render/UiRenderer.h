@@ -71,6 +71,9 @@ private:
     Ref<Slider> dragging_;
     Frame2D focusFrame_;
     bool focusDrawn_ = false;
+    // The topmost modal canvas drawn this frame: its share of the focus ring and of the hits.
+    bool modal_ = false;
+    size_t modalFocus_[2] = {0, 0}, modalHits_[2] = {0, 0};
 };
 
 }  // namespace sawari

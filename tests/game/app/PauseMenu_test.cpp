@@ -20,6 +20,7 @@
 #include "platform/render/OffscreenSurface.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/UiRenderer.h"
+#include "platform/render/text/FontSet.h"
 #include "platform/services/Application.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/ui/Button.h"
@@ -27,8 +28,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
+#include "support/TextFit.h"
 
 namespace sawari {
 namespace {
@@ -139,6 +142,9 @@ TEST_F(PauseMenuTest, SettingsSurviveARestartOfTheStore) {
         ButtonAt(menu, "Settings/Full screen")->Click();          // on
         ButtonAt(menu, "Settings/Full screen")->Click();          // and off again
         ButtonAt(menu, "Settings/Full screen")->Click();          // on
+        ButtonAt(menu, "Settings/Window size")->Click();          // 1280×720 → 1440×900
+        ButtonAt(menu, "Settings/Touch controls")->Click();       // on
+        ButtonAt(menu, "Settings/Developer fade keys")->Click();  // on
         EXPECT_NEAR(world.scene().System<AudioSystem>().masterVolume, 0.8f, 1e-5f);
         EXPECT_NEAR(world.scene().System<AudioSystem>().effectsVolume, 0.25f, 1e-5f);
     }
@@ -153,6 +159,10 @@ TEST_F(PauseMenuTest, SettingsSurviveARestartOfTheStore) {
     EXPECT_NEAR(menu.settings().mouseSensitivity, 1.25f, 1e-5f);
     EXPECT_TRUE(menu.settings().invertY);
     EXPECT_TRUE(menu.settings().fullScreen);
+    EXPECT_EQ(menu.settings().windowWidth, 1440);
+    EXPECT_EQ(menu.settings().windowHeight, 900);
+    EXPECT_TRUE(menu.settings().touchControls);
+    EXPECT_TRUE(menu.settings().developerFadeKeys);
     // Put into effect at once, and shown on the sliders.
     EXPECT_NEAR(world.scene().System<AudioSystem>().masterVolume, 0.8f, 1e-5f);
     EXPECT_NEAR(SliderOf(menu, "Master volume")->value(), 0.8f, 1e-5f);
@@ -276,10 +286,18 @@ TEST_F(PauseMenuOnScreen, TheFocusReachesEveryButtonAndPressesIt) {
     world->input().TapButton("A");
     world->Step(2);
     ASSERT_TRUE(menu->settingsShown());
-    const std::set<std::string> settings = {
-        "Master volume/-",   "Master volume/+",      "Effects volume/-",
-        "Effects volume/+",  "Mouse sensitivity/-",  "Mouse sensitivity/+",
-        "Settings/Invert Y", "Settings/Full screen", "Settings/Back"};
+    const std::set<std::string> settings = {"Master volume/-",
+                                            "Master volume/+",
+                                            "Effects volume/-",
+                                            "Effects volume/+",
+                                            "Mouse sensitivity/-",
+                                            "Mouse sensitivity/+",
+                                            "Settings/Invert Y",
+                                            "Settings/Full screen",
+                                            "Settings/Window size",
+                                            "Settings/Touch controls",
+                                            "Settings/Developer fade keys",
+                                            "Settings/Back"};
     EXPECT_EQ(Visit(false), settings);
     EXPECT_EQ(Visit(true), settings);
 }
@@ -423,6 +441,42 @@ TEST_F(PauseMenuTest, RestartThroughTheMenuBuildsTheWorldAfreshFromTheOpening) {
     ASSERT_TRUE(MissionMangerScript::instance);
     EXPECT_NE(MissionMangerScript::instance.get(), manager);
     EXPECT_EQ(MissionMangerScript::instance->CurrMissionIndex, 0.0f);
+}
+
+}  // namespace
+}  // namespace sawari
+
+namespace sawari {
+namespace {
+
+// Every line of the game is Hindi, then English; the menus too, each inside its place at the
+// common screen sizes.
+TEST_F(PauseMenuTest, EveryLineReadsHindiThenEnglishAndFitsItsPlace) {
+    test::TestWorld world;
+    PauseMenu& menu = PauseMenu::Install(world.scene());
+    menu.Pause();
+    FontSet fonts;
+    ASSERT_TRUE(fonts.ok());
+    int lines = 0;
+    for (bool settings : {false, true}) {
+        if (settings) menu.ShowSettings();
+        std::vector<Text*> texts;
+        menu.gameObject().GetComponentsInChildren<Text>(texts);
+        for (Text* t : texts) {
+            if (!t->gameObject().activeInHierarchy()) continue;
+            // Signs and read-outs ("-", "+", "80%", "1.25x") are not lines.
+            const std::string& text = t->text;
+            if (text.size() <= 1 || (text[0] >= '0' && text[0] <= '9')) continue;
+            ++lines;
+            EXPECT_TRUE(test::HindiThenEnglish(t->text)) << "\"" << t->text << "\"";
+            for (int height : {720, 900, 768}) {
+                UiRect r = test::PlaceOnCanvas(t->gameObject(), 720.0f * 4 / 3);
+                EXPECT_EQ(test::TextSpill(fonts, t->text, t->fontSize, r, height), "")
+                    << "\"" << t->text << "\" at height " << height;
+            }
+        }
+    }
+    EXPECT_GT(lines, 0);
 }
 
 }  // namespace

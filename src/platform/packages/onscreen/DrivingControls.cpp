@@ -56,7 +56,7 @@ OnScreenButton& Pedal(Scene& scene, const char* name, const char* label, Transfo
     GameObject& text = Element(scene, "Label", g.transform(), {0.5f, 0.5f}, {0, 0}, {110, 40});
     Text& t = text.AddComponent<Text>();
     t.text = label;
-    t.fontSize = 22;
+    t.fontSize = 17;
     t.alignment = TextAnchor::MiddleCenter;
     t.raycastTarget = false;
     OnScreenButton& b = g.AddComponent<OnScreenButton>();
@@ -74,7 +74,9 @@ DrivingControls CreateDrivingControls(Scene& scene, const std::string& name,
     root.AddComponent<Canvas>().sortingOrder = 10;
     out.root = &root;
 
-    GameObject& base = Element(scene, "Stick", root.transform(), {0, 0}, {170, 170}, {220, 220});
+    // Clear of the corners: the keyboard hint sits under the stick's corner, the vehicle dial
+    // right of the pedals.
+    GameObject& base = Element(scene, "Stick", root.transform(), {0, 0}, {150, 210}, {220, 220});
     Image& ring = base.AddComponent<Image>();
     ring.sprite = Disc();
     ring.color = {1, 1, 1, 0.25f};
@@ -89,9 +91,9 @@ DrivingControls CreateDrivingControls(Scene& scene, const std::string& name,
     out.stick->movementRange = 80;
     out.stick->handle = knob.GetComponent<RectTransform>();
 
-    out.throttle = &Pedal(scene, "Throttle", "GAS", root.transform(), {-90, 130},
+    out.throttle = &Pedal(scene, "Throttle", "गैस  Gas", root.transform(), {-345, 105},
                           {0.2f, 0.7f, 0.3f, 0.55f}, names.throttleButton, names.pedalAxis, 1);
-    out.brake = &Pedal(scene, "Brake", "BRAKE", root.transform(), {-220, 115},
+    out.brake = &Pedal(scene, "Brake", "ब्रेक  Brake", root.transform(), {-475, 105},
                        {0.8f, 0.25f, 0.2f, 0.55f}, names.brakeButton, names.pedalAxis, -1);
     return out;
 }

@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/packages/onscreen/OnScreenInput.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectLayout.h"
 #include "platform/ui/RectTransform.h"
 
 namespace sawari {
@@ -23,7 +24,9 @@ bool OnScreenControl::Rect(const Vector2& canvasSize, ScreenRect& out) const {
     bool underCanvas = false;
     while (g && n < kDepth) {
         chain[n++] = g;
-        if (g->GetComponent<Canvas>()) {
+        if (const Canvas* canvas = g->GetComponent<Canvas>()) {
+            // A switched-off canvas is not drawn, so nothing of it is there to touch.
+            if (!canvas->enabled()) return false;
             underCanvas = true;
             break;
         }
@@ -35,13 +38,9 @@ bool OnScreenControl::Rect(const Vector2& canvasSize, ScreenRect& out) const {
     for (int i = n - 1; i >= 0; --i) {
         const RectTransform* rt = chain[i]->GetComponent<RectTransform>();
         if (!rt) continue;
-        Vector2 size = r.max - r.min;
-        Vector2 a0 = r.min + size * rt->anchorMin;
-        Vector2 a1 = r.min + size * rt->anchorMax;
-        Vector2 own = (a1 - a0) + rt->sizeDelta;
-        Vector2 pivot = a0 + (a1 - a0) * rt->pivot + rt->anchoredPosition;
-        r.min = pivot - own * rt->pivot;
-        r.max = r.min + own;
+        UiRect placed = PlaceRect(*rt, {r.min, r.max});
+        r.min = placed.min;
+        r.max = placed.max;
     }
     out = r;
     return true;

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/core/DataRoots.h"
 #include "platform/core/Log.h"
 
 namespace sawari {
@@ -18,19 +19,7 @@ namespace {
 const char* kFaceFiles[2] = {"NotoSans-Regular.ttf", "NotoSansDevanagari-Regular.ttf"};
 
 std::vector<fs::path> AssetRoots() {
-    std::vector<fs::path> roots;
-    if (const char* dir = std::getenv("SAWARI_SOURCE_DIR")) roots.emplace_back(dir);
-    if (char* base = SDL_GetBasePath()) {
-        fs::path exe(base);
-        SDL_free(base);
-        roots.push_back(exe);
-        roots.push_back(exe / "..");
-        roots.push_back(exe / ".." / "..");
-    }
-#ifdef SAWARI_SOURCE_DIR
-    roots.emplace_back(SAWARI_SOURCE_DIR);
-#endif
-    return roots;
+    return DataRoots();
 }
 
 std::vector<fs::path> XdgDataDirs() {

@@ -155,17 +155,17 @@ TEST(DrivingControls, StickSteersAndThePedalsDriveAndBrake) {
         world.input().SetKey("Mouse0", held);
         world.Step();
     };
-    // The stick's centre is 170 units in and up from the bottom-left corner; range 80.
-    pointer({180, 170}, true);
-    pointer({170 + 80, 170 + 80}, true);                                    // diagonally to the rim
+    // The stick's centre is 150 units in and 210 up from the bottom-left corner; range 80.
+    pointer({160, 210}, true);
+    pointer({150 + 80, 210 + 80}, true);                                    // diagonally to the rim
     EXPECT_NEAR(Input::GetAxis("Horizontal"), 1 / std::sqrt(2.0f), 1e-4f);  // on the rim: length 1
     EXPECT_EQ(Input::GetAxis("Vertical"), 0);  // the stick leaves the pedals' axis alone
-    pointer({250, 250}, false);
+    pointer({230, 290}, false);
     struct Case {
         Vector2 at;
         float vertical;
         const char* button;
-    } cases[] = {{{1280 - 90, 130}, 1, "Throttle"}, {{1280 - 220, 115}, -1, "Brake"}};
+    } cases[] = {{{1280 - 345, 105}, 1, "Throttle"}, {{1280 - 475, 105}, -1, "Brake"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         pointer(c.at, true);
@@ -174,8 +174,14 @@ TEST(DrivingControls, StickSteersAndThePedalsDriveAndBrake) {
         pointer(c.at, false);
         EXPECT_EQ(Input::GetAxis("Vertical"), 0);
     }
+    // A switched-off canvas is not drawn: nothing of it is there to press.
+    controls.root->GetComponent<Canvas>()->SetEnabled(false);
+    pointer({1280 - 345, 105}, true);
+    EXPECT_EQ(Input::GetAxis("Vertical"), 0);
+    pointer({1280 - 345, 105}, false);
+    controls.root->GetComponent<Canvas>()->SetEnabled(true);
     controls.root->SetActive(false);  // hidden: a press there is nothing
-    pointer({1280 - 90, 130}, true);
+    pointer({1280 - 345, 105}, true);
     EXPECT_EQ(Input::GetAxis("Vertical"), 0);
 }
 

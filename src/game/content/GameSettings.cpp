@@ -1,9 +1,12 @@
-#include "game/app/GameSettings.h"
+#include "game/content/GameSettings.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/GameWindow.h"
@@ -26,6 +29,10 @@ GameSettings GameSettings::Load() {
     s.fullScreen = PlayerPrefs::GetInt(kFullScreen, 0) != 0;
     s.showFrameTime = PlayerPrefs::GetInt(kShowFrameTime, 0) != 0;
     s.uncappedFrames = PlayerPrefs::GetInt(kUncappedFrames, 0) != 0;
+    s.windowWidth = std::clamp(PlayerPrefs::GetInt(kWindowWidth, 1280), 640, 7680);
+    s.windowHeight = std::clamp(PlayerPrefs::GetInt(kWindowHeight, 720), 360, 4320);
+    s.touchControls = PlayerPrefs::GetInt(kTouchControls, 0) != 0;
+    s.developerFadeKeys = PlayerPrefs::GetInt(kDeveloperFadeKeys, 0) != 0;
     return s;
 }
 
@@ -37,6 +44,32 @@ void GameSettings::Save() const {
     PlayerPrefs::SetInt(kFullScreen, fullScreen ? 1 : 0);
     PlayerPrefs::SetInt(kShowFrameTime, showFrameTime ? 1 : 0);
     PlayerPrefs::SetInt(kUncappedFrames, uncappedFrames ? 1 : 0);
+    PlayerPrefs::SetInt(kWindowWidth, windowWidth);
+    PlayerPrefs::SetInt(kWindowHeight, windowHeight);
+    PlayerPrefs::SetInt(kTouchControls, touchControls ? 1 : 0);
+    PlayerPrefs::SetInt(kDeveloperFadeKeys, developerFadeKeys ? 1 : 0);
+}
+
+void GameSettings::NextWindowSize() {
+    // 16:9, 16:10 and 4:3 sizes a desktop offers.
+    static constexpr int kSizes[][2] = {{1280, 720},  {1440, 900}, {1600, 900},
+                                        {1920, 1080}, {1024, 768}, {1680, 1050}};
+    constexpr int n = static_cast<int>(std::size(kSizes));
+    int at = -1;
+    for (int i = 0; i < n; ++i) {
+        if (kSizes[i][0] == windowWidth && kSizes[i][1] == windowHeight) at = i;
+    }
+    const int* next = kSizes[(at + 1) % n];
+    windowWidth = next[0];
+    windowHeight = next[1];
+}
+
+std::string GameSettings::WindowSizeText() const {
+    return std::to_string(windowWidth) + "×" + std::to_string(windowHeight);
+}
+
+bool GameSettings::OnScreenControlsWanted() const {
+    return touchControls || Input::touchScreen();
 }
 
 void GameSettings::Sync(Scene& scene) {

@@ -1,6 +1,7 @@
 #pragma once
 // The player's settings, kept in the stored settings under "settings.*" keys and put into effect
 // on a scene: the mixer's volumes, the mouse, the window, the frame-time readout.
+#include <string>
 #include <string_view>
 
 namespace sawari {
@@ -15,6 +16,10 @@ struct GameSettings {
     static constexpr std::string_view kFullScreen = "settings.fullScreen";
     static constexpr std::string_view kShowFrameTime = "settings.showFrameTime";
     static constexpr std::string_view kUncappedFrames = "settings.uncappedFrames";
+    static constexpr std::string_view kWindowWidth = "settings.windowWidth";
+    static constexpr std::string_view kWindowHeight = "settings.windowHeight";
+    static constexpr std::string_view kTouchControls = "settings.touchControls";
+    static constexpr std::string_view kDeveloperFadeKeys = "settings.developerFadeKeys";
     static constexpr float kMinSensitivity = 0.25f, kMaxSensitivity = 3.0f;
 
     float masterVolume = 1;      // 0..1
@@ -24,6 +29,19 @@ struct GameSettings {
     bool fullScreen = false;
     bool showFrameTime = false;   // the frame-time readout (F3 switches it)
     bool uncappedFrames = false;  // the window runs as fast as it can, to measure; read at start
+    int windowWidth = 1280, windowHeight = 720;  // px, the window when not full screen
+    // The on-screen stick and pedals also without a touch screen.
+    bool touchControls = false;
+    // A developer's keys: B fades the whole screen out, A back in.
+    bool developerFadeKeys = false;
+
+    // The next of the offered window sizes (taken at the next start), and the present one as
+    // "1280×720".
+    void NextWindowSize();
+    std::string WindowSizeText() const;
+
+    // Whether the on-screen driving controls show: on a touch screen, or when asked.
+    bool OnScreenControlsWanted() const;
 
     // Values out of range in the store are brought back into it.
     static GameSettings Load();

@@ -1,0 +1,42 @@
+#pragma once
+// The title menu of a windowed run of the world: play from the opening, continue at the stage a
+// run reached, settings, the controls, quit. While it shows, time stands still and the game
+// reads no input; the pause menu lends it its settings page.
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+namespace sawari {
+
+class Button;
+class GameObject;
+class PauseMenu;
+class Scene;
+
+class TitleMenu : public Behaviour {
+public:
+    static TitleMenu& Install(Scene& scene);
+
+    bool shown() const { return open_; }
+
+    void Update() override;
+    void OnDestroy() override;
+
+    void Play();
+    void Continue();
+    void ShowSettings();
+    void ShowControls();
+    void ShowMain();
+    void Quit();
+
+private:
+    void Build();
+    void Hold(bool on);
+
+    bool open_ = false;
+    bool lentToSettings_ = false;
+    Ref<GameObject> canvas_, main_, controls_;
+    Ref<Button> continue_;
+    Ref<PauseMenu> pause_;
+};
+
+}  // namespace sawari

@@ -1,0 +1,55 @@
+#include "game/vehicles/CarSpeedDial.h"
+
+#include <cmath>
+#include <string>
+
+#include "game/vehicles/DialFace.h"
+#include "platform/core/GameObject.h"
+#include "platform/packages/car/CarController.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace sawari {
+
+void CarSpeedDial::LateUpdate() {
+    CarController* c = car.get();
+    GameObject* bg = background.get();
+    if (!c || !bg) return;
+    bool driven = c->canControl && c->engineRunning();
+    if (bg->activeSelf() != driven) bg->SetActive(driven);
+    if (!driven) return;
+    int kmh = static_cast<int>(std::fabs(c->speed()));
+    if (Text* t = speed.get(); t && kmh != shownSpeed_) {
+        shownSpeed_ = kmh;
+        t->text = std::to_string(kmh);  // a short string: no allocation beyond its buffer
+    }
+    int g = c->reversing() ? -1 : (kmh == 0 ? 0 : 1);
+    if (Text* t = gear.get(); t && g != shownGear_) {
+        shownGear_ = g;
+        t->text = g < 0 ? "R" : g == 0 ? "N" : "D";
+        t->color = g < 0    ? Color{1, 0.3f, 0.3f, 1}
+                   : g == 0 ? Color::White()
+                            : Color{0.4f, 1, 0.5f, 1};
+    }
+    if (RectTransform* n = needle.get()) {
+        float t = topRPM > 0 ? c->engineRPM() / topRPM : 0;
+        float angle = needleAtRest + (needleAtTop - needleAtRest) * std::fmin(t, 1.1f);
+        n->transform().SetLocalRotation(Quat::Euler({0, 0, angle}));
+    }
+}
+
+CarSpeedDial& AddCarSpeedDial(GameObject& carRoot) {
+    Scene& scene = carRoot.scene();
+    GameObject& canvas = DialCanvas(scene, carRoot.transform());
+    DialFace face = BuildDialFace(scene, canvas.transform());
+    face.background->SetActive(false);
+    CarSpeedDial& dial = canvas.AddComponent<CarSpeedDial>();
+    dial.car = carRoot.GetComponent<CarController>();
+    dial.background = face.background;
+    dial.needle = face.needle;
+    dial.speed = face.speed;
+    dial.gear = face.gear;
+    return dial;
+}
+
+}  // namespace sawari

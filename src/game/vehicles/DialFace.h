@@ -1,0 +1,34 @@
+#pragma once
+// The look of a vehicle's speed dial, readable at a glance: a dark disc with a tick ring, the
+// speed in big figures over its unit, the gear letter above and a needle. Both vehicles' dials
+// are built from it, in the same corner.
+#include <memory>
+
+#include "platform/math/Math.h"
+
+namespace sawari {
+
+class GameObject;
+class RectTransform;
+class Scene;
+class Sprite;
+class Text;
+class Transform;
+
+struct DialFace {
+    GameObject* background = nullptr;  // shown while the vehicle is driven
+    RectTransform* needle = nullptr;
+    Text* speed = nullptr;
+    Text* gear = nullptr;
+};
+
+// The dial's canvas in the bottom-right corner, its face under `background`.
+GameObject& DialCanvas(Scene& scene, Transform& parent);
+DialFace BuildDialFace(Scene& scene, Transform& canvas);
+
+// A white disc, tinted by the images that show it.
+std::shared_ptr<Sprite> DiscSprite();
+
+inline constexpr const char* kSpeedUnit = "कि.मी./घंटा  km/h";
+
+}  // namespace sawari
