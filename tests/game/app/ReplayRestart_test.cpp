@@ -25,6 +25,7 @@
 #include "platform/services/Random.h"
 #include "platform/ui/Button.h"
 #include "support/TempDir.h"
+#include "support/TextFit.h"
 
 namespace sawari {
 namespace {
@@ -94,6 +95,15 @@ public:
         for (int i = 0; i < n; ++i) {
             runner_.Frame(1.0f / 60.0f, [&](Scene& s) { tape_.AfterFrame(s, 1.0f / 60.0f); });
         }
+    }
+    // The slider track of the settings row named `row`, on the screen; empty when not found.
+    UiRect Track(const std::string& row) {
+        for (const auto& g : runner_.scene().objects()) {
+            if (!g || g->name() != "Slider" || !g->transform().parent()) continue;
+            if (g->transform().parent()->name() != row) continue;
+            return test::PlaceOnCanvas(*g, 1280);
+        }
+        return {};
     }
     // Tab until the focus is on the button named `name`.
     bool FocusOn(const std::string& name) {
@@ -168,12 +178,15 @@ TEST_F(ReplayOfThePauseMenu, ASliderDraggedInTheWindowIsMovedTheSameInAHeadlessR
         ASSERT_TRUE(run.FocusOn("Settings"));
         run.keys->TapKey("Return");
         run.Frames(5);
-        // The track spans 200 units from 40 left of the centre, 30 above it, on a 1280×720
-        // screen; pressed near its left end and dragged to its right end.
-        run.keys->SetMousePosition({610, 390});
+        // Pressed near the track's left end and dragged to its right end, wherever the
+        // menu's layout puts it on the 1280×720 screen.
+        UiRect track = run.Track("Mouse sensitivity");
+        ASSERT_GT(track.max.x, track.min.x) << "no mouse sensitivity track on the screen";
+        const float y = (track.min.y + track.max.y) * 0.5f;
+        run.keys->SetMousePosition({track.min.x + 4, y});
         run.keys->SetKey("Mouse0", true);
-        for (float x = 610; x <= 790; x += 30) {
-            run.keys->SetMousePosition({x, 390});
+        for (int i = 0; i <= 6; ++i) {
+            run.keys->SetMousePosition({track.min.x + 4 + (track.max.x - track.min.x) * i / 6, y});
             run.Frames(1);
         }
         run.keys->SetKey("Mouse0", false);
