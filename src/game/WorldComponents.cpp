@@ -6,6 +6,7 @@
 #include "game/world/BigMapView.h"
 #include "game/world/BreakableTarget.h"
 #include "game/world/CameraDolly.h"
+#include "game/world/ViewPoint.h"
 #include "game/world/DrivingControlsPanel.h"
 #include "game/world/IconPulse.h"
 #include "game/world/MinimapView.h"
@@ -356,6 +357,13 @@ void RegisterWorldComponents(ComponentRegistry& r) {
     r.Register<BreakableTarget>("BreakableTarget")
         .Reference("pieces", &BreakableTarget::pieces, "GameObject")
         .Field("scatterSpeed", &BreakableTarget::scatterSpeed, "m/s");
+    // A named viewpoint of the world (assets/world/views.json).
+    r.Register<ViewPointData>("ViewPointData")
+        .Field("target", &ViewPointData::view, &View::target)
+        .Field("eye", &ViewPointData::view, &View::eye, "m")
+        .Field("lookAt", &ViewPointData::view, &View::lookAt, "m")
+        .Field("fieldOfView", &ViewPointData::view, &View::fieldOfView, "degrees")
+        .Field("seconds", &ViewPointData::view, &View::seconds, "s");
 }
 
 }  // namespace sawari

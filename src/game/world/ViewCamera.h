@@ -1,0 +1,23 @@
+#pragma once
+// A camera over every other that holds a named view each frame (following the view's target
+// when it has one), so the world draws from there with its HUD on top.
+#include "game/world/ViewPoint.h"
+#include "platform/core/Component.h"
+
+namespace sawari {
+
+class Scene;
+
+class ViewCamera : public Behaviour {
+public:
+    View view;
+
+    void LateUpdate() override;
+    // Adds the camera to the scene; the picture is the scene's own from then on.
+    static ViewCamera& Install(Scene& scene, const View& view);
+
+private:
+    void Place();
+};
+
+}  // namespace sawari
