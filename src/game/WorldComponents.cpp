@@ -261,7 +261,9 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("color", &WorldTerrain::color)
         .Field("wetColor", &WorldTerrain::wetColor)
         .Field("wetHeight", &WorldTerrain::wetHeight, "m")
-        .Asset("sharedMaterial", &WorldTerrain::sharedMaterial, "physicMaterial");
+        .Asset("sharedMaterial", &WorldTerrain::sharedMaterial, "physicMaterial")
+        .Asset("texture", &WorldTerrain::texture, "texture")
+        .Field("textureSize", &WorldTerrain::textureSize, "m");
     r.Register<Road>("Road")
         .Field("width", &Road::width, "m")
         .Field("blend", &Road::blend, "m")
@@ -269,7 +271,9 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("lift", &Road::lift, "m")
         .Field("centreLine", &Road::centreLine)
         .Field("color", &Road::color)
-        .Asset("sharedMaterial", &Road::sharedMaterial, "physicMaterial");
+        .Asset("sharedMaterial", &Road::sharedMaterial, "physicMaterial")
+        .Asset("texture", &Road::texture, "texture")
+        .Field("textureLength", &Road::textureLength, "m");
     r.Register<TreeScatter>("TreeScatter")
         .Field("seed", &TreeScatter::seed)
         .Field("count", &TreeScatter::count)

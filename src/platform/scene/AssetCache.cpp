@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/render/FacadeMesh.h"
 #include "platform/scene/GltfImport.h"
 #include "platform/scene/SceneFile.h"
 
@@ -41,6 +42,11 @@ std::shared_ptr<Mesh> Builtin(std::string_view description) {
     if (name == "box") {
         if (a.size() != 0 && a.size() != 3) return nullptr;
         return Meshes::Box({arg(0, 1), arg(1, 1), arg(2, 1)});
+    }
+    if (name == "facade") {
+        // "facade(w, h, d)" or "facade(w, h, d, bay, storey)": walls in whole bays.
+        if (a.size() != 3 && a.size() != 5) return nullptr;
+        return Meshes::Facade({a[0], a[1], a[2]}, arg(3, 3), arg(4, 2.5f));
     }
     if (a.size() > 2) return nullptr;
     if (name == "sphere" && a.size() <= 1) return Meshes::Sphere(arg(0, 0.5f));
