@@ -7,6 +7,7 @@ levels when it uploads a picture. Ground pictures are detail: near white on aver
 terrain's vertex colours (zone, wet, rock) still give the hue.
 """
 import os
+import zlib
 import numpy as np
 from PIL import Image
 
@@ -27,9 +28,10 @@ def noise(rng, n, beta, lo=1.0):
     return out / max(out.max(), 1e-9)
 
 
-def save(name, rgb):
-    rgb = np.clip(rgb * 255 + 0.5, 0, 255).astype(np.uint8)
-    Image.fromarray(rgb, "RGB").save(os.path.join(OUT, name), optimize=True)
+def save(name, pixels):
+    pixels = np.clip(pixels * 255 + 0.5, 0, 255).astype(np.uint8)
+    mode = "RGBA" if pixels.shape[-1] == 4 else "RGB"
+    Image.fromarray(pixels, mode).save(os.path.join(OUT, name), optimize=True)
 
 
 def speckle(rng, n, count, radius, img, colours, alpha=1.0):
@@ -148,14 +150,25 @@ def concrete(rng, n=128):
     return img
 
 
+def clouds(rng, n=512):
+    """Cover in the alpha: soft heaps with a few holes; white, greyer underneath the thick parts."""
+    cover = noise(rng, n, 1.7) * 0.75 + noise(rng, n, 1.0) * 0.25
+    a = np.clip((cover - 0.5) / 0.28, 0, 1) ** 1.4
+    shade = 1 - 0.22 * np.clip((cover - 0.7) / 0.3, 0, 1)
+    rgb = np.stack([shade, shade, shade * 1.02], -1)
+    return np.concatenate([rgb, a[..., None]], -1)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     pictures = {
         "ground-grass.png": grass, "ground-jungle.png": jungle, "ground-sand.png": sand,
         "road-asphalt.png": road, "wall-facade.png": facade, "concrete.png": concrete,
+        "clouds.png": clouds,
     }
-    for i, (name, draw) in enumerate(sorted(pictures.items())):
-        save(name, draw(np.random.default_rng(1000 + i)))
+    for name, draw in sorted(pictures.items()):
+        # Seeded by the name, so adding a picture leaves the others as they were.
+        save(name, draw(np.random.default_rng(zlib.crc32(name.encode()))))
         print(os.path.join("assets", "textures", name))
 
 

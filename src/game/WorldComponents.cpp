@@ -6,6 +6,7 @@
 #include "game/world/BigMapView.h"
 #include "game/world/BreakableTarget.h"
 #include "game/world/CameraDolly.h"
+#include "game/world/SkyDome.h"
 #include "game/world/ViewPoint.h"
 #include "game/world/DrivingControlsPanel.h"
 #include "game/world/IconPulse.h"
@@ -361,6 +362,15 @@ void RegisterWorldComponents(ComponentRegistry& r) {
     r.Register<BreakableTarget>("BreakableTarget")
         .Reference("pieces", &BreakableTarget::pieces, "GameObject")
         .Field("scatterSpeed", &BreakableTarget::scatterSpeed, "m/s");
+    r.Register<SkyDome>("SkyDome")
+        .Field("zenithColor", &SkyDome::zenithColor)
+        .Field("sunColor", &SkyDome::sunColor)
+        .Field("glowColor", &SkyDome::glowColor)
+        .Field("radius", &SkyDome::radius, "m")
+        .Field("sunSize", &SkyDome::sunSize, "degrees")
+        .Asset("clouds", &SkyDome::clouds, "texture")
+        .Field("cloudScale", &SkyDome::cloudScale, "m")
+        .Field("cloudHeight", &SkyDome::cloudHeight, "m");
     // A named viewpoint of the world (assets/world/views.json).
     r.Register<ViewPointData>("ViewPointData")
         .Field("target", &ViewPointData::view, &View::target)

@@ -1,5 +1,6 @@
 #include "game/world/ViewCamera.h"
 
+#include "game/Layers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -34,6 +35,8 @@ ViewCamera& ViewCamera::Install(Scene& scene, const View& view) {
     camera.depth = 1000;
     camera.fieldOfView = view.fieldOfView;
     camera.farClipPlane = 1500;
+    // What the player's camera sees: the map markers stay on the maps.
+    camera.cullingMask = ~((1u << GameLayer::Minimap) | (1u << GameLayer::Bigmap));
     ViewCamera& placed = object.AddComponent<ViewCamera>();
     placed.view = view;
     placed.Place();

@@ -1,0 +1,34 @@
+#pragma once
+// The sky around whichever camera draws the screen: a dome shaded from the fog's colour at the
+// horizon (so far ground melts into it) to `zenithColor` overhead and warmer toward the sun, a
+// sun disc where the scene's directional light comes from, and a layer of clouds (a picture
+// whose alpha is the cover, laid flat over the world) that thins out toward the horizon. Drawn
+// unlit, without fog or shadows, on the sky layer the map cameras leave out.
+#include <memory>
+
+#include "platform/core/Component.h"
+#include "platform/math/Math.h"
+
+namespace sawari {
+
+class Sprite;
+
+class SkyDome : public Behaviour {
+public:
+    Color zenithColor{0.3f, 0.5f, 0.85f, 1};
+    Color sunColor{1, 0.97f, 0.86f, 1};
+    Color glowColor{1, 0.9f, 0.7f, 1};  // added to the dome near the sun
+    float radius = 800;                 // m; within every camera's far plane
+    float sunSize = 2.2f;               // degrees across the disc
+    std::shared_ptr<Sprite> clouds;
+    float cloudScale = 1600;  // m of sky one repeat of the clouds covers
+    float cloudHeight = 220;  // m over the camera the cloud layer seems to lie
+
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    void Follow();
+};
+
+}  // namespace sawari
