@@ -159,12 +159,60 @@ def clouds(rng, n=512):
     return np.concatenate([rgb, a[..., None]], -1)
 
 
+def brick(rng, n=256):
+    """Exposed brick, 8 courses a picture, half-bond; mortar lighter; one picture is 1 m."""
+    img = np.zeros((n, n, 3))
+    course = n // 8
+    length = n // 4
+    mortar = np.array((0.82, 0.8, 0.74))
+    grain = noise(rng, n, 0.7)
+    for row in range(8):
+        shift = (length // 2) * (row % 2)
+        for k in range(-1, 5):
+            x0 = k * length + shift
+            col = np.array((0.72, 0.4, 0.3)) * rng.uniform(0.8, 1.15) + rng.uniform(-0.04, 0.04, 3)
+            ys = slice(row * course, (row + 1) * course)
+            xs = np.arange(x0, x0 + length) % n
+            img[ys, xs] = col
+        img[row * course:row * course + 3, :] = mortar
+    for row in range(8):
+        shift = (length // 2) * (row % 2)
+        for k in range(0, 5):
+            x = (k * length + shift) % n
+            img[row * course:(row + 1) * course, x:x + 3] = mortar
+    return img * (0.85 + 0.3 * grain)[..., None]
+
+
+def tin(rng, n=128):
+    """Corrugated tin sheets: ridges along v, rust streaks."""
+    u = (np.arange(n) + 0.5) / n
+    ridge = 0.78 + 0.2 * np.sin(2 * np.pi * 8 * u)
+    img = np.ones((n, n, 3)) * ridge[None, :, None] * np.array((0.86, 0.88, 0.9))
+    rust = noise(rng, n, 1.4)
+    streak = np.clip((rust - 0.6) / 0.3, 0, 1)[..., None]
+    return img * (1 - streak) + streak * np.array((0.62, 0.4, 0.26)) * ridge[None, :, None]
+
+
+def planks(rng, n=128):
+    """Weathered deck planks across u, four to a picture, dark gaps and grain."""
+    v = np.arange(n)
+    img = np.zeros((n, n, 3))
+    grain = noise(rng, n, 0.9)
+    for k in range(4):
+        col = np.array((0.62, 0.47, 0.32)) * rng.uniform(0.8, 1.1)
+        img[k * n // 4:(k + 1) * n // 4] = col
+    img *= (0.8 + 0.35 * grain)[..., None]
+    img[(v % (n // 4)) < 3] *= 0.35
+    return img
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     pictures = {
         "ground-grass.png": grass, "ground-jungle.png": jungle, "ground-sand.png": sand,
         "road-asphalt.png": road, "wall-facade.png": facade, "concrete.png": concrete,
         "clouds.png": clouds,
+        "wall-brick.png": brick, "roof-tin.png": tin, "wood-planks.png": planks,
     }
     for name, draw in sorted(pictures.items()):
         # Seeded by the name, so adding a picture leaves the others as they were.

@@ -166,7 +166,12 @@ int RunApp(const Options& given) {
         if (view) {
             fromFile.build = [build = fromFile.build, v = *view](Scene& scene) {
                 build(scene);
-                ViewCamera::Install(scene, v);
+                bool shown = true;
+                ViewCamera::Install(scene, v, &shown);
+                if (!shown) {
+                    Debug::LogError("view '", v.name, "': an object to show ('", v.show,
+                                    "') is not in the world");
+                }
             };
         }
     }

@@ -6,6 +6,7 @@
 #include "game/world/BigMapView.h"
 #include "game/world/BreakableTarget.h"
 #include "game/world/CameraDolly.h"
+#include "game/world/Signboard.h"
 #include "game/world/SkyDome.h"
 #include "game/world/ViewPoint.h"
 #include "game/world/DrivingControlsPanel.h"
@@ -362,6 +363,13 @@ void RegisterWorldComponents(ComponentRegistry& r) {
     r.Register<BreakableTarget>("BreakableTarget")
         .Reference("pieces", &BreakableTarget::pieces, "GameObject")
         .Field("scatterSpeed", &BreakableTarget::scatterSpeed, "m/s");
+    r.Register<Signboard>("Signboard")
+        .Field("hindi", &Signboard::hindi)
+        .Field("english", &Signboard::english)
+        .Field("size", &Signboard::size, "m")
+        .Field("boardColor", &Signboard::boardColor)
+        .Field("textColor", &Signboard::textColor)
+        .Field("pixelsPerMetre", &Signboard::pixelsPerMetre, "px/m");
     r.Register<SkyDome>("SkyDome")
         .Field("zenithColor", &SkyDome::zenithColor)
         .Field("sunColor", &SkyDome::sunColor)
@@ -377,7 +385,8 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("eye", &ViewPointData::view, &View::eye, "m")
         .Field("lookAt", &ViewPointData::view, &View::lookAt, "m")
         .Field("fieldOfView", &ViewPointData::view, &View::fieldOfView, "degrees")
-        .Field("seconds", &ViewPointData::view, &View::seconds, "s");
+        .Field("seconds", &ViewPointData::view, &View::seconds, "s")
+        .Field("show", &ViewPointData::view, &View::show);
 }
 
 }  // namespace sawari

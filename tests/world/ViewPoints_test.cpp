@@ -7,6 +7,7 @@
 
 #include "game/App.h"
 #include "game/GameContent.h"
+#include "game/Layers.h"
 #include "game/world/ViewCamera.h"
 #include "game/world/ViewPoint.h"
 #include "platform/core/Transform.h"
@@ -113,6 +114,33 @@ TEST(ViewPoints, TheCameraFollowsItsTargetAndLooksAtIt) {
     EXPECT_NEAR(glm::length(t.position() - Vector3(-2, 3, 0)), 0, 1e-4f);
     EXPECT_NEAR(glm::dot(t.forward(), Vector3(-1, 0, 0)), 1, 1e-4f);
     EXPECT_EQ(Camera::Active(world.scene()), camera.gameObject().GetComponent<Camera>());
+}
+
+TEST(ViewPoints, EveryObjectAViewShowsIsInTheWorld) {
+    RegisterGameLayers();
+    GameContent content;
+    ViewList views = LoadViewPoints(content.loader, kViewPointsFile);
+    ASSERT_TRUE(views.ok()) << FormatProblems(views.problems);
+    for (const View& view : views.views) {
+        SCOPED_TRACE(view.name);
+        TestWorld world;
+        Scene& scene = world.scene();
+        SceneLoadResult loaded = content.loader.Load(scene, "world/world.json");
+        ASSERT_TRUE(loaded.ok()) << loaded.Report();
+        bool shown = false;
+        ViewCamera::Install(scene, view, &shown);
+        EXPECT_TRUE(shown) << view.show;
+        if (!view.target.empty()) EXPECT_NE(scene.Find(view.target), nullptr) << view.target;
+    }
+    // A path that names nothing is told, not ignored.
+    TestWorld world;
+    Scene& scene = world.scene();
+    ASSERT_TRUE(content.loader.Load(scene, "world/world.json").ok());
+    View missing;
+    missing.show = "Garage/Stage 9";
+    bool shown = true;
+    ViewCamera::Install(scene, missing, &shown);
+    EXPECT_FALSE(shown);
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ public:
     View view;
 
     void LateUpdate() override;
-    // Adds the camera to the scene; the picture is the scene's own from then on.
-    static ViewCamera& Install(Scene& scene, const View& view);
+    // Adds the camera to the scene and shows the view's objects; the picture is the scene's
+    // own from then on. False (the camera is still added) when a path to show names nothing.
+    static ViewCamera& Install(Scene& scene, const View& view, bool* allShown = nullptr);
 
 private:
     void Place();

@@ -22,6 +22,9 @@ struct View {
     Vector3 lookAt{0, 0, 0};  // m
     float fieldOfView = 55;   // degrees, vertical
     float seconds = 1.5f;     // the world runs this long before the picture
+    // Objects shown for the picture though the errands have not reached them yet: paths of
+    // names from a top-level object ("Garage/Stage 3"), separated by commas.
+    std::string show;
 };
 
 // One top-level object of the file: the object's name is the view's.
