@@ -56,7 +56,7 @@ std::vector<int> InwardTriangles(const std::vector<Vector3>& v) {
 GameObject& Part(Scene& scene, const char* name, Transform& parent,
                  const std::shared_ptr<Mesh>& mesh) {
     GameObject& part = scene.CreateObject(name, &parent);
-    part.SetLayer(GameLayer::Sky);
+    part.SetLayer(GameLayer::Backdrop);
     part.AddComponent<MeshFilter>(mesh);
     MeshRenderer& r = part.AddComponent<MeshRenderer>();
     r.castShadows = false;

@@ -3,7 +3,7 @@
 // horizon (so far ground melts into it) to `zenithColor` overhead and warmer toward the sun, a
 // sun disc where the scene's directional light comes from, and a layer of clouds (a picture
 // whose alpha is the cover, laid flat over the world) that thins out toward the horizon. Drawn
-// unlit, without fog or shadows, on the sky layer the map cameras leave out.
+// unlit, without fog or shadows, on the backdrop layer the map cameras leave out.
 #include <memory>
 
 #include "platform/core/Component.h"
