@@ -150,15 +150,6 @@ def concrete(rng, n=128):
     return img
 
 
-def clouds(rng, n=512):
-    """Cover in the alpha: soft heaps with a few holes; white, greyer underneath the thick parts."""
-    cover = noise(rng, n, 1.7) * 0.75 + noise(rng, n, 1.0) * 0.25
-    a = np.clip((cover - 0.5) / 0.28, 0, 1) ** 1.4
-    shade = 1 - 0.22 * np.clip((cover - 0.7) / 0.3, 0, 1)
-    rgb = np.stack([shade, shade, shade * 1.02], -1)
-    return np.concatenate([rgb, a[..., None]], -1)
-
-
 def brick(rng, n=256):
     """Exposed brick, 8 courses a picture, half-bond; mortar lighter; one picture is 1 m."""
     img = np.zeros((n, n, 3))
@@ -211,7 +202,6 @@ def main():
     pictures = {
         "ground-grass.png": grass, "ground-jungle.png": jungle, "ground-sand.png": sand,
         "road-asphalt.png": road, "wall-facade.png": facade, "concrete.png": concrete,
-        "clouds.png": clouds,
         "wall-brick.png": brick, "roof-tin.png": tin, "wood-planks.png": planks,
     }
     for name, draw in sorted(pictures.items()):

@@ -286,7 +286,9 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("trunkColor", &TreeScatter::trunkColor)
         .Field("palms", &TreeScatter::palms)
         .Field("onFlatGround", &TreeScatter::onFlatGround)
-        .Field("roadClearance", &TreeScatter::roadClearance, "m");
+        .Field("roadClearance", &TreeScatter::roadClearance, "m")
+        .Field("bushes", &TreeScatter::bushes)
+        .Field("bushColor", &TreeScatter::bushColor);
     r.Register<AnimatorStates>("AnimatorStates")
         .Field("states", &AnimatorStates::states)
         .Field("length", &AnimatorStates::length, "s");
@@ -376,9 +378,10 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("glowColor", &SkyDome::glowColor)
         .Field("radius", &SkyDome::radius, "m")
         .Field("sunSize", &SkyDome::sunSize, "degrees")
-        .Asset("clouds", &SkyDome::clouds, "texture")
+        .Field("cloudCover", &SkyDome::cloudCover)
         .Field("cloudScale", &SkyDome::cloudScale, "m")
-        .Field("cloudHeight", &SkyDome::cloudHeight, "m");
+        .Field("cloudHeight", &SkyDome::cloudHeight, "m")
+        .Field("seed", &SkyDome::seed);
     // A named viewpoint of the world (assets/world/views.json).
     r.Register<ViewPointData>("ViewPointData")
         .Field("target", &ViewPointData::view, &View::target)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "game/Layers.h"
@@ -18,13 +19,36 @@
 namespace sawari {
 
 namespace {
-constexpr int kSegments = 48;
-constexpr int kRings = 16;
+constexpr int kSegments = 96;
+constexpr int kRings = 24;
 constexpr float kLowest = -0.25f;  // the dome reaches a little under the horizon
 
 float Smooth(float a, float b, float x) {
     float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
     return t * t * (3 - 2 * t);
+}
+
+float Hash(int x, int z, int seed) {
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(z) * 668265263u +
+                 static_cast<uint32_t>(seed) * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>((h ^ (h >> 16)) & 0xFFFFu) / 65535.0f;
+}
+
+// Smooth value noise in 0..1.
+float ValueNoise(float x, float z, int seed) {
+    const int x0 = static_cast<int>(std::floor(x)), z0 = static_cast<int>(std::floor(z));
+    float fx = x - static_cast<float>(x0), fz = z - static_cast<float>(z0);
+    fx = fx * fx * (3 - 2 * fx);
+    fz = fz * fz * (3 - 2 * fz);
+    const float a = Hash(x0, z0, seed), b = Hash(x0 + 1, z0, seed);
+    const float c = Hash(x0, z0 + 1, seed), d = Hash(x0 + 1, z0 + 1, seed);
+    return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fz;
+}
+
+float Cloudiness(float x, float z, int seed) {
+    return ValueNoise(x, z, seed) * 0.55f + ValueNoise(x * 2.3f, z * 2.3f, seed + 1) * 0.3f +
+           ValueNoise(x * 5.1f, z * 5.1f, seed + 2) * 0.15f;
 }
 
 // Unit directions of the dome's points: rings from just under the horizon to the top.
@@ -62,6 +86,7 @@ GameObject& Part(Scene& scene, const char* name, Transform& parent,
     r.castShadows = false;
     r.material.unlit = true;
     r.material.vertexColors = true;
+    r.material.backdrop = true;
     return part;
 }
 }  // namespace
@@ -77,8 +102,9 @@ void SkyDome::Start() {
     toSun = glm::normalize(toSun);
     const Color horizon = scene().System<RenderSystem>().fogColor;
     std::vector<Vector3> v;
-    std::vector<Color> sky, cover;
-    std::vector<Vector2> uv;
+    std::vector<Color> sky;
+    const Color white{1, 1, 1, 1};
+    const Color underside{0.78f, 0.8f, 0.84f, 1};
     for (int r = 0; r <= kRings; ++r) {
         for (int s = 0; s <= kSegments; ++s) {
             const Vector3 d = Direction(r, s);
@@ -86,38 +112,26 @@ void SkyDome::Start() {
             // Haze near the horizon, deepening overhead; the sun's glow around it.
             const float up = Smooth(-0.02f, 0.55f, d.y);
             const float sun = std::pow(std::max(glm::dot(d, toSun), 0.0f), 12.0f);
-            Color c = Mix(Mix(horizon, zenithColor, up), glowColor, 0.55f * sun);
+            Color c = Mix(horizon, zenithColor, up);
+            // Clouds on a flat layer overhead, crowding together and fading into the haze.
+            const float k =
+                cloudHeight / ((std::max(d.y, 0.0f) + 0.05f) * std::max(cloudScale, 1.0f));
+            const float n = Cloudiness(d.x * k, d.z * k, seed);
+            const float dense = Smooth(1 - cloudCover, 1.2f - cloudCover * 0.8f, n);
+            const float cloud = dense * Smooth(0.03f, 0.25f, d.y);
+            c = Mix(c, Mix(white, underside, Smooth(0.6f, 1.0f, dense)), cloud * 0.95f);
+            c = Mix(c, glowColor, 0.55f * sun);
             c.a = 1;
             sky.push_back(c);
-            // Clouds on a flat layer overhead, thinning into the haze.
-            const float lift = std::max(d.y, 0.02f) + 0.06f;
-            const float k = cloudHeight / (lift * std::max(cloudScale, 1.0f));
-            uv.push_back({d.x * k, d.z * k});
-            cover.push_back({1, 1, 1, Smooth(0.03f, 0.3f, d.y)});
         }
     }
-    const std::vector<int> tri = InwardTriangles(v);
     auto dome = std::make_shared<Mesh>();
     dome->SetVertices(v);
-    dome->SetColors(sky);
-    dome->SetTriangles(tri);
+    dome->SetColors(std::move(sky));
+    dome->SetTriangles(InwardTriangles(v));
     dome->RecalculateNormals();
     dome->RecalculateBounds();
     Part(scene(), "Sky dome", transform(), dome);
-    if (clouds) {
-        std::vector<Vector3> inner(v.size());
-        for (size_t i = 0; i < v.size(); ++i) inner[i] = v[i] * 0.96f;
-        auto layer = std::make_shared<Mesh>();
-        layer->SetVertices(std::move(inner));
-        layer->SetColors(std::move(cover));
-        layer->SetUV(std::move(uv));
-        layer->SetTriangles(tri);
-        layer->RecalculateNormals();
-        layer->RecalculateBounds();
-        MeshRenderer& r = *Part(scene(), "Clouds", transform(), layer).GetComponent<MeshRenderer>();
-        r.material.transparent = true;
-        r.material.texture = clouds;
-    }
     // The sun: a flat disc facing the camera from the light's direction.
     const float across = radius * 0.9f * std::tan(sunSize * Mathf::Deg2Rad * 0.5f);
     GameObject& sunDisc = Part(scene(), "Sun disc", transform(), Meshes::Cylinder(across, 0.01f));

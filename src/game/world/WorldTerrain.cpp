@@ -41,6 +41,8 @@ void WorldTerrain::Awake() {
     terrain.castShadows = false;
     terrain.physicMaterial = sharedMaterial;
     terrain.material.texture = texture;
+    // One mip level a pixel: blending two costs llvmpipe a second read over half the screen.
+    terrain.material.sampler.mipmaps = MipmapMode::Nearest;
     if (!terrain.Build(std::move(grid))) return;
     // Colour each chunk's points: the ground's colour varied by noise, wet low down, rock on
     // the steep high edges.
