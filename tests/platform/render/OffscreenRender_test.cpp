@@ -174,6 +174,41 @@ TEST_F(OffscreenRender, PointAndSpotLightsBrightenOnlyWhatTheyReach) {
     EXPECT_NEAR(brightness(px, {3, 0, 0}), dark, 3);
 }
 
+// Under a full sun a lamp adds only a little (a headlight at noon does not bleach the grass);
+// with the sun down to a glow it lights the ground as strongly as ever.
+TEST_F(OffscreenRender, LampsGiveWayToTheSunInDaylight) {
+    Camera& eye = AddCamera("Eye", {0, 12, -0.5f}, {0, 0, 0});
+    GameObject& ground = scene->CreateObject("Ground");
+    ground.AddComponent<MeshFilter>(Meshes::Plane(20, 20));
+    ground.AddComponent<MeshRenderer>().material.color = {0.45f, 0.45f, 0.45f, 1};
+    RenderSystem& render = scene->System<RenderSystem>();
+    render.fog = false;
+    render.ambientColor = {0.1f, 0.1f, 0.1f, 1};
+    GameObject& sunObject = scene->CreateObject("Sun");
+    sunObject.transform().SetEulerAngles({90, 0, 0});
+    Light& sun = sunObject.AddComponent<Light>();
+    sun.type = LightType::Directional;
+    GameObject& bulb = scene->CreateObject("Bulb");
+    bulb.transform().SetPosition({-3, 1, 2});
+    Light& lamp = bulb.AddComponent<Light>();
+    lamp.range = 2.5f;
+    lamp.intensity = 3;
+    auto lift = [&](float sunIntensity) {
+        sun.intensity = sunIntensity;
+        const auto px = Frame();
+        return AtWorld(px, eye, {-3, 0, 2}).r - AtWorld(px, eye, {3, 0, 2}).r;
+    };
+    const int noon = lift(1.0f);
+    const int dusk = lift(0.05f);
+    EXPECT_GT(noon, 5) << "the lamp still shows";
+    EXPECT_LT(noon, 60) << "but does not wash the ground out";
+    EXPECT_GT(dusk, noon * 2);
+    // Without a sun at all the lamps are as strong as they are made.
+    sun.SetEnabled(false);
+    const auto px = Frame();
+    EXPECT_GT(AtWorld(px, eye, {-3, 0, 2}).r - AtWorld(px, eye, {3, 0, 2}).r, dusk - 3);
+}
+
 TEST_F(OffscreenRender, EachObjectIsLitByTheLampsThatReachItInTheirOwnColour) {
     // Two white boxes, a red lamp beside the left one and a green lamp beside the right one,
     // each too short to reach the other box; the middle box is reached by neither.
