@@ -8,6 +8,7 @@
 #include "game/world/CameraDolly.h"
 #include "game/world/Signboard.h"
 #include "game/world/SkyDome.h"
+#include "game/world/StreetProps.h"
 #include "game/world/ViewPoint.h"
 #include "game/world/DrivingControlsPanel.h"
 #include "game/world/IconPulse.h"
@@ -372,6 +373,14 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("boardColor", &Signboard::boardColor)
         .Field("textColor", &Signboard::textColor)
         .Field("pixelsPerMetre", &Signboard::pixelsPerMetre, "px/m");
+    r.Register<StreetProps>("StreetProps")
+        .Field("seed", &StreetProps::seed)
+        .Field("props", &StreetProps::props)
+        .Field("spacing", &StreetProps::spacing, "m")
+        .Field("offset", &StreetProps::offset, "m")
+        .Field("poleSpacing", &StreetProps::poleSpacing, "m")
+        .Field("poleOffset", &StreetProps::poleOffset, "m")
+        .Field("keepClear", &StreetProps::keepClear, "m");
     r.Register<SkyDome>("SkyDome")
         .Field("zenithColor", &SkyDome::zenithColor)
         .Field("sunColor", &SkyDome::sunColor)
