@@ -19,8 +19,8 @@
 namespace sawari {
 
 namespace {
-constexpr int kSegments = 96;
-constexpr int kRings = 24;
+constexpr int kSegments = 64;
+constexpr int kRings = 16;
 constexpr float kLowest = -0.25f;  // the dome reaches a little under the horizon
 
 float Smooth(float a, float b, float x) {

@@ -21,11 +21,11 @@ struct Draw {
 
 // Shared unit shapes: built once, appended many times.
 const Mesh& Trunk() {
-    static const std::shared_ptr<Mesh> m = Meshes::Cylinder(0.5f, 1, 7);
+    static const std::shared_ptr<Mesh> m = Meshes::Cylinder(0.5f, 1, 5);
     return *m;
 }
 const Mesh& Cluster() {
-    static const std::shared_ptr<Mesh> m = Meshes::Sphere(1, 7, 4);
+    static const std::shared_ptr<Mesh> m = Meshes::Sphere(1, 6, 3);
     return *m;
 }
 const Mesh& Frond() {
@@ -48,8 +48,8 @@ void AppendBroadleaf(MeshBuilder& out, const Matrix4x4& place, const PlantLook& 
     out.Append(Trunk(),
                place * TRS({0, crownAt * 0.5f, 0}, Quat::identity, {girth * 2, crownAt, girth * 2}),
                look.trunk);
-    // Two limbs leaning out from the trunk into the crown.
-    for (int i = 0; i < 2; ++i) {
+    // A limb leaning out from the trunk into the crown.
+    for (int i = 0; i < 1; ++i) {
         const float yaw = d.Range(0, 360), lean = d.Range(28, 45);
         const float length = tall * 0.35f;
         const Quaternion q = Quat::Euler({0, yaw, 0}) * Quat::Euler({lean, 0, 0});
@@ -61,7 +61,7 @@ void AppendBroadleaf(MeshBuilder& out, const Matrix4x4& place, const PlantLook& 
     }
     // Leaf clusters around the crown: the lower and inner ones darker, as the crown shades them.
     const float spread = 0.9f + tall * 0.16f;
-    const int clusters = 4 + static_cast<int>(d.Next() * 2.99f);
+    const int clusters = 3;
     for (int i = 0; i < clusters; ++i) {
         const float a = d.Range(0, 6.2832f);
         const float out_ = i == 0 ? 0 : d.Range(0.45f, 1.0f) * spread;
@@ -80,7 +80,7 @@ void AppendPalm(MeshBuilder& out, const Matrix4x4& place, const PlantLook& look)
     Draw d{look.seed * 2246822519u + 11};
     const float tall = look.tall;
     // The trunk bends a little more with each segment.
-    const int segments = 5;
+    const int segments = 4;
     Vector3 at(0, 0, 0);
     const float yaw = d.Range(0, 360);
     const float bend = d.Range(3, 7);
@@ -95,7 +95,7 @@ void AppendPalm(MeshBuilder& out, const Matrix4x4& place, const PlantLook& look)
         at += up;
     }
     // Fronds: two drooping blades each, out from the crown all round.
-    const int fronds = 9;
+    const int fronds = 8;
     for (int i = 0; i < fronds; ++i) {
         const float a = 360.0f * static_cast<float>(i) / fronds + d.Range(-12, 12);
         const float length = tall * d.Range(0.36f, 0.46f);
@@ -116,7 +116,7 @@ void AppendPalm(MeshBuilder& out, const Matrix4x4& place, const PlantLook& look)
     // Coconuts under the fronds.
     for (int i = 0; i < 3; ++i) {
         const float a = 2.1f * static_cast<float>(i) + d.Next();
-        out.Append(Cluster(),
+        out.Append(Frond(),
                    place * TRS(at + Vector3(std::cos(a) * 0.25f, -0.25f, std::sin(a) * 0.25f),
                                Quat::identity, {0.17f, 0.19f, 0.17f}),
                    Color(0.32f, 0.3f, 0.12f, 1));
@@ -126,7 +126,7 @@ void AppendPalm(MeshBuilder& out, const Matrix4x4& place, const PlantLook& look)
 void AppendBush(MeshBuilder& out, const Matrix4x4& place, const PlantLook& look) {
     Draw d{look.seed * 2246822519u + 13};
     const float size = look.tall;
-    const int clumps = 3;
+    const int clumps = 2;
     for (int i = 0; i < clumps; ++i) {
         const float a = d.Range(0, 6.2832f), off = i == 0 ? 0 : size * 0.4f;
         const float r = size * d.Range(0.45f, 0.6f);
