@@ -174,6 +174,30 @@ TEST_F(OffscreenRender, PointAndSpotLightsBrightenOnlyWhatTheyReach) {
     EXPECT_NEAR(brightness(px, {3, 0, 0}), dark, 3);
 }
 
+// Without a sun the sky lights what faces up more than what faces sideways, and the ground
+// lights what faces down least: boxes read as solid even in shade.
+TEST_F(OffscreenRender, AmbientLightComesFromTheSkyMoreThanFromTheGround) {
+    Camera& eye = AddCamera("Eye", {0, 0, -6}, {0, 0, 0});
+    RenderSystem& render = scene->System<RenderSystem>();
+    render.fog = false;
+    render.ambientColor = {0.5f, 0.5f, 0.5f, 1};
+    GameObject& box = scene->CreateObject("Box");
+    box.AddComponent<MeshFilter>(Meshes::Box({2, 2, 2}));
+    box.AddComponent<MeshRenderer>().material.color = Color::White();
+    // Look at the box from above, from the side and from below.
+    auto seen = [&](const Vector3& from) {
+        eye.transform().SetPosition(from);
+        eye.transform().LookAt(Vector3(0, 0, 0),
+                               std::fabs(from.y) > 1 ? Vector3(0, 0, 1) : Vector3(0, 1, 0));
+        return AtWorld(Frame(), eye, from * (1.0f / glm::length(from))).r;
+    };
+    const int top = seen({0, 6, 0});
+    const int wall = seen({0, 0, -6});
+    const int under = seen({0, -6, 0});
+    EXPECT_GT(top, wall + 10);
+    EXPECT_GT(wall, under + 10);
+}
+
 // Under a full sun a lamp adds only a little (a headlight at noon does not bleach the grass);
 // with the sun down to a glow it lights the ground as strongly as ever.
 TEST_F(OffscreenRender, LampsGiveWayToTheSunInDaylight) {
