@@ -16,9 +16,11 @@
 #include <vector>
 
 #include "AllocCounter.h"
-#include "game/vehicles/BoatTemplate.h"
 #include "game/content/GameContent.h"
 #include "game/content/Layers.h"
+#include "game/vehicles/BoatTemplate.h"
+#include "game/world/ViewCamera.h"
+#include "game/world/ViewPoint.h"
 #include "mission/cutscenemanager.h"
 #include "mission/mapsys.h"
 #include "platform/core/Scene.h"
@@ -273,6 +275,48 @@ BENCHMARK(BM_FrameFlyingTheOpening)
     ->Args({1, 0, 0})
     ->Args({0, 0, 0})
     ->Args({0, 10, 1})
+    ->Iterations(240)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The world from one of its named viewpoints (assets/world/views.json), the opening over and the
+// corner map drawn: range(0) picks the view from the table below.
+void BM_FrameWorldView(benchmark::State& state) {
+    static const char* const kViews[] = {"jungle-dry-tree", "coast-dock", "home-street"};
+    const char* name = kViews[state.range(0)];
+    state.SetLabel(name);
+    auto surface = OffscreenSurface::Create(1280, 720);
+    if (!surface) {
+        state.SkipWithError("no offscreen OpenGL");
+        return;
+    }
+    RegisterGameLayers();
+    GameContent content;
+    ViewList views = LoadViewPoints(content.loader, kViewPointsFile);
+    const View* view = FindView(views, name);
+    if (!view) {
+        state.SkipWithError("no such view");
+        return;
+    }
+    Scene scene;
+    scene.rendering = true;
+    scene.System<RenderSystem>().SetSurface(surface.get());
+    if (!content.loader.Load(scene, "world/world.json").ok()) {
+        state.SkipWithError("the world does not load");
+        return;
+    }
+    if (cutscenemanager* opening = scene.FindObjectOfType<cutscenemanager>()) opening->time = 51;
+    ViewCamera& placed = ViewCamera::Install(scene, *view);
+    // What a player sees from there: the other screen cameras do not draw under it.
+    for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
+        if (!camera->targetTexture && camera->gameObject().GetComponent<ViewCamera>() != &placed) {
+            camera->SetEnabled(false);
+        }
+    }
+    MeasureFrames(state, [&](bool) { scene.Step(1); });
+}
+BENCHMARK(BM_FrameWorldView)
+    ->DenseRange(0, 2)
     ->Iterations(240)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@
 #include "game/content/Layers.h"
 #include "game/content/Sandboxes.h"
 #include "game/world/MissionLines.h"
+#include "game/world/ViewCamera.h"
+#include "game/world/ViewPoint.h"
 #include "platform/app/WindowedRun.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -65,9 +68,47 @@ bool SceneFileSandbox(const std::string& file, Sandbox& out) {
     };
     return true;
 }
+
+// The view --view names; false (reported) when the file is broken, the name unknown or the view
+// asked of something other than the world. "list" prints the names and leaves `out` empty.
+bool ChooseView(const Options& options, std::optional<View>& out) {
+    if (options.view.empty()) return true;
+    if (!options.demo.empty() || !options.sceneFile.empty() || options.autoplay) {
+        std::fprintf(stderr,
+                     "sawari: --view looks at the world, not a demo, a scene or autoplay\n");
+        return false;
+    }
+    GameContent content;
+    ViewList views = LoadViewPoints(content.loader, kViewPointsFile);
+    if (!views.ok()) {
+        std::fprintf(stderr, "sawari: the views file '%s' is broken:\n%s", kViewPointsFile,
+                     FormatProblems(views.problems).c_str());
+        return false;
+    }
+    if (options.view == "list") {
+        for (const View& v : views.views) std::printf("%s\n", v.name.c_str());
+        return true;
+    }
+    const View* view = FindView(views, options.view);
+    if (!view) {
+        std::fprintf(stderr,
+                     "sawari: unknown view '%s'; known:", Debug::Escape(options.view).c_str());
+        for (const View& v : views.views) std::fprintf(stderr, " %s", v.name.c_str());
+        std::fprintf(stderr, "\n");
+        return false;
+    }
+    out = *view;
+    return true;
+}
 }  // namespace
 
-int RunApp(const Options& options) {
+int RunApp(const Options& given) {
+    std::optional<View> view;
+    if (!ChooseView(given, view)) return 2;
+    if (given.view == "list") return 0;
+    Options options = given;
+    // A view runs the world for its own time unless told otherwise.
+    if (view && options.seconds < 0) options.seconds = view->seconds;
     RegisterGameLayers();
     // The per-frame diagnostics stay out of the player's log unless asked for.
     Debug::SetLogFileLevel(options.logDebug ? LogLevel::Info : LogLevel::Warning);
@@ -132,6 +173,17 @@ int RunApp(const Options& options) {
             build(scene);
         };
         fromFile.report = ReportMissionStage;
+        if (view) {
+            fromFile.build = [build = fromFile.build, v = *view](Scene& scene) {
+                build(scene);
+                bool shown = true;
+                ViewCamera::Install(scene, v, &shown);
+                if (!shown) {
+                    Debug::LogError("view '", v.name, "': an object to show ('", v.show,
+                                    "') is not in the world");
+                }
+            };
+        }
     }
     const Sandbox* sandbox = sceneFile.empty() ? FindSandbox(name) : &fromFile;
     if (!sandbox) {

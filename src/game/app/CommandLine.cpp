@@ -51,6 +51,9 @@ std::string UsageText() {
            "                      debug lines with --log-debug; a line repeated frame after\n"
            "                      frame is written once, then \"... repeated N times\"\n"
            "  --log-debug         write the debug lines to the --log file too\n"
+           "  --view NAME         look at the world from a named viewpoint\n"
+           "                      (assets/world/views.json); with --screenshot, the\n"
+           "                      picture from there; --view list prints the names\n"
            "  --autoplay          the game plays its errand chain by itself (any key or pad\n"
            "                      input hands it to you); exits 0 once the car is parked\n"
            "                      in the finished garage; a broken plan file\n"
@@ -118,6 +121,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.demo)) return r;
         } else if (a == "--scene") {
             if (!value(o.sceneFile)) return r;
+        } else if (a == "--view") {
+            if (!value(o.view)) return r;
         } else if (a == "--record") {
             if (!value(o.recordFile)) return r;
         } else if (a == "--replay") {

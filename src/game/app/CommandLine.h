@@ -20,6 +20,7 @@ struct Options {
     std::string sceneFile;   // a scene file to run instead of a sandbox
     std::string recordFile;  // every frame's input goes here
     std::string replayFile;  // played back instead of the devices
+    std::string view;        // a named viewpoint of the world, or "list"
     bool hasSeed = false;
     unsigned seed = 0;
 };

@@ -10,6 +10,7 @@ void RegisterGameLayers() {
     Layers::SetName(GameLayer::Minimap, "Minimap");
     Layers::SetName(GameLayer::Foliage, "Foliage");
     Layers::SetName(GameLayer::Bigmap, "Bigmap");
+    Layers::SetName(GameLayer::Backdrop, "Backdrop");
 }
 
 }  // namespace sawari

@@ -13,7 +13,11 @@
 #include "game/world/MinimapView.h"
 #include "game/world/MissionButton.h"
 #include "game/world/Road.h"
+#include "game/world/Signboard.h"
+#include "game/world/SkyDome.h"
+#include "game/world/StreetProps.h"
 #include "game/world/TreeScatter.h"
+#include "game/world/ViewPoint.h"
 #include "game/world/WorldShape.h"
 #include "game/world/WorldTerrain.h"
 #include "mission/Deliveryceleb.h"
@@ -106,6 +110,11 @@ void RegisterWorldComponents(ComponentRegistry& r) {
     ShooterManager::RegisterFields(r);
     qvThirdPersonCamera::RegisterFields(r);
     BreakableTarget::RegisterFields(r);
+    Signboard::RegisterFields(r);
+    StreetProps::RegisterFields(r);
+    SkyDome::RegisterFields(r);
+    // A named viewpoint of the world (assets/world/views.json).
+    ViewPointData::RegisterFields(r);
 }
 
 }  // namespace sawari

@@ -52,7 +52,10 @@ void Road::Awake() {
     const int across = 4;
     std::vector<Vector3> v;
     std::vector<Color> c;
+    std::vector<Vector2> uv;
     std::vector<int> tri;
+    const bool painted = texture != nullptr;
+    float along = 0;
     const Color kerb{0.72f, 0.7f, 0.66f, 1};
     const Color paint{0.92f, 0.9f, 0.8f, 1};
     const Vector3 origin = transform().position();
@@ -63,9 +66,15 @@ void Road::Awake() {
         if (glm::length(dir) < 1e-4f) dir = Vec3::forward;
         dir = glm::normalize(dir);
         rights[i] = Vector3(dir.z, 0, -dir.x);
+        if (i > 0) along += glm::length(line[i] - line[i - 1]);
         for (int k = 0; k < across; ++k) {
             v.push_back(line[i] + rights[i] * offsets[k] + Vector3(0, lift, 0) - origin);
-            c.push_back(k == 0 || k == across - 1 ? kerb : color);
+            if (painted) {
+                c.push_back(color);
+                uv.push_back({(offsets[k] + half) / width, along / std::max(textureLength, 0.5f)});
+            } else {
+                c.push_back(k == 0 || k == across - 1 ? kerb : color);
+            }
         }
     }
     const int rows = static_cast<int>(line.size());
@@ -77,7 +86,7 @@ void Road::Awake() {
         }
     }
     const size_t surface = tri.size();
-    if (centreLine) {
+    if (centreLine && !painted) {
         // Every other cross section starts a dash reaching to the next one.
         for (int r = 0; r + 1 < rows; r += 2) {
             int base = static_cast<int>(v.size());
@@ -94,12 +103,14 @@ void Road::Awake() {
     auto mesh = std::make_shared<Mesh>();
     mesh->SetVertices(v);
     mesh->SetColors(c);
+    if (painted) mesh->SetUV(uv);
     mesh->SetTriangles(tri);
     mesh->RecalculateNormals();
     mesh->RecalculateBounds();
     gameObject().AddComponent<MeshFilter>(mesh);
     MeshRenderer& renderer = gameObject().AddComponent<MeshRenderer>();
     renderer.material.vertexColors = true;
+    renderer.material.texture = texture;
     renderer.castShadows = false;
     // The collider takes the surface only, not the paint.
     MeshCollider& collider = gameObject().AddComponent<MeshCollider>();
@@ -120,7 +131,9 @@ void Road::RegisterFields(ComponentRegistry& r) {
         .Field("lift", &Road::lift, "m")
         .Field("centreLine", &Road::centreLine)
         .Field("color", &Road::color)
-        .Asset("sharedMaterial", &Road::sharedMaterial, "physicMaterial");
+        .Asset("sharedMaterial", &Road::sharedMaterial, "physicMaterial")
+        .Asset("texture", &Road::texture, "texture")
+        .Field("textureLength", &Road::textureLength, "m");
 }
 
 }  // namespace sawari

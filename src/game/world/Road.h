@@ -14,6 +14,7 @@ namespace sawari {
 class ComponentRegistry;
 
 class PhysicMaterial;
+class Sprite;
 
 class Road : public Behaviour {
 public:
@@ -27,6 +28,10 @@ public:
     bool centreLine = true;
     Color color{0.22f, 0.22f, 0.24f, 1};
     std::shared_ptr<PhysicMaterial> sharedMaterial;
+    // Painted across the whole width (kerbs, lines and all) and repeated every
+    // `textureLength` along; with one the ribbon is white under it and draws no dashes of its own.
+    std::shared_ptr<Sprite> texture;
+    float textureLength = 8;  // m
 
     void Awake() override;
     // World points along the curve, `step` apart (the control points included).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/world/ColorMath.h"
+#include "game/world/TreeShapes.h"
 #include "game/world/WorldShape.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -40,13 +41,6 @@ void TreeScatter::Awake() {
             this, Debug::Concat("TreeScatter '", name(), "': the scene has no WorldShape"));
         return;
     }
-    // Three sizes of crown and one trunk, shared by every tree of this scatter.
-    std::shared_ptr<Mesh> trunk = Meshes::Cylinder(palms ? 0.14f : 0.25f, 1, 8);
-    std::shared_ptr<Mesh> crowns[3];
-    for (int i = 0; i < 3; ++i) {
-        float r = (palms ? 1.6f : 1.7f) + 0.5f * static_cast<float>(i);
-        crowns[i] = palms ? Meshes::Cylinder(r, 0.5f, 7) : Meshes::Sphere(r, 8, 5);
-    }
     Draw draw{static_cast<uint32_t>(seed) * 2654435761u + 1};
     const Vector3 centre = transform().position();
     // The scatter's trees are drawn as one mesh per square cell of the ground, in this object's
@@ -60,7 +54,8 @@ void TreeScatter::Awake() {
         float x = centre.x + (draw.Next() - 0.5f) * size.x;
         float z = centre.z + (draw.Next() - 0.5f) * size.y;
         float tall = minHeight + (maxHeight - minHeight) * draw.Next();
-        int crown = static_cast<int>(draw.Next() * 2.999f);
+        // Drawn though no longer used, so the trees stand where they always stood.
+        static_cast<void>(draw.Next());
         float shade = 0.8f + 0.35f * draw.Next();
         if (onFlatGround ? shape->RoadDistance(x, z) < roadClearance
                          : shape->Flatness(x, z) > 0.05f) {
@@ -83,15 +78,40 @@ void TreeScatter::Awake() {
             std::clamp(static_cast<int>((z - centre.z + size.y * 0.5f) / kCell), 0, cellsZ - 1);
         MeshBuilder& cell = cells[static_cast<size_t>(cz * cellsX + cx)];
         const Matrix4x4 inScatter = toScatter * tree.transform().localToWorldMatrix();
-        cell.Append(*trunk, inScatter * TRS({0, tall * 0.5f, 0}, Quat::identity, {1, tall, 1}),
-                    trunkColor);
-        Color leaf = Shade(leafColor, shade);
-        leaf.a = 1;
-        cell.Append(*crowns[crown],
-                    inScatter * TRS({0, tall + (palms ? 0 : 0.6f), 0}, Quat::identity,
-                                    {1, palms ? 1 : 1.25f, 1}),
-                    leaf);
+        PlantLook look;
+        look.tall = tall;
+        look.leaf = Shade(leafColor, shade);
+        look.trunk = trunkColor;
+        look.seed = static_cast<uint32_t>(seed) * 7919u + static_cast<uint32_t>(placed);
+        if (palms) {
+            AppendPalm(cell, inScatter, look);
+        } else {
+            AppendBroadleaf(cell, inScatter, look);
+        }
         ++placed;
+    }
+    // Bushes between them, without colliders: nothing stops on a bush.
+    Draw scrub{static_cast<uint32_t>(seed) * 40503u + 17};
+    for (int i = 0, attempt = 0; i < bushes && attempt < bushes * 4; ++attempt) {
+        float x = centre.x + (scrub.Next() - 0.5f) * size.x;
+        float z = centre.z + (scrub.Next() - 0.5f) * size.y;
+        float across = 0.8f + 1.0f * scrub.Next();
+        float shade = 0.75f + 0.4f * scrub.Next();
+        if (shape->RoadDistance(x, z) < roadClearance) continue;
+        if (!onFlatGround && shape->Flatness(x, z) > 0.05f) continue;
+        float ground = shape->Height(x, z);
+        if (ground < 0.8f) continue;
+        const int cx =
+            std::clamp(static_cast<int>((x - centre.x + size.x * 0.5f) / kCell), 0, cellsX - 1);
+        const int cz =
+            std::clamp(static_cast<int>((z - centre.z + size.y * 0.5f) / kCell), 0, cellsZ - 1);
+        PlantLook look;
+        look.tall = across;
+        look.leaf = Shade(bushColor, shade);
+        look.seed = static_cast<uint32_t>(seed) * 104729u + static_cast<uint32_t>(i);
+        AppendBush(cells[static_cast<size_t>(cz * cellsX + cx)],
+                   toScatter * TRS({x, ground, z}, Quat::identity, Vec3::one), look);
+        ++i;
     }
     for (MeshBuilder& cell : cells) {
         if (cell.empty()) continue;
@@ -122,7 +142,9 @@ void TreeScatter::RegisterFields(ComponentRegistry& r) {
         .Field("trunkColor", &TreeScatter::trunkColor)
         .Field("palms", &TreeScatter::palms)
         .Field("onFlatGround", &TreeScatter::onFlatGround)
-        .Field("roadClearance", &TreeScatter::roadClearance, "m");
+        .Field("roadClearance", &TreeScatter::roadClearance, "m")
+        .Field("bushes", &TreeScatter::bushes)
+        .Field("bushColor", &TreeScatter::bushColor);
 }
 
 }  // namespace sawari

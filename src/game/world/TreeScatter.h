@@ -3,7 +3,7 @@
 // WorldShape's ground and keeping off roads and flat zones. The trees standing in each 40 m square
 // are drawn as one mesh (a few draws instead of hundreds of instances, culled and simplified with
 // distance square by square); each trunk has a static capsule. The trees take the scatter
-// object's layer.
+// object's layer. `palms` makes coconut palms: curved trunks and drooping fronds.
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
 
@@ -25,7 +25,9 @@ public:
     bool palms = false;
     // A park in town: trees may stand on flat zones, but still keep `roadClearance` off roads.
     bool onFlatGround = false;
-    float roadClearance = 5;  // m  // coconut palms: thin leaning trunks, a flat crown
+    float roadClearance = 5;  // m
+    int bushes = 0;           // low clumps between the trees, without colliders
+    Color bushColor{0.2f, 0.42f, 0.16f, 1};
 
     void Awake() override;
 };

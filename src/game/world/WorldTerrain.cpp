@@ -41,6 +41,9 @@ void WorldTerrain::Awake() {
     terrain.material.vertexColors = true;
     terrain.castShadows = false;
     terrain.physicMaterial = sharedMaterial;
+    terrain.material.texture = texture;
+    // One mip level a pixel: blending two costs llvmpipe a second read over half the screen.
+    terrain.material.sampler.mipmaps = MipmapMode::Nearest;
     if (!terrain.Build(std::move(grid))) return;
     // Colour each chunk's points: the ground's colour varied by noise, wet low down, rock on
     // the steep high edges.
@@ -52,11 +55,17 @@ void WorldTerrain::Awake() {
         Mesh& mesh = *filter->mesh;
         std::vector<Color> colors;
         colors.reserve(mesh.vertices().size());
+        std::vector<Vector2> uv;
+        uv.reserve(mesh.vertices().size());
+        const float repeat = 1 / std::max(textureSize, 0.1f);
         const Transform& t = r->transform();
         for (size_t i = 0; i < mesh.vertices().size(); ++i) {
             Vector3 w = t.TransformPoint(mesh.vertices()[i]);
+            uv.push_back({w.x * repeat, w.z * repeat});
+            // Two scales of noise, so the texture's repeats do not line up at a distance.
             float n = shape->Noise(w.x / 9, w.z / 9);
-            Color c = Shade(color, 0.86f + 0.28f * n);
+            float wide = shape->Noise(w.x / 53 + 17, w.z / 53 - 11);
+            Color c = Shade(color, 0.8f + 0.22f * n + 0.2f * wide);
             if (w.y < wetHeight) c = Shade(wetColor, 0.9f + 0.15f * n);
             float up = i < mesh.normals().size() ? mesh.normals()[i].y : 1;
             float steep =
@@ -66,6 +75,7 @@ void WorldTerrain::Awake() {
             colors.push_back(c);
         }
         mesh.SetColors(std::move(colors));
+        if (texture) mesh.SetUV(std::move(uv));
     }
 }
 
@@ -79,7 +89,9 @@ void WorldTerrain::RegisterFields(ComponentRegistry& r) {
         .Field("color", &WorldTerrain::color)
         .Field("wetColor", &WorldTerrain::wetColor)
         .Field("wetHeight", &WorldTerrain::wetHeight, "m")
-        .Asset("sharedMaterial", &WorldTerrain::sharedMaterial, "physicMaterial");
+        .Asset("sharedMaterial", &WorldTerrain::sharedMaterial, "physicMaterial")
+        .Asset("texture", &WorldTerrain::texture, "texture")
+        .Field("textureSize", &WorldTerrain::textureSize, "m");
 }
 
 }  // namespace sawari

@@ -1,7 +1,8 @@
 #pragma once
 // One tile of the world's ground: a height-field terrain over a rectangle, its heights from the
 // WorldShape, its surface one ground type (the collider's physic material) and its colour varied
-// by seeded noise, darker where wet, grey on the steep high edges.
+// by seeded noise, darker where wet, grey on the steep high edges. A `texture` (detail, near white
+// on average) is laid over it in world metres, `textureSize` a repeat, so neighbouring tiles meet.
 #include <memory>
 
 #include "platform/core/Component.h"
@@ -12,6 +13,7 @@ namespace sawari {
 class ComponentRegistry;
 
 class PhysicMaterial;
+class Sprite;
 
 class WorldTerrain : public Behaviour {
 public:
@@ -25,6 +27,8 @@ public:
     Color wetColor{0.55f, 0.5f, 0.38f, 1};  // below `wetHeight`
     float wetHeight = 0.6f;                 // m
     std::shared_ptr<PhysicMaterial> sharedMaterial;
+    std::shared_ptr<Sprite> texture;
+    float textureSize = 6;  // m of ground one repeat of the texture covers
 
     void Awake() override;
 };

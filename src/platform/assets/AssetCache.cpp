@@ -15,6 +15,7 @@
 #include "platform/core/DataRoots.h"
 #include "platform/core/Log.h"
 #include "platform/core/RegularFile.h"
+#include "platform/render/FacadeMesh.h"
 
 namespace sawari {
 
@@ -48,6 +49,11 @@ std::shared_ptr<Mesh> Builtin(std::string_view description) {
     if (name == "cylinder" && a.size() == 3) {
         if (a[2] != std::floor(a[2]) || a[2] < 3 || a[2] > 256) return nullptr;
         return Meshes::Cylinder(a[0], a[1], static_cast<int>(a[2]));
+    }
+    if (name == "facade") {
+        // "facade(w, h, d)" or "facade(w, h, d, bay, storey)": walls in whole bays.
+        if (a.size() != 3 && a.size() != 5) return nullptr;
+        return Meshes::Facade({a[0], a[1], a[2]}, arg(3, 3), arg(4, 2.5f));
     }
     if (a.size() > 2) return nullptr;
     if (name == "sphere" && a.size() <= 1) return Meshes::Sphere(arg(0, 0.5f));

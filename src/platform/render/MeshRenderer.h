@@ -16,6 +16,9 @@ struct Material {
     bool unlit = false;            // colour as is: no sun, no fog
     // Blended with its alpha and drawn after the opaque objects; vertex alpha counts too.
     bool transparent = false;
+    // Opaque, but drawn after every other opaque surface (a sky around the camera): only the
+    // pixels nothing else covers are shaded.
+    bool backdrop = false;
     // Base colour map over the mesh's uv, multiplied with `color`; a mesh without uv or a
     // material without one draws in its colour alone.
     std::shared_ptr<Sprite> texture;

@@ -13,11 +13,11 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSurface.h"
-#include "platform/render/gl/RenderTargetCache.h"
 #include "platform/render/ScreenCover.h"
+#include "platform/render/UiRenderer.h"
+#include "platform/render/gl/RenderTargetCache.h"
 #include "platform/render/gl/ScreenOverlay.h"
 #include "platform/render/gl/SpriteTextureCache.h"
-#include "platform/render/UiRenderer.h"
 #include "platform/render/gl/WorldPass.h"
 #include "platform/render/text/FontSet.h"
 #include "platform/render/text/TextTextureCache.h"
@@ -267,6 +267,12 @@ void RenderSystem::DrawCamera(Camera& camera, uint64_t frame) {
                             : -2.0f;
         f.lights.push_back(
             {l.transform().position(), l.transform().forward(), color, l.range, cosHalf});
+    }
+    if (f.hasSun) {
+        const float day =
+            std::clamp(glm::dot(f.sunColor, Vector3(0.2126f, 0.7152f, 0.0722f)), 0.0f, 1.0f);
+        const float keep = 1 + (std::clamp(lampsInDaylight, 0.0f, 1.0f) - 1) * day;
+        for (PointLightData& lamp : f.lights) lamp.color *= keep;
     }
     // The nearest lights win when there are more than the shader takes.
     Vector3 eye = camera.transform().position();

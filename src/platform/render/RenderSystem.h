@@ -38,9 +38,12 @@ public:
     bool fog = true;
     Color fogColor{0.72f, 0.80f, 0.88f, 1};
     float fogDensity = 0.0045f;  // per metre (squared exponential fog)
-    bool shadows = true;         // the sun's shadow map, when the sun asks for shadows
-    float shadowDistance = 60;   // m around the camera that casts and receives shadows
-    int shadowMapSize = 1024;    // texels per side
+    // The share of their light lamps keep under a full sun (its brightness 1 or more): a
+    // headlight at noon should not bleach the road it points at. Full strength in the dark.
+    float lampsInDaylight = 0.25f;
+    bool shadows = true;        // the sun's shadow map, when the sun asks for shadows
+    float shadowDistance = 60;  // m around the camera that casts and receives shadows
+    int shadowMapSize = 1024;   // texels per side
     // Far meshes are drawn with fewer triangles while their surface moves by at most this many
     // pixels; 0 keeps every mesh whole.
     float lodPixelError = 1.0f;

@@ -160,6 +160,7 @@ void RegisterMaterial(ComponentTypeBuilder<R> b) {
         .Field("material.vertexColors", &Renderer::material, &Material::vertexColors)
         .Field("material.unlit", &Renderer::material, &Material::unlit)
         .Field("material.transparent", &Renderer::material, &Material::transparent)
+        .Field("material.backdrop", &Renderer::material, &Material::backdrop)
         .AssetProperty(
             "material.texture", "texture",
             [](const R& c) { return std::shared_ptr<const void>(c.material.texture); },

@@ -174,6 +174,65 @@ TEST_F(OffscreenRender, PointAndSpotLightsBrightenOnlyWhatTheyReach) {
     EXPECT_NEAR(brightness(px, {3, 0, 0}), dark, 3);
 }
 
+// Without a sun the sky lights what faces up more than what faces sideways, and the ground
+// lights what faces down least: boxes read as solid even in shade.
+TEST_F(OffscreenRender, AmbientLightComesFromTheSkyMoreThanFromTheGround) {
+    Camera& eye = AddCamera("Eye", {0, 0, -6}, {0, 0, 0});
+    RenderSystem& render = scene->System<RenderSystem>();
+    render.fog = false;
+    render.ambientColor = {0.5f, 0.5f, 0.5f, 1};
+    GameObject& box = scene->CreateObject("Box");
+    box.AddComponent<MeshFilter>(Meshes::Box({2, 2, 2}));
+    box.AddComponent<MeshRenderer>().material.color = Color::White();
+    // Look at the box from above, from the side and from below.
+    auto seen = [&](const Vector3& from) {
+        eye.transform().SetPosition(from);
+        eye.transform().LookAt(Vector3(0, 0, 0),
+                               std::fabs(from.y) > 1 ? Vector3(0, 0, 1) : Vector3(0, 1, 0));
+        return AtWorld(Frame(), eye, from * (1.0f / glm::length(from))).r;
+    };
+    const int top = seen({0, 6, 0});
+    const int wall = seen({0, 0, -6});
+    const int under = seen({0, -6, 0});
+    EXPECT_GT(top, wall + 10);
+    EXPECT_GT(wall, under + 10);
+}
+
+// Under a full sun a lamp adds only a little (a headlight at noon does not bleach the grass);
+// with the sun down to a glow it lights the ground as strongly as ever.
+TEST_F(OffscreenRender, LampsGiveWayToTheSunInDaylight) {
+    Camera& eye = AddCamera("Eye", {0, 12, -0.5f}, {0, 0, 0});
+    GameObject& ground = scene->CreateObject("Ground");
+    ground.AddComponent<MeshFilter>(Meshes::Plane(20, 20));
+    ground.AddComponent<MeshRenderer>().material.color = {0.45f, 0.45f, 0.45f, 1};
+    RenderSystem& render = scene->System<RenderSystem>();
+    render.fog = false;
+    render.ambientColor = {0.1f, 0.1f, 0.1f, 1};
+    GameObject& sunObject = scene->CreateObject("Sun");
+    sunObject.transform().SetEulerAngles({90, 0, 0});
+    Light& sun = sunObject.AddComponent<Light>();
+    sun.type = LightType::Directional;
+    GameObject& bulb = scene->CreateObject("Bulb");
+    bulb.transform().SetPosition({-3, 1, 2});
+    Light& lamp = bulb.AddComponent<Light>();
+    lamp.range = 2.5f;
+    lamp.intensity = 3;
+    auto lift = [&](float sunIntensity) {
+        sun.intensity = sunIntensity;
+        const auto px = Frame();
+        return AtWorld(px, eye, {-3, 0, 2}).r - AtWorld(px, eye, {3, 0, 2}).r;
+    };
+    const int noon = lift(1.0f);
+    const int dusk = lift(0.05f);
+    EXPECT_GT(noon, 5) << "the lamp still shows";
+    EXPECT_LT(noon, 60) << "but does not wash the ground out";
+    EXPECT_GT(dusk, noon * 2);
+    // Without a sun at all the lamps are as strong as they are made.
+    sun.SetEnabled(false);
+    const auto px = Frame();
+    EXPECT_GT(AtWorld(px, eye, {-3, 0, 2}).r - AtWorld(px, eye, {3, 0, 2}).r, dusk - 3);
+}
+
 TEST_F(OffscreenRender, EachObjectIsLitByTheLampsThatReachItInTheirOwnColour) {
     // Two white boxes, a red lamp beside the left one and a green lamp beside the right one,
     // each too short to reach the other box; the middle box is reached by neither.

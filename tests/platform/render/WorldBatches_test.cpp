@@ -280,5 +280,34 @@ TEST_F(WorldBatches, LookingDownTheRoofIsDrawnBeforeTheWideGroundUnderIt) {
     EXPECT_LE(shaded, static_cast<GLuint>(kWidth * kHeight * 11 / 10));
 }
 
+// A sky around the eye is nearer than anything by its bounding sphere, yet as a backdrop it is
+// drawn last, so only the pixels the world leaves open are shaded twice over nothing.
+TEST_F(WorldBatches, ABackdropAroundTheEyeShadesOnlyThePixelsLeftOpen) {
+    Camera& eye = AddCamera(false);
+    eye.farClipPlane = 100;
+    // Wound inside out, so its inner side faces the eye.
+    std::shared_ptr<Mesh> dome = Meshes::Sphere(40, 16, 8);
+    std::vector<int> inward = dome->triangles();
+    for (size_t t = 0; t + 2 < inward.size(); t += 3) std::swap(inward[t + 1], inward[t + 2]);
+    dome->SetTriangles(std::move(inward));
+    MeshRenderer& sky = Add(dome, {0, 0, 0}, {0.4f, 0.6f, 1, 1});
+    sky.material.backdrop = true;
+    sky.castShadows = false;
+    // A wall over the lower two thirds of the view.
+    Add(Meshes::Box({60, 12, 1}), {0, -6, 10}, {1, 0, 0, 1});
+    Frame();
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    glBeginQuery(GL_SAMPLES_PASSED, query);
+    std::vector<uint8_t> px = Frame();
+    glEndQuery(GL_SAMPLES_PASSED);
+    GLuint shaded = 0;
+    glGetQueryObjectuiv(query, GL_QUERY_RESULT, &shaded);
+    glDeleteQueries(1, &query);
+    EXPECT_EQ(At(px, kWidth / 2, kHeight - 5), (Pixel{255, 0, 0})) << "the wall is in front";
+    EXPECT_EQ(At(px, kWidth / 2, 5), (Pixel{102, 153, 255})) << "the sky is behind it";
+    EXPECT_LE(shaded, static_cast<GLuint>(kWidth * kHeight * 11 / 10));
+}
+
 }  // namespace
 }  // namespace sawari

@@ -33,6 +33,11 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform float uFogScale;  // density squared times log2(e): fog = 2^(-scale * depth^2)
+// The ambient light from the sky above and the warmer, darker ground below: faces turned down
+// and under things read darker, as the open sky lights them less.
+vec3 SkyAndGround(vec3 n) {
+    return uAmbient * mix(vec3(0.62, 0.56, 0.5), vec3(1.08, 1.08, 1.12), n.y * 0.5 + 0.5);
+}
 #if SHADOWS
 out vec3 vSun;  // the sun's part of vColor's light, which the shadow may take away
 #endif
@@ -76,7 +81,7 @@ void main() {
         float w = gl_Position.w;
         float f = exp2(-uFogScale * w * w);
         sun = base.rgb * uSunColor * (max(dot(normalize(normal), uToSun), 0.0) * f);
-        lit = base.rgb * uAmbient * f;
+        lit = base.rgb * SkyAndGround(normalize(normal)) * f;
         fog = uFogColor * (1.0 - f);
     }
 #if SHADOWS
@@ -130,6 +135,9 @@ uniform vec3 uLightDir[LIGHTS];
 uniform vec3 uLightColor[LIGHTS];
 uniform float uLightRange[LIGHTS];
 uniform float uLightCos[LIGHTS];
+vec3 SkyAndGround(vec3 n) {
+    return uAmbient * mix(vec3(0.62, 0.56, 0.5), vec3(1.08, 1.08, 1.12), n.y * 0.5 + 0.5);
+}
 
 void main() {
     vec4 base = vColor;
@@ -147,7 +155,7 @@ void main() {
     float diffuse = max(dot(n, uToSun), 0.0);
     // Faces turned from the sun need no look into the shadow map.
     if (diffuse > 0.0) diffuse *= SunVisibility();
-    vec3 light = uAmbient + uSunColor * diffuse;
+    vec3 light = SkyAndGround(n) + uSunColor * diffuse;
 #endif
     for (int i = 0; i < LIGHTS; ++i) {
         vec3 toLight = uLightPos[i] - vWorld;

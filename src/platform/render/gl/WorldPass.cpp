@@ -258,7 +258,7 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
     auto flags = [&](const Entry& e) {
         const Material& m = items[e.item].material;
         return (m.vertexColors ? 1 : 0) | (m.unlit ? 2 : 0) | (e.mirrored ? 4 : 0) |
-               (e.texture ? 8 : 0) | (items[e.item].skin ? 16 : 0);
+               (e.texture ? 8 : 0) | (items[e.item].skin ? 16 : 0) | (m.backdrop ? 32 : 0);
     };
     // Opaque: grouped by mesh and material switches, one instanced draw per group.
     order_.clear();
@@ -309,6 +309,8 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
     // Near to far across groups too (by each group's nearest point): llvmpipe's early depth
     // test then skips shading most hidden pixels, which costs more than the order of vertex work.
     std::sort(opaqueBatches_.begin(), opaqueBatches_.end(), [](const Batch& a, const Batch& b) {
+        // A backdrop encloses the eye, so it would come first; it goes last instead.
+        if ((a.flags & 32) != (b.flags & 32)) return (a.flags & 32) < (b.flags & 32);
         if (a.nearest != b.nearest) return a.nearest < b.nearest;
         return a.first < b.first;
     });

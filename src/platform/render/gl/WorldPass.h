@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/math/Math.h"
-#include "platform/render/gl/GlProgram.h"
-#include "platform/render/gl/GpuMeshCache.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinPose.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GpuMeshCache.h"
 #include "platform/render/gl/TextureCache.h"
 
 namespace sawari {
@@ -67,11 +67,12 @@ public:
         meshes_.Collect(frame);
         textures_.Collect(frame);
     }
+    // The sun's orthographic view of the ground around the camera, into clip space; it moves
+    // in whole texels of the map as the camera moves, so shadow edges hold still.
+    static Matrix4x4 SunViewProj(const WorldFrame& frame);
 
 private:
     bool Init();
-    // The sun's orthographic view of the ground around the camera.
-    static Matrix4x4 SunViewProj(const WorldFrame& frame);
     void ShadowPass(const WorldFrame& frame, const Matrix4x4& lightViewProj);
     // Whether the sun's box or its casters changed since the map was last drawn.
     bool ShadowMapStale(const WorldFrame& frame, const Matrix4x4& lightViewProj);

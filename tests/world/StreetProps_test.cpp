@@ -1,0 +1,62 @@
+// Street furniture along a road: every kind a designer may name, and none of it on the road.
+#include "game/world/StreetProps.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/world/Road.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "support/TestWorld.h"
+
+namespace sawari::test {
+namespace {
+
+TEST(StreetProps, EachKindIsBuiltAndAnUnknownOneIsRefused) {
+    for (const char* kind : {"bench", "bin", "bicycle", "cart", "fence"}) {
+        MeshBuilder out;
+        EXPECT_TRUE(StreetProps::Append(out, kind, Matrix4x4(1))) << kind;
+        EXPECT_FALSE(out.empty()) << kind;
+    }
+    MeshBuilder out;
+    EXPECT_FALSE(StreetProps::Append(out, "benc", Matrix4x4(1)));
+    EXPECT_TRUE(out.empty());
+}
+
+TEST(StreetProps, ThePropsStandOffTheRoadOnBothSides) {
+    TestWorld world;
+    GameObject& street = world.Create("Street");
+    for (int i = 0; i < 3; ++i) {
+        world.Create("P", &street.transform()).transform().SetPosition({0, 0, i * 40.0f});
+    }
+    Road& road = street.AddComponent<Road>();
+    road.width = 8;
+    StreetProps& props = street.AddComponent<StreetProps>();
+    props.props = "bench, bin";
+    props.spacing = 10;
+    props.offset = 5.5f;
+    props.poleSpacing = 0;
+    world.scene().Frame(1.0f / 60.0f);
+    Transform* furniture = nullptr;
+    for (Transform* child : street.transform().children()) {
+        if (child->gameObject().name() == "Street props") furniture = child;
+    }
+    ASSERT_NE(furniture, nullptr);
+    const Mesh& mesh = *furniture->gameObject().GetComponent<MeshFilter>()->mesh;
+    bool left = false, right = false;
+    for (const Vector3& v : mesh.vertices()) {
+        const Vector3 w = furniture->TransformPoint(v);
+        EXPECT_GT(std::fabs(w.x), road.width * 0.5f) << "a prop on the road at z " << w.z;
+        left |= w.x < 0;
+        right |= w.x > 0;
+    }
+    EXPECT_TRUE(left && right);
+    // The collider of the road is the road's own; the props add none.
+    EXPECT_EQ(furniture->gameObject().GetComponent<Collider>(), nullptr);
+}
+
+}  // namespace
+}  // namespace sawari::test
