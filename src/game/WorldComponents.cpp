@@ -380,7 +380,8 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("offset", &StreetProps::offset, "m")
         .Field("poleSpacing", &StreetProps::poleSpacing, "m")
         .Field("poleOffset", &StreetProps::poleOffset, "m")
-        .Field("keepClear", &StreetProps::keepClear, "m");
+        .Field("keepClear", &StreetProps::keepClear, "m")
+        .Field("stopAt", &StreetProps::stopAt, "m");
     r.Register<SkyDome>("SkyDome")
         .Field("zenithColor", &SkyDome::zenithColor)
         .Field("sunColor", &SkyDome::sunColor)
