@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/world/Road.h"
@@ -26,7 +27,7 @@ TEST(StreetProps, EachKindIsBuiltAndAnUnknownOneIsRefused) {
     EXPECT_TRUE(out.empty());
 }
 
-TEST(StreetProps, ThePropsStandOffTheRoadOnBothSides) {
+TEST(StreetProps, ThePropsStandOffTheRoadOnBothSidesAndLeaveItsCurveAlone) {
     TestWorld world;
     GameObject& street = world.Create("Street");
     for (int i = 0; i < 3; ++i) {
@@ -39,12 +40,16 @@ TEST(StreetProps, ThePropsStandOffTheRoadOnBothSides) {
     props.spacing = 10;
     props.offset = 5.5f;
     props.poleSpacing = 0;
+    const std::vector<Vector3> before = road.Polyline();
     world.scene().Frame(1.0f / 60.0f);
-    Transform* furniture = nullptr;
-    for (Transform* child : street.transform().children()) {
-        if (child->gameObject().name() == "Street props") furniture = child;
-    }
-    ASSERT_NE(furniture, nullptr);
+    // The road's curve (which the ground, the map and the scripted player's routes read) is
+    // its control points alone, with or without furniture.
+    const std::vector<Vector3> after = road.Polyline();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i], before[i]) << i;
+    GameObject* found = world.scene().Find("Street props");
+    ASSERT_NE(found, nullptr);
+    Transform* furniture = &found->transform();
     const Mesh& mesh = *furniture->gameObject().GetComponent<MeshFilter>()->mesh;
     bool left = false, right = false;
     for (const Vector3& v : mesh.vertices()) {
@@ -54,8 +59,30 @@ TEST(StreetProps, ThePropsStandOffTheRoadOnBothSides) {
         right |= w.x > 0;
     }
     EXPECT_TRUE(left && right);
+    float last = 0;
+    for (const Vector3& v : mesh.vertices()) last = std::max(last, furniture->TransformPoint(v).z);
+    EXPECT_GT(last, 60) << "the furniture runs the road's length";
     // The collider of the road is the road's own; the props add none.
     EXPECT_EQ(furniture->gameObject().GetComponent<Collider>(), nullptr);
+}
+
+TEST(StreetProps, TheFurnitureEndsWhereItIsToldTo) {
+    TestWorld world;
+    GameObject& street = world.Create("Street");
+    for (int i = 0; i < 3; ++i) {
+        world.Create("P", &street.transform()).transform().SetPosition({0, 0, i * 40.0f});
+    }
+    street.AddComponent<Road>();
+    StreetProps& props = street.AddComponent<StreetProps>();
+    props.spacing = 5;
+    props.poleSpacing = 10;
+    props.stopAt = 30;
+    world.scene().Frame(1.0f / 60.0f);
+    GameObject* found = world.scene().Find("Street props");
+    ASSERT_NE(found, nullptr);
+    for (const Vector3& v : found->GetComponent<MeshFilter>()->mesh->vertices()) {
+        EXPECT_LT(found->transform().TransformPoint(v).z, 32) << "past where it should end";
+    }
 }
 
 }  // namespace

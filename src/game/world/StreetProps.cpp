@@ -130,7 +130,6 @@ void StreetProps::Start() {
     if (line.size() < 2) return;
     MeshBuilder out;
     Draw draw{static_cast<uint32_t>(seed) * 2654435761u + 5};
-    const Matrix4x4 toLocal = transform().worldToLocalMatrix();
     const Color pole{0.55f, 0.53f, 0.5f, 1}, wire{0.08f, 0.08f, 0.08f, 1};
     float along = 0, nextProp = keepClear + spacing * 0.5f, nextPole = keepClear;
     size_t kind = 0;
@@ -146,6 +145,7 @@ void StreetProps::Start() {
         const float yaw = glm::degrees(std::atan2(dir.x, dir.z));
         along += step;
         const float total = along;
+        if (stopAt > 0 && total > stopAt) break;
         if (!kinds.empty() && total >= nextProp) {
             nextProp += spacing;
             const float side = (kind % 2 == 0) ? 1.0f : -1.0f;
@@ -153,13 +153,13 @@ void StreetProps::Start() {
             // Facing the road from either side, a little askew.
             const float turn = yaw + (side > 0 ? 180.0f : 0.0f) + (draw.Next() - 0.5f) * 16;
             Append(out, kinds[kind % kinds.size()],
-                   toLocal * TRS(at, Quat::Euler({0, turn + 90, 0}), Vec3::one));
+                   TRS(at, Quat::Euler({0, turn + 90, 0}), Vec3::one));
             ++kind;
         }
         if (poleSpacing > 0 && total >= nextPole) {
             nextPole += poleSpacing;
             const Vector3 foot = line[i] - right * poleOffset;
-            const Matrix4x4 place = toLocal * TRS(foot, Quat::Euler({0, yaw, 0}), Vec3::one);
+            const Matrix4x4 place = TRS(foot, Quat::Euler({0, yaw, 0}), Vec3::one);
             out.Append(Rod(), place * TRS({0, 4, 0}, Quat::identity, {0.22f, 8, 0.22f}), pole);
             out.Append(Cube(), place * TRS({0, 7.6f, 0}, Quat::identity, {1.6f, 0.1f, 0.1f}), pole);
             const Vector3 top = foot + Vector3(0, 7.55f, 0);
@@ -172,11 +172,11 @@ void StreetProps::Start() {
                         const Vector3 d = q - p;
                         const float length = glm::length(d);
                         if (length < 1e-3f) continue;
-                        out.Append(Cube(),
-                                   toLocal * TRS((p + q) * 0.5f,
-                                                 Quat::FromToRotation(Vec3::forward, d / length),
-                                                 {0.03f, 0.03f, length}),
-                                   wire);
+                        out.Append(
+                            Cube(),
+                            TRS((p + q) * 0.5f, Quat::FromToRotation(Vec3::forward, d / length),
+                                {0.03f, 0.03f, length}),
+                            wire);
                     }
                 }
             }
@@ -185,7 +185,9 @@ void StreetProps::Start() {
         }
     }
     if (out.empty()) return;
-    GameObject& furniture = scene().CreateObject("Street props", &transform());
+    // The furniture is a scene object of its own, in world space: a child of the road would
+    // count as one of its control points.
+    GameObject& furniture = scene().CreateObject("Street props");
     furniture.AddComponent<MeshFilter>(out.Build());
     MeshRenderer& r = furniture.AddComponent<MeshRenderer>();
     r.material.vertexColors = true;
@@ -200,7 +202,8 @@ void StreetProps::RegisterFields(ComponentRegistry& r) {
         .Field("offset", &StreetProps::offset, "m")
         .Field("poleSpacing", &StreetProps::poleSpacing, "m")
         .Field("poleOffset", &StreetProps::poleOffset, "m")
-        .Field("keepClear", &StreetProps::keepClear, "m");
+        .Field("keepClear", &StreetProps::keepClear, "m")
+        .Field("stopAt", &StreetProps::stopAt, "m");
 }
 
 }  // namespace sawari

@@ -24,7 +24,8 @@ public:
     float offset = 5.5f;     // m from the road's middle to the props' line
     float poleSpacing = 30;  // m; 0: no poles
     float poleOffset = 6;    // m from the road's middle, on the left side
-    float keepClear = 0;     // m from each end of the road left empty
+    float keepClear = 0;     // m from the road's start left empty
+    float stopAt = 0;        // m along the road where the furniture ends (0: at the road's end)
 
     void Start() override;
     // False for a name it does not know.

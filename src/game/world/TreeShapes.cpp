@@ -61,7 +61,7 @@ void AppendBroadleaf(MeshBuilder& out, const Matrix4x4& place, const PlantLook& 
     }
     // Leaf clusters around the crown: the lower and inner ones darker, as the crown shades them.
     const float spread = 0.9f + tall * 0.16f;
-    const int clusters = 3;
+    const int clusters = 2;
     for (int i = 0; i < clusters; ++i) {
         const float a = d.Range(0, 6.2832f);
         const float out_ = i == 0 ? 0 : d.Range(0.45f, 1.0f) * spread;
