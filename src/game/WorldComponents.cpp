@@ -50,6 +50,7 @@
 #include "riding/character/qvThirdPersonCamera.h"
 #include "riding/character/qvThirdPersonController.h"
 #include "riding/character/qvThirdPersonInput.h"
+#include "watercraft/BoatHelm.h"
 
 namespace sawari {
 
@@ -356,6 +357,8 @@ void RegisterWorldComponents(ComponentRegistry& r) {
     r.Register<BreakableTarget>("BreakableTarget")
         .Reference("pieces", &BreakableTarget::pieces, "GameObject")
         .Field("scatterSpeed", &BreakableTarget::scatterSpeed, "m/s");
+    // Where the boat's helmsman stands: the boat answers the tilt only then.
+    r.Register<BoatHelm>("BoatHelm").Field("helmsmanTag", &BoatHelm::helmsmanTag);
 }
 
 }  // namespace sawari
