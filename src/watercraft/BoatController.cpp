@@ -25,6 +25,7 @@ void BoatController::Start() {
         m_rigidbody->angularDrag = 1;
     }
     m_androidInputInit = Input::acceleration();
+    if (!helm) helm = GetComponentInChildren<BoatHelm>(true);
 }
 
 void BoatController::initPosition() {
@@ -37,6 +38,12 @@ void BoatController::setInputs(float iVerticalInput, float iHorizontalInput) {
 }
 
 void BoatController::Update() {
+    // Nobody at the helm: the tilt keys (or the right stick, which also turns the camera) are
+    // meant for something else.
+    if (helm && !helm->manned()) {
+        m_verticalInput = m_horizontalInput = 0;
+        return;
+    }
     // 1. Tilt against the calibration.
     Vector3 d = Input::acceleration() - m_androidInputInit;
     // 2. Held to length 1 at most.

@@ -7,6 +7,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "watercraft/BoatHelm.h"
 #include "watercraft/Boyancy.h"
 
 namespace sawari {
@@ -28,6 +29,9 @@ public:
     float m_horizontalInput = 0;            // steering, −1 … 1
     Ref<Rigidbody> m_rigidbody;             // found at start-up
     Vector3 m_androidInputInit{0, -1, 0};   // g: the tilt read as level
+    // A helm among the boat's children (found at start-up): the tilt steers only while someone
+    // stands at it; without one the tilt always steers.
+    Ref<BoatHelm> helm;
 
     // Motors' local yaw at full right steering, degrees.
     static constexpr float kMotorFullLock = -70;

@@ -10,6 +10,7 @@
 #include "mission/MissionMangerScript.h"
 #include "mission/MyPlayerScr.h"
 #include "mission/cutscenemanager.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
@@ -256,6 +257,41 @@ TEST_F(WorldFile, ABodyThatFallsBelowTheWorldIsPutBack) {
     world.Step(2);
     EXPECT_GT(crate->transform().position().y, -10.0f);
     EXPECT_TRUE(world.Logged("fell below the lower bound"));
+}
+
+// The world's boat answers the tilt only while someone stands at its helm: full forward tilt
+// held with the player on the street leaves it where it floats; with a helmsman it moves off.
+// It used to answer the tilt keys (and the right stick, which turns the camera) at all times.
+TEST_F(WorldFile, TheBoatAnswersTheTiltOnlyWithSomeoneAtItsHelm) {
+    ASSERT_TRUE(result.ok()) << result.Report();
+    GameObject* boat = Find("Boat");
+    ASSERT_TRUE(boat);
+    Transform* helm = boat->transform().Find("Helm");
+    ASSERT_TRUE(helm) << "the world says where one steers it";
+    world.Simulate(2);  // afloat
+    auto drift = [&](bool manned) {
+        GameObject* helmsman = nullptr;
+        if (manned) {
+            helmsman = &world.Create("Helmsman");
+            helmsman->SetTag("Player");
+            helmsman->AddComponent<Rigidbody>().isKinematic = true;
+            helmsman->AddComponent<CapsuleCollider>();
+        }
+        Vector3 from = boat->transform().position();
+        world.input().SetAcceleration({0, -1.6f, 0});  // the keyboard's full forward tilt
+        for (int i = 0; i < 3 * 60; ++i) {
+            if (helmsman) helmsman->transform().SetPosition(helm->position());
+            world.Step();
+        }
+        world.input().SetAcceleration({0, -1, 0});
+        if (helmsman) world.scene().Destroy(*helmsman);
+        world.Simulate(3);  // it slows again
+        Vector3 moved = boat->transform().position() - from;
+        moved.y = 0;
+        return Vec3::Magnitude(moved);
+    };
+    EXPECT_LT(drift(false), 0.5f) << "m with nobody at the helm";
+    EXPECT_GT(drift(true), 5.0f) << "m with a helmsman";
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "watercraft/BoatHelm.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace sawari {
+
+bool BoatHelm::IsHelmsman(const Collider& other) const {
+    if (other.gameObject().CompareTag(helmsmanTag)) return true;
+    const Rigidbody* body = other.attachedRigidbody();
+    return body && body->gameObject().CompareTag(helmsmanTag);
+}
+
+void BoatHelm::OnTriggerEnter(Collider& other) {
+    if (IsHelmsman(other)) ++inside_;
+}
+
+void BoatHelm::OnTriggerExit(Collider& other) {
+    if (IsHelmsman(other) && inside_ > 0) --inside_;
+}
+
+}  // namespace sawari

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace sawari {
+
+// A trigger volume on a boat where its helmsman stands. A boat with a helm answers the tilt only
+// while a collider of an object tagged `helmsmanTag` (or of a body so tagged) is inside it.
+class BoatHelm : public Behaviour {
+public:
+    // Tunables.
+    std::string helmsmanTag = "Player";
+
+    // Hooks.
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    // Someone stands at the helm.
+    bool manned() const { return inside_ > 0; }
+
+private:
+    bool IsHelmsman(const Collider& other) const;
+    int inside_ = 0;  // the helmsman's colliders inside the volume
+};
+
+}  // namespace sawari
