@@ -8,10 +8,7 @@
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleCallback.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
-#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
-#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <LinearMath/btAabbUtil2.h>
 
 #include <new>
@@ -40,33 +37,38 @@ public:
 
     void processTriangle(btVector3* triangle, int part, int index) override {
         if (found_ || !TestTriangleAgainstAabb2(triangle, lo_, hi_)) return;
+        // Whether they meet, not how deep: GJK between the shapes' cores, no penetration depth.
+        // They meet when the cores come within both margins, as Bullet's contact test has it.
+        const auto* shape = static_cast<const btConvexShape*>(convex_.getCollisionShape());
         btTriangleShape tri(triangle[0], triangle[1], triangle[2]);
-        tri.setMargin(margin_);
-        btVoronoiSimplexSolver simplex;
-        btGjkEpaPenetrationDepthSolver depth;
-        btGjkPairDetector gjk(static_cast<const btConvexShape*>(convex_.getCollisionShape()), &tri,
-                              &simplex, &depth);
-        btGjkPairDetector::ClosestPointInput input;
-        input.m_transformA = convex_.getWorldTransform();
-        input.m_transformB = terrain_.getWorldTransform();
-        btPointCollector closest;
-        gjk.getClosestPoints(input, closest, nullptr);
-        if (!closest.m_hasResult || closest.m_distance > 0) return;
+        tri.setMargin(0);
+        const btTransform& field = terrain_.getWorldTransform();
+        const btScalar margins = shape->getMargin() + margin_;
+        btGjkEpaSolver2::sResults result;
+        const btVector3 guess = field * triangle[0] - convex_.getWorldTransform().getOrigin();
+        const bool apart = btGjkEpaSolver2::Distance(shape, convex_.getWorldTransform(), &tri,
+                                                     field, guess, result);
+        if (apart && result.distance > margins) return;
         found_ = true;
-        // The collector's normal and point are on the triangle; the result wants them on its
-        // second object.
+        touched_ = (triangle[0] + triangle[1] + triangle[2]) / btScalar(3);
+        // One contact is all a trigger reads: on the triangle, along its face.
+        btVector3 up =
+            field.getBasis() * (triangle[1] - triangle[0]).cross(triangle[2] - triangle[0]);
+        up = up.length2() > 0 ? up.normalized() : btVector3(0, 1, 0);
+        const btScalar depth = apart ? result.distance - margins : -margins;
+        const btVector3 onTriangle = apart ? result.witnesses[1] : field * touched_;
         if (swapped_) {
             out_.setShapeIdentifiersA(part, index);
-            out_.addContactPoint(
-                -closest.m_normalOnBInWorld,
-                closest.m_pointInWorld + closest.m_normalOnBInWorld * closest.m_distance,
-                closest.m_distance);
+            out_.addContactPoint(-up, onTriangle + up * depth, depth);
         } else {
             out_.setShapeIdentifiersB(part, index);
-            out_.addContactPoint(closest.m_normalOnBInWorld, closest.m_pointInWorld,
-                                 closest.m_distance);
+            out_.addContactPoint(up, onTriangle, depth);
         }
     }
+
+    bool found() const { return found_; }
+    // The middle of the triangle reached, in the field's frame.
+    const btVector3& touched() const { return touched_; }
 
 private:
     const btCollisionObjectWrapper& convex_;
@@ -76,6 +78,7 @@ private:
     btScalar margin_;
     btVector3 lo_, hi_;
     bool found_ = false;
+    btVector3 touched_{0, 0, 0};
 };
 
 // This algorithm for a trigger, Bullet's own for everything else.
@@ -135,7 +138,18 @@ void TriggerTerrainAlgorithm::processCollision(const btCollisionObjectWrapper* a
     lo -= btVector3(margin, margin, margin);
     hi += btVector3(margin, margin, margin);
     FirstTouch touch(*convex, *terrain, *out, swapped_, margin, lo, hi);
-    field->processAllTriangles(&touch, lo, hi);
+    // A trigger resting on the ground mostly still reaches the triangle it reached last step:
+    // those few are tried first, then (only if none is reached) everything under it.
+    if (reached_) {
+        const btVector3 near(btScalar(0.05), btScalar(0.05), btScalar(0.05));
+        btVector3 a = lastTouch_ - near, b = lastTouch_ + near;
+        a.setMax(lo);
+        b.setMin(hi);
+        field->processAllTriangles(&touch, a, b);
+    }
+    if (!touch.found()) field->processAllTriangles(&touch, lo, hi);
+    reached_ = touch.found();
+    if (reached_) lastTouch_ = touch.touched();
 }
 
 std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> TriggerTerrainAlgorithm::Install(

@@ -5,6 +5,7 @@
 // Bodies that collide keep Bullet's algorithm. Physics-internal.
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
+#include <LinearMath/btVector3.h>
 
 #include <memory>
 #include <vector>
@@ -39,6 +40,8 @@ public:
 private:
     btPersistentManifold* manifold_ = nullptr;
     bool swapped_;
+    bool reached_ = false;  // the last step found a triangle it reaches, about lastTouch_
+    btVector3 lastTouch_{0, 0, 0};
 };
 
 }  // namespace sawari
