@@ -1,5 +1,6 @@
 #include "watercraft/BoatHelm.h"
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -18,6 +19,11 @@ void BoatHelm::OnTriggerEnter(Collider& other) {
 
 void BoatHelm::OnTriggerExit(Collider& other) {
     if (IsHelmsman(other) && inside_ > 0) --inside_;
+}
+
+// Where the boat's helmsman stands: the boat answers the tilt only then.
+void BoatHelm::RegisterFields(ComponentRegistry& r) {
+    r.Register<BoatHelm>("BoatHelm").Field("helmsmanTag", &BoatHelm::helmsmanTag);
 }
 
 }  // namespace sawari

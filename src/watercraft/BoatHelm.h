@@ -5,10 +5,14 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 // A trigger volume on a boat where its helmsman stands. A boat with a helm answers the tilt only
 // while a collider of an object tagged `helmsmanTag` (or of a body so tagged) is inside it.
 class BoatHelm : public Behaviour {
 public:
+    static void RegisterFields(ComponentRegistry& registry);
+
     // Tunables.
     std::string helmsmanTag = "Player";
 

@@ -52,6 +52,7 @@
 #include "riding/character/qvThirdPersonCamera.h"
 #include "riding/character/qvThirdPersonController.h"
 #include "riding/character/qvThirdPersonInput.h"
+#include "watercraft/BoatHelm.h"
 
 namespace sawari {
 
@@ -110,6 +111,7 @@ void RegisterWorldComponents(ComponentRegistry& r) {
     ShooterManager::RegisterFields(r);
     qvThirdPersonCamera::RegisterFields(r);
     BreakableTarget::RegisterFields(r);
+    BoatHelm::RegisterFields(r);
     Signboard::RegisterFields(r);
     StreetProps::RegisterFields(r);
     SkyDome::RegisterFields(r);
