@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/app/PointerCapture.h"
+#include "game/vehicles/TowingCameraPivot.h"
 #include "game/world/AnimatorStates.h"
 #include "game/world/BigMapView.h"
 #include "game/world/BreakableTarget.h"
@@ -16,7 +18,6 @@
 #include "game/world/TreeScatter.h"
 #include "game/world/WorldShape.h"
 #include "game/world/WorldTerrain.h"
-#include "game/vehicles/TowingCameraPivot.h"
 #include "mission/Deliveryceleb.h"
 #include "mission/InsideGargeScr.h"
 #include "mission/MiniMapSquare.h"
@@ -297,6 +298,8 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("lookAtEnd", &CameraDolly::lookAtEnd, "m")
         .Field("duration", &CameraDolly::duration, "s");
     r.Register<DrivingControlsPanel>("DrivingControlsPanel");
+    r.Register<FreesPointer>("FreesPointer");
+    r.Register<PointerCapture>("PointerCapture").Field("toggleKey", &PointerCapture::toggleKey);
     r.Register<ErrandDestination>("ErrandDestination")
         .Field("stage", &ErrandDestination::stage)
         .Reference("whenShown", &ErrandDestination::whenShown, "GameObject")
