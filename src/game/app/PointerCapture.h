@@ -27,7 +27,7 @@ public:
 
 class PointerCapture : public Behaviour {
 public:
-    std::string toggleKey = "LeftAlt";
+    std::string toggleKey = "M";  // M for the mouse; Left Alt walks slowly
 
     void Update() override;
     void OnDisable() override;

@@ -63,7 +63,7 @@ TEST(PointerCapture, HeldWhilePlayingFreedForPanelsAndMenusAndSwappedByItsKey) {
     for (const Row& r : rows) {
         panel.SetActive(r.panelShown);
         channel.GateGame(r.gated);
-        if (r.tapKey) world.input().TapKey("LeftAlt");
+        if (r.tapKey) world.input().TapKey("M");
         world.Step(2);
         EXPECT_EQ(device->captured, r.captured) << r.what;
     }
