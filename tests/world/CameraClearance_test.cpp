@@ -16,6 +16,7 @@
 #include "platform/render/Camera.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/terrain/Terrain.h"
+#include "riding/boarding/qvVehicleRider.h"
 #include "riding/common/MotorcycleRiderState.h"
 #include "riding/rider/qvMotorcycleRiderBasic.h"
 #include "support/TestWorld.h"
@@ -149,6 +150,49 @@ TEST(CameraClearance, TheRideCameraStaysInTheOpenAndSwingsBehindTheHeading) {
     EXPECT_EQ(autoplay.outcome(), AutoplayOutcome::Finished) << autoplay.reason();
     EXPECT_GT(framed, 0) << "got on and rode";
     EXPECT_GT(straightChecks, 0) << "rode straight for a while";
+}
+
+// The plan's steps up to the first of `action`, from the start.
+std::vector<ErrandStep> UpToFirst(const std::vector<ErrandStep>& chain, ErrandAction action) {
+    std::vector<ErrandStep> out;
+    for (const ErrandStep& s : chain) {
+        out.push_back(s);
+        if (s.action == action) break;
+    }
+    return out;
+}
+
+// Driving the new car home from the showroom, through the town's streets: the chase camera,
+// pulled in where a wall or a house comes between it and the car, never stands inside one.
+TEST(CameraClearance, TheChaseCameraStaysInTheOpenOnTheDriveHome) {
+    CameraWorld w;
+    ASSERT_TRUE(w.loaded);
+    ErrandPlan plan = LoadErrandPlan(w.content.loader, kErrandPlanFile);
+    ASSERT_TRUE(plan.ok()) << plan.Report();
+    Autoplay& autoplay =
+        InstallAutoplay(w.world.scene(), UpToFirst(plan.steps, ErrandAction::Drive));
+    autoplay.SetReporter(nullptr);
+    auto* rider = w.Find("Player")->GetComponent<qvVehicleRider>();
+    ASSERT_TRUE(rider);
+    int faults = 0;
+    float driven = 0;
+    for (int i = 0; i < 60 * 260 && autoplay.outcome() == AutoplayOutcome::Playing && faults < 5;
+         ++i) {
+        w.world.Step();
+        VehicleRidingState seat = rider->VehicleRiderState();
+        if (seat == VehicleRidingState::None || seat == VehicleRidingState::Enter ||
+            seat == VehicleRidingState::Exit) {
+            continue;
+        }
+        driven += 1.0f / 60.0f;
+        std::string blocked = w.Blocked(CameraWorld::kLens);
+        if (!blocked.empty()) {
+            ADD_FAILURE() << blocked;
+            ++faults;
+        }
+    }
+    EXPECT_EQ(autoplay.outcome(), AutoplayOutcome::Finished) << autoplay.reason();
+    EXPECT_GT(driven, 5) << "drove";
 }
 
 }  // namespace

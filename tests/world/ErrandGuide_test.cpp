@@ -187,7 +187,7 @@ TEST(ErrandGuide, TheScreenMarkerKeepsOutOfTheHudMargins) {
         {"far right, level with the middle: at the right margin", {2000, 345, 30}, {1020, 345}},
         {"over the message bar: at the top margin", {610, 700, 30}, {610, 560}},
         {"under the controls help: at the bottom margin", {610, 10, 30}, {610, 130}},
-        {"straight behind: at the bottom margin", {610, 345, -10}, {610, 130}},
+        {"behind, on the left (projected right): at the left margin", {900, 200, -10}, {200, 345}},
     };
     for (const PlaceCase& c : cases) {
         Vector2 p = g.ScreenPlace(c.screen, w, h);
@@ -195,11 +195,8 @@ TEST(ErrandGuide, TheScreenMarkerKeepsOutOfTheHudMargins) {
         EXPECT_NEAR(p.y, c.expected.y, 0.5f) << c.what;
     }
     // Behind the camera the projection comes out mirrored: a place behind on the right lands
-    // left of the middle, and the marker shows it low on the right.
-    Vector2 p = g.ScreenPlace({300, 345, -10}, w, h);
-    EXPECT_GT(p.x, 610);
-    EXPECT_LE(p.x, w - 260 + 0.01f);
-    EXPECT_NEAR(p.y, 130, 0.5f);
+    // left of the middle, and the marker waits at the right margin, clear of the vehicle.
+    EXPECT_EQ(g.ScreenPlace({300, 345, -10}, w, h), Vector2(1020, 345));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/world/IconPulse.h"
 #include "game/world/MinimapView.h"
 #include "game/world/MissionButton.h"
+#include "game/world/PointerCapture.h"
 #include "game/world/Road.h"
 #include "game/world/Signboard.h"
 #include "game/world/SkyDome.h"
@@ -112,6 +113,7 @@ void RegisterWorldComponents(ComponentRegistry& r) {
     qvThirdPersonCamera::RegisterFields(r);
     BreakableTarget::RegisterFields(r);
     BoatHelm::RegisterFields(r);
+    PointerCapture::RegisterFields(r);
     Signboard::RegisterFields(r);
     StreetProps::RegisterFields(r);
     SkyDome::RegisterFields(r);

@@ -65,9 +65,10 @@ Vector2 ErrandGuide::ScreenPlace(const Vector3& s, float width, float height) co
     const Vector2 middle((left + right) * 0.5f, (bottom + top) * 0.5f);
     Vector2 p(s.x, s.y);
     if (s.z < 0) {
-        // Behind: the projection is mirrored; push it out past the bottom in its direction.
-        p = middle - (p - middle);
-        p.y = -height;
+        // Behind: the projection comes out mirrored. The marker waits at the side the place
+        // lies on, level with the middle, clear of the vehicle in the lower middle.
+        float side = middle.x - (p.x - middle.x);
+        return {side >= middle.x ? right : left, middle.y};
     }
     if (p.x >= left && p.x <= right && p.y >= bottom && p.y <= top) return p;
     // Outside: along the line from the middle, to where it leaves the allowed box.

@@ -4,8 +4,8 @@
 // the ground is marked three ways: `mapMarker` moves there (its children draw it on the corner
 // map and the big map), and `screenMarker`, a HUD element, stands over it on screen with the
 // distance in `distanceText`; being drawn over the picture, it shows through buildings. Off
-// screen or behind the camera, the screen marker waits at the edge nearest its direction,
-// inside the margins kept clear for the rest of the HUD.
+// screen, the screen marker waits at the edge nearest its direction, and behind the camera at
+// the side it lies on, inside the margins kept clear for the rest of the HUD.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -31,7 +31,7 @@ public:
     Ref<Text> distanceText;
     float markerHeight = 2.5f;  // m over the point where the screen marker stands
     // px of the screen's edges the screen marker keeps out of (the HUD's bars and panels).
-    float marginLeft = 200, marginRight = 260, marginBottom = 130, marginTop = 160;
+    float marginLeft = 215, marginRight = 290, marginBottom = 130, marginTop = 160;
 
     void Start() override;
     void LateUpdate() override;

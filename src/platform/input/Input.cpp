@@ -213,6 +213,7 @@ void InputChannel::Reset() {
     scripted->Clear();
     state = InputState();
     gateGame = false;
+    pointerCaptured = pointerManaged = false;
 }
 
 namespace {
@@ -289,6 +290,18 @@ Vector2 Input::mousePosition() {
 
 void Input::GateGame(bool gated) {
     G().GateGame(gated);
+}
+
+void Input::CapturePointer(bool captured) {
+    InputChannel& c = G();
+    if (c.pointerManaged && c.pointerCaptured == captured) return;
+    c.pointerManaged = true;
+    c.pointerCaptured = captured;
+    if (c.backend) c.backend->CapturePointer(captured);
+}
+
+bool Input::pointerCaptured() {
+    return G().pointerCaptured;
 }
 
 bool MenuInput::GetKey(std::string_view n) {

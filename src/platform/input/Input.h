@@ -112,6 +112,9 @@ public:
     // True when Poll writes the frame's whole state as the game is to see it (a replay): the
     // systems that add their own input (on-screen controls) then leave the state alone.
     virtual bool suppliesWholeState() const { return false; }
+    // The game holds the pointer (relative motion, no cursor: the mouse only looks) or lets it
+    // go (a cursor for buttons; the mouse then does not look). Devices without one ignore it.
+    virtual void CapturePointer(bool /*captured*/) {}
 };
 
 // Scripted input for tests and autoplay: what is set stays held until released; Tap holds for
@@ -151,6 +154,9 @@ struct InputChannel {
     // Game reads see nothing while set. Closing takes effect at once; opening waits for the
     // next frame, so the rest of the frame that closed the menu does not see its key either.
     bool gateGame = false;
+    // As last asked through Input::CapturePointer; `pointerManaged` once anything asked.
+    bool pointerCaptured = false;
+    bool pointerManaged = false;
 
     void GateGame(bool gated);
     void BeginFrame();
@@ -188,6 +194,10 @@ public:
     // Whether the machine has a touch screen; the device back-end tells when it opens.
     static bool touchScreen();
     static void SetTouchScreen(bool present);
+    // Hands the pointer to the game or back to the cursor (see InputBackend::CapturePointer);
+    // the back-end hears only of changes.
+    static void CapturePointer(bool captured);
+    static bool pointerCaptured();
 };
 
 // What a menu and the UI read: the devices as they are, gate or not.

@@ -206,6 +206,13 @@ bool SdlInput::ControllerButton(int button) const {
     return false;
 }
 
+void SdlInput::CapturePointer(bool captured) {
+    pointerManaged_ = true;
+    pointerCaptured_ = captured;
+    // Needs a window with focus; without one SDL refuses and the cursor simply stays.
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
+}
+
 void SdlInput::Poll(InputState& state) {
     if (sdl_) SDL_GameControllerUpdate();
     OpenControllers();
@@ -256,8 +263,10 @@ void SdlInput::PollHeld(InputState& state) {
     state.SetAxis("Horizontal", Stronger(kx, Stronger(lx, dpadX)));
     state.SetAxis("Vertical", Stronger(ky, Stronger(ly, dpadY)));
 
-    state.SetAxis("Mouse X", mouseDx_ * mouseSensitivity);
-    state.SetAxis("Mouse Y", mouseDy_ * mouseSensitivity * (invertMouseY ? -1.0f : 1.0f));
+    // A cursor on its way to a button does not turn the view.
+    const float look = pointerManaged_ && !pointerCaptured_ ? 0.0f : mouseSensitivity;
+    state.SetAxis("Mouse X", mouseDx_ * look);
+    state.SetAxis("Mouse Y", mouseDy_ * look * (invertMouseY ? -1.0f : 1.0f));
     state.SetAxis("Mouse ScrollWheel", wheel_ * wheelPerNotch);
     mouseDx_ = mouseDy_ = wheel_ = 0;
     state.mousePosition = {mouseX_ * pixelsPerUnitX_,

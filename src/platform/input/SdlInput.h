@@ -31,6 +31,9 @@ public:
     // Feed every window event here before the frame runs.
     void HandleEvent(const SDL_Event& event);
     void Poll(InputState& state) override;
+    // Relative mouse mode while captured; let go, mouse motion moves only the cursor and the
+    // look axes ("Mouse X", "Mouse Y") read zero. Until first asked, the mouse always looks.
+    void CapturePointer(bool captured) override;
 
     // Window size in SDL's window units and in drawable pixels, so the pointer can be reported
     // in pixels from the bottom-left corner (they differ on high-density displays).
@@ -54,6 +57,7 @@ private:
     std::vector<_SDL_GameController*> controllers_;
     int knownJoysticks_ = -1;
     bool sdl_ = false;
+    bool pointerManaged_ = false, pointerCaptured_ = false;
 };
 
 }  // namespace sawari

@@ -11,6 +11,9 @@ class TakeoverInput final : public InputBackend {
 public:
     TakeoverInput(std::shared_ptr<InputBackend> device, std::shared_ptr<ScriptedInput> script);
     void Poll(InputState& state) override;
+    void CapturePointer(bool captured) override {
+        if (device_) device_->CapturePointer(captured);
+    }
     bool tookOver() const { return tookOver_; }
 
 private:

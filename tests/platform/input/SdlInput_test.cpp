@@ -94,6 +94,28 @@ TEST_F(SdlInputTest, MouseMotionAndWheelAreDeltasOfOneFrame) {
     EXPECT_FLOAT_EQ(state.Axis("Mouse ScrollWheel"), 0);
 }
 
+// Let go of, the pointer only moves the cursor: the look axes stay still. Held, or before the
+// game ever says, the mouse looks.
+TEST_F(SdlInputTest, AFreedPointerDoesNotLook) {
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.xrel = 10;
+    move.motion.yrel = -10;
+    struct Row {
+        const char* what;
+        int capture;  // -1 never asked, 0 let go, 1 held
+        float x;
+    };
+    const Row rows[] = {{"never asked", -1, 1}, {"let go", 0, 0}, {"held", 1, 1}};
+    for (const Row& r : rows) {
+        if (r.capture >= 0) input.CapturePointer(r.capture == 1);
+        input.HandleEvent(move);
+        Poll();
+        EXPECT_FLOAT_EQ(state.Axis("Mouse X"), r.x) << r.what;
+        EXPECT_FLOAT_EQ(state.Axis("Mouse Y"), r.x) << r.what;
+    }
+}
+
 TEST_F(SdlInputTest, TiltKeysLeanTheDeviceAwayFromFlat) {
     Poll();
     EXPECT_EQ(state.acceleration, Vector3(0, -1, 0));
