@@ -209,6 +209,7 @@ Template CarTemplate(std::shared_ptr<qvGroundData> grounds) {
         engine.loop = true;
         engine.playOnAwake = false;
         engine.spatialBlend = 1;
+        engine.engine = true;
         car.engineSound = &engine;
         return root;
     };

@@ -63,6 +63,7 @@ Ref<AudioSource> Loop(Scene& scene, Transform& parent, const std::string& name,
     source.playOnAwake = false;
     source.spatialBlend = 1;
     source.volume = 0;
+    source.engine = true;
     return &source;
 }
 
@@ -82,6 +83,7 @@ void AddEngineSound(Scene& scene, GameObject& root) {
     auto& oneShots = Child(scene, "OneShots", holder, Vec3::zero).AddComponent<AudioSource>();
     oneShots.playOnAwake = false;
     oneShots.spatialBlend = 0;
+    oneShots.engine = true;  // the engine's start and stop
     sound.nonSpatialSource = &oneShots;
 }
 

@@ -239,7 +239,8 @@ void RegisterAudio(ComponentRegistry& r) {
         .Field("spatialBlend", &AudioSource::spatialBlend)
         .Field("minDistance", &AudioSource::minDistance, "m")
         .Field("maxDistance", &AudioSource::maxDistance, "m")
-        .Field("ambient", &AudioSource::ambient);
+        .Field("ambient", &AudioSource::ambient)
+        .Field("engine", &AudioSource::engine);
     r.Register<AudioListener>("AudioListener");
     r.Register<AmbienceZone>("AmbienceZone")
         .Enum("sound", &AmbienceZone::sound, {"Jungle", "Coast", "Town"})
