@@ -225,18 +225,18 @@ int RunApp(const Options& given) {
         window.height = stored.windowHeight;
     }
     // A person at the window can pause, and restart the world (or the sandbox) from its start.
-    // A person playing the world meets the title menu first; a scripted, recorded or
-    // replayed run starts at once.
-    const bool titled = sceneFile == kWorldFile && !options.autoplay && !options.play &&
-                        options.recordFile.empty() && !tape.replaying();
-    auto withMenu = [sandbox, titled](Scene& scene, SceneRunner& runner) {
+    // A person playing the world meets the title menu first (a scripted, recorded or replayed
+    // run starts at once) and may skip the opening with any key (recorded keys skip it alike).
+    const bool world = sceneFile == kWorldFile && !options.autoplay;
+    const bool titled = world && !options.play && options.recordFile.empty() && !tape.replaying();
+    auto withMenu = [sandbox, world, titled](Scene& scene, SceneRunner& runner) {
         sandbox->build(scene);
         PauseMenu::Install(scene, runner);
-        if (titled) {
+        if (world) {
             scene.CreateObject("Stage progress").AddComponent<StageProgress>();
             scene.CreateObject("Opening skip").AddComponent<OpeningSkip>();
-            TitleMenu::Install(scene);
         }
+        if (titled) TitleMenu::Install(scene);
     };
     if (options.headless || !RunWindowed(window, withMenu, code)) {
         if (!options.headless) std::fprintf(stderr, "sawari: no window; running headless\n");

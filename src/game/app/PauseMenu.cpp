@@ -91,54 +91,64 @@ void PauseMenu::Build() {
     GameObject& panel = Panel("Settings");
     settingsPanel_ = &panel;
     Transform& p = panel.transform();
-    AddText(p, "सेटिंग्स  Settings", 0, 290, 520, 32);
-    master_ = AddSliderRow(p, "Master volume", "मुख्य आवाज़  Master volume", 225, 0, 1, 0.1f,
+    AddText(p, "सेटिंग्स  Settings", 0, 305, 520, 30);
+    master_ = AddSliderRow(p, "Master volume", "मुख्य आवाज़  Master volume", 250, 0, 1, 0.1f,
                            settings_.masterVolume, [this](float v) {
                                settings_.masterVolume = v;
                                Changed();
                            });
-    effects_ = AddSliderRow(p, "Effects volume", "प्रभाव आवाज़  Effects volume", 165, 0, 1, 0.1f,
+    effects_ = AddSliderRow(p, "Effects volume", "प्रभाव आवाज़  Effects volume", 196, 0, 1, 0.1f,
                             settings_.effectsVolume, [this](float v) {
                                 settings_.effectsVolume = v;
                                 Changed();
                             });
-    mouse_ = AddSliderRow(p, "Mouse sensitivity", "माउस की गति  Mouse sensitivity", 105,
+    engine_ = AddSliderRow(p, "Engine volume", "इंजन की आवाज़  Engine volume", 142, 0, 1, 0.1f,
+                           settings_.engineVolume, [this](float v) {
+                               settings_.engineVolume = v;
+                               Changed();
+                           });
+    ambience_ = AddSliderRow(p, "Ambience volume", "माहौल की आवाज़  Ambience volume", 88, 0, 1, 0.1f,
+                             settings_.ambienceVolume, [this](float v) {
+                                 settings_.ambienceVolume = v;
+                                 Changed();
+                             });
+    mouse_ = AddSliderRow(p, "Mouse sensitivity", "माउस की गति  Mouse sensitivity", 34,
                           GameSettings::kMinSensitivity, GameSettings::kMaxSensitivity, 0.25f,
                           settings_.mouseSensitivity, [this](float v) {
                               settings_.mouseSensitivity = v;
                               Changed();
                           });
-    Button& invert = AddButton(p, "", 0, 42, 460, "Invert Y");
+    Button& invert = AddButton(p, "", 0, -22, 460, "Invert Y");
     invert.onClick.AddListener([this] {
         settings_.invertY = !settings_.invertY;
         Changed();
     });
     invertLabel_ = invert.gameObject().GetComponentInChildren<Text>();
-    Button& full = AddButton(p, "", 0, -16, 460, "Full screen");
+    Button& full = AddButton(p, "", 0, -78, 460, "Full screen");
     full.onClick.AddListener([this] {
         settings_.fullScreen = !settings_.fullScreen;
         Changed();
     });
     fullScreenLabel_ = full.gameObject().GetComponentInChildren<Text>();
-    Button& size = AddButton(p, "", 0, -74, 460, "Window size");
+    Button& size = AddButton(p, "", 0, -134, 460, "Window size");
     size.onClick.AddListener([this] {
         settings_.NextWindowSize();
         Changed();
     });
     windowSizeLabel_ = size.gameObject().GetComponentInChildren<Text>();
-    Button& touch = AddButton(p, "", 0, -132, 460, "Touch controls");
+    Button& touch = AddButton(p, "", 0, -190, 460, "Touch controls");
     touch.onClick.AddListener([this] {
         settings_.touchControls = !settings_.touchControls;
         Changed();
     });
     touchLabel_ = touch.gameObject().GetComponentInChildren<Text>();
-    Button& fade = AddButton(p, "", 0, -190, 460, "Developer fade keys");
+    Button& fade = AddButton(p, "", 0, -246, 460, "Developer fade keys");
     fade.onClick.AddListener([this] {
         settings_.developerFadeKeys = !settings_.developerFadeKeys;
         Changed();
     });
     fadeKeysLabel_ = fade.gameObject().GetComponentInChildren<Text>();
-    AddButton(p, "वापस  Back", 0, -275, 420, "Back")
+    AddButton(p, "वापस  Back", 0, -310, 420, "Back")
         .onClick.AddListener(this, &PauseMenu::ShowMain);
 
     Refresh();
@@ -149,7 +159,7 @@ void PauseMenu::Build() {
 
 GameObject& PauseMenu::Panel(const char* name) {
     GameObject& g = scene().CreateObject(name, &canvas_->transform());
-    Place(g, 0, 0, 760, 680);
+    Place(g, 0, 0, 760, 700);
     g.AddComponent<Image>().color = {0.07f, 0.09f, 0.13f, 0.92f};
     return g;
 }
@@ -214,6 +224,8 @@ void PauseMenu::Changed() {
 void PauseMenu::Refresh() {
     if (Text* t = master_.value.get()) t->text = Percent(settings_.masterVolume);
     if (Text* t = effects_.value.get()) t->text = Percent(settings_.effectsVolume);
+    if (Text* t = engine_.value.get()) t->text = Percent(settings_.engineVolume);
+    if (Text* t = ambience_.value.get()) t->text = Percent(settings_.ambienceVolume);
     if (Text* t = mouse_.value.get()) t->text = Times(settings_.mouseSensitivity);
     if (Text* t = invertLabel_.get()) {
         t->text = settings_.invertY ? "ऊपर-नीचे उलटा: चालू  Invert Y: on"

@@ -68,7 +68,7 @@ private:
     float timeScaleBefore_ = 1;
     Ref<GameObject> canvas_, main_, settingsPanel_;
     Ref<Button> restartButton_;
-    Row master_, effects_, mouse_;
+    Row master_, effects_, engine_, ambience_, mouse_;
     Ref<Text> invertLabel_, fullScreenLabel_, windowSizeLabel_, touchLabel_, fadeKeysLabel_;
 };
 

@@ -23,6 +23,8 @@ GameSettings GameSettings::Load() {
     GameSettings s;
     s.masterVolume = std::clamp(PlayerPrefs::GetFloat(kMasterVolume, 1), 0.0f, 1.0f);
     s.effectsVolume = std::clamp(PlayerPrefs::GetFloat(kEffectsVolume, 1), 0.0f, 1.0f);
+    s.engineVolume = std::clamp(PlayerPrefs::GetFloat(kEngineVolume, 1), 0.0f, 1.0f);
+    s.ambienceVolume = std::clamp(PlayerPrefs::GetFloat(kAmbienceVolume, 1), 0.0f, 1.0f);
     s.mouseSensitivity =
         std::clamp(PlayerPrefs::GetFloat(kMouseSensitivity, 1), kMinSensitivity, kMaxSensitivity);
     s.invertY = PlayerPrefs::GetInt(kInvertY, 0) != 0;
@@ -39,6 +41,8 @@ GameSettings GameSettings::Load() {
 void GameSettings::Save() const {
     PlayerPrefs::SetFloat(kMasterVolume, masterVolume);
     PlayerPrefs::SetFloat(kEffectsVolume, effectsVolume);
+    PlayerPrefs::SetFloat(kEngineVolume, engineVolume);
+    PlayerPrefs::SetFloat(kAmbienceVolume, ambienceVolume);
     PlayerPrefs::SetFloat(kMouseSensitivity, mouseSensitivity);
     PlayerPrefs::SetInt(kInvertY, invertY ? 1 : 0);
     PlayerPrefs::SetInt(kFullScreen, fullScreen ? 1 : 0);
@@ -91,6 +95,8 @@ void GameSettings::Apply(Scene& scene) const {
     AudioSystem& audio = scene.System<AudioSystem>();
     audio.masterVolume = masterVolume;
     audio.effectsVolume = effectsVolume;
+    audio.engineVolume = engineVolume;
+    audio.ambienceVolume = ambienceVolume;
     if (auto* mouse =
             dynamic_cast<SdlInput*>(scene.System<InputSystem>().channel().backend.get())) {
         mouse->mouseSensitivity = kMouseAxisPerPixel * mouseSensitivity;

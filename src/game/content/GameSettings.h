@@ -11,6 +11,8 @@ class Scene;
 struct GameSettings {
     static constexpr std::string_view kMasterVolume = "settings.masterVolume";
     static constexpr std::string_view kEffectsVolume = "settings.effectsVolume";
+    static constexpr std::string_view kEngineVolume = "settings.engineVolume";
+    static constexpr std::string_view kAmbienceVolume = "settings.ambienceVolume";
     static constexpr std::string_view kMouseSensitivity = "settings.mouseSensitivity";
     static constexpr std::string_view kInvertY = "settings.invertY";
     static constexpr std::string_view kFullScreen = "settings.fullScreen";
@@ -24,6 +26,8 @@ struct GameSettings {
 
     float masterVolume = 1;      // 0..1
     float effectsVolume = 1;     // 0..1
+    float engineVolume = 1;      // 0..1
+    float ambienceVolume = 1;    // 0..1
     float mouseSensitivity = 1;  // times the default, kMinSensitivity..kMaxSensitivity
     bool invertY = false;
     bool fullScreen = false;

@@ -101,6 +101,7 @@ Template BoatTemplate() {
         source.playOnAwake = true;  // heard whenever the controller switches it on
         source.spatialBlend = 1;
         source.pitch = boat.m_boatAudioMinPitch;
+        source.engine = true;
         source.SetEnabled(false);
         boat.m_boatAudioSource = &source;
         return root;

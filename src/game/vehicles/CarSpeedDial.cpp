@@ -1,6 +1,8 @@
 #include "game/vehicles/CarSpeedDial.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "game/vehicles/DialFace.h"
@@ -21,12 +23,16 @@ void CarSpeedDial::LateUpdate() {
     int kmh = static_cast<int>(std::fabs(c->speed()));
     if (Text* t = speed.get(); t && kmh != shownSpeed_) {
         shownSpeed_ = kmh;
-        t->text = std::to_string(kmh);  // a short string: no allocation beyond its buffer
+        // Written in place: a few digits fit the string's own buffer, so nothing is allocated.
+        char digits[12];
+        int n = std::snprintf(digits, sizeof digits, "%d", kmh);
+        t->text.assign(digits, static_cast<size_t>(std::max(n, 0)));
     }
     int g = c->reversing() ? -1 : (kmh == 0 ? 0 : 1);
     if (Text* t = gear.get(); t && g != shownGear_) {
         shownGear_ = g;
-        t->text = g < 0 ? "R" : g == 0 ? "N" : "D";
+        static constexpr char kLetters[] = "RND";
+        t->text.assign(1, kLetters[g + 1]);
         t->color = g < 0    ? Color{1, 0.3f, 0.3f, 1}
                    : g == 0 ? Color::White()
                             : Color{0.4f, 1, 0.5f, 1};

@@ -21,7 +21,8 @@ public:
     float spatialBlend = 0.0f;   // 0 plain stereo, 1 fully positional
     float minDistance = 1.0f;    // m: full volume inside
     float maxDistance = 500.0f;  // m: attenuation stops growing beyond
-    bool ambient = false;        // world ambience: follows the master volume, not the effects'
+    bool ambient = false;        // world ambience: the ambience volume, not the effects'
+    bool engine = false;         // a vehicle's engine: the engine volume, not the effects'
 
     void Awake() override;
     void OnEnable() override;

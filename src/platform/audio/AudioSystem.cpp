@@ -41,7 +41,10 @@ void AudioSystem::Gains(const AudioSource& source, int channels, float* gains) c
 // sides); spatialBlend fades both in.
 void AudioSystem::Gains(const AudioSource& source, const AudioListener* listener, int channels,
                         float* gains) const {
-    const float bus = source.ambient ? 1.0f : std::clamp(effectsVolume, 0.0f, 1.0f);
+    const float bus = std::clamp(source.ambient  ? ambienceVolume
+                                 : source.engine ? engineVolume
+                                                 : effectsVolume,
+                                 0.0f, 1.0f);
     const float base = std::max(source.volume, 0.0f) * masterVolume * bus;
     float attenuation = 1.0f, pan = 0.0f;
     const float blend = std::clamp(source.spatialBlend, 0.0f, 1.0f);

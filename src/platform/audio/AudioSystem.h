@@ -32,8 +32,11 @@ public:
     void Gains(const AudioSource& source, int channels, float* gains) const;
     // Multiplies the whole mix (0..1).
     float masterVolume = 1.0f;
-    // Multiplies every source but the world's ambience (0..1).
+    // Multiply the sources of their kind (0..1): the effects every source that is neither the
+    // world's ambience nor an engine.
     float effectsVolume = 1.0f;
+    float engineVolume = 1.0f;
+    float ambienceVolume = 1.0f;
     // Silence, and every source holds where it is (a paused game).
     bool paused = false;
 

@@ -280,7 +280,8 @@ void RegisterAudio(ComponentRegistry& r) {
         .Range(0, 1e6)
         .Field("maxDistance", &AudioSource::maxDistance, "m")
         .Range(0, 1e6)
-        .Field("ambient", &AudioSource::ambient);
+        .Field("ambient", &AudioSource::ambient)
+        .Field("engine", &AudioSource::engine);
     r.Register<AudioListener>("AudioListener");
     r.Register<AmbienceZone>("AmbienceZone")
         .Asset("clip", &AmbienceZone::clip, "clip")

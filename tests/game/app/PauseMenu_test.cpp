@@ -137,6 +137,8 @@ TEST_F(PauseMenuTest, SettingsSurviveARestartOfTheStore) {
         ButtonAt(menu, "Settings/Master volume/-")->Click();  // 1 → 0.9
         ButtonAt(menu, "Settings/Master volume/-")->Click();  // → 0.8
         SliderOf(menu, "Effects volume")->SetValue(0.25f);
+        ButtonAt(menu, "Settings/Engine volume/-")->Click();  // 1 → 0.9
+        SliderOf(menu, "Ambience volume")->SetValue(0.5f);
         ButtonAt(menu, "Settings/Mouse sensitivity/+")->Click();  // 1 → 1.25
         ButtonAt(menu, "Settings/Invert Y")->Click();             // on
         ButtonAt(menu, "Settings/Full screen")->Click();          // on
@@ -147,6 +149,8 @@ TEST_F(PauseMenuTest, SettingsSurviveARestartOfTheStore) {
         ButtonAt(menu, "Settings/Developer fade keys")->Click();  // on
         EXPECT_NEAR(world.scene().System<AudioSystem>().masterVolume, 0.8f, 1e-5f);
         EXPECT_NEAR(world.scene().System<AudioSystem>().effectsVolume, 0.25f, 1e-5f);
+        EXPECT_NEAR(world.scene().System<AudioSystem>().engineVolume, 0.9f, 1e-5f);
+        EXPECT_NEAR(world.scene().System<AudioSystem>().ambienceVolume, 0.5f, 1e-5f);
     }
     ASSERT_TRUE(PlayerPrefs::Save());
     PlayerPrefs::UseMemory();
@@ -156,6 +160,8 @@ TEST_F(PauseMenuTest, SettingsSurviveARestartOfTheStore) {
     PauseMenu& menu = PauseMenu::Install(world.scene());
     EXPECT_NEAR(menu.settings().masterVolume, 0.8f, 1e-5f);
     EXPECT_NEAR(menu.settings().effectsVolume, 0.25f, 1e-5f);
+    EXPECT_NEAR(menu.settings().engineVolume, 0.9f, 1e-5f);
+    EXPECT_NEAR(menu.settings().ambienceVolume, 0.5f, 1e-5f);
     EXPECT_NEAR(menu.settings().mouseSensitivity, 1.25f, 1e-5f);
     EXPECT_TRUE(menu.settings().invertY);
     EXPECT_TRUE(menu.settings().fullScreen);
@@ -286,18 +292,13 @@ TEST_F(PauseMenuOnScreen, TheFocusReachesEveryButtonAndPressesIt) {
     world->input().TapButton("A");
     world->Step(2);
     ASSERT_TRUE(menu->settingsShown());
-    const std::set<std::string> settings = {"Master volume/-",
-                                            "Master volume/+",
-                                            "Effects volume/-",
-                                            "Effects volume/+",
-                                            "Mouse sensitivity/-",
-                                            "Mouse sensitivity/+",
-                                            "Settings/Invert Y",
-                                            "Settings/Full screen",
-                                            "Settings/Window size",
-                                            "Settings/Touch controls",
-                                            "Settings/Developer fade keys",
-                                            "Settings/Back"};
+    const std::set<std::string> settings = {
+        "Master volume/-",      "Master volume/+",         "Effects volume/-",
+        "Effects volume/+",     "Engine volume/-",         "Engine volume/+",
+        "Ambience volume/-",    "Ambience volume/+",       "Mouse sensitivity/-",
+        "Mouse sensitivity/+",  "Settings/Invert Y",       "Settings/Full screen",
+        "Settings/Window size", "Settings/Touch controls", "Settings/Developer fade keys",
+        "Settings/Back"};
     EXPECT_EQ(Visit(false), settings);
     EXPECT_EQ(Visit(true), settings);
 }
@@ -318,7 +319,7 @@ TEST_F(PauseMenuOnScreen, TheKeysThatWorkTheMenuNeverReachTheGame) {
         world->Step();
     };
     auto focus = [&](const std::string& name) {
-        for (int i = 0; i < 12 && !(ui().focused() && ui().focused()->name() == name); ++i) {
+        for (int i = 0; i < 30 && !(ui().focused() && ui().focused()->name() == name); ++i) {
             world->input().TapKey("Tab");
             world->Step(2);
         }

@@ -123,5 +123,30 @@ TEST(AudioMixer, EffectsVolumeScalesEverythingButAmbience) {
     EXPECT_NEAR(g[0], 0.5f, 1e-6f);
 }
 
+TEST(AudioMixer, EachKindOfSoundHasItsOwnVolume) {
+    test::TestWorld world;
+    AudioSystem& mixer = world.scene().System<AudioSystem>();
+    auto& s = world.Spawn<AudioSource>("Sound");
+    mixer.masterVolume = 0.5f;
+    mixer.effectsVolume = 0.2f;
+    mixer.engineVolume = 0.4f;
+    mixer.ambienceVolume = 0.8f;
+    struct Case {
+        bool ambient, engine;
+        float gain;  // master × its kind's volume
+    } cases[] = {
+        {false, false, 0.1f},  // an effect
+        {false, true, 0.2f},   // an engine
+        {true, false, 0.4f},   // the world's ambience
+    };
+    for (const Case& c : cases) {
+        s.ambient = c.ambient;
+        s.engine = c.engine;
+        float g[1];
+        mixer.Gains(s, 1, g);
+        EXPECT_NEAR(g[0], c.gain, 1e-6f) << "ambient " << c.ambient << ", engine " << c.engine;
+    }
+}
+
 }  // namespace
 }  // namespace sawari
