@@ -12,7 +12,9 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 jobs=${SAWARI_JOBS:-$(nproc)}
 cmake --build "$build" --parallel "$jobs"
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+# The leak check's walk of the dynamic TLS of libraries loaded at run time (the GL driver's) can
+# fault at exit; the leak check itself stays on.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" "$@"
