@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "AllocCounter.h"
-#include "game/vehicles/BoatTemplate.h"
 #include "game/content/GameContent.h"
 #include "game/content/Layers.h"
+#include "game/vehicles/BoatTemplate.h"
 #include "mission/cutscenemanager.h"
 #include "mission/mapsys.h"
 #include "platform/core/Scene.h"

@@ -3,8 +3,8 @@
 // cache and the code templates a file can instance by name.
 #include <string>
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/assets/AssetCache.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace sawari {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/content/Layers.h"
 #include "game/vehicles/CarBoardingParts.h"
 #include "game/vehicles/CarTyreEffects.h"
-#include "game/content/Layers.h"
 #include "game/vehicles/MotorcycleTemplate.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"

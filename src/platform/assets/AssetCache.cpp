@@ -10,9 +10,9 @@
 #include <stb_image.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Log.h"
 #include "platform/assets/GltfImport.h"
 #include "platform/assets/SceneFile.h"
+#include "platform/core/Log.h"
 
 namespace sawari {
 

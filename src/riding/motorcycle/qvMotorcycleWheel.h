@@ -4,8 +4,8 @@
 #include "platform/core/Object.h"
 #include "platform/math/Math.h"
 #include "platform/physics/WheelCollider.h"
-#include "riding/common/qvRidingBehaviour.h"
 #include "riding/common/qvGroundData.h"
+#include "riding/common/qvRidingBehaviour.h"
 
 namespace sawari {
 

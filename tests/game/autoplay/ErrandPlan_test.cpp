@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/app/App.h"
-#include "game/content/GameContent.h"
 #include "game/autoplay/ErrandPlan.h"
+#include "game/content/GameContent.h"
 #include "support/Expect.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"

@@ -2,10 +2,10 @@
 // The registry, assets and loader the scene tests share, with a component that holds
 // references and a code template.
 #include "TestAssets.h"
+#include "platform/assets/AssetCache.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Light.h"
-#include "platform/assets/AssetCache.h"
 #include "platform/scene/EngineComponents.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/Text.h"

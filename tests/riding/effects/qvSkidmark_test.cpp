@@ -4,8 +4,8 @@
 
 #include "platform/core/Transform.h"
 #include "platform/physics/PhysicMaterial.h"
-#include "riding/effects/qvSkidmarkManager.h"
 #include "riding/common/qvGroundData.h"
+#include "riding/effects/qvSkidmarkManager.h"
 #include "support/TestWorld.h"
 
 namespace sawari {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/math/Math.h"
-#include "platform/render/gl/GlProgram.h"
-#include "platform/render/gl/GpuMeshCache.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinPose.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GpuMeshCache.h"
 #include "platform/render/gl/TextureCache.h"
 
 namespace sawari {
