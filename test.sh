@@ -7,8 +7,14 @@ bash scripts/setup.sh
 build=build/asan
 gen=()
 if command -v ninja >/dev/null 2>&1; then gen=(-G Ninja); fi
+# In CI a warning fails the build.
+werror=OFF
+if [ "${CI:-}" = true ]; then werror=ON; fi
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S . -B "$build" "${gen[@]}" -DCMAKE_BUILD_TYPE=Debug -DSAWARI_SANITIZE=ON
+  cmake -S . -B "$build" "${gen[@]}" -DCMAKE_BUILD_TYPE=Debug -DSAWARI_SANITIZE=ON \
+    -DSAWARI_WERROR=$werror
+elif [ "$werror" = ON ]; then
+  cmake "$build" -DSAWARI_WERROR=ON >/dev/null
 fi
 jobs=${SAWARI_JOBS:-$(nproc)}
 cmake --build "$build" --parallel "$jobs"

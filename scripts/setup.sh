@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git ccache
+  build-essential cmake ninja-build pkg-config git ccache clang-format
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libbullet-dev libglm-dev nlohmann-json3-dev libstb-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev

@@ -25,6 +25,15 @@ void TestWorld::Simulate(float seconds, const std::function<void()>& beforeEachF
     }
 }
 
+bool TestWorld::StepUntil(const std::function<bool()>& done, float seconds) {
+    int frames = static_cast<int>(seconds / scene_.frameLength + 0.5f);
+    for (int i = 0; i < frames; ++i) {
+        if (done()) return true;
+        scene_.Frame(scene_.frameLength);
+    }
+    return done();
+}
+
 BoxCollider& TestWorld::CreateGround(float size, float height,
                                      std::shared_ptr<PhysicMaterial> material) {
     GameObject& ground = Create("Ground");

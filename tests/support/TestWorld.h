@@ -48,6 +48,9 @@ public:
     void Step(int frames = 1) { scene_.Step(frames); }
     // Frames of 1/60 s until `seconds` have passed; beforeEachFrame runs before every frame.
     void Simulate(float seconds, const std::function<void()>& beforeEachFrame = nullptr);
+    // Frames of 1/60 s until `done` holds (tested before each frame); false when `seconds`
+    // pass first, so a wait on the simulation that never ends fails instead of hanging.
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& done, float seconds);
 
     // Every log line since the world was made.
     const std::vector<std::string>& log() const { return log_; }

@@ -5,8 +5,8 @@
 
 #include "game/content/GameContent.h"
 #include "game/content/Layers.h"
-#include "game/world/WorldGrounds.h"
 #include "game/world/MissionButton.h"
+#include "game/world/WorldGrounds.h"
 #include "mission/MissionMangerScript.h"
 #include "mission/MyPlayerScr.h"
 #include "mission/cutscenemanager.h"

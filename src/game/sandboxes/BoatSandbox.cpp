@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "game/vehicles/BoatTemplate.h"
 #include "game/content/Layers.h"
+#include "game/vehicles/BoatTemplate.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"

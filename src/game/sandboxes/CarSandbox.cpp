@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
-#include "game/vehicles/CarTemplate.h"
-#include "game/vehicles/CartTemplate.h"
 #include "game/characters/CharacterTemplate.h"
 #include "game/characters/HumanoidTemplate.h"
-#include "game/vehicles/MotorcycleTemplate.h"
-#include "game/vehicles/VehicleCameraTemplate.h"
 #include "game/sandboxes/ChaseCamera.h"
 #include "game/sandboxes/ScriptedWalk.h"
+#include "game/vehicles/CarTemplate.h"
+#include "game/vehicles/CartTemplate.h"
+#include "game/vehicles/MotorcycleTemplate.h"
+#include "game/vehicles/VehicleCameraTemplate.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"

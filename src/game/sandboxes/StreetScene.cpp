@@ -1,8 +1,8 @@
 #include "game/sandboxes/StreetScene.h"
 
-#include "game/vehicles/CarTemplate.h"
 #include "game/characters/CharacterTemplate.h"
 #include "game/characters/HumanoidTemplate.h"
+#include "game/vehicles/CarTemplate.h"
 #include "game/vehicles/MotorcycleTemplate.h"
 #include "game/vehicles/VehicleCameraTemplate.h"
 #include "platform/core/GameObject.h"

@@ -18,12 +18,6 @@ std::shared_ptr<const AudioClip> WorldAmbienceZone::ClipFor(Sound sound) {
     return clips.jungleAmbience;
 }
 
-void WorldAmbienceZone::Awake() {
-    // A clip named in the file wins over the place's own.
-    if (!clip) clip = ClipFor(sound);
-    AmbienceZone::Awake();
-}
-
 void RegisterWorldAmbience(ComponentRegistry& registry) {
     registry.Register<WorldAmbienceZone>("AmbienceZone")
         .Enum("sound", &WorldAmbienceZone::sound, {"Jungle", "Coast", "Town"})

@@ -12,7 +12,10 @@ public:
     enum class Sound { Jungle, Coast, Town };
     Sound sound = Sound::Jungle;
 
-    void Awake() override;
+    // A clip named in the file wins over the place's own.
+    std::shared_ptr<const AudioClip> SoundClip() const override {
+        return clip ? clip : ClipFor(sound);
+    }
     static std::shared_ptr<const AudioClip> ClipFor(Sound sound);
 };
 

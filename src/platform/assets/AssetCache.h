@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/assets/Model.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/render/Mesh.h"
-#include "platform/assets/Model.h"
 #include "platform/ui/Sprite.h"
 
 namespace sawari {

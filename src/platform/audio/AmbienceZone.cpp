@@ -21,7 +21,7 @@ void AmbienceZone::Awake() {
 void AmbienceZone::Apply() {
     AudioSource* s = source_.get();
     if (!s) return;
-    s->clip = clip;
+    s->clip = SoundClip();
     s->loop = true;
     s->ambient = true;
     s->volume = volume;

@@ -20,6 +20,9 @@ public:
     float maxDistance = 250.0f;             // m
     std::shared_ptr<const AudioClip> clip;  // none: the zone is silent
 
+    // What plays: `clip` here; a zone of the game's may pick its own when none is set.
+    virtual std::shared_ptr<const AudioClip> SoundClip() const { return clip; }
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/physics/bullet/BroadphaseWalk.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/bullet/RayShapes.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/bullet/BroadphaseWalk.h"
+#include "platform/physics/bullet/RayShapes.h"
 #include "platform/physics/bullet/WorldImpl.h"
 
 namespace sawari {

@@ -1,8 +1,8 @@
 #include "platform/physics/PointJoint.h"
 
 #include "platform/core/Transform.h"
-#include "platform/physics/bullet/PhysicsInternal.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/bullet/PhysicsInternal.h"
 
 namespace sawari {
 

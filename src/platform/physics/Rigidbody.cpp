@@ -4,8 +4,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/bullet/PhysicsInternal.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/bullet/PhysicsInternal.h"
 #include "platform/physics/bullet/WorldImpl.h"
 
 namespace sawari {

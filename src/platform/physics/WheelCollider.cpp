@@ -6,11 +6,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/bullet/BroadphaseWalk.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/bullet/RayShapes.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelTyre.h"
+#include "platform/physics/bullet/BroadphaseWalk.h"
+#include "platform/physics/bullet/RayShapes.h"
 #include "platform/physics/bullet/WorldImpl.h"
 
 namespace sawari {

@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/assets/AssetCache.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Scene.h"
-#include "platform/assets/AssetCache.h"
 
 namespace sawari {
 

@@ -3,10 +3,10 @@
 // caches, the random state) would show here.
 #include <gtest/gtest.h>
 
+#include "game/app/WorldStateHash.h"
 #include "game/content/GameContent.h"
 #include "game/content/Layers.h"
 #include "game/content/Sandboxes.h"
-#include "game/app/WorldStateHash.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Random.h"
 

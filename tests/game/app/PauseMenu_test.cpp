@@ -285,7 +285,8 @@ TEST_F(PauseMenuOnScreen, TheFocusReachesEveryButtonAndPressesIt) {
     EXPECT_EQ(Visit(false), main);
     EXPECT_EQ(Visit(true), main);
     // To "Settings" and press it with the pad's A.
-    while (ui().focused() && ui().focused()->name() != "Settings") {
+    for (int tabs = 0; ui().focused() && ui().focused()->name() != "Settings"; ++tabs) {
+        ASSERT_LT(tabs, 10) << "Tab never reached \"Settings\"";
         world->input().TapKey("Tab");
         world->Step(2);
     }

@@ -5,10 +5,10 @@
 #include <fstream>
 
 #include "game/app/HeadlessRun.h"
-#include "game/content/Layers.h"
 #include "game/app/RunTape.h"
-#include "game/content/Sandboxes.h"
 #include "game/app/WorldStateHash.h"
+#include "game/content/Layers.h"
+#include "game/content/Sandboxes.h"
 #include "mission/MissionMangerScript.h"
 #include "platform/core/Scene.h"
 #include "platform/input/InputRecordingParser.h"
@@ -301,7 +301,11 @@ TEST(Replay, AClickOnTheDrawnInterfaceReplaysHeadless) {
     InputTape tape;
     tape.replay = std::make_shared<ReplayInput>(recording);
     tape.Attach(scene);
-    while (!tape.ended()) scene.Frame(tape.FrameSeconds(0));
+    // One frame per recorded frame; a replay that does not end fails rather than runs on.
+    for (size_t i = 0; i <= recording->frames().size() && !tape.ended(); ++i) {
+        scene.Frame(tape.FrameSeconds(0));
+    }
+    ASSERT_TRUE(tape.ended());
     EXPECT_EQ(replayedPushes, recordedPushes);
     EXPECT_EQ(FormatStateHash(WorldStateHash(scene)), FormatStateHash(recordedHash));
 }

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "game/characters/CharacterTemplate.h"
-#include "game/content/GameContent.h"
 #include "game/characters/HumanoidTemplate.h"
+#include "game/content/GameContent.h"
 #include "game/content/Layers.h"
 #include "platform/animation/Animator.h"
 #include "platform/packages/character/Bones.h"

@@ -195,7 +195,8 @@ TEST(HumanoidTemplate, MountingKeepsTheStandingFootPlanted) {
         a.applyRootMotion = true;
         bool down = false;
         Vector3 planted(0);
-        while (a.GetCurrentAnimatorStateInfo(0).normalizedTime < 1) {
+        for (int frame = 0; a.GetCurrentAnimatorStateInfo(0).normalizedTime < 1; ++frame) {
+            ASSERT_LT(frame, 60 * 10) << r.state << " never came to its end";
             world.Step();
             float t = a.GetCurrentAnimatorStateInfo(0).normalizedTime;
             for (const char* foot : {"LeftFoot", "RightFoot"}) {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "game/vehicles/BoatTemplate.h"
 #include "game/content/Sandboxes.h"
+#include "game/vehicles/BoatTemplate.h"
 #include "platform/core/Transform.h"
 #include "platform/packages/ocean/Ocean.h"
 #include "platform/physics/Rigidbody.h"

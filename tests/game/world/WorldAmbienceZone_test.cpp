@@ -8,6 +8,7 @@
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/scene/SceneSaver.h"
 #include "support/TestWorld.h"
 
 namespace sawari {
@@ -43,6 +44,21 @@ TEST(WorldAmbienceZone, AWorldFileNamesThePlaceAndTheZonePlaysItsLoop) {
         EXPECT_EQ(source->clip, row.expected) << row.fields;
         EXPECT_TRUE(source->loop);
     }
+}
+
+TEST(WorldAmbienceZone, SavedBackItKeepsItsPlaceAndNamesNoClipOfItsOwn) {
+    test::TestWorld world;
+    GameContent content;
+    SceneLoadResult r = content.loader.LoadText(world.scene(), ZoneScene(R"(, "sound": "Town")"),
+                                                "scenes/zone.json");
+    ASSERT_TRUE(r.ok()) << r.Report();
+    SceneSaveResult saved = SaveScene(world.scene(), content.registry, content.assets, "zone.json");
+    // The town's loop is made in code: had the zone taken it as its clip, the zone could not be
+    // saved whole. (The source it plays through holds it and is left out, as any such source.)
+    for (const SceneProblem& p : saved.problems) {
+        EXPECT_EQ(p.field.rfind("AmbienceZone.", 0), std::string::npos) << FormatProblems({p});
+    }
+    EXPECT_NE(saved.text.find(R"("sound": "Town")"), std::string::npos) << saved.text;
 }
 
 TEST(WorldAmbienceZone, AnUnknownPlaceIsRefusedWithItsField) {

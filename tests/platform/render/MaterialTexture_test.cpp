@@ -7,10 +7,10 @@
 
 #include "OffscreenScene.h"
 #include "TestGltf.h"
+#include "platform/assets/AssetCache.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/assets/AssetCache.h"
 #include "platform/scene/EngineComponents.h"
 #include "platform/scene/SceneLoader.h"
 

@@ -6,10 +6,10 @@
 
 #include "OffscreenScene.h"
 #include "TestGltf.h"
+#include "platform/assets/AssetCache.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSurface.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "platform/assets/AssetCache.h"
 #include "support/Expect.h"
 
 namespace sawari::test {

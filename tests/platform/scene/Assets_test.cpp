@@ -7,9 +7,9 @@
 #include <stb_image_write.h>
 
 #include "TestAssets.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/assets/AssetCache.h"
 #include "platform/assets/GltfImport.h"
+#include "platform/render/MeshRenderer.h"
 #include "support/Expect.h"
 #include "support/TestWorld.h"
 

@@ -5,13 +5,13 @@
 #include <iterator>
 #include "TestAssets.h"
 
+#include "platform/assets/AssetCache.h"
+#include "platform/assets/GltfImport.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/render/RenderSurface.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/TestGltf.h"
-#include "platform/assets/AssetCache.h"
 #include "platform/scene/EngineComponents.h"
-#include "platform/assets/GltfImport.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneSaver.h"
 #include "support/Expect.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "game/vehicles/CarTemplate.h"
 #include "game/characters/CharacterAnimator.h"
 #include "game/characters/CharacterTemplate.h"
 #include "game/content/Layers.h"
+#include "game/vehicles/CarTemplate.h"
 #include "game/vehicles/VehicleCameraTemplate.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/vehicles/CarTemplate.h"
 #include "game/content/Layers.h"
+#include "game/vehicles/CarTemplate.h"
 #include "game/vehicles/VehicleCameraTemplate.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/car/CarController.h"

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -78,10 +80,13 @@ inline Machine MakeMachine(TestWorld& world, bool gravity = false) {
     return m;
 }
 
-// Frames of 1/60 s until `steps` more physics steps of 0.02 s have run.
+// Frames of 1/60 s until `steps` more physics steps of 0.02 s have run (a failure, not a hang,
+// when physics does not step).
 inline void StepPhysics(TestWorld& world, int steps = 1) {
     uint64_t target = world.scene().clock().fixedStepCount + static_cast<uint64_t>(steps);
-    while (world.scene().clock().fixedStepCount < target) world.Step();
+    const bool stepped = world.StepUntil(
+        [&] { return world.scene().clock().fixedStepCount >= target; }, 0.04f * (steps + 1));
+    if (!stepped) ADD_FAILURE() << "physics did not step " << steps << " time(s)";
 }
 
 }  // namespace sawari::test

@@ -116,7 +116,8 @@ TEST(MotorcycleHandling, ParkedOnASlopeEitherBrakeHoldsIt) {
         Track t(10);
         if (handBrake) t.world.input().SetKey("Space", true);
         t.GetOn();
-        while (!t.vc->isEngineOn) t.world.Step();
+        ASSERT_TRUE(t.world.StepUntil([&] { return t.vc->isEngineOn; }, 10))
+            << "the engine never started";
         if (!handBrake) t.input->ExternalBrakeInput(1);
         t.world.Simulate(1);
         Vector3 parked = t.vc->transform().position();
@@ -220,7 +221,8 @@ TEST(MotorcycleHandling, ACrashMovesItLikeAMotorcycleNotATruck) {
     crate.AddComponent<Rigidbody>().mass = 80;
     t.GetOn();
     t.rider->stick = {0, 0, 1};
-    while (t.vc->transform().position().z < 50) t.world.Step();
+    ASSERT_TRUE(t.world.StepUntil([&] { return t.vc->transform().position().z >= 50; }, 30))
+        << "never reached the crate's run-up at z = 50 m";
     float before = t.Speed();
     ASSERT_GT(before * kKmh, 28);
     float slowest = before;

@@ -194,7 +194,9 @@ TEST_F(MotorcycleRide, TheDialFollowsTheMachinesHealthAndStamina) {
 
 TEST_F(MotorcycleRide, HardBrakingMarksTheAsphaltAndGrassStartsItsOwnStrip) {
     rider->stick = {0, 0, 1};
-    while (Rear().transform().position().z < kGrassStart - 4) world.Step();
+    ASSERT_TRUE(
+        world.StepUntil([&] { return Rear().transform().position().z >= kGrassStart - 4; }, 30))
+        << "never reached the braking point before the grass";
     rider->stick = {0, 0, -1};
     world.input().SetKey("Space", true);  // the hand brake holds the rear wheel
     world.Simulate(0.3f);

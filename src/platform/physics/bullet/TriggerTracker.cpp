@@ -4,8 +4,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/bullet/PhysicsInternal.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/bullet/PhysicsInternal.h"
 
 namespace sawari {
 

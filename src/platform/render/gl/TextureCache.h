@@ -5,8 +5,8 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/render/gl/SpriteTextureCache.h"
 #include "platform/render/TextureSampler.h"
+#include "platform/render/gl/SpriteTextureCache.h"
 
 namespace sawari {
 
