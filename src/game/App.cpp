@@ -51,6 +51,11 @@ bool SceneFileSandbox(const std::string& file, Sandbox& out) {
                          Debug::Escape(file).c_str(), r.Report().c_str());
             return false;
         }
+        if (!content.problems.empty()) {
+            std::fprintf(stderr, "sawari: the game's content is broken:\n%s",
+                         FormatProblems(content.problems).c_str());
+            return false;
+        }
     }
     out.name = file;
     out.description = "a scene file";

@@ -32,15 +32,14 @@ GameContent::GameContent(std::string assetsRoot)
     RegisterGameLayers();
     RegisterEngineComponents(registry);
     RegisterGameComponents(registry);
-    // The motorcycle knows the world's four grounds by the materials the terrain and roads use.
-    loader.AddTemplate("Motorcycle", kMotorcyclePrefab,
-                       [grounds = MakeWorldGrounds(assets)](Scene& scene, GameObject& root) {
-                           FinishMotorcycle(scene, root, grounds);
-                       });
-    loader.AddTemplate("Car", kCarPrefab,
-                       [grounds = MakeWorldGrounds(assets)](Scene& scene, GameObject& root) {
-                           FinishCar(scene, root, grounds);
-                       });
+    // The vehicles know the world's four grounds by the materials the terrain and roads use.
+    std::shared_ptr<qvGroundData> grounds = MakeWorldGrounds(assets, problems);
+    loader.AddTemplate("Motorcycle", kMotorcyclePrefab, [grounds](Scene& scene, GameObject& root) {
+        FinishMotorcycle(scene, root, grounds);
+    });
+    loader.AddTemplate("Car", kCarPrefab, [grounds](Scene& scene, GameObject& root) {
+        FinishCar(scene, root, grounds);
+    });
     loader.AddTemplate("Boat", BoatTemplate());
     loader.AddTemplate("Crate", CrateTemplate());
     // The player: the on-foot character with both riders, in the humanoid's body.

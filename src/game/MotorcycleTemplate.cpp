@@ -5,6 +5,8 @@
 #include "game/GameContent.h"
 #include "game/MotorcycleEffects.h"
 #include "game/MotorcycleRiding.h"
+#include "game/WorldGrounds.h"
+#include "game/vehicles/TyreGrip.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -115,40 +117,6 @@ void AddIKGoals(Scene& scene, qvMotorcycle& vc, Transform& body, Transform& bar)
     vc.ikRightFoot = &Child(scene, "RightPeg", body, {0.2f, 0.3f, -0.15f}).transform();
 }
 
-// What a slipping tyre raises: grey rubber smoke on asphalt, earth-coloured dust on grass.
-Template SlipSmoke(const char* name, const Color& color) {
-    return [name, color](Scene& scene) -> GameObject& {
-        GameObject& g = scene.CreateObject(name);
-        auto& particles = g.AddComponent<ParticleSystem>();
-        particles.main.startLifetime = 1.5f;
-        particles.main.startSpeed = 0.6f;
-        particles.main.startSize = 0.5f;
-        particles.main.startColor = color;
-        particles.main.simulationSpace = ParticleSystem::SimulationSpace::World;
-        particles.emission.rateOverTimeMultiplier = 40;
-        particles.shape.radius = 0.1f;
-        particles.overLifetime.enabled = true;
-        particles.overLifetime.endSizeMultiplier = 2.5f;
-        particles.overLifetime.endColorMultiplier = {1, 1, 1, 0};
-        g.AddComponent<qvParticleEmitter>();
-        return g;
-    };
-}
-
-Template SkidmarkMesh() {
-    return [](Scene& scene) -> GameObject& {
-        GameObject& g = scene.CreateObject("Skidmark");
-        g.AddComponent<MeshFilter>();
-        auto& look = g.AddComponent<MeshRenderer>();
-        look.material.color = {0.05f, 0.05f, 0.05f, 1};
-        look.material.vertexColors = true;  // the vertex alpha is the mark's intensity
-        look.material.transparent = true;
-        look.castShadows = false;
-        g.AddComponent<qvSkidmark>();
-        return g;
-    };
-}
-
 }  // namespace
 
 MotorcycleGrounds MakeMotorcycleGrounds() {
@@ -160,25 +128,16 @@ MotorcycleGrounds MakeMotorcycleGrounds() {
     g.grass->name = "Grass";
     g.grass->dynamicFriction = g.grass->staticFriction = 0.5f;
     g.data = std::make_shared<qvGroundData>();
-
-    GroundFrictions asphalt;
-    asphalt.physicsMaterial = g.asphalt;
-    asphalt.slip = 0.25f;
-    asphalt.wheelDampingRate = 1;
-    asphalt.volume = 0.5f;
-    asphalt.slipSmokePrefab = SlipSmoke("SlipSmoke", {0.85f, 0.85f, 0.85f, 0.5f});
-    asphalt.acSkid = AudioClips::Shared().tyreSkid;
-    asphalt.skidmark = SkidmarkMesh();
-    g.data->groundFrictions.push_back(asphalt);
-
-    // Grass lets the tyre slip more before it marks, and rolls heavier.
-    GroundFrictions grass = asphalt;
-    grass.physicsMaterial = g.grass;
-    grass.slip = 0.4f;
-    grass.wheelDampingRate = 2;
-    grass.volume = 0.25f;
-    grass.slipSmokePrefab = SlipSmoke("SlipDust", {0.55f, 0.47f, 0.33f, 0.45f});
-    g.data->groundFrictions.push_back(grass);
+    // The tyre takes these grounds as it takes the world's asphalt and grass.
+    std::vector<SceneProblem> problems;
+    const AssetCache& assets = SharedGameContent().assets;
+    for (auto [path, material] :
+         {std::pair{kAsphaltMaterial, g.asphalt}, std::pair{kGrassMaterial, g.grass}}) {
+        GroundFrictions ground = ReadTyreGrip(assets, path, problems);
+        ground.physicsMaterial = material;
+        g.data->groundFrictions.push_back(std::move(ground));
+    }
+    if (!problems.empty()) Debug::LogError("Motorcycle grounds: ", FormatProblems(problems));
     return g;
 }
 
