@@ -2,6 +2,7 @@
 
 #include "game/BoatTemplate.h"
 #include "game/CarTemplate.h"
+#include "game/CartTemplate.h"
 #include "game/CharacterTemplate.h"
 #include "game/HumanoidTemplate.h"
 #include "game/Layers.h"
@@ -40,8 +41,9 @@ GameContent::GameContent(std::string assetsRoot)
     loader.AddTemplate("Car", kCarPrefab, [grounds](Scene& scene, GameObject& root) {
         FinishCar(scene, root, grounds);
     });
-    loader.AddTemplate("Boat", BoatTemplate());
-    loader.AddTemplate("Crate", CrateTemplate());
+    loader.AddTemplate("Boat", kBoatPrefab, FinishBoat);
+    loader.AddTemplate("Crate", kCratePrefab, nullptr);
+    loader.AddTemplate("Cart", kCartPrefab, FinishCart);
     // The player: the on-foot character with both riders, in the humanoid's body.
     loader.AddTemplate("Player", CharacterTemplate(HumanoidTemplate()));
     // The same player carrying a pistol and a stick.

@@ -7,6 +7,8 @@
 #include "riding/motorcycle/qvMotorcycleWheel.h"
 #include "riding/motorcycle/qvRearAxle.h"
 #include "riding/motorcycle/qvShockAbsorber.h"
+#include "watercraft/BoatController.h"
+#include "watercraft/Boyancy.h"
 
 namespace sawari {
 
@@ -18,6 +20,8 @@ void RegisterVehicleComponents(ComponentRegistry& registry) {
     qvMotorcycleWheel::RegisterFields(registry);
     qvRearAxle::RegisterFields(registry);
     qvShockAbsorber::RegisterFields(registry);
+    Boyancy::RegisterFields(registry);
+    BoatController::RegisterFields(registry);
 }
 
 }  // namespace sawari

@@ -8,22 +8,27 @@
 #include <string>
 
 #include "game/App.h"
+#include "game/BoatTemplate.h"
 #include "game/CarTemplate.h"
+#include "game/CartTemplate.h"
 #include "game/GameContent.h"
 #include "game/MotorcycleTemplate.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/packages/car/CarLights.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/AssetCache.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleWheel.h"
-#include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
 #include "support/Expect.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
+#include "watercraft/BoatController.h"
 
 namespace sawari::test {
 namespace {
@@ -59,9 +64,9 @@ public:
                 fs::create_directory_symlink(e.path(), root_ / e.path().filename());
             }
         }
-        for (const char* shipped : {kMotorcyclePrefab, kCarPrefab}) {
-            std::ofstream(root_ / shipped) << (shipped == std::string(path) ? prefab
-                                                                            : ShippedPrefab(shipped));
+        for (const char* shipped : {kMotorcyclePrefab, kCarPrefab, kBoatPrefab, kCartPrefab}) {
+            std::ofstream(root_ / shipped)
+                << (shipped == std::string(path) ? prefab : ShippedPrefab(shipped));
         }
     }
     std::string root() const { return root_.string(); }
@@ -155,18 +160,27 @@ TEST(MotorcyclePrefab, AFileThatCannotMakeTheMachineIsRefusedWithItsPlace) {
          ShippedWith("Motorcycle/RearWheel\"", "Motorcycle/Wheel\""), "Motorcycle",
          "qvMotorcycle.wheelList.1", "no object"},
         {"truncated", ShippedPrefab().substr(0, 200), "", "", "bad JSON"},
-        {"a car without brakes that matter", ShippedWith("\"canControl\": false",
-                                                         "\"canControl\": false, \"brakeTorque\": -1",
-                                                         kCarPrefab),
+        {"a car without brakes that matter",
+         ShippedWith("\"canControl\": false", "\"canControl\": false, \"brakeTorque\": -1",
+                     kCarPrefab),
          "Car", "CarController.brakeTorque", "out of range", kCarPrefab, "Car"},
-        {"a car tyre of 1e39", ShippedWith("\"forwardFriction.stiffness\": 1.4",
-                                           "\"forwardFriction.stiffness\": 1e39", kCarPrefab),
+        {"a car tyre of 1e39",
+         ShippedWith("\"forwardFriction.stiffness\": 1.4", "\"forwardFriction.stiffness\": 1e39",
+                     kCarPrefab),
          "Car/FrontLeftCollider", "WheelCollider.forwardFriction.stiffness", "out of range",
          kCarPrefab, "Car"},
-        {"a car light that is not one", ShippedWith("\"headLights.1\": {\"ref\": \"Car/HeadLightRight\"}",
-                                                    "\"headLights.1\": {\"ref\": \"Car/Cabin\"}",
-                                                    kCarPrefab),
+        {"a car light that is not one",
+         ShippedWith("\"headLights.1\": {\"ref\": \"Car/HeadLightRight\"}",
+                     "\"headLights.1\": {\"ref\": \"Car/Cabin\"}", kCarPrefab),
          "Car", "CarLights.headLights.1", "has no Light", kCarPrefab, "Car"},
+        {"a boat sampled a million times", ShippedWith("\"ax\": 2", "\"ax\": 1000000", kBoatPrefab),
+         "Boat", "BoatController.ax", "out of range 2..64", kBoatPrefab, "Boat"},
+        {"a boat of 1e39 N",
+         ShippedWith("\"m_accelerationFactor\": 1700", "\"m_accelerationFactor\": 1e39",
+                     kBoatPrefab),
+         "Boat", "BoatController.m_accelerationFactor", "out of range", kBoatPrefab, "Boat"},
+        {"a weightless cart", ShippedWith("\"mass\": 160", "\"mass\": -160", kCartPrefab), "Cart",
+         "Rigidbody.mass", "out of range", kCartPrefab, "Cart"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -221,8 +235,41 @@ TEST(CarPrefab, ASceneOverridesTheCarsFigures) {
     GameObject& car = *world.scene().Find("Car");
     EXPECT_FLOAT_EQ(car.GetComponent<CarController>()->maxspeed, 140);
     EXPECT_FLOAT_EQ(car.GetComponent<CarController>()->drivetrain.finalDrive, 3.5f);
-    EXPECT_FLOAT_EQ(car.transform().Find("HeadLightLeft")->gameObject().GetComponent<Light>()->range,
-                    40);
+    EXPECT_FLOAT_EQ(
+        car.transform().Find("HeadLightLeft")->gameObject().GetComponent<Light>()->range, 40);
+}
+
+TEST(BoatPrefab, TheShippedFilesMakeTheBoatAndTheCrate) {
+    TestWorld world;
+    GameObject& boat = world.scene().Instantiate(BoatTemplate());
+    GameObject& crate = world.scene().Instantiate(CrateTemplate());
+    EXPECT_TRUE(world.log().empty()) << world.log().front();
+    const auto& controller = *boat.GetComponent<BoatController>();
+    EXPECT_FLOAT_EQ(boat.GetComponent<Rigidbody>()->mass, 100);
+    // 100 kg on six points floats 0.25 m deep.
+    EXPECT_NEAR(100 * 9.81f / (controller.ax * controller.ay * controller.mag), 0.25f, 1e-4f);
+    EXPECT_FLOAT_EQ(controller.ypos, -kBoatHullHalfHeight);
+    ASSERT_EQ(controller.m_motors.size(), 2u);
+    EXPECT_TRUE(controller.m_motors[0] && controller.m_motors[1]);
+    ASSERT_TRUE(controller.m_boatAudioSource);
+    EXPECT_TRUE(controller.m_boatAudioSource->clip);
+    EXPECT_FALSE(controller.m_boatAudioSource->enabled());
+    const auto& buoyancy = *crate.GetComponent<Boyancy>();
+    EXPECT_NEAR(30 * 9.81f / (4 * buoyancy.mag), 0.3f, 1e-4f);
+}
+
+TEST(CartPrefab, TheShippedFileMakesTheCartWithASlipperyWheelAndItsHitch) {
+    TestWorld world;
+    GameObject& cart = world.scene().Instantiate(CartTemplate());
+    EXPECT_TRUE(world.log().empty()) << world.log().front();
+    EXPECT_FLOAT_EQ(cart.GetComponent<Rigidbody>()->mass, 160);
+    ExpectVec(cart.GetComponent<Rigidbody>()->centerOfMass(), {0, 0.5f, 0});
+    Transform* hitch = cart.transform().Find("Hitch");
+    ASSERT_TRUE(hitch);
+    EXPECT_EQ(hitch->gameObject().tag(), "cartAttach");
+    const auto* wheel = cart.transform().Find("WheelLeft")->gameObject().GetComponent<Collider>();
+    ASSERT_TRUE(wheel && wheel->sharedMaterial());
+    EXPECT_FLOAT_EQ(wheel->sharedMaterial()->dynamicFriction, 0.02f);
 }
 
 // The game refuses to start on a broken motorcycle file, as on a broken scene.
