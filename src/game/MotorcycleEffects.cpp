@@ -7,7 +7,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "riding/effects/qvBoostPlayer.h"
 #include "riding/effects/qvExhaustManager.h"
@@ -16,7 +15,6 @@
 #include "riding/effects/qvParticlePlayer.h"
 #include "riding/motorcycle/qvJumpForce.h"
 #include "riding/motorcycle/qvMotorcycle.h"
-#include "riding/motorcycle/qvVehicleLight.h"
 
 namespace sawari {
 
@@ -62,24 +60,6 @@ void Burst(ParticleSystem& ps, float count) {
     ps.main.playOnAwake = false;
     ps.emission.rateOverTimeMultiplier = 0;
     ps.emission.bursts.push_back({0, MinMaxCurve(count), 1, 0.01f, 1});
-}
-
-void AddLights(Scene& scene, Transform& body) {
-    GameObject& head = Child(scene, "HeadLight", body, {0, 0.98f, 0.68f}, {8, 0, 0});
-    auto& beam = head.AddComponent<Light>();
-    beam.type = LightType::Spot;
-    beam.color = {1, 0.96f, 0.86f, 1};
-    beam.range = 35;
-    beam.spotAngle = 55;
-    head.AddComponent<LensFlare>().size = 0.45f;
-    head.AddComponent<qvHeadLight>().lightIntensity = 4;
-
-    GameObject& brake = Child(scene, "BrakeLight", body, {0, 0.9f, -0.78f});
-    auto& glow = brake.AddComponent<Light>();
-    glow.color = {1, 0.08f, 0.04f, 1};
-    glow.range = 3.5f;
-    brake.AddComponent<LensFlare>().size = 0.22f;
-    brake.AddComponent<qvBrakeLight>().lightIntensity = 2.5f;
 }
 
 void AddExhaust(Scene& scene, Transform& body) {
@@ -184,7 +164,6 @@ void AddJumpForce(Scene& scene, GameObject& root) {
 }  // namespace
 
 void AddMotorcycleEffects(Scene& scene, GameObject& root, Transform& body) {
-    AddLights(scene, body);
     AddExhaust(scene, body);
     AddDust(scene, root.transform());
     AddBoost(scene, body);
