@@ -11,6 +11,7 @@
 #include "game/WorldComponents.h"
 #include "game/WorldGrounds.h"
 #include "game/autoplay/AutoplayComponents.h"
+#include "game/characters/CharacterComponents.h"
 #include "game/sandboxes/ShowcaseScene.h"
 #include "game/vehicles/VehicleComponents.h"
 #include "platform/packages/onscreen/OnScreenComponents.h"
@@ -25,6 +26,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterWorldComponents(registry);
     RegisterAutoplayComponents(registry);
     RegisterVehicleComponents(registry);
+    RegisterCharacterComponents(registry);
 }
 
 GameContent::GameContent(std::string assetsRoot)
@@ -45,9 +47,10 @@ GameContent::GameContent(std::string assetsRoot)
     loader.AddTemplate("Crate", kCratePrefab, nullptr);
     loader.AddTemplate("Cart", kCartPrefab, FinishCart);
     // The player: the on-foot character with both riders, in the humanoid's body.
-    loader.AddTemplate("Player", CharacterTemplate(HumanoidTemplate()));
+    loader.AddTemplate(std::string(kHumanoidTemplateName), HumanoidTemplate());
+    loader.AddTemplate("Player", kCharacterPrefab, FinishCharacter);
     // The same player carrying a pistol and a stick.
-    loader.AddTemplate("ArmedPlayer", ArmedCharacterTemplate(HumanoidTemplate()));
+    loader.AddTemplate("ArmedPlayer", kArmedCharacterPrefab, FinishArmedCharacter);
     // The camera a boarded car hands the view to.
     loader.AddTemplate("VehicleCamera", VehicleCameraTemplate());
 }

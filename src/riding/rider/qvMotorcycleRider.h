@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -31,6 +32,9 @@ class qvVehicleRider;
 // when the ride ends, by the exit button or by force.
 class qvMotorcycleRider : public qvRidingBehaviour {
 public:
+    // The fields every rider registers under its own name.
+    static void AddFields(ComponentTypeBuilder<qvMotorcycleRider> b);
+
     static constexpr int kRidingState = 3;
 
     qvMotorcycleRider();

@@ -1,5 +1,5 @@
-// Each vehicle is a prefab file: its figures are the file's, a scene may override them, and a
-// file that cannot make the vehicle is refused with its place.
+// Each vehicle and the character is a prefab file: its figures are the file's, a scene may
+// override them, and a file that cannot make it is refused with its place.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,20 +11,30 @@
 #include "game/BoatTemplate.h"
 #include "game/CarTemplate.h"
 #include "game/CartTemplate.h"
+#include "game/CharacterTemplate.h"
 #include "game/GameContent.h"
+#include "game/HumanoidTemplate.h"
+#include "game/Layers.h"
 #include "game/MotorcycleTemplate.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/packages/car/CarLights.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicMaterial.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/AssetCache.h"
+#include "riding/boarding/qvVehicleRider.h"
+#include "riding/boarding/qvVehicleRiderShooter.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleWheel.h"
+#include "riding/rider/qvMotorcycleRiderBasic.h"
+#include "riding/rider/qvMotorcycleRiderShooter.h"
 #include "support/Expect.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
@@ -64,7 +74,9 @@ public:
                 fs::create_directory_symlink(e.path(), root_ / e.path().filename());
             }
         }
-        for (const char* shipped : {kMotorcyclePrefab, kCarPrefab, kBoatPrefab, kCartPrefab}) {
+        for (const char* shipped : {kMotorcyclePrefab, kCarPrefab, kBoatPrefab, kCartPrefab,
+                                    kCharacterPrefab, kArmedCharacterPrefab}) {
+            fs::create_directories((root_ / shipped).parent_path());
             std::ofstream(root_ / shipped)
                 << (shipped == std::string(path) ? prefab : ShippedPrefab(shipped));
         }
@@ -181,6 +193,12 @@ TEST(MotorcyclePrefab, AFileThatCannotMakeTheMachineIsRefusedWithItsPlace) {
          "Boat", "BoatController.m_accelerationFactor", "out of range", kBoatPrefab, "Boat"},
         {"a weightless cart", ShippedWith("\"mass\": 160", "\"mass\": -160", kCartPrefab), "Cart",
          "Rigidbody.mass", "out of range", kCartPrefab, "Cart"},
+        {"a rider 100 m tall",
+         ShippedWith("\"riderHeight\": 1.2", "\"riderHeight\": 100", kCharacterPrefab), "Player",
+         "qvMotorcycleRiderBasic.riderHeight", "out of range 0.1..5", kCharacterPrefab, "Player"},
+        {"an armed player's unknown rider",
+         ShippedWith("qvVehicleRiderShooter", "qvCarRiderShooter", kArmedCharacterPrefab), "Player",
+         "qvCarRiderShooter", "unknown component", kArmedCharacterPrefab, "ArmedPlayer"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -270,6 +288,45 @@ TEST(CartPrefab, TheShippedFileMakesTheCartWithASlipperyWheelAndItsHitch) {
     const auto* wheel = cart.transform().Find("WheelLeft")->gameObject().GetComponent<Collider>();
     ASSERT_TRUE(wheel && wheel->sharedMaterial());
     EXPECT_FLOAT_EQ(wheel->sharedMaterial()->dynamicFriction, 0.02f);
+}
+
+TEST(CharacterPrefab, TheShippedFilesMakeThePlayerWithBothRiders) {
+    const struct {
+        const char* what;
+        Template build;
+        bool armed;
+    } cases[] = {
+        {"bare", CharacterTemplate(), false},
+        {"in the humanoid's body", CharacterTemplate(HumanoidTemplate()), false},
+        {"armed", ArmedCharacterTemplate(HumanoidTemplate()), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld world;
+        GameObject& player = world.scene().Instantiate(c.build);
+        EXPECT_TRUE(world.log().empty()) << world.log().front();
+        EXPECT_EQ(player.name(), "Player");
+        EXPECT_EQ(player.tag(), "Player");
+        EXPECT_EQ(player.layer(), GameLayer::Player);
+        EXPECT_FLOAT_EQ(player.GetComponent<Rigidbody>()->mass, 70);
+        const auto* capsule = player.GetComponent<CapsuleCollider>();
+        ASSERT_TRUE(capsule && capsule->sharedMaterial());
+        EXPECT_FLOAT_EQ(capsule->height(), 1.8f);
+        EXPECT_FLOAT_EQ(capsule->sharedMaterial()->dynamicFriction, 0);
+        qvMotorcycleRider* rider = c.armed ? player.GetComponent<qvMotorcycleRiderShooter>()
+                                           : player.GetComponent<qvMotorcycleRiderBasic>();
+        qvVehicleRider* seated = c.armed ? player.GetComponent<qvVehicleRiderShooter>()
+                                         : player.GetComponent<qvVehicleRider>();
+        ASSERT_TRUE(rider && seated);
+        EXPECT_FLOAT_EQ(rider->riderHeight, 1.2f);
+        EXPECT_EQ(rider->enterInput.joystick, "B");
+        EXPECT_EQ(seated->exitInput.keyboard, "Q");
+        EXPECT_EQ(seated->exitObstacleLayerMask,
+                  LayerMask::Of(GameLayer::Default) | LayerMask::Of(GameLayer::Vehicle));
+        EXPECT_FALSE(seated->doorCheckCaster.useCast);
+        ASSERT_TRUE(player.GetComponent<Animator>());
+        EXPECT_TRUE(player.GetComponent<Animator>()->hasController());
+    }
 }
 
 // The game refuses to start on a broken motorcycle file, as on a broken scene.
