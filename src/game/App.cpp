@@ -137,6 +137,17 @@ int RunApp(const Options& options) {
         std::fprintf(stderr, "\n");
         return 2;
     }
+    // The vehicles and the player are prefab files every sandbox builds too: a broken one is
+    // refused before anything runs, as a broken scene is.
+    if (sceneFile.empty()) {
+        GameContent content;
+        std::vector<SceneProblem> problems = content.CheckTemplates();
+        if (!problems.empty()) {
+            std::fprintf(stderr, "sawari: the game's content is broken:\n%s",
+                         FormatProblems(problems).c_str());
+            return 2;
+        }
+    }
     // A replay is read whole and checked before anything runs; a recording needs the seed.
     std::uint32_t seed =
         options.hasSeed ? options.seed : static_cast<std::uint32_t>(std::random_device{}());

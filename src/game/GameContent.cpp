@@ -55,6 +55,18 @@ GameContent::GameContent(std::string assetsRoot)
     loader.AddTemplate("VehicleCamera", VehicleCameraTemplate());
 }
 
+std::vector<SceneProblem> GameContent::CheckTemplates() {
+    std::vector<SceneProblem> found = problems;
+    for (const char* name :
+         {"Motorcycle", "Car", "Cart", "Boat", "Crate", "Player", "ArmedPlayer"}) {
+        Scene probe;
+        SceneLoadResult r = loader.LoadText(
+            probe, std::string(R"({"objects": [{"template": ")") + name + "\"}]}", name);
+        found.insert(found.end(), r.problems.begin(), r.problems.end());
+    }
+    return found;
+}
+
 GameContent& SharedGameContent() {
     static GameContent content;
     return content;

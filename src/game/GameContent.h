@@ -26,6 +26,10 @@ public:
     // What is wrong in the content the templates read (a ground's tyre grip); a game that
     // starts with any refuses to run, as on a broken scene.
     std::vector<SceneProblem> problems;
+
+    // Builds one of each prefab template into a scratch scene: what is wrong in their files,
+    // and `problems`.
+    std::vector<SceneProblem> CheckTemplates();
 };
 
 // One content for code that builds prefabs outside a scene file (sandboxes, tests), made on

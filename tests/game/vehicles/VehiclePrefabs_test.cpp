@@ -329,7 +329,8 @@ TEST(CharacterPrefab, TheShippedFilesMakeThePlayerWithBothRiders) {
     }
 }
 
-// The game refuses to start on a broken motorcycle file, as on a broken scene.
+// The game refuses to start on a broken motorcycle file, as on a broken scene: in a scene file
+// and in a sandbox that builds the machine in code.
 TEST(MotorcyclePrefab, TheGameExitsWithStatusTwoOnABrokenMotorcycleFile) {
     AssetsWithVehicle assets(
         ShippedWith("\"suspensionSpring.spring\": 10196.667", "\"suspensionSpring.spring\": 1e12"));
@@ -338,24 +339,34 @@ TEST(MotorcyclePrefab, TheGameExitsWithStatusTwoOnABrokenMotorcycleFile) {
     const char* saved = std::getenv("SAWARI_SOURCE_DIR");
     const std::string savedDir = saved ? saved : "";
     setenv("SAWARI_SOURCE_DIR", assets.temp().path().c_str(), 1);
-    Options options;
-    options.headless = true;
-    options.seconds = 0;
-    options.settingsFile = assets.temp() / "settings.json";
-    options.sceneFile = scene;
-    testing::internal::CaptureStderr();
-    const int status = RunApp(options);
-    const std::string err = testing::internal::GetCapturedStderr();
+    for (const char* demo : {"", "street"}) {
+        SCOPED_TRACE(demo);
+        Options options;
+        options.headless = true;
+        options.seconds = 0;
+        options.settingsFile = assets.temp() / "settings.json";
+        if (*demo) {
+            options.demo = demo;
+        } else {
+            options.sceneFile = scene;
+        }
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int status = RunApp(options);
+        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(status, 2);
+        EXPECT_NE(err.find("prefabs/vehicles/motorcycle.json: Motorcycle/FrontWheel: "
+                           "WheelCollider.suspensionSpring.spring: 1000000000000 is out of range"),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(out.find("state hash"), std::string::npos) << "nothing ran:\n" << out;
+    }
     if (saved) {
         setenv("SAWARI_SOURCE_DIR", savedDir.c_str(), 1);
     } else {
         unsetenv("SAWARI_SOURCE_DIR");
     }
-    EXPECT_EQ(status, 2);
-    EXPECT_NE(err.find("prefabs/vehicles/motorcycle.json: Motorcycle/FrontWheel: "
-                       "WheelCollider.suspensionSpring.spring: 1000000000000 is out of range"),
-              std::string::npos)
-        << err;
 }
 
 }  // namespace
