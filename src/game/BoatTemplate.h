@@ -16,7 +16,4 @@ void FinishBoat(Scene& scene, GameObject& root);
 Template BoatTemplate();
 Template CrateTemplate();
 
-// Where the boat's bottom sits below the hull's middle, m (the file's BoatController.ypos).
-inline constexpr float kBoatHullHalfHeight = 0.3f;
-
 }  // namespace sawari

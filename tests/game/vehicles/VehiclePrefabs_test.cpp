@@ -20,6 +20,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/packages/car/CarLights.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicMaterial.h"
@@ -266,7 +267,7 @@ TEST(BoatPrefab, TheShippedFilesMakeTheBoatAndTheCrate) {
     EXPECT_FLOAT_EQ(boat.GetComponent<Rigidbody>()->mass, 100);
     // 100 kg on six points floats 0.25 m deep.
     EXPECT_NEAR(100 * 9.81f / (controller.ax * controller.ay * controller.mag), 0.25f, 1e-4f);
-    EXPECT_FLOAT_EQ(controller.ypos, -kBoatHullHalfHeight);
+    EXPECT_FLOAT_EQ(controller.ypos, -boat.GetComponent<BoxCollider>()->size().y / 2);
     ASSERT_EQ(controller.m_motors.size(), 2u);
     EXPECT_TRUE(controller.m_motors[0] && controller.m_motors[1]);
     ASSERT_TRUE(controller.m_boatAudioSource);
