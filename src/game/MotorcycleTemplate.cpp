@@ -109,12 +109,13 @@ void AddSpeedometer(Scene& scene, GameObject& root) {
     speedometer.staminaSlider = &Bar(scene, bg.transform(), "Stamina", {0, -106});
 }
 
-// The IK goals the rider's hands and feet reach for (placed again by the riding places).
+// The IK goals the rider's hands and feet reach for, on the handlebar and the body; the riding
+// places put them where the grips and pegs are (MotorcycleRiding.cpp).
 void AddIKGoals(Scene& scene, qvMotorcycle& vc, Transform& body, Transform& bar) {
-    vc.ikLeftHand = &Child(scene, "LeftGrip", bar, {-0.32f, 0.04f, -0.05f}).transform();
-    vc.ikRightHand = &Child(scene, "RightGrip", bar, {0.32f, 0.04f, -0.05f}).transform();
-    vc.ikLeftFoot = &Child(scene, "LeftPeg", body, {-0.2f, 0.3f, -0.15f}).transform();
-    vc.ikRightFoot = &Child(scene, "RightPeg", body, {0.2f, 0.3f, -0.15f}).transform();
+    vc.ikLeftHand = &Child(scene, "LeftGrip", bar, Vec3::zero).transform();
+    vc.ikRightHand = &Child(scene, "RightGrip", bar, Vec3::zero).transform();
+    vc.ikLeftFoot = &Child(scene, "LeftPeg", body, Vec3::zero).transform();
+    vc.ikRightFoot = &Child(scene, "RightPeg", body, Vec3::zero).transform();
 }
 
 }  // namespace
