@@ -21,10 +21,6 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
 #include "riding/effects/qvParticleEmitter.h"
 #include "riding/effects/qvSkidmark.h"
 #include "riding/effects/qvSkidmarkManager.h"
@@ -34,7 +30,6 @@
 #include "riding/motorcycle/qvMotorcycleWheel.h"
 #include "riding/motorcycle/qvRearAxle.h"
 #include "riding/motorcycle/qvShockAbsorber.h"
-#include "riding/motorcycle/qvSpeedometer.h"
 
 namespace sawari {
 
@@ -68,45 +63,6 @@ void GiveEngineSounds(GameObject& root) {
             source->clip = clip;
         }
     }
-}
-
-Text& Label(Scene& scene, Transform& parent, const std::string& name, const Vector2& at) {
-    GameObject& g = Child(scene, name, parent, Vec3::zero);
-    auto& rect = g.AddComponent<RectTransform>();
-    rect.anchoredPosition = at;
-    rect.sizeDelta = {80, 30};
-    return g.AddComponent<Text>();
-}
-
-Slider& Bar(Scene& scene, Transform& parent, const std::string& name, const Vector2& at) {
-    GameObject& g = Child(scene, name, parent, Vec3::zero);
-    auto& rect = g.AddComponent<RectTransform>();
-    rect.anchoredPosition = at;
-    rect.sizeDelta = {160, 12};
-    return g.AddComponent<Slider>();
-}
-
-void AddSpeedometer(Scene& scene, GameObject& root) {
-    GameObject& dial = Child(scene, "Speedometer", root.transform(), Vec3::zero);
-    dial.AddComponent<Canvas>();
-    auto& rect = dial.AddComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = {1, 0};
-    rect.anchoredPosition = {-140, 140};
-    rect.sizeDelta = {240, 240};
-    auto& speedometer = dial.AddComponent<qvSpeedometer>();
-    GameObject& bg = Child(scene, "Background", dial.transform(), Vec3::zero);
-    bg.AddComponent<RectTransform>().sizeDelta = {220, 220};
-    bg.SetActive(false);  // shown while the engine runs
-    speedometer.speedometerBG = &bg;
-    GameObject& needle = Child(scene, "Needle", bg.transform(), Vec3::zero);
-    auto& needleRect = needle.AddComponent<RectTransform>();
-    needleRect.sizeDelta = {90, 4};
-    needleRect.pivot = {0, 0.5f};
-    speedometer.needleTransform = &needleRect;
-    speedometer.speedText = &Label(scene, bg.transform(), "Speed", {0, -40});
-    speedometer.gearText = &Label(scene, bg.transform(), "Gear", {0, 40});
-    speedometer.healthSlider = &Bar(scene, bg.transform(), "Health", {0, -90});
-    speedometer.staminaSlider = &Bar(scene, bg.transform(), "Stamina", {0, -106});
 }
 
 // The IK goals the rider's hands and feet reach for, on the handlebar and the body; the riding
@@ -178,7 +134,6 @@ void FinishMotorcycle(Scene& scene, GameObject& root, std::shared_ptr<qvGroundDa
             return g;
         };
     }
-    AddSpeedometer(scene, root);
     root.AddComponent<qvMotorcycleInput>();
     AddMotorcycleEffects(scene, root, *body);
     AddRidingPlaces(scene, root);

@@ -7,6 +7,7 @@
 #include "riding/motorcycle/qvMotorcycleWheel.h"
 #include "riding/motorcycle/qvRearAxle.h"
 #include "riding/motorcycle/qvShockAbsorber.h"
+#include "riding/motorcycle/qvSpeedometer.h"
 #include "riding/motorcycle/qvVehicleLight.h"
 #include "watercraft/BoatController.h"
 #include "watercraft/Boyancy.h"
@@ -21,6 +22,7 @@ void RegisterVehicleComponents(ComponentRegistry& registry) {
     qvMotorcycleWheel::RegisterFields(registry);
     qvRearAxle::RegisterFields(registry);
     qvShockAbsorber::RegisterFields(registry);
+    qvSpeedometer::RegisterFields(registry);
     qvHeadLight::RegisterFields(registry);
     qvBrakeLight::RegisterFields(registry);
     Boyancy::RegisterFields(registry);
