@@ -122,7 +122,8 @@ void TreeScatter::RegisterFields(ComponentRegistry& r) {
         .Field("trunkColor", &TreeScatter::trunkColor)
         .Field("palms", &TreeScatter::palms)
         .Field("onFlatGround", &TreeScatter::onFlatGround)
-        .Field("roadClearance", &TreeScatter::roadClearance, "m");
+        .Field("roadClearance", &TreeScatter::roadClearance, "m")
+        .Range(0, 1000);
 }
 
 }  // namespace sawari
