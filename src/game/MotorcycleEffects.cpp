@@ -122,13 +122,12 @@ void AddBoost(Scene& scene, Transform& body) {
     }
 }
 
-// A gust ring from the ground, a puff in the air; both bound to the machine's jump events.
+// A gust ring from the ground, a puff in the air for the prefab's jump force; both bound to the
+// machine's jump events.
 void AddJumpForce(Scene& scene, GameObject& root) {
-    auto& jump = root.AddComponent<qvJumpForce>();
-    jump.usePhysicalForce = true;
-    jump.forceRadius = 6;
-    jump.force = 2500;
-    jump.forceTargetLayerMaks = 1 << GameLayer::Default;
+    auto* found = root.GetComponent<qvJumpForce>();
+    if (!found) return;
+    qvJumpForce& jump = *found;
     const struct {
         const char* name;
         Color color;

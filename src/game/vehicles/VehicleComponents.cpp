@@ -3,6 +3,7 @@
 #include "platform/packages/car/CarController.h"
 #include "platform/packages/car/CarLights.h"
 #include "riding/motorcycle/qvEngineSound.h"
+#include "riding/motorcycle/qvJumpForce.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleWheel.h"
 #include "riding/motorcycle/qvRearAxle.h"
@@ -19,6 +20,7 @@ void RegisterVehicleComponents(ComponentRegistry& registry) {
     CarLights::RegisterFields(registry);
     qvEngineSound::RegisterFields(registry);
     qvMotorcycle::RegisterFields(registry);
+    qvJumpForce::RegisterFields(registry);
     qvMotorcycleWheel::RegisterFields(registry);
     qvRearAxle::RegisterFields(registry);
     qvShockAbsorber::RegisterFields(registry);
