@@ -9,8 +9,6 @@
 #include "platform/core/Scene.h"
 #include "platform/render/ParticleSystem.h"
 #include "riding/effects/qvBoostPlayer.h"
-#include "riding/effects/qvExhaustManager.h"
-#include "riding/effects/qvGroundSmokeEmitter.h"
 #include "riding/effects/qvParticleEmitter.h"
 #include "riding/effects/qvParticlePlayer.h"
 #include "riding/motorcycle/qvJumpForce.h"
@@ -60,34 +58,6 @@ void Burst(ParticleSystem& ps, float count) {
     ps.main.playOnAwake = false;
     ps.emission.rateOverTimeMultiplier = 0;
     ps.emission.bursts.push_back({0, MinMaxCurve(count), 1, 0.01f, 1});
-}
-
-void AddExhaust(Scene& scene, Transform& body) {
-    GameObject& exhaust = Child(scene, "Exhaust", body, Vec3::zero);
-    for (float x : {-0.16f, 0.16f}) {
-        // The pipe opens backwards and a little up.
-        GameObject& pipe = Child(scene, x < 0 ? "PipeLeft" : "PipeRight", exhaust.transform(),
-                                 {x, 0.42f, -0.78f}, {-10, 180, 0});
-        Particles(pipe, 0.12f, 3, 0.09f, {1, 0.62f, 0.15f, 0.95f}, {1, 0.25f, 0.05f, 0}, 0.3f);
-        GameObject& smoke = Child(scene, "Smoke", pipe.transform(), {0, 0, 0.05f});
-        auto& puff =
-            Particles(smoke, 1.8f, 0.8f, 0.12f, {0.5f, 0.5f, 0.53f, 0.4f}, {1, 1, 1, 0}, 5);
-        puff.main.gravityModifier = -0.03f;  // warm: it rises a little as it drifts
-        pipe.AddComponent<qvParticleEmitter>();
-    }
-    auto& manager = exhaust.AddComponent<qvExhaustManager>();
-    // Sizes in metres for this machine: the defaults suit a bigger scale.
-    manager.sizeMinMax = {0.08f, 0.2f, 0};
-    manager.speedMinMax = {0.8f, 3.5f, 0};
-}
-
-void AddDust(Scene& scene, Transform& root) {
-    GameObject& dust = Child(scene, "Dust", root, {0, 0.05f, -0.95f}, {-60, 180, 0});
-    auto& ps = Particles(dust, 1.2f, 1.2f, 0.35f, {0.62f, 0.52f, 0.4f, 0.35f}, {1, 1, 1, 0}, 3);
-    ps.emission.rateOverTimeMultiplier = 25;
-    ps.shape.angle = 35;
-    ps.shape.radius = 0.2f;
-    dust.AddComponent<qvGroundSmokeEmitter>().speedThreshold = 12;
 }
 
 void AddBoost(Scene& scene, Transform& body) {
@@ -163,8 +133,6 @@ void AddJumpForce(Scene& scene, GameObject& root) {
 }  // namespace
 
 void AddMotorcycleEffects(Scene& scene, GameObject& root, Transform& body) {
-    AddExhaust(scene, body);
-    AddDust(scene, root.transform());
     AddBoost(scene, body);
     AddJumpForce(scene, root);
 }

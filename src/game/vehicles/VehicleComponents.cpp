@@ -2,6 +2,9 @@
 
 #include "platform/packages/car/CarController.h"
 #include "platform/packages/car/CarLights.h"
+#include "riding/effects/qvExhaustManager.h"
+#include "riding/effects/qvGroundSmokeEmitter.h"
+#include "riding/effects/qvParticleEmitter.h"
 #include "riding/motorcycle/qvEngineSound.h"
 #include "riding/motorcycle/qvJumpForce.h"
 #include "riding/motorcycle/qvMotorcycle.h"
@@ -20,6 +23,9 @@ void RegisterVehicleComponents(ComponentRegistry& registry) {
     CarLights::RegisterFields(registry);
     qvEngineSound::RegisterFields(registry);
     qvMotorcycle::RegisterFields(registry);
+    qvExhaustManager::RegisterFields(registry);
+    qvParticleEmitter::RegisterFields(registry);
+    qvGroundSmokeEmitter::RegisterFields(registry);
     qvJumpForce::RegisterFields(registry);
     qvMotorcycleWheel::RegisterFields(registry);
     qvRearAxle::RegisterFields(registry);
