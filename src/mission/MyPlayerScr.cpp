@@ -265,6 +265,7 @@ void MyPlayerScr::RegisterFields(ComponentRegistry& r) {
         .Reference("Log3d", &MyPlayerScr::Log3d, "GameObject")
         .Reference("Tree", &MyPlayerScr::Tree, "Animator")
         .Field("TreeHealth", &MyPlayerScr::TreeHealth)
+        .Range(0, 1e6)
         .Reference("Tree3D", &MyPlayerScr::Tree3D, "GameObject")
         .Reference("WoodCartTrigger", &MyPlayerScr::WoodCartTrigger, "GameObject")
         .Reference("cementdownmarker", &MyPlayerScr::cementdownmarker, "GameObject")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
@@ -95,6 +96,29 @@ void BoatController::UpdateEngineSound() {
     // Reversing runs at the lowest note.
     float goal = std::max(m_verticalInput * m_boatAudioMaxPitch, m_boatAudioMinPitch);
     source.pitch += (goal - source.pitch) * Mathf::Clamp01(Time::deltaTime());
+}
+
+void BoatController::RegisterFields(ComponentRegistry& r) {
+    using B = BoatController;
+    auto b = r.Register<B>("BoatController");
+    AddFields(b.As<Boyancy>());
+    b.Field("m_accelerationFactor", &B::m_accelerationFactor, "N")
+        .Range(0, 1e6)
+        .Field("m_turningFactor", &B::m_turningFactor, "N·m")
+        .Range(0, 1e6)
+        .Field("m_accelerationTorqueFactor", &B::m_accelerationTorqueFactor, "N·m")
+        .Range(0, 1e6)
+        .Field("m_turningTorqueFactor", &B::m_turningTorqueFactor, "N·m")
+        .Range(0, 1e6)
+        .Field("m_enableAudio", &B::m_enableAudio)
+        .Reference("m_boatAudioSource", &B::m_boatAudioSource, "AudioSource")
+        .Field("m_boatAudioMinPitch", &B::m_boatAudioMinPitch)
+        .Range(0, 10)
+        .Field("m_boatAudioMaxPitch", &B::m_boatAudioMaxPitch)
+        .Range(0, 10);
+    for (size_t i = 0; i < 2; ++i) {
+        b.ReferenceAt("m_motors." + std::to_string(i), &B::m_motors, i, "GameObject");
+    }
 }
 
 }  // namespace sawari

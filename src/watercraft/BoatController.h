@@ -12,10 +12,15 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class Rigidbody;
 
 class BoatController : public Boyancy {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     float m_accelerationFactor = 2;         // N of forward force at full throttle
     float m_turningFactor = 2;              // N·m of yaw torque at full steering
     float m_accelerationTorqueFactor = 35;  // N·m of pitch torque at full throttle

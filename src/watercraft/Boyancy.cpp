@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -78,6 +79,29 @@ void Boyancy::FixedUpdate() {
         f += vy * dampCoeff;
         rb->AddForceAtPosition({0, -f, 0}, w);
     }
+}
+
+void Boyancy::AddFields(ComponentTypeBuilder<Boyancy> b) {
+    using B = Boyancy;
+    b.Field("mag", &B::mag, "N/m")
+        .Range(0, 1e7)
+        // The sample grid is held in memory: ax × ay points.
+        .Field("ax", &B::ax)
+        .Range(2, 64)
+        .Field("ay", &B::ay)
+        .Range(2, 64)
+        .Field("ypos", &B::ypos, "m")
+        .Range(-100, 100)
+        .Field("dampCoeff", &B::dampCoeff, "N·s/m")
+        .Range(0, 1e6)
+        .Field("sink", &B::sink)
+        .Field("sinkForce", &B::sinkForce, "N")
+        .Range(0, 1e6)
+        .Field("engine", &B::engine);
+}
+
+void Boyancy::RegisterFields(ComponentRegistry& r) {
+    AddFields(r.Register<Boyancy>("Boyancy").As<Boyancy>());
 }
 
 }  // namespace sawari

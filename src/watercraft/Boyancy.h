@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/math/Math.h"
 #include "platform/packages/ocean/Ocean.h"
 
@@ -16,6 +17,11 @@ class BoxCollider;
 
 class Boyancy : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+    // The same fields on a subclass registered under its own name.
+    static void AddFields(ComponentTypeBuilder<Boyancy> b);
+
     Ref<Ocean> ocean;               // the scene's ocean, found before the first frame
     float mag = 1;                  // N/m per sample point: stiffness of the water
     std::vector<Vector3> blobs;     // sample points, local; built before the first frame

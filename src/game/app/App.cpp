@@ -48,10 +48,17 @@ bool SceneFileIsSound(const std::string& path, const std::string& shown) {
     GameContent content;
     Scene probe;
     SceneLoadResult r = content.loader.Load(probe, path);
-    if (r.ok()) return true;
-    std::fprintf(stderr, "sawari: the scene '%s' is broken:\n%s", Debug::Escape(shown).c_str(),
-                 r.Report().c_str());
-    return false;
+    if (!r.ok()) {
+        std::fprintf(stderr, "sawari: the scene '%s' is broken:\n%s", Debug::Escape(shown).c_str(),
+                     r.Report().c_str());
+        return false;
+    }
+    if (!content.problems.empty()) {
+        std::fprintf(stderr, "sawari: the game's content is broken:\n%s",
+                     FormatProblems(content.problems).c_str());
+        return false;
+    }
+    return true;
 }
 
 bool SceneFileSandbox(const std::string& file, Sandbox& out) {
@@ -194,6 +201,17 @@ int RunApp(const Options& given) {
     }
     if (!sandbox->sceneFile.empty() && !SceneFileIsSound(sandbox->sceneFile, sandbox->sceneFile)) {
         return 2;
+    }
+    // The vehicles and the player are prefab files every sandbox builds too: a broken one is
+    // refused before anything runs, as a broken scene is.
+    if (sceneFile.empty()) {
+        GameContent content;
+        std::vector<SceneProblem> problems = content.CheckTemplates();
+        if (!problems.empty()) {
+            std::fprintf(stderr, "sawari: the game's content is broken:\n%s",
+                         FormatProblems(problems).c_str());
+            return 2;
+        }
     }
     // A replay is read whole and checked before anything runs; a recording needs the seed.
     std::uint32_t seed =

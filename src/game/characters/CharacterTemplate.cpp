@@ -1,13 +1,18 @@
 #include "game/characters/CharacterTemplate.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "game/characters/CharacterAnimator.h"
 #include "game/characters/CharacterWeapons.h"
+#include "game/characters/HumanoidTemplate.h"
+#include "game/content/GameContent.h"
 #include "game/content/Layers.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/HumanoidPose.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/packages/character/Bones.h"
 #include "platform/packages/character/DrawHideMeleeWeapons.h"
 #include "platform/packages/character/HeadTrack.h"
@@ -72,90 +77,60 @@ void AddBones(Scene& scene, GameObject& root) {
     }
 }
 
-// The character with the given riders; every character carries the weapon managers.
-template <class Rider, class Seated>
-GameObject& BuildCharacter(Scene& scene, const Template& humanoid, bool armed) {
-    Scene::BuildScope build(scene);
-    GameObject& root = humanoid ? humanoid(scene) : scene.CreateObject("Player");
-    root.SetName("Player");
-    root.SetTag("Player");
+// The body a character prefab is built on when code gives none: the bones and a figure drawn
+// from primitives.
+GameObject& BareHumanoid(Scene& scene) {
+    GameObject& root = scene.CreateObject("Player");
     root.SetLayer(GameLayer::Player);
-    auto& rb = root.AddComponent<Rigidbody>();
-    rb.mass = 70;
-    rb.interpolation = RigidbodyInterpolation::Interpolate;
-    auto& capsule = root.AddComponent<CapsuleCollider>();
-    capsule.SetCenter({0, 0.9f, 0});
-    capsule.SetHeight(1.8f);
-    capsule.SetRadius(0.3f);
-    // The motor sets the velocity; friction would only glue the capsule to walls.
-    static const auto slippery = [] {
-        auto m = std::make_shared<PhysicMaterial>("Character");
-        m->dynamicFriction = m->staticFriction = 0;
-        return m;
-    }();
-    capsule.SetSharedMaterial(slippery);
-    Animator* animator = root.GetComponent<Animator>();
-    if (!animator) animator = &root.AddComponent<Animator>();
-    animator->SetController(CharacterAnimatorController());
-    // A seated shooter turns the upper body toward where the head looks.
-    if (auto* pose = root.GetComponent<HumanoidPose>())
-        pose->upperBodyYawParameter = "RotationMagnitude";
-    if (!humanoid) {
-        AddBones(scene, root);
-        root.AddComponent<HumanoidFigure>().material.color = {0.85f, 0.25f, 0.2f, 1};
-    }
-    root.AddComponent<qvThirdPersonController>();
-    root.AddComponent<qvShooterMeleeInput>();
-    root.AddComponent<HeadTrack>();
-    // Weapon handling; the hands stay empty until ArmCharacter gives them something.
-    auto& melee = root.AddComponent<MeleeManager>();
-    // Only what is meant to be fought takes a blow (not the vehicle under the rider).
-    melee.hitProperties.hitDamageTags = {"Enemy"};
-    melee.hitProperties.hitRecoilLayer = LayerMask::Of(GameLayer::Default);
-    root.AddComponent<ShooterManager>();
-    root.AddComponent<DrawHideMeleeWeapons>();
-    root.AddComponent<qvDrawHideShooterWeapons>();
-    GameObject& throwing = scene.CreateObject("ThrowManager", &root.transform());
-    throwing.SetLayer(root.layer());
-    throwing.transform().SetLocalPosition({0.25f, 1.5f, 0.3f});
-    throwing.AddComponent<ThrowManager>().currentThrowables = 0;
-    root.AddComponent<qvGenericAction>();
-    root.AddComponent<qvLadderAction>();
-    root.AddComponent<Ragdoll>();
-    auto& rider = root.AddComponent<Rider>();
-    // The riding capsule from the seat up to the head, clear of the wheels.
-    rider.riderCenter = {0, 0.95f, 0};
-    rider.riderHeight = 1.2f;
-    // On a pad B gets on and off (only one of them applies in any rider state).
-    rider.enterInput = GenericInput("E", "B");
-    rider.exitInput = GenericInput("Q", "B");
-    auto& seated = root.AddComponent<Seated>();
-    seated.enterInput = GenericInput("E", "B");
-    seated.exitInput = GenericInput("Q", "B");
-    seated.debugMode = true;  // refused exits show in the log
-    // Doors are found by their volumes; the probe in front of the character stays off.
-    seated.doorCheckCaster.useCast = false;
-    // What a person cannot step out into: the ground layer's solids and other vehicles.
-    seated.exitObstacleLayerMask =
-        LayerMask::Of(GameLayer::Default) | LayerMask::Of(GameLayer::Vehicle);
-    seated.exitGroundLayerMask = LayerMask::Of(GameLayer::Default);
-    if (armed) ArmCharacter(scene, root);
+    root.AddComponent<Animator>();
+    AddBones(scene, root);
+    root.AddComponent<HumanoidFigure>().material.color = {0.85f, 0.25f, 0.2f, 1};
     return root;
+}
+
+void Finish(Scene& scene, GameObject& root, bool armed) {
+    if (Animator* animator = root.GetComponent<Animator>()) {
+        animator->SetController(CharacterAnimatorController());
+    }
+    // A seated shooter turns the upper body toward where the head looks.
+    if (auto* pose = root.GetComponent<HumanoidPose>()) {
+        pose->upperBodyYawParameter = "RotationMagnitude";
+    }
+    if (armed) ArmCharacter(scene, root);
+}
+
+Template FromPrefab(const char* path, Template humanoid, bool armed) {
+    return [path, humanoid, armed](Scene& scene) -> GameObject& {
+        Scene::BuildScope build(scene);
+        GameContent& shared = SharedGameContent();
+        // The prefab's root is the "Humanoid" template: here the body the caller asks for.
+        SceneLoader loader(shared.registry, shared.assets);
+        loader.AddTemplate(std::string(kHumanoidTemplateName),
+                           humanoid ? humanoid : Template(BareHumanoid));
+        SceneLoadResult r = loader.Instantiate(scene, path);
+        if (!r.ok()) Debug::LogError("Player: ", r.Report());
+        if (r.roots.empty() || !r.roots[0]) return scene.CreateObject("Player");
+        Finish(scene, *r.roots[0], armed);
+        return *r.roots[0];
+    };
 }
 
 }  // namespace
 
+void FinishCharacter(Scene& scene, GameObject& root) {
+    Finish(scene, root, false);
+}
+
+void FinishArmedCharacter(Scene& scene, GameObject& root) {
+    Finish(scene, root, true);
+}
+
 Template CharacterTemplate(Template humanoid) {
-    return [humanoid](Scene& scene) -> GameObject& {
-        return BuildCharacter<qvMotorcycleRiderBasic, qvVehicleRider>(scene, humanoid, false);
-    };
+    return FromPrefab(kCharacterPrefab, std::move(humanoid), false);
 }
 
 Template ArmedCharacterTemplate(Template humanoid) {
-    return [humanoid](Scene& scene) -> GameObject& {
-        return BuildCharacter<qvMotorcycleRiderShooter, qvVehicleRiderShooter>(scene, humanoid,
-                                                                               true);
-    };
+    return FromPrefab(kArmedCharacterPrefab, std::move(humanoid), true);
 }
 
 qvThirdPersonCamera& CreateCharacterCamera(Scene& scene, GameObject& character) {

@@ -1,6 +1,7 @@
 #include "game/content/GameContent.h"
 
 #include "game/autoplay/AutoplayComponents.h"
+#include "game/characters/CharacterComponents.h"
 #include "game/characters/CharacterTemplate.h"
 #include "game/characters/HumanoidTemplate.h"
 #include "game/content/Layers.h"
@@ -8,6 +9,7 @@
 #include "game/content/WorldComponents.h"
 #include "game/vehicles/BoatTemplate.h"
 #include "game/vehicles/CarTemplate.h"
+#include "game/vehicles/CartTemplate.h"
 #include "game/vehicles/MotorcycleTemplate.h"
 #include "game/vehicles/VehicleCameraTemplate.h"
 #include "game/vehicles/VehicleComponents.h"
@@ -26,6 +28,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterWorldAmbience(registry);
     RegisterAutoplayComponents(registry);
     RegisterVehicleComponents(registry);
+    RegisterCharacterComponents(registry);
 }
 
 GameContent::GameContent(std::string assetsRoot)
@@ -34,25 +37,38 @@ GameContent::GameContent(std::string assetsRoot)
     RegisterGameLayers();
     RegisterEngineComponents(registry);
     RegisterGameComponents(registry);
-    // The motorcycle knows the world's four grounds by the materials the terrain and roads use.
-    loader.AddTemplate("Motorcycle", kMotorcyclePrefab,
-                       [grounds = MakeWorldGrounds(assets)](Scene& scene, GameObject& root) {
-                           FinishMotorcycle(scene, root, grounds);
-                       });
-    loader.AddTemplate("Car", kCarPrefab,
-                       [grounds = MakeWorldGrounds(assets)](Scene& scene, GameObject& root) {
-                           FinishCar(scene, root, grounds);
-                       });
-    loader.AddTemplate("Boat", BoatTemplate());
-    loader.AddTemplate("Crate", CrateTemplate());
+    // The vehicles know the world's four grounds by the materials the terrain and roads use.
+    std::shared_ptr<qvGroundData> grounds = MakeWorldGrounds(assets, problems);
+    loader.AddTemplate("Motorcycle", kMotorcyclePrefab, [grounds](Scene& scene, GameObject& root) {
+        FinishMotorcycle(scene, root, grounds);
+    });
+    loader.AddTemplate("Car", kCarPrefab, [grounds](Scene& scene, GameObject& root) {
+        FinishCar(scene, root, grounds);
+    });
+    loader.AddTemplate("Boat", kBoatPrefab, FinishBoat);
+    loader.AddTemplate("Crate", kCratePrefab, nullptr);
+    loader.AddTemplate("Cart", kCartPrefab, FinishCart);
     // The humanoid body alone, bones and clips.
     loader.AddTemplate(std::string(kHumanoidTemplateName), HumanoidTemplate());
     // The player: the on-foot character with both riders, in the humanoid's body.
-    loader.AddTemplate("Player", CharacterTemplate(HumanoidTemplate()));
+    loader.AddTemplate(std::string(kHumanoidTemplateName), HumanoidTemplate());
+    loader.AddTemplate("Player", kCharacterPrefab, FinishCharacter);
     // The same player carrying a pistol and a stick.
-    loader.AddTemplate("ArmedPlayer", ArmedCharacterTemplate(HumanoidTemplate()));
+    loader.AddTemplate("ArmedPlayer", kArmedCharacterPrefab, FinishArmedCharacter);
     // The camera a boarded car hands the view to.
     loader.AddTemplate("VehicleCamera", VehicleCameraTemplate());
+}
+
+std::vector<SceneProblem> GameContent::CheckTemplates() {
+    std::vector<SceneProblem> found = problems;
+    for (const char* name :
+         {"Motorcycle", "Car", "Cart", "Boat", "Crate", "Player", "ArmedPlayer"}) {
+        Scene probe;
+        SceneLoadResult r = loader.LoadText(
+            probe, std::string(R"({"objects": [{"template": ")") + name + "\"}]}", name);
+        found.insert(found.end(), r.problems.begin(), r.problems.end());
+    }
+    return found;
 }
 
 GameContent& SharedGameContent() {

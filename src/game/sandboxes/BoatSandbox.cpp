@@ -168,7 +168,8 @@ void ReportBoatSandbox(Scene& scene, int seconds) {
     Ocean* ocean = Ocean::Instance(scene);
     if (!boat || !ocean || !boat->m_rigidbody) return;
     const Transform& t = boat->transform();
-    Vector3 bottom = t.TransformPoint({0, -kBoatHullHalfHeight, 0});
+    // The buoyancy samples lie on the hull's bottom.
+    Vector3 bottom = t.TransformPoint({0, boat->ypos, 0});
     float draft = ocean->GetWaterHeight(bottom.x, bottom.z) - bottom.y;
     Vector3 v = boat->m_rigidbody->velocity();
     std::printf("%2ds  speed %5.1f km/h  heading %3.0f deg  draft %.2f m", seconds,

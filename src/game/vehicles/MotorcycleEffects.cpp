@@ -9,16 +9,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "riding/effects/qvBoostPlayer.h"
-#include "riding/effects/qvExhaustManager.h"
-#include "riding/effects/qvGroundSmokeEmitter.h"
 #include "riding/effects/qvParticleEmitter.h"
 #include "riding/effects/qvParticlePlayer.h"
 #include "riding/motorcycle/qvJumpForce.h"
 #include "riding/motorcycle/qvMotorcycle.h"
-#include "riding/motorcycle/qvVehicleLight.h"
 
 namespace sawari {
 
@@ -66,70 +62,6 @@ void Burst(ParticleSystem& ps, float count) {
     ps.emission.bursts.push_back({0, MinMaxCurve(count), 1, 0.01f, 1});
 }
 
-void AddLights(Scene& scene, Transform& body) {
-    GameObject& head = Child(scene, "HeadLight", body, {0, 0.98f, 0.68f}, {8, 0, 0});
-    auto& beam = head.AddComponent<Light>();
-    beam.type = LightType::Spot;
-    beam.color = {1, 0.96f, 0.86f, 1};
-    beam.range = 35;
-    beam.spotAngle = 55;
-    head.AddComponent<LensFlare>().size = 0.45f;
-    head.AddComponent<qvHeadLight>().lightIntensity = 4;
-
-    GameObject& brake = Child(scene, "BrakeLight", body, {0, 0.9f, -0.78f});
-    auto& glow = brake.AddComponent<Light>();
-    glow.color = {1, 0.08f, 0.04f, 1};
-    glow.range = 3.5f;
-    brake.AddComponent<LensFlare>().size = 0.22f;
-    brake.AddComponent<qvBrakeLight>().lightIntensity = 2.5f;
-
-    // The model's lenses glow with their lamps.
-    const struct {
-        const char* lens;
-        Light* light;
-        Color lit;
-    } lenses[] = {{"Handlebar/HeadlampLens", &beam, {1, 0.98f, 0.9f, 1}},
-                  {"TailLamp", &glow, {1, 0.12f, 0.06f, 1}}};
-    for (const auto& l : lenses) {
-        Transform* lens = body.Find(l.lens);
-        if (!lens) {
-            Debug::LogWarning("Motorcycle: the model has no lens '", l.lens, "'");
-            continue;
-        }
-        auto& lamp = lens->gameObject().AddComponent<LampGlow>();
-        lamp.light = l.light;
-        lamp.litColor = l.lit;
-    }
-}
-
-void AddExhaust(Scene& scene, Transform& body) {
-    GameObject& exhaust = Child(scene, "Exhaust", body, Vec3::zero);
-    for (float x : {-0.18f, 0.18f}) {
-        // The pipe opens backwards and a little up.
-        GameObject& pipe = Child(scene, x < 0 ? "PipeLeft" : "PipeRight", exhaust.transform(),
-                                 {x, 0.46f, -0.93f}, {-10, 180, 0});
-        Particles(pipe, 0.12f, 3, 0.09f, {1, 0.62f, 0.15f, 0.95f}, {1, 0.25f, 0.05f, 0}, 0.3f);
-        GameObject& smoke = Child(scene, "Smoke", pipe.transform(), {0, 0, 0.05f});
-        auto& puff =
-            Particles(smoke, 1.8f, 0.8f, 0.12f, {0.5f, 0.5f, 0.53f, 0.4f}, {1, 1, 1, 0}, 5);
-        puff.main.gravityModifier = -0.03f;  // warm: it rises a little as it drifts
-        pipe.AddComponent<qvParticleEmitter>();
-    }
-    auto& manager = exhaust.AddComponent<qvExhaustManager>();
-    // Sizes in metres for this machine: the defaults suit a bigger scale.
-    manager.sizeMinMax = {0.08f, 0.2f, 0};
-    manager.speedMinMax = {0.8f, 3.5f, 0};
-}
-
-void AddDust(Scene& scene, Transform& root) {
-    GameObject& dust = Child(scene, "Dust", root, {0, 0.05f, -0.95f}, {-60, 180, 0});
-    auto& ps = Particles(dust, 1.2f, 1.2f, 0.35f, {0.62f, 0.52f, 0.4f, 0.35f}, {1, 1, 1, 0}, 3);
-    ps.emission.rateOverTimeMultiplier = 25;
-    ps.shape.angle = 35;
-    ps.shape.radius = 0.2f;
-    dust.AddComponent<qvGroundSmokeEmitter>().speedThreshold = 12;
-}
-
 void AddBoost(Scene& scene, Transform& body) {
     const AudioClips& clips = AudioClips::Shared();
     GameObject& flame = Child(scene, "BoostFlame", body, {0, 0.42f, -0.8f}, {-10, 180, 0});
@@ -162,13 +94,12 @@ void AddBoost(Scene& scene, Transform& body) {
     }
 }
 
-// A gust ring from the ground, a puff in the air; both bound to the machine's jump events.
+// A gust ring from the ground, a puff in the air for the prefab's jump force; both bound to the
+// machine's jump events.
 void AddJumpForce(Scene& scene, GameObject& root) {
-    auto& jump = root.AddComponent<qvJumpForce>();
-    jump.usePhysicalForce = true;
-    jump.forceRadius = 6;
-    jump.force = 2500;
-    jump.forceTargetLayerMaks = 1 << GameLayer::Default;
+    auto* found = root.GetComponent<qvJumpForce>();
+    if (!found) return;
+    qvJumpForce& jump = *found;
     const struct {
         const char* name;
         Color color;
@@ -204,9 +135,6 @@ void AddJumpForce(Scene& scene, GameObject& root) {
 }  // namespace
 
 void AddMotorcycleEffects(Scene& scene, GameObject& root, Transform& body) {
-    AddLights(scene, body);
-    AddExhaust(scene, body);
-    AddDust(scene, root.transform());
     AddBoost(scene, body);
     AddJumpForce(scene, root);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// What the motorcycle shows of itself: head and brake lights, exhaust flame and smoke, dust,
-// the boost's flame, burst and explosions, and the gust of a jump.
+// What the motorcycle shows of itself beyond its prefab (whose Body holds the head and brake
+// lights and the exhaust, and whose root holds the dust): the boost's flame, burst and
+// explosions, and the gust of a jump.
 namespace sawari {
 
 class GameObject;

@@ -6,6 +6,8 @@
 #include "game/content/GameContent.h"
 #include "game/vehicles/MotorcycleEffects.h"
 #include "game/vehicles/MotorcycleRiding.h"
+#include "game/vehicles/TyreGrip.h"
+#include "game/world/WorldGrounds.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -20,10 +22,6 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
 #include "riding/effects/qvParticleEmitter.h"
 #include "riding/effects/qvSkidmark.h"
 #include "riding/effects/qvSkidmarkManager.h"
@@ -33,7 +31,6 @@
 #include "riding/motorcycle/qvMotorcycleWheel.h"
 #include "riding/motorcycle/qvRearAxle.h"
 #include "riding/motorcycle/qvShockAbsorber.h"
-#include "riding/motorcycle/qvSpeedometer.h"
 
 namespace sawari {
 
@@ -69,68 +66,13 @@ void GiveEngineSounds(GameObject& root) {
     }
 }
 
-Slider& Bar(Scene& scene, Transform& parent, const std::string& name, const Vector2& at) {
-    GameObject& g = Child(scene, name, parent, Vec3::zero);
-    auto& rect = g.AddComponent<RectTransform>();
-    rect.anchoredPosition = at;
-    rect.sizeDelta = {120, 8};
-    return g.AddComponent<Slider>();
-}
-
-void AddSpeedometer(Scene& scene, GameObject& root) {
-    GameObject& dial = DialCanvas(scene, root.transform());
-    auto& speedometer = dial.AddComponent<qvSpeedometer>();
-    DialFace face = BuildDialFace(scene, dial.transform());
-    face.background->SetActive(false);  // shown while the engine runs
-    speedometer.speedometerBG = face.background;
-    speedometer.needleTransform = face.needle;
-    speedometer.speedText = face.speed;
-    speedometer.gearText = face.gear;
-    Transform& bg = face.background->transform();
-    speedometer.healthSlider = &Bar(scene, bg, "Health", {0, -84});
-    speedometer.staminaSlider = &Bar(scene, bg, "Stamina", {0, -98});
-}
-
-// The IK goals the rider's hands and feet reach for (placed again by the riding places).
+// The IK goals the rider's hands and feet reach for, on the handlebar and the body; the riding
+// places put them where the grips and pegs are (MotorcycleRiding.cpp).
 void AddIKGoals(Scene& scene, qvMotorcycle& vc, Transform& body, Transform& bar) {
-    vc.ikLeftHand = &Child(scene, "LeftGrip", bar, {-0.32f, 0.04f, -0.05f}).transform();
-    vc.ikRightHand = &Child(scene, "RightGrip", bar, {0.32f, 0.04f, -0.05f}).transform();
-    vc.ikLeftFoot = &Child(scene, "LeftPeg", body, {-0.2f, 0.3f, -0.15f}).transform();
-    vc.ikRightFoot = &Child(scene, "RightPeg", body, {0.2f, 0.3f, -0.15f}).transform();
-}
-
-// What a slipping tyre raises: grey rubber smoke on asphalt, earth-coloured dust on grass.
-Template SlipSmoke(const char* name, const Color& color) {
-    return [name, color](Scene& scene) -> GameObject& {
-        GameObject& g = scene.CreateObject(name);
-        auto& particles = g.AddComponent<ParticleSystem>();
-        particles.main.startLifetime = 1.5f;
-        particles.main.startSpeed = 0.6f;
-        particles.main.startSize = 0.5f;
-        particles.main.startColor = color;
-        particles.main.simulationSpace = ParticleSystem::SimulationSpace::World;
-        particles.emission.rateOverTimeMultiplier = 40;
-        particles.shape.radius = 0.1f;
-        particles.overLifetime.enabled = true;
-        particles.overLifetime.endSizeMultiplier = 2.5f;
-        particles.overLifetime.endColorMultiplier = {1, 1, 1, 0};
-        g.AddComponent<qvParticleEmitter>();
-        return g;
-    };
-}
-
-Template SkidmarkMesh() {
-    return [](Scene& scene) -> GameObject& {
-        GameObject& g = scene.CreateObject("Skidmark");
-        g.AddComponent<MeshFilter>();
-        auto& look = g.AddComponent<MeshRenderer>();
-        look.material.color = {0.05f, 0.05f, 0.05f, 1};
-        look.material.vertexColors = true;  // the vertex alpha is the mark's intensity
-        look.material.transparent = true;
-        look.castShadows = false;
-        g.AddComponent<qvSkidmark>();
-        return g;
-    };
+    vc.ikLeftHand = &Child(scene, "LeftGrip", bar, Vec3::zero).transform();
+    vc.ikRightHand = &Child(scene, "RightGrip", bar, Vec3::zero).transform();
+    vc.ikLeftFoot = &Child(scene, "LeftPeg", body, Vec3::zero).transform();
+    vc.ikRightFoot = &Child(scene, "RightPeg", body, Vec3::zero).transform();
 }
 
 }  // namespace
@@ -144,25 +86,16 @@ MotorcycleGrounds MakeMotorcycleGrounds() {
     g.grass->name = "Grass";
     g.grass->dynamicFriction = g.grass->staticFriction = 0.5f;
     g.data = std::make_shared<qvGroundData>();
-
-    GroundFrictions asphalt;
-    asphalt.physicsMaterial = g.asphalt;
-    asphalt.slip = 0.25f;
-    asphalt.wheelDampingRate = 1;
-    asphalt.volume = 0.5f;
-    asphalt.slipSmokePrefab = SlipSmoke("SlipSmoke", {0.85f, 0.85f, 0.85f, 0.5f});
-    asphalt.acSkid = AudioClips::Shared().tyreSkid;
-    asphalt.skidmark = SkidmarkMesh();
-    g.data->groundFrictions.push_back(asphalt);
-
-    // Grass lets the tyre slip more before it marks, and rolls heavier.
-    GroundFrictions grass = asphalt;
-    grass.physicsMaterial = g.grass;
-    grass.slip = 0.4f;
-    grass.wheelDampingRate = 2;
-    grass.volume = 0.25f;
-    grass.slipSmokePrefab = SlipSmoke("SlipDust", {0.55f, 0.47f, 0.33f, 0.45f});
-    g.data->groundFrictions.push_back(grass);
+    // The tyre takes these grounds as it takes the world's asphalt and grass.
+    std::vector<SceneProblem> problems;
+    const AssetCache& assets = SharedGameContent().assets;
+    for (auto [path, material] :
+         {std::pair{kAsphaltMaterial, g.asphalt}, std::pair{kGrassMaterial, g.grass}}) {
+        GroundFrictions ground = ReadTyreGrip(assets, path, problems);
+        ground.physicsMaterial = material;
+        g.data->groundFrictions.push_back(std::move(ground));
+    }
+    if (!problems.empty()) Debug::LogError("Motorcycle grounds: ", FormatProblems(problems));
     return g;
 }
 
@@ -202,7 +135,6 @@ void FinishMotorcycle(Scene& scene, GameObject& root, std::shared_ptr<qvGroundDa
             return g;
         };
     }
-    AddSpeedometer(scene, root);
     root.AddComponent<qvMotorcycleInput>();
     AddMotorcycleEffects(scene, root, *body);
     AddRidingPlaces(scene, root);

@@ -1,5 +1,5 @@
 #pragma once
-// The rideable motorcycle built in code, and the two grounds it knows.
+// The rideable motorcycle (a prefab file finished by code), and the two grounds it knows.
 #include <memory>
 #include <string>
 

@@ -32,7 +32,8 @@ void AnimatorStates::Awake() {
 void AnimatorStates::RegisterFields(ComponentRegistry& r) {
     r.Register<AnimatorStates>("AnimatorStates")
         .Field("states", &AnimatorStates::states)
-        .Field("length", &AnimatorStates::length, "s");
+        .Field("length", &AnimatorStates::length, "s")
+        .Range(0, 3600);
 }
 
 }  // namespace sawari

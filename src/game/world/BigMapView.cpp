@@ -60,10 +60,15 @@ void BigMapView::RegisterFields(ComponentRegistry& r) {
         .Reference("mapCamera", &BigMapView::mapCamera, "Camera")
         .Reference("map", &BigMapView::map, "Image")
         .Field("worldMin", &BigMapView::worldMin, "m")
+        .Range(-100000, 100000)
         .Field("worldMax", &BigMapView::worldMax, "m")
+        .Range(-100000, 100000)
         .Field("margin", &BigMapView::margin, "m")
+        .Range(0, 10000)
         .Field("height", &BigMapView::height, "m")
+        .Range(-100000, 100000)
         .Field("depth", &BigMapView::depth, "m")
+        .Range(0, 100000)
         .Field("resolution", &BigMapView::resolution)
         .Range(16, 4096);
 }

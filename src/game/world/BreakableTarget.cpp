@@ -45,7 +45,8 @@ void BreakableTarget::Break() {
 void BreakableTarget::RegisterFields(ComponentRegistry& r) {
     r.Register<BreakableTarget>("BreakableTarget")
         .Reference("pieces", &BreakableTarget::pieces, "GameObject")
-        .Field("scatterSpeed", &BreakableTarget::scatterSpeed, "m/s");
+        .Field("scatterSpeed", &BreakableTarget::scatterSpeed, "m/s")
+        .Range(0, 1000);
 }
 
 }  // namespace sawari

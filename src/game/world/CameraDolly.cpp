@@ -32,10 +32,15 @@ void CameraDolly::Place() {
 void CameraDolly::RegisterFields(ComponentRegistry& r) {
     r.Register<CameraDolly>("CameraDolly")
         .Field("from", &CameraDolly::from, "m")
+        .Range(-100000, 100000)
         .Field("to", &CameraDolly::to, "m")
+        .Range(-100000, 100000)
         .Field("lookAt", &CameraDolly::lookAt, "m")
+        .Range(-100000, 100000)
         .Field("lookAtEnd", &CameraDolly::lookAtEnd, "m")
-        .Field("duration", &CameraDolly::duration, "s");
+        .Range(-100000, 100000)
+        .Field("duration", &CameraDolly::duration, "s")
+        .Range(0.01, 3600);
 }
 
 }  // namespace sawari

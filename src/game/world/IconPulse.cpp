@@ -33,7 +33,8 @@ void IconPulse::Update() {
 void IconPulse::RegisterFields(ComponentRegistry& r) {
     r.Register<IconPulse>("IconPulse")
         .Field("state", &IconPulse::state)
-        .Field("rate", &IconPulse::rate, "1/s");
+        .Field("rate", &IconPulse::rate, "1/s")
+        .Range(0, 1000);
 }
 
 }  // namespace sawari

@@ -129,6 +129,7 @@ void Road::RegisterFields(ComponentRegistry& r) {
         .Field("step", &Road::step, "m")
         .Range(0.1, 100)  // the road mesh has a row per step
         .Field("lift", &Road::lift, "m")
+        .Range(-10, 10)
         .Field("centreLine", &Road::centreLine)
         .Field("color", &Road::color)
         .Asset("sharedMaterial", &Road::sharedMaterial, "physicMaterial")

@@ -143,6 +143,7 @@ void TreeScatter::RegisterFields(ComponentRegistry& r) {
         .Field("palms", &TreeScatter::palms)
         .Field("onFlatGround", &TreeScatter::onFlatGround)
         .Field("roadClearance", &TreeScatter::roadClearance, "m")
+        .Range(0, 1000)
         .Field("bushes", &TreeScatter::bushes)
         .Field("bushColor", &TreeScatter::bushColor);
 }

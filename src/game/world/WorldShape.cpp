@@ -227,27 +227,44 @@ float WorldShape::Flatness(float x, float z) {
 void FlatZone::RegisterFields(ComponentRegistry& r) {
     r.Register<FlatZone>("FlatZone")
         .Field("size", &FlatZone::size, "m")
+        .Range(0, 100000)
         .Field("height", &FlatZone::height, "m")
-        .Field("blend", &FlatZone::blend, "m");
+        .Range(-10000, 10000)
+        .Field("blend", &FlatZone::blend, "m")
+        .Range(0, 10000);
 }
 
 void WorldShape::RegisterFields(ComponentRegistry& r) {
     r.Register<WorldShape>("WorldShape")
         .Field("seed", &WorldShape::seed)
         .Field("boundsMin", &WorldShape::boundsMin, "m")
+        .Range(-100000, 100000)
         .Field("boundsMax", &WorldShape::boundsMax, "m")
+        .Range(-100000, 100000)
         .Field("edgeWidth", &WorldShape::edgeWidth, "m")
+        .Range(0, 10000)
         .Field("edgeHeight", &WorldShape::edgeHeight, "m")
+        .Range(-10000, 10000)
         .Field("coastX", &WorldShape::coastX, "m")
+        .Range(-100000, 100000)
         .Field("coastSlope", &WorldShape::coastSlope)
+        .Range(-1000, 1000)
         .Field("seaFloor", &WorldShape::seaFloor, "m")
+        .Range(-10000, 10000)
         .Field("baseHeight", &WorldShape::baseHeight, "m")
+        .Range(-10000, 10000)
         .Field("hillHeight", &WorldShape::hillHeight, "m")
+        .Range(-10000, 10000)
         .Field("hillScale", &WorldShape::hillScale, "m")
+        .Range(0.01, 100000)
         .Field("calmCentre", &WorldShape::calmCentre, "m")
+        .Range(-100000, 100000)
         .Field("calmRadius", &WorldShape::calmRadius, "m")
+        .Range(0, 100000)
         .Field("flatMargin", &WorldShape::flatMargin, "m")
-        .Field("lowerBound", &WorldShape::lowerBound, "m");
+        .Range(0, 10000)
+        .Field("lowerBound", &WorldShape::lowerBound, "m")
+        .Range(-100000, 100000);
 }
 
 }  // namespace sawari

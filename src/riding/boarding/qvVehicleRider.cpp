@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/animation/Animator.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
@@ -768,6 +769,26 @@ GameObject* qvVehicleRider::ThirdPersonCameraObject() const {
 void qvVehicleRider::InitThirdPersonCamera() {
     // The follow camera picks up behind the character when it comes back.
     if (tpInput && tpInput->tpCamera) tpInput->tpCamera->ResetState();
+}
+
+void qvVehicleRider::AddFields(ComponentTypeBuilder<qvVehicleRider> b) {
+    using V = qvVehicleRider;
+    b.Field("enterInput.keyboard", &V::enterInput, &GenericInput::keyboard)
+        .Field("enterInput.joystick", &V::enterInput, &GenericInput::joystick)
+        .Field("exitInput.keyboard", &V::exitInput, &GenericInput::keyboard)
+        .Field("exitInput.joystick", &V::exitInput, &GenericInput::joystick)
+        .Field("exitGroundLayerMask", &V::exitGroundLayerMask)
+        .Mask()
+        .Field("exitObstacleLayerMask", &V::exitObstacleLayerMask)
+        .Mask()
+        .Property<bool>(
+            "doorCheckCaster.useCast", [](const V& v) { return v.doorCheckCaster.useCast; },
+            [](V& v, bool on) { v.doorCheckCaster.useCast = on; })
+        .Field("debugMode", &V::debugMode);
+}
+
+void qvVehicleRider::RegisterFields(ComponentRegistry& r) {
+    AddFields(r.Register<qvVehicleRider>("qvVehicleRider").As<qvVehicleRider>());
 }
 
 }  // namespace sawari

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Event.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Object.h"
@@ -40,6 +41,11 @@ struct qvMatchTargetWeightMask {
 
 class qvVehicleRider : public qvVehicleRiderBase, public ITarnColliderFilter {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+    // The same fields on a subclass registered under its own name.
+    static void AddFields(ComponentTypeBuilder<qvVehicleRider> b);
+
     qvVehicleRider();
 
     // Tunables.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/animation/Animator.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/packages/character/HeadTrack.h"
@@ -217,6 +218,12 @@ void qvVehicleRiderShooter::ExitActionState(bool byRagdoll) {
 void qvVehicleRiderShooter::Interrupt() {
     qvVehicleRiderMelee::Interrupt();
     RestoreShooter();
+}
+
+void qvVehicleRiderShooter::RegisterFields(ComponentRegistry& r) {
+    auto b = r.Register<qvVehicleRiderShooter>("qvVehicleRiderShooter");
+    AddFields(b.As<qvVehicleRider>());
+    b.Field("lockShooterWeaponsOnBoard", &qvVehicleRiderShooter::lockShooterWeaponsOnBoard);
 }
 
 }  // namespace sawari

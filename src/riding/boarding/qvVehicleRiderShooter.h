@@ -6,6 +6,8 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class ShooterManager;
 class ThrowManager;
 class qvDrawHideShooterWeapons;
@@ -16,6 +18,9 @@ class qvShooterMeleeInput;
 // boarding when so set, and the shooter is handed back as it was on leaving.
 class qvVehicleRiderShooter : public qvVehicleRiderMelee {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     qvVehicleRiderShooter();
 
     bool lockShooterWeaponsOnBoard = false;

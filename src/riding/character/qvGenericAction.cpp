@@ -1,5 +1,6 @@
 #include "riding/character/qvGenericAction.h"
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 
 namespace sawari {
@@ -15,6 +16,10 @@ void qvGenericAction::CheckForTriggerAction() {
         }
     }
     TriggerActionInput();
+}
+
+void qvGenericAction::RegisterFields(ComponentRegistry& r) {
+    r.Register<qvGenericAction>("qvGenericAction");
 }
 
 }  // namespace sawari

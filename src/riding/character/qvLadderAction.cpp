@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/packages/character/ThirdPersonControl.h"
 
 namespace sawari {
@@ -28,6 +29,10 @@ void qvLadderAction::TriggerEnterLadder() {
     Vector3 p = target.position();
     target.SetPosition({p.x, feet + trigger->enterMatchTargetYOffset, p.z});
     transform().SetPosition(target.position());
+}
+
+void qvLadderAction::RegisterFields(ComponentRegistry& r) {
+    r.Register<qvLadderAction>("qvLadderAction");
 }
 
 }  // namespace sawari

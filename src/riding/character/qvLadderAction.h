@@ -3,6 +3,8 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 // A ladder whose entry point may follow the character's height.
 class qvTriggerLadderAction : public LadderTrigger {
 public:
@@ -13,6 +15,9 @@ public:
 // Ladders with an optional grounded-only rule, and entry points that follow the character.
 class qvLadderAction : public LadderAction {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     bool useOnlyOnGrounded = false;
 
     void EnterLadderInput() override;

@@ -29,18 +29,20 @@ void RegisterCameraStates(ComponentTypeBuilder<qvThirdPersonCamera>& b) {
     using C = qvThirdPersonCamera;
     for (const char* stateName : {"Default", "Far", "CarRider_Boarding", "Riding"}) {
         const std::string n = stateName;
-        auto field = [&b, n](const char* key, float ThirdPersonCameraState::*m, const char* unit) {
+        auto field = [&b, n](const char* key, float ThirdPersonCameraState::*m, const char* unit,
+                             double lo, double hi) {
             b.template Property<float>(
-                n + "." + key, [n, m](const C& c) { return CameraState(c, n).*m; },
-                [n, m](C& c, float v) { CameraState(c, n).*m = v; }, unit);
+                 n + "." + key, [n, m](const C& c) { return CameraState(c, n).*m; },
+                 [n, m](C& c, float v) { CameraState(c, n).*m = v; }, unit)
+                .Range(lo, hi);
         };
-        field("distance", &ThirdPersonCameraState::defaultDistance, "m");
-        field("height", &ThirdPersonCameraState::height, "m");
-        field("right", &ThirdPersonCameraState::right, "m");
-        field("fov", &ThirdPersonCameraState::fov, "degrees");
-        field("smooth", &ThirdPersonCameraState::smooth, "1/s");
-        field("followDelay", &ThirdPersonCameraState::followDelay, "s");
-        field("followRate", &ThirdPersonCameraState::followRate, "1/s");
+        field("distance", &ThirdPersonCameraState::defaultDistance, "m", 0, 1000);
+        field("height", &ThirdPersonCameraState::height, "m", -100, 100);
+        field("right", &ThirdPersonCameraState::right, "m", -100, 100);
+        field("fov", &ThirdPersonCameraState::fov, "degrees", 1, 179);
+        field("smooth", &ThirdPersonCameraState::smooth, "1/s", 0, 1000);
+        field("followDelay", &ThirdPersonCameraState::followDelay, "s", 0, 60);
+        field("followRate", &ThirdPersonCameraState::followRate, "1/s", 0, 1000);
     }
 }
 }  // namespace

@@ -20,8 +20,11 @@ void qvThirdPersonController::RegisterFields(ComponentRegistry& r) {
     // gives it no speed of its own and uses it for what the showroom asks (stop, lock).
     r.Register<qvThirdPersonController>("qvThirdPersonController")
         .Field("walkSpeed", &qvThirdPersonController::walkSpeed, "m/s")
+        .Range(0, 100)
         .Field("runningSpeed", &qvThirdPersonController::runningSpeed, "m/s")
-        .Field("sprintSpeed", &qvThirdPersonController::sprintSpeed, "m/s");
+        .Range(0, 100)
+        .Field("sprintSpeed", &qvThirdPersonController::sprintSpeed, "m/s")
+        .Range(0, 100);
 }
 
 }  // namespace sawari

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/math/Math.h"
 #include "riding/common/qvVehicleEffectsSource.h"
 #include "riding/effects/qvParticleEmitter.h"
@@ -41,6 +42,21 @@ void qvExhaustManager::OnUpdate(float /*deltaTime*/) {
         e->SetStartSpeed(Mathf::Lerp(speedMinMax.min, speedMinMax.max, p));
         e->SetStartSize(Mathf::Lerp(sizeMinMax.min, sizeMinMax.max, p));
         e->Emit(Mathf::Lerp(emissionMinMax.min, emissionMinMax.max, p));
+    }
+}
+
+void qvExhaustManager::RegisterFields(ComponentRegistry& r) {
+    using X = qvExhaustManager;
+    auto b = r.Register<X>("qvExhaustManager");
+    b.Field("throttleInputThreshold", &X::throttleInputThreshold).Range(0, 1);
+    for (auto [name, member, unit, hi] :
+         {std::tuple{"emissionMinMax", &X::emissionMinMax, "1/s", 1e4},
+          std::tuple{"sizeMinMax", &X::sizeMinMax, "m", 100.0},
+          std::tuple{"speedMinMax", &X::speedMinMax, "m/s", 1000.0}}) {
+        b.Field(std::string(name) + ".min", member, &qvFloatMinMax::min, unit)
+            .Range(0, hi)
+            .Field(std::string(name) + ".max", member, &qvFloatMinMax::max, unit)
+            .Range(0, hi);
     }
 }
 

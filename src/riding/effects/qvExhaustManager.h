@@ -7,6 +7,8 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class qvParticleEmitter;
 class qvVehicleEffectsSource;
 
@@ -14,6 +16,9 @@ class qvVehicleEffectsSource;
 // throttle is open past a threshold.
 class qvExhaustManager : public qvRidingBehaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     float throttleInputThreshold = 0.35f;
     float startExhaustDuration = 0.5f;  // s, not read
     qvFloatMinMax emissionMinMax{5, 50, 0};

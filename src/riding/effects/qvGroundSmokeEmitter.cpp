@@ -1,5 +1,6 @@
 #include "riding/effects/qvGroundSmokeEmitter.h"
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/packages/character/HealthController.h"
@@ -39,6 +40,12 @@ void qvGroundSmokeEmitter::OnDead(GameObject* /*player*/) {
         input->EffectsUpdate().RemoveListener(this, &qvGroundSmokeEmitter::OnUpdate);
     }
     scene().Destroy(gameObject());
+}
+
+void qvGroundSmokeEmitter::RegisterFields(ComponentRegistry& r) {
+    auto b = r.Register<qvGroundSmokeEmitter>("qvGroundSmokeEmitter");
+    AddFields(b.As<qvParticleEmitter>());
+    b.Field("speedThreshold", &qvGroundSmokeEmitter::speedThreshold, "km/h").Range(0, 1000);
 }
 
 }  // namespace sawari

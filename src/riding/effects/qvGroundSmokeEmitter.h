@@ -4,12 +4,17 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class GameObject;
 class qvVehicleEffectsSource;
 
 // Dust behind the machine while its engine runs above a speed.
 class qvGroundSmokeEmitter : public qvParticleEmitter {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     float speedThreshold = 5;  // km/h
     Ref<qvVehicleEffectsSource> vcInput;
     bool isOnAction = false;

@@ -60,4 +60,12 @@ void qvParticleEmitter::PlayOneShot() {
     audioSource->Play();
 }
 
+void qvParticleEmitter::AddFields(ComponentTypeBuilder<qvParticleEmitter> b) {
+    b.Field("randomPitchRange", &qvParticleEmitter::randomPitchRange).Range(0, 1);
+}
+
+void qvParticleEmitter::RegisterFields(ComponentRegistry& r) {
+    AddFields(r.Register<qvParticleEmitter>("qvParticleEmitter").As<qvParticleEmitter>());
+}
+
 }  // namespace sawari

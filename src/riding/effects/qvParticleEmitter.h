@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/render/ParticleSystem.h"
 #include "riding/common/qvRidingBehaviour.h"
 #include "riding/effects/EmissionControl.h"
@@ -15,6 +16,11 @@ namespace sawari {
 // relative to the authored emission (EmitMultiply), with an optional one-shot sound.
 class qvParticleEmitter : public qvRidingBehaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+    // The same fields on a subclass registered under its own name.
+    static void AddFields(ComponentTypeBuilder<qvParticleEmitter> b);
+
     // Tunables.
     float randomPitchRange = 0;  // one-shot pitch is drawn from 1 - range .. 1 + range
     std::vector<std::shared_ptr<const AudioClip>> audioClipList;

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
@@ -124,6 +125,27 @@ void qvJumpForce::ApplyForce() {
         d.y = 0;
         target->WindStorm(origin, Vec3::Normalize(d), force);
     }
+}
+
+void qvJumpForce::RegisterFields(ComponentRegistry& r) {
+    using J = qvJumpForce;
+    r.Register<J>("qvJumpForce")
+        .Field("usePhysicalForce", &J::usePhysicalForce)
+        .Field("forceRadius", &J::forceRadius, "m")
+        .Range(0, 1000)
+        // The targets are searched into buffers of these sizes.
+        .Field("maxForceTargets", &J::maxForceTargets)
+        .Range(0, 1000)
+        .Field("defaultForceTargetCount", &J::defaultForceTargetCount)
+        .Range(0, 1000)
+        .Field("force", &J::force, "N")
+        .Range(0, 1e6)
+        .Field("continuousForceDelay", &J::continuousForceDelay, "s")
+        .Range(0, 60)
+        .Field("forceTargetLayerMaks", &J::forceTargetLayerMaks)
+        .Mask()
+        .Reference("onGroundVfx", &J::onGroundVfx, "GameObject")
+        .Reference("onAirVfx", &J::onAirVfx, "GameObject");
 }
 
 }  // namespace sawari

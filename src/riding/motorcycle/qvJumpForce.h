@@ -10,6 +10,8 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class Collider;
 class Renderer;
 class Rigidbody;
@@ -31,6 +33,9 @@ public:
 
 class qvJumpForce : public qvRidingBehaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     bool usePhysicalForce = false;
     float forceRadius = 2;  // m
     int maxForceTargets = 10;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "riding/common/TarnMath.h"
@@ -95,6 +96,24 @@ void qvSpeedometer::OnChangeMaxStamina(float maxStamina) {
 
 void qvSpeedometer::OnChangeStamina(float stamina) {
     if (staminaSlider) staminaSlider->SetValue(stamina);
+}
+
+void qvSpeedometer::RegisterFields(ComponentRegistry& r) {
+    using S = qvSpeedometer;
+    r.Register<S>("qvSpeedometer")
+        .Reference("speedometerBG", &S::speedometerBG, "GameObject")
+        .Reference("needleTransform", &S::needleTransform, "RectTransform")
+        .Reference("speedText", &S::speedText, "Text")
+        .Reference("gearText", &S::gearText, "Text")
+        .Reference("healthSlider", &S::healthSlider, "Slider")
+        .Reference("staminaSlider", &S::staminaSlider, "Slider")
+        .Field("needleAngle.min", &S::needleAngle, &qvFloatMinMax::min, "degrees")
+        .Range(-360, 360)
+        .Field("needleAngle.max", &S::needleAngle, &qvFloatMinMax::max, "degrees")
+        .Range(-360, 360)
+        .Field("positiveColor", &S::positiveColor)
+        .Field("neutralColor", &S::neutralColor)
+        .Field("negativeColor", &S::negativeColor);
 }
 
 }  // namespace sawari

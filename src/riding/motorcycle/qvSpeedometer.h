@@ -9,10 +9,15 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 // The motorcycle's dial: speed in whole km/h, RPM needle, gear letter, health and stamina bars.
 // The motorcycle initialises it and pushes speed, RPM and gear while the engine runs.
 class qvSpeedometer : public qvRidingBehaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     // Tunables.
     Ref<GameObject> speedometerBG;  // shown while the engine runs
     Ref<RectTransform> needleTransform;

@@ -1,5 +1,6 @@
 #include "riding/motorcycle/qvVehicleLight.h"
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -124,6 +125,27 @@ void qvBrakeLight::OnDead(GameObject*) {
         input->onUpdate.RemoveListener(this, &qvBrakeLight::OnUpdate);
     }
     scene().Destroy(gameObject());
+}
+
+void qvVehicleLight::AddFields(ComponentTypeBuilder<qvVehicleLight> b) {
+    using L = qvVehicleLight;
+    b.Field("useImmediateOnOff", &L::useImmediateOnOff)
+        .Field("fadeSpeed", &L::fadeSpeed, "1/s")
+        .Range(0, 1000)
+        .Field("lightIntensity", &L::lightIntensity)
+        .Range(0, 100)
+        .Field("flareBrightness", &L::flareBrightness)
+        .Range(0, 100);
+}
+
+void qvHeadLight::RegisterFields(ComponentRegistry& r) {
+    auto b = r.Register<qvHeadLight>("qvHeadLight");
+    AddFields(b.As<qvVehicleLight>());
+    b.Field("isManual", &qvHeadLight::isManual);
+}
+
+void qvBrakeLight::RegisterFields(ComponentRegistry& r) {
+    AddFields(r.Register<qvBrakeLight>("qvBrakeLight").As<qvVehicleLight>());
 }
 
 }  // namespace sawari

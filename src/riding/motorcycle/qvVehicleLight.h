@@ -1,6 +1,7 @@
 #pragma once
 // The motorcycle's head light (on while ridden) and brake light (on while braking): each drives
 // a light and a lens flare on its own object, and goes away when the machine dies.
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Object.h"
 #include "riding/common/qvRidingBehaviour.h"
 
@@ -13,6 +14,8 @@ class qvMotorcycleInput;
 
 class qvVehicleLight : public qvRidingBehaviour {
 public:
+    // The fields both lights register under their own names.
+    static void AddFields(ComponentTypeBuilder<qvVehicleLight> b);
     bool useImmediateOnOff = false;  // the flare switches at once instead of fading
     float fadeSpeed = 10;            // per second
     float lightIntensity = 5;
@@ -36,6 +39,8 @@ protected:
 
 class qvHeadLight : public qvVehicleLight {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
     bool isManual = false;  // the scene switches it, not the rider
 
     void Start() override;
@@ -47,6 +52,8 @@ public:
 
 class qvBrakeLight : public qvVehicleLight {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
     void Start() override;
     virtual void OnUpdate(float deltaTime);
     void OnDead(GameObject* player);

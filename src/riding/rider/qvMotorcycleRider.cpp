@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/animation/Animator.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Time.h"
@@ -398,6 +399,18 @@ void qvMotorcycleRider::onReceiveDamage(const Damage& damage) {
 void qvMotorcycleRider::ExitByForce(bool ragdolled) {
     ExitEntry(ragdolled);
     ExitActionState(ragdolled);
+}
+
+void qvMotorcycleRider::AddFields(ComponentTypeBuilder<qvMotorcycleRider> b) {
+    using M = qvMotorcycleRider;
+    b.Field("enterInput.keyboard", &M::enterInput, &GenericInput::keyboard)
+        .Field("enterInput.joystick", &M::enterInput, &GenericInput::joystick)
+        .Field("exitInput.keyboard", &M::exitInput, &GenericInput::keyboard)
+        .Field("exitInput.joystick", &M::exitInput, &GenericInput::joystick)
+        .Field("riderCenter", &M::riderCenter, "m")
+        .Range(-5, 5)
+        .Field("riderHeight", &M::riderHeight, "m")
+        .Range(0.1, 5);
 }
 
 }  // namespace sawari

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -31,6 +32,9 @@ class qvVehicleRiderLink;
 // when the ride ends, by the exit button or by force.
 class qvMotorcycleRider : public qvMotorcycleRiderLink {
 public:
+    // The fields every rider registers under its own name.
+    static void AddFields(ComponentTypeBuilder<qvMotorcycleRider> b);
+
     qvMotorcycleRider();
 
     // Tunables.

@@ -1,6 +1,7 @@
 #include "riding/rider/qvMotorcycleRiderBasic.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -247,6 +248,10 @@ void qvMotorcycleRiderBasic::ExitActionState(bool byRagdoll) {
     if (qvMotorcycle* vc = vcBikeInput ? vcBikeInput->vc.get() : nullptr)
         vc->ExitActionState(byRagdoll);
     IgnoreVehicleCollisions(false);
+}
+
+void qvMotorcycleRiderBasic::RegisterFields(ComponentRegistry& r) {
+    AddFields(r.Register<qvMotorcycleRiderBasic>("qvMotorcycleRiderBasic").As<qvMotorcycleRider>());
 }
 
 }  // namespace sawari

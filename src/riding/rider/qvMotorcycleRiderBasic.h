@@ -4,6 +4,8 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class Animator;
 
 // The plain rider: the per-frame and per-step hooks that run the state machine, the mounting
@@ -11,6 +13,9 @@ class Animator;
 // the machine, and hands on the grips and feet on the pegs while riding.
 class qvMotorcycleRiderBasic : public qvMotorcycleRider {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     static constexpr const char* GETON_L_NEAR = "GetOnMotorcycle_L_Near";
     static constexpr const char* GETON_R_NEAR = "GetOnMotorcycle_R_Near";
     static constexpr const char* GETON_L_FAR = "GetOnMotorcycle_L_Far";

@@ -1,6 +1,7 @@
 #include "riding/rider/qvMotorcycleRiderShooter.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/packages/character/ShooterManager.h"
@@ -75,6 +76,12 @@ void qvMotorcycleRiderShooter::ExitActionState(bool byRagdoll) {
     m->useLeftIK = oldUseLeftIK;
     m->useRightIK = oldUseRightIK;
     if (hipFireForced_) m->hipFireShot = oldHipFireShot;
+}
+
+void qvMotorcycleRiderShooter::RegisterFields(ComponentRegistry& r) {
+    auto b = r.Register<qvMotorcycleRiderShooter>("qvMotorcycleRiderShooter");
+    AddFields(b.As<qvMotorcycleRider>());
+    b.Field("useHipFireOnRiding", &qvMotorcycleRiderShooter::useHipFireOnRiding);
 }
 
 }  // namespace sawari

@@ -4,6 +4,8 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class ShooterManager;
 class qvDrawHideShooterWeapons;
 class qvShooterMeleeInput;
@@ -12,6 +14,9 @@ class qvShooterMeleeInput;
 // grip while reloading, the shooter's own hand IK is off and hip fire is forced while riding.
 class qvMotorcycleRiderShooter : public qvMotorcycleRiderMelee {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     bool useHipFireOnRiding = true;
     Ref<qvShooterMeleeInput> shooterMeleeInput;  // the character's input when it is a shooter one
     Ref<ShooterManager> shooterManager;          // riding with this rider needs one

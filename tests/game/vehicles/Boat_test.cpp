@@ -8,6 +8,7 @@
 #include "game/vehicles/BoatTemplate.h"
 #include "platform/core/Transform.h"
 #include "platform/packages/ocean/Ocean.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/Application.h"
 #include "platform/services/Random.h"
@@ -41,7 +42,9 @@ TEST(BoatTemplate, FloatsAtItsDraftAndDrivesStraight) {
     world.Simulate(6);
     auto* rb = root.GetComponent<Rigidbody>();
     const float expectedDraft = rb->mass * kGravity / (6 * vc->mag);
-    float bottom = root.transform().TransformPoint({0, -kBoatHullHalfHeight, 0}).y;
+    // The buoyancy samples lie on the hull's bottom: half the hull's height below its middle.
+    EXPECT_FLOAT_EQ(vc->ypos, -root.GetComponent<BoxCollider>()->size().y / 2);
+    float bottom = root.transform().TransformPoint({0, vc->ypos, 0}).y;
     EXPECT_NEAR(-bottom, expectedDraft, 5e-3f);
     EXPECT_NEAR(expectedDraft, 0.25f, 1e-3f);
     EXPECT_FALSE(vc->m_boatAudioSource->enabled());  // engine quiet at rest

@@ -1,5 +1,5 @@
-// Each vehicle is a prefab file: its figures are the file's, a scene may override them, and a
-// file that cannot make the vehicle is refused with its place.
+// Each vehicle and the character is a prefab file: its figures are the file's, a scene may
+// override them, and a file that cannot make it is refused with its place.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,22 +8,38 @@
 #include <string>
 
 #include "game/app/App.h"
+#include "game/characters/CharacterTemplate.h"
+#include "game/characters/HumanoidTemplate.h"
 #include "game/content/GameContent.h"
+#include "game/content/Layers.h"
+#include "game/vehicles/BoatTemplate.h"
 #include "game/vehicles/CarTemplate.h"
+#include "game/vehicles/CartTemplate.h"
 #include "game/vehicles/MotorcycleTemplate.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/AssetCache.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/packages/car/CarLights.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicMaterial.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "riding/boarding/qvVehicleRider.h"
+#include "riding/boarding/qvVehicleRiderShooter.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleWheel.h"
+#include "riding/rider/qvMotorcycleRiderBasic.h"
+#include "riding/rider/qvMotorcycleRiderShooter.h"
 #include "support/Expect.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
+#include "watercraft/BoatController.h"
 
 namespace sawari::test {
 namespace {
@@ -59,7 +75,9 @@ public:
                 fs::create_directory_symlink(e.path(), root_ / e.path().filename());
             }
         }
-        for (const char* shipped : {kMotorcyclePrefab, kCarPrefab}) {
+        for (const char* shipped : {kMotorcyclePrefab, kCarPrefab, kBoatPrefab, kCartPrefab,
+                                    kCharacterPrefab, kArmedCharacterPrefab}) {
+            fs::create_directories((root_ / shipped).parent_path());
             std::ofstream(root_ / shipped)
                 << (shipped == std::string(path) ? prefab : ShippedPrefab(shipped));
         }
@@ -168,6 +186,20 @@ TEST(MotorcyclePrefab, AFileThatCannotMakeTheMachineIsRefusedWithItsPlace) {
          ShippedWith("\"headLights.1\": {\"ref\": \"Car/HeadLightRight\"}",
                      "\"headLights.1\": {\"ref\": \"Car/Cabin\"}", kCarPrefab),
          "Car", "CarLights.headLights.1", "has no Light", kCarPrefab, "Car"},
+        {"a boat sampled a million times", ShippedWith("\"ax\": 2", "\"ax\": 1000000", kBoatPrefab),
+         "Boat", "BoatController.ax", "out of range 2..64", kBoatPrefab, "Boat"},
+        {"a boat of 1e39 N",
+         ShippedWith("\"m_accelerationFactor\": 1700", "\"m_accelerationFactor\": 1e39",
+                     kBoatPrefab),
+         "Boat", "BoatController.m_accelerationFactor", "out of range", kBoatPrefab, "Boat"},
+        {"a weightless cart", ShippedWith("\"mass\": 160", "\"mass\": -160", kCartPrefab), "Cart",
+         "Rigidbody.mass", "out of range", kCartPrefab, "Cart"},
+        {"a rider 100 m tall",
+         ShippedWith("\"riderHeight\": 1.2", "\"riderHeight\": 100", kCharacterPrefab), "Player",
+         "qvMotorcycleRiderBasic.riderHeight", "out of range 0.1..5", kCharacterPrefab, "Player"},
+        {"an armed player's unknown rider",
+         ShippedWith("qvVehicleRiderShooter", "qvCarRiderShooter", kArmedCharacterPrefab), "Player",
+         "qvCarRiderShooter", "unknown component", kArmedCharacterPrefab, "ArmedPlayer"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -226,7 +258,80 @@ TEST(CarPrefab, ASceneOverridesTheCarsFigures) {
         car.transform().Find("HeadLightLeft")->gameObject().GetComponent<Light>()->range, 40);
 }
 
-// The game refuses to start on a broken motorcycle file, as on a broken scene.
+TEST(BoatPrefab, TheShippedFilesMakeTheBoatAndTheCrate) {
+    TestWorld world;
+    GameObject& boat = world.scene().Instantiate(BoatTemplate());
+    GameObject& crate = world.scene().Instantiate(CrateTemplate());
+    EXPECT_TRUE(world.log().empty()) << world.log().front();
+    const auto& controller = *boat.GetComponent<BoatController>();
+    EXPECT_FLOAT_EQ(boat.GetComponent<Rigidbody>()->mass, 100);
+    // 100 kg on six points floats 0.25 m deep.
+    EXPECT_NEAR(100 * 9.81f / (controller.ax * controller.ay * controller.mag), 0.25f, 1e-4f);
+    EXPECT_FLOAT_EQ(controller.ypos, -boat.GetComponent<BoxCollider>()->size().y / 2);
+    ASSERT_EQ(controller.m_motors.size(), 2u);
+    EXPECT_TRUE(controller.m_motors[0] && controller.m_motors[1]);
+    ASSERT_TRUE(controller.m_boatAudioSource);
+    EXPECT_TRUE(controller.m_boatAudioSource->clip);
+    EXPECT_FALSE(controller.m_boatAudioSource->enabled());
+    const auto& buoyancy = *crate.GetComponent<Boyancy>();
+    EXPECT_NEAR(30 * 9.81f / (4 * buoyancy.mag), 0.3f, 1e-4f);
+}
+
+TEST(CartPrefab, TheShippedFileMakesTheCartWithASlipperyWheelAndItsHitch) {
+    TestWorld world;
+    GameObject& cart = world.scene().Instantiate(CartTemplate());
+    EXPECT_TRUE(world.log().empty()) << world.log().front();
+    EXPECT_FLOAT_EQ(cart.GetComponent<Rigidbody>()->mass, 160);
+    ExpectVec(cart.GetComponent<Rigidbody>()->centerOfMass(), {0, 0.5f, 0});
+    Transform* hitch = cart.transform().Find("Hitch");
+    ASSERT_TRUE(hitch);
+    EXPECT_EQ(hitch->gameObject().tag(), "cartAttach");
+    const auto* wheel = cart.transform().Find("WheelLeft")->gameObject().GetComponent<Collider>();
+    ASSERT_TRUE(wheel && wheel->sharedMaterial());
+    EXPECT_FLOAT_EQ(wheel->sharedMaterial()->dynamicFriction, 0.02f);
+}
+
+TEST(CharacterPrefab, TheShippedFilesMakeThePlayerWithBothRiders) {
+    const struct {
+        const char* what;
+        Template build;
+        bool armed;
+    } cases[] = {
+        {"bare", CharacterTemplate(), false},
+        {"in the humanoid's body", CharacterTemplate(HumanoidTemplate()), false},
+        {"armed", ArmedCharacterTemplate(HumanoidTemplate()), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld world;
+        GameObject& player = world.scene().Instantiate(c.build);
+        EXPECT_TRUE(world.log().empty()) << world.log().front();
+        EXPECT_EQ(player.name(), "Player");
+        EXPECT_EQ(player.tag(), "Player");
+        EXPECT_EQ(player.layer(), GameLayer::Player);
+        EXPECT_FLOAT_EQ(player.GetComponent<Rigidbody>()->mass, 70);
+        const auto* capsule = player.GetComponent<CapsuleCollider>();
+        ASSERT_TRUE(capsule && capsule->sharedMaterial());
+        EXPECT_FLOAT_EQ(capsule->height(), 1.8f);
+        EXPECT_FLOAT_EQ(capsule->sharedMaterial()->dynamicFriction, 0);
+        qvMotorcycleRider* rider = c.armed ? player.GetComponent<qvMotorcycleRiderShooter>()
+                                           : player.GetComponent<qvMotorcycleRiderBasic>();
+        qvVehicleRider* seated = c.armed ? player.GetComponent<qvVehicleRiderShooter>()
+                                         : player.GetComponent<qvVehicleRider>();
+        ASSERT_TRUE(rider && seated);
+        EXPECT_FLOAT_EQ(rider->riderHeight, 1.2f);
+        EXPECT_EQ(rider->enterInput.joystick, "B");
+        EXPECT_EQ(seated->exitInput.keyboard, "Q");
+        EXPECT_EQ(seated->exitObstacleLayerMask,
+                  LayerMask::Of(GameLayer::Default) | LayerMask::Of(GameLayer::Vehicle));
+        EXPECT_FALSE(seated->doorCheckCaster.useCast);
+        ASSERT_TRUE(player.GetComponent<Animator>());
+        EXPECT_TRUE(player.GetComponent<Animator>()->hasController());
+    }
+}
+
+// The game refuses to start on a broken motorcycle file, as on a broken scene: in a scene file
+// and in a sandbox that builds the machine in code.
 TEST(MotorcyclePrefab, TheGameExitsWithStatusTwoOnABrokenMotorcycleFile) {
     AssetsWithVehicle assets(
         ShippedWith("\"suspensionSpring.spring\": 10196.667", "\"suspensionSpring.spring\": 1e12"));
@@ -235,24 +340,34 @@ TEST(MotorcyclePrefab, TheGameExitsWithStatusTwoOnABrokenMotorcycleFile) {
     const char* saved = std::getenv("SAWARI_SOURCE_DIR");
     const std::string savedDir = saved ? saved : "";
     setenv("SAWARI_SOURCE_DIR", assets.temp().path().c_str(), 1);
-    Options options;
-    options.headless = true;
-    options.seconds = 0;
-    options.settingsFile = assets.temp() / "settings.json";
-    options.sceneFile = scene;
-    testing::internal::CaptureStderr();
-    const int status = RunApp(options);
-    const std::string err = testing::internal::GetCapturedStderr();
+    for (const char* demo : {"", "street"}) {
+        SCOPED_TRACE(demo);
+        Options options;
+        options.headless = true;
+        options.seconds = 0;
+        options.settingsFile = assets.temp() / "settings.json";
+        if (*demo) {
+            options.demo = demo;
+        } else {
+            options.sceneFile = scene;
+        }
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int status = RunApp(options);
+        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(status, 2);
+        EXPECT_NE(err.find("prefabs/vehicles/motorcycle.json: Motorcycle/FrontWheel: "
+                           "WheelCollider.suspensionSpring.spring: 1000000000000 is out of range"),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(out.find("state hash"), std::string::npos) << "nothing ran:\n" << out;
+    }
     if (saved) {
         setenv("SAWARI_SOURCE_DIR", savedDir.c_str(), 1);
     } else {
         unsetenv("SAWARI_SOURCE_DIR");
     }
-    EXPECT_EQ(status, 2);
-    EXPECT_NE(err.find("prefabs/vehicles/motorcycle.json: Motorcycle/FrontWheel: "
-                       "WheelCollider.suspensionSpring.spring: 1000000000000 is out of range"),
-              std::string::npos)
-        << err;
 }
 
 }  // namespace

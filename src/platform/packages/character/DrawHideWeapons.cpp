@@ -115,7 +115,9 @@ void DrawHideWeapons::ForceHideWeapons(bool immediate) {
 
 void DrawHideWeapons::AddFields(ComponentTypeBuilder<DrawHideWeapons> b) {
     b.Field("drawTime", &DrawHideWeapons::drawTime, "s")
+        .Range(0, 60)
         .Field("hideTime", &DrawHideWeapons::hideTime, "s")
+        .Range(0, 60)
         .Field("lockDrawHideInput", &DrawHideWeapons::lockDrawHideInput);
 }
 

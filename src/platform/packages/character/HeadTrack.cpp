@@ -1,6 +1,7 @@
 #include "platform/packages/character/HeadTrack.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -37,6 +38,14 @@ void HeadTrack::OnAnimatorIK(int layerIndex) {
     a->SetLookAtPosition(lookPoint_);
     a->SetLookAtWeight(weight_);
     headYaw_ = Vec3::SignedAngle(transform().forward(), flat, Vec3::up) * weight_;
+}
+
+void HeadTrack::RegisterFields(ComponentRegistry& r) {
+    r.Register<HeadTrack>("HeadTrack")
+        .Field("strafeBodyWeight", &HeadTrack::strafeBodyWeight)
+        .Range(0, 1)
+        .Field("aimingBodyWeight", &HeadTrack::aimingBodyWeight)
+        .Range(0, 1);
 }
 
 }  // namespace sawari

@@ -4,6 +4,8 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class Animator;
 class ThirdPersonCamera;
 
@@ -11,6 +13,9 @@ class ThirdPersonCamera;
 // weights say how much of the turn the spine takes in each way of moving; riders set them to 0.
 class HeadTrack : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     // Tunables.
     float strafeBodyWeight = 0.8f;  // 0..1 of the body in the turn while strafing
     float aimingBodyWeight = 0.8f;  // while aiming

@@ -63,6 +63,7 @@ void HealthController::RecoverHealth(float dt) {
 void HealthController::RegisterFields(ComponentRegistry& r) {
     r.Register<HealthController>("HealthController")
         .Field("maxHealth", &HealthController::maxHealth)
+        .Range(1, 1e6)
         .Field("fillHealthOnStart", &HealthController::fillHealthOnStart);
 }
 

@@ -90,8 +90,21 @@ bool MeleeManager::ReportHit(MeleeWeapon& weapon, Collider& collider, const Vect
 }
 
 void MeleeManager::RegisterFields(ComponentRegistry& r) {
-    r.Register<MeleeManager>("MeleeManager")
-        .Field("hitRecoilLayer", &MeleeManager::hitProperties, &HitProperties::hitRecoilLayer);
+    using M = MeleeManager;
+    r.Register<M>("MeleeManager")
+        .Field("hitRecoilLayer", &M::hitProperties, &HitProperties::hitRecoilLayer)
+        // The first tag a blow hurts ("Enemy"); more are set in code.
+        .Property<std::string>(
+            "hitDamageTags.0",
+            [](const M& m) {
+                const auto& tags = m.hitProperties.hitDamageTags;
+                return tags.empty() ? std::string() : tags[0];
+            },
+            [](M& m, const std::string& tag) {
+                auto& tags = m.hitProperties.hitDamageTags;
+                if (tags.empty()) tags.resize(1);
+                tags[0] = tag;
+            });
 }
 
 }  // namespace sawari

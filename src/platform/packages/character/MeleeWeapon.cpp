@@ -65,9 +65,13 @@ int MeleeWeapon::Sweep(MeleeManager& manager) {
 void MeleeWeapon::RegisterFields(ComponentRegistry& r) {
     r.Register<MeleeWeapon>("MeleeWeapon")
         .Field("damage", &MeleeWeapon::damage, &Damage::damageValue)
+        .Range(0, 1e6)
         .Field("hitStart", &MeleeWeapon::hitStart, "m")
+        .Range(-10, 10)
         .Field("hitEnd", &MeleeWeapon::hitEnd, "m")
+        .Range(-10, 10)
         .Field("hitRadius", &MeleeWeapon::hitRadius, "m")
+        .Range(0, 10)
         .Field("leftHand", &MeleeWeapon::leftHand)
         .Reference("holster", &MeleeWeapon::holster, "GameObject");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -325,6 +326,10 @@ void Ragdoll::GetUp() {
     SetCharacterBody(false);
     active_ = false;
     onGetUp.Invoke();
+}
+
+void Ragdoll::RegisterFields(ComponentRegistry& r) {
+    r.Register<Ragdoll>("Ragdoll");
 }
 
 }  // namespace sawari

@@ -9,6 +9,8 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 class Rigidbody;
 class HealthController;
 
@@ -19,6 +21,9 @@ class HealthController;
 // character gets up where they lie.
 class Ragdoll : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     static constexpr int kLimbCount = 11;
 
     // Tunables.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
@@ -29,6 +30,12 @@ GameObject* ThrowManager::Throw(const Vector3& direction) {
 
 void ThrowManager::AddThrowables(int count) {
     currentThrowables = std::clamp(currentThrowables + count, 0, maxThrowables);
+}
+
+void ThrowManager::RegisterFields(ComponentRegistry& r) {
+    r.Register<ThrowManager>("ThrowManager")
+        .Field("currentThrowables", &ThrowManager::currentThrowables)
+        .Range(0, 1000);
 }
 
 }  // namespace sawari

@@ -6,10 +6,15 @@
 
 namespace sawari {
 
+class ComponentRegistry;
+
 // Throws things (stones, grenades) from the character's hand along the camera's aim. It sits
 // on a child of the character; hiding that object takes throwing away.
 class ThrowManager : public Behaviour {
 public:
+    // The fields a scene or prefab file sets, with their units and ranges.
+    static void RegisterFields(ComponentRegistry& registry);
+
     // Tunables.
     GenericInput throwInput{"G", "", ""};
     Template throwable;         // what is thrown; needs a Rigidbody to fly

@@ -170,7 +170,8 @@ void Ocean::RegisterFields(ComponentRegistry& r) {
         .Range(1, 512)  // the surface mesh has (2 halfCells + 1)^2 points
         .Field("cellSize", &Ocean::cellSize, "m")
         .Range(0.01, 1000)
-        .Field("shallowDepth", &Ocean::shallowDepth, "m");
+        .Field("shallowDepth", &Ocean::shallowDepth, "m")
+        .Range(0, 10000);
 }
 
 }  // namespace sawari
