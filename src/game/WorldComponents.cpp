@@ -7,6 +7,7 @@
 #include "game/world/BreakableTarget.h"
 #include "game/world/CameraDolly.h"
 #include "game/world/Signboard.h"
+#include "game/world/ShoreFoam.h"
 #include "game/world/SkyDome.h"
 #include "game/world/StreetProps.h"
 #include "game/world/ViewPoint.h"
@@ -382,6 +383,13 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("poleOffset", &StreetProps::poleOffset, "m")
         .Field("keepClear", &StreetProps::keepClear, "m")
         .Field("stopAt", &StreetProps::stopAt, "m");
+    r.Register<ShoreFoam>("ShoreFoam")
+        .Field("fromZ", &ShoreFoam::fromZ, "m")
+        .Field("toZ", &ShoreFoam::toZ, "m")
+        .Field("step", &ShoreFoam::step, "m")
+        .Field("seaLevel", &ShoreFoam::seaLevel, "m")
+        .Field("width", &ShoreFoam::width, "m")
+        .Field("color", &ShoreFoam::color);
     r.Register<SkyDome>("SkyDome")
         .Field("zenithColor", &SkyDome::zenithColor)
         .Field("sunColor", &SkyDome::sunColor)
