@@ -7,6 +7,7 @@
 #include "game/world/BreakableTarget.h"
 #include "game/world/CameraDolly.h"
 #include "game/world/Signboard.h"
+#include "game/world/HouseDressing.h"
 #include "game/world/ShoreFoam.h"
 #include "game/world/SkyDome.h"
 #include "game/world/StreetProps.h"
@@ -383,6 +384,12 @@ void RegisterWorldComponents(ComponentRegistry& r) {
         .Field("poleOffset", &StreetProps::poleOffset, "m")
         .Field("keepClear", &StreetProps::keepClear, "m")
         .Field("stopAt", &StreetProps::stopAt, "m");
+    r.Register<HouseDressing>("HouseDressing")
+        .Field("seed", &HouseDressing::seed)
+        .Field("shops", &HouseDressing::shops)
+        .Field("shopShare", &HouseDressing::shopShare)
+        .Field("balconyShare", &HouseDressing::balconyShare)
+        .Field("hutShare", &HouseDressing::hutShare);
     r.Register<ShoreFoam>("ShoreFoam")
         .Field("fromZ", &ShoreFoam::fromZ, "m")
         .Field("toZ", &ShoreFoam::toZ, "m")
