@@ -313,7 +313,13 @@ void BM_FrameWorldView(benchmark::State& state) {
             camera->SetEnabled(false);
         }
     }
-    MeasureFrames(state, [&](bool) { scene.Step(1); });
+    RenderSystem& render = scene.System<RenderSystem>();
+    double triangles = 0;
+    MeasureFrames(state, [&](bool measured) {
+        scene.Step(1);
+        if (measured) triangles += static_cast<double>(render.drawnTriangles());
+    });
+    state.counters["triangles"] = triangles / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FrameWorldView)
     ->DenseRange(0, 2)

@@ -22,8 +22,9 @@ TEST(ViewPoints, TheWorldHasEveryPlaceItIsLookedAtFrom) {
     GameContent content;
     ViewList views = LoadViewPoints(content.loader, kViewPointsFile);
     ASSERT_TRUE(views.ok()) << FormatProblems(views.problems);
-    for (const char* name : {"home-street", "showroom-front", "godown", "jungle-dry-tree",
-                             "coast-dock", "garage-site", "character", "motorcycle", "car"}) {
+    for (const char* name :
+         {"home-street", "main-street", "showroom-front", "godown", "jungle-dry-tree", "coast-dock",
+          "garage-site", "character", "motorcycle", "car"}) {
         EXPECT_NE(FindView(views, name), nullptr) << name;
     }
     EXPECT_EQ(FindView(views, "nowhere"), nullptr);

@@ -8,12 +8,14 @@
 #include "game/world/DrivingControlsPanel.h"
 #include "game/world/ErrandDestination.h"
 #include "game/world/ErrandGuide.h"
+#include "game/world/HouseDressing.h"
 #include "game/world/HudComponents.h"
 #include "game/world/IconPulse.h"
 #include "game/world/MinimapView.h"
 #include "game/world/MissionButton.h"
 #include "game/world/PointerCapture.h"
 #include "game/world/Road.h"
+#include "game/world/ShoreFoam.h"
 #include "game/world/Signboard.h"
 #include "game/world/SkyDome.h"
 #include "game/world/StreetProps.h"
@@ -117,6 +119,8 @@ void RegisterWorldComponents(ComponentRegistry& r) {
     Signboard::RegisterFields(r);
     StreetProps::RegisterFields(r);
     SkyDome::RegisterFields(r);
+    HouseDressing::RegisterFields(r);
+    ShoreFoam::RegisterFields(r);
     // A named viewpoint of the world (assets/world/views.json).
     ViewPointData::RegisterFields(r);
 }
