@@ -7,8 +7,8 @@
 #include "game/content/Layers.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/PlayerPrefs.h"
-#include "riding/common/MotorcycleRiderState.h"
 #include "riding/boarding/qvVehicleRider.h"
+#include "riding/common/MotorcycleRiderState.h"
 #include "riding/rider/qvMotorcycleRiderBasic.h"
 #include "support/TestWorld.h"
 
