@@ -131,7 +131,9 @@ TEST(ViewPoints, EveryObjectAViewShowsIsInTheWorld) {
         bool shown = false;
         ViewCamera::Install(scene, view, &shown);
         EXPECT_TRUE(shown) << view.show;
-        if (!view.target.empty()) EXPECT_NE(scene.Find(view.target), nullptr) << view.target;
+        if (!view.target.empty()) {
+            EXPECT_NE(scene.Find(view.target), nullptr) << view.target;
+        }
     }
     // A path that names nothing is told, not ignored.
     TestWorld world;

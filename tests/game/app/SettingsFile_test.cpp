@@ -45,7 +45,9 @@ TEST(SettingsFile, ARunThatPlaysItselfKeepsToAScratchFileUnlessOneIsNamed) {
                 EXPECT_EQ(file.path(), Settings::DefaultPath());
             }
         }
-        if (c.scratch) EXPECT_FALSE(std::filesystem::exists(folder)) << "removed after the run";
+        if (c.scratch) {
+            EXPECT_FALSE(std::filesystem::exists(folder)) << "removed after the run";
+        }
     }
 }
 
