@@ -54,6 +54,7 @@
 #include "riding/character/qvThirdPersonController.h"
 #include "riding/character/qvThirdPersonInput.h"
 #include "watercraft/BoatHelm.h"
+#include "game/vehicles/BoatBoarding.h"
 
 namespace sawari {
 
@@ -113,6 +114,7 @@ void RegisterWorldComponents(ComponentRegistry& r) {
     qvThirdPersonCamera::RegisterFields(r);
     BreakableTarget::RegisterFields(r);
     BoatHelm::RegisterFields(r);
+    BoatBoarding::RegisterFields(r);
     PointerCapture::RegisterFields(r);
     Signboard::RegisterFields(r);
     StreetProps::RegisterFields(r);
