@@ -93,6 +93,7 @@ TEST_F(BoatBoardingWorld, ThePlayerBoardsAtTheDockSteersAndStepsBackOff) {
     EXPECT_EQ(camera->currentStateName(), "Riding");
     EXPECT_LT(worstCameraGap, 10.0f) << "m from the camera to the player while under way";
 
+    const float helmX = stand->position().x;
     world.input().TapKey("Q");
     world.Simulate(1.5f);
     ASSERT_FALSE(boarding->aboard());
@@ -101,6 +102,7 @@ TEST_F(BoatBoardingWorld, ThePlayerBoardsAtTheDockSteersAndStepsBackOff) {
     // The dock's planks: x 140-168, z 0-4, their top at 1.15 m.
     EXPECT_TRUE(at.x > 140 && at.x < 168 && at.z > 0 && at.z < 4) << at.x << ", " << at.z;
     EXPECT_NEAR(at.y, 1.15f, 0.15f) << "standing on the planks";
+    EXPECT_NEAR(at.x, helmX, 0.5f) << "stepped off beside the helm, wherever it lay along the dock";
     EXPECT_EQ(camera->currentStateName(), "Default");
 
     // Ashore, the tilt leaves the boat alone; walking on moves the player.

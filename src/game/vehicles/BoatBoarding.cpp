@@ -96,15 +96,24 @@ bool BoatBoarding::Board() {
     return true;
 }
 
+Vector3 BoatBoarding::StepOffPoint() const {
+    const Vector3 along = Level(landing->forward()) * Vec3::forward;
+    const float half = landingLength / 2;
+    const float d =
+        Mathf::Clamp(Vec3::Dot(stand->position() - landing->position(), along), -half, half);
+    return landing->position() + along * d;
+}
+
 bool BoatBoarding::GetOff() {
     GameObject* player = rider_.get();
     if (!player || !landing || !stand) return false;
-    Vector3 across = landing->position() - stand->position();
+    const Vector3 to = StepOffPoint();
+    Vector3 across = to - stand->position();
     across.y = 0;
     if (Vec3::Magnitude(across) > landingReach) return false;
     Transform& t = player->transform();
     t.SetParent(nullptr, true);
-    t.SetPositionAndRotation(landing->position(), Level(landing->forward()));
+    t.SetPositionAndRotation(to, Level(landing->forward()));
     SetAboard(*player, false);
     if (ThirdPersonCamera* camera = FollowCamera(*player)) {
         camera->ResetState();
@@ -123,6 +132,7 @@ void BoatBoarding::RegisterFields(ComponentRegistry& r) {
         .Reference("landing", &BoatBoarding::landing, "Transform")
         .Reference("helm", &BoatBoarding::helm, "BoatHelm")
         .Field("size", &BoatBoarding::size, "m")
+        .Field("landingLength", &BoatBoarding::landingLength, "m")
         .Field("landingReach", &BoatBoarding::landingReach, "m")
         .Field("exitKey", &BoatBoarding::exitKey)
         .Field("cameraState", &BoatBoarding::cameraState)

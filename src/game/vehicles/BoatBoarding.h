@@ -3,7 +3,8 @@
 // volume (a box of `size` about this object, in its frame) `prompt` shows; Board() stands the
 // player at `stand`, carried by the boat, its own moves locked, so the tilt steers the boat
 // through `helm`, and the follow camera takes `cameraState`. `exitKey` gets the player off
-// onto `landing`, only while the boat lies within `landingReach` of it.
+// onto the landing: the stretch of `landingLength` along `landing`'s forward, centred on it,
+// at the point beside the helm, while that lies within `landingReach` of it.
 #include <string>
 
 #include "platform/core/Component.h"
@@ -25,6 +26,7 @@ public:
     Ref<Transform> landing;
     Ref<BoatHelm> helm;
     Vector3 size{3, 2.5f, 5};  // m
+    float landingLength = 0;   // m
     float landingReach = 6;    // m, across the water from the stand to the landing
     std::string exitKey = "Q";
     std::string cameraState = "Riding";
@@ -40,6 +42,7 @@ public:
 
 private:
     GameObject* Player() const;
+    Vector3 StepOffPoint() const;
     bool InVolume(const GameObject& player) const;
     Ref<GameObject> rider_;
 };
