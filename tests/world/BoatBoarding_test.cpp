@@ -62,6 +62,11 @@ protected:
         return Vec3::Magnitude(moved);
     }
 
+    bool Shown(const char* panel) {
+        Transform* t = world.scene().Find("Canvas")->transform().Find(panel);
+        return t && t->gameObject().activeInHierarchy();
+    }
+
     float CameraGap() const {
         return Vec3::Distance(camera->transform().position(), player->transform().position());
     }
@@ -78,10 +83,13 @@ protected:
 
 TEST_F(BoatBoardingWorld, ThePlayerBoardsAtTheDockSteersAndStepsBackOff) {
     ASSERT_TRUE(WalkToThePrompt()) << "the prompt shows beside the boat";
+    const bool footKeysShown = Shown("Player controls");
     world.input().TapKey("E");
     world.Step();
     ASSERT_TRUE(boarding->aboard());
     EXPECT_FALSE(prompt->gameObject().activeInHierarchy()) << "no offer while aboard";
+    EXPECT_TRUE(Shown("Boat controls")) << "the steering keys named aboard";
+    EXPECT_FALSE(Shown("Player controls"));
     const Transform* stand = boat->transform().Find("Helm stand");
     ASSERT_TRUE(stand);
 
@@ -104,6 +112,8 @@ TEST_F(BoatBoardingWorld, ThePlayerBoardsAtTheDockSteersAndStepsBackOff) {
     EXPECT_NEAR(at.y, 1.15f, 0.15f) << "standing on the planks";
     EXPECT_NEAR(at.x, helmX, 0.5f) << "stepped off beside the helm, wherever it lay along the dock";
     EXPECT_EQ(camera->currentStateName(), "Default");
+    EXPECT_FALSE(Shown("Boat controls"));
+    EXPECT_EQ(Shown("Player controls"), footKeysShown) << "the keys on foot as they were";
 
     // Ashore, the tilt leaves the boat alone; walking on moves the player.
     EXPECT_LT(Drive(kFullAhead, 3), 0.5f) << "m with nobody aboard";

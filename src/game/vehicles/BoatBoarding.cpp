@@ -92,6 +92,7 @@ bool BoatBoarding::Board() {
     if (ThirdPersonCamera* camera = FollowCamera(*player)) camera->ChangeState(cameraState, true);
     if (BoatHelm* h = helm.get()) h->Take(true);
     if (GameObject* p = prompt.get()) p->SetActive(false);
+    ShowPanels(true);
     rider_ = player;
     return true;
 }
@@ -121,8 +122,21 @@ bool BoatBoarding::GetOff() {
         camera->SetOrbit(t.eulerAngles().y, camera->pitch());
     }
     if (BoatHelm* h = helm.get()) h->Take(false);
+    ShowPanels(false);
     rider_ = nullptr;
     return true;
+}
+
+void BoatBoarding::ShowPanels(bool aboard) {
+    if (GameObject* p = aboardPanel.get()) p->SetActive(aboard);
+    GameObject* ashore = ashorePanel.get();
+    if (!ashore) return;
+    if (aboard) {
+        ashoreShown_ = ashore->activeSelf();
+        ashore->SetActive(false);
+    } else if (ashoreShown_) {
+        ashore->SetActive(true);
+    }
 }
 
 void BoatBoarding::RegisterFields(ComponentRegistry& r) {
@@ -131,6 +145,8 @@ void BoatBoarding::RegisterFields(ComponentRegistry& r) {
         .Reference("stand", &BoatBoarding::stand, "Transform")
         .Reference("landing", &BoatBoarding::landing, "Transform")
         .Reference("helm", &BoatBoarding::helm, "BoatHelm")
+        .Reference("aboardPanel", &BoatBoarding::aboardPanel, "GameObject")
+        .Reference("ashorePanel", &BoatBoarding::ashorePanel, "GameObject")
         .Field("size", &BoatBoarding::size, "m")
         .Field("landingLength", &BoatBoarding::landingLength, "m")
         .Field("landingReach", &BoatBoarding::landingReach, "m")

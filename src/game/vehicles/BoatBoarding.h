@@ -4,7 +4,8 @@
 // player at `stand`, carried by the boat, its own moves locked, so the tilt steers the boat
 // through `helm`, and the follow camera takes `cameraState`. `exitKey` gets the player off
 // onto the landing: the stretch of `landingLength` along `landing`'s forward, centred on it,
-// at the point beside the helm, while that lies within `landingReach` of it.
+// at the point beside the helm, while that lies within `landingReach` of it. Aboard,
+// `aboardPanel` (the keys that steer) shows in place of `ashorePanel` (the keys on foot).
 #include <string>
 
 #include "platform/core/Component.h"
@@ -25,6 +26,8 @@ public:
     Ref<Transform> stand;
     Ref<Transform> landing;
     Ref<BoatHelm> helm;
+    Ref<GameObject> aboardPanel;
+    Ref<GameObject> ashorePanel;
     Vector3 size{3, 2.5f, 5};  // m
     float landingLength = 0;   // m
     float landingReach = 6;    // m, across the water from the stand to the landing
@@ -44,7 +47,9 @@ private:
     GameObject* Player() const;
     Vector3 StepOffPoint() const;
     bool InVolume(const GameObject& player) const;
+    void ShowPanels(bool aboard);
     Ref<GameObject> rider_;
+    bool ashoreShown_ = false;  // the on-foot panel was up when the player boarded
 };
 
 }  // namespace sawari
