@@ -20,12 +20,15 @@ public:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
-    // Someone stands at the helm.
-    bool manned() const { return inside_ > 0; }
+    // Someone stands at the helm, or is stood there by boarding.
+    bool manned() const { return inside_ > 0 || taken_; }
+    // Boarding stands its rider here with no collider of its own.
+    void Take(bool taken) { taken_ = taken; }
 
 private:
     bool IsHelmsman(const Collider& other) const;
     int inside_ = 0;  // the helmsman's colliders inside the volume
+    bool taken_ = false;
 };
 
 }  // namespace sawari

@@ -41,6 +41,10 @@ const std::set<std::pair<std::string, std::string>>& Exclusive() {
         {"Canvas/Build button", "Canvas/Cut button"},
         // One vehicle is driven at a time; its dial has the corner.
         {"Car/Speedometer", "Motorcycle/Speedometer"},
+        // The boat's prompt takes the board prompt's place on the dock, where no car door is;
+        // aboard, its keys take the place of the keys on foot.
+        {"Canvas/Boat button", "Canvas/Car button"},
+        {"Canvas/Boat controls", "Canvas/Player controls"},
     };
     return pairs;
 }

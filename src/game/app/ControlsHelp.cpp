@@ -16,7 +16,7 @@ const std::vector<std::string>& ControlsHelp() {
         "Riding on a pad: RB boost, X hand brake, A jump",
         "C   change the vehicle camera view;  LeftShift   boost",
         "Space   hand brake;  LeftControl   jump (motorcycle)",
-        "I K J L / right stick   tilt the phone (the boat, standing at its helm)",
+        "I K J L / right stick   tilt: steer the boat (E aboard from the dock, Q off)",
         "Tab / D-pad   move between buttons;  Return / pad A   press it",
         "Escape / Start   pause: resume, restart from the opening, settings, quit",
         "F1   this help;  F3   frame time;  F11   full screen;  close the window to quit",

@@ -56,6 +56,7 @@
 #include "riding/character/qvThirdPersonController.h"
 #include "riding/character/qvThirdPersonInput.h"
 #include "watercraft/BoatHelm.h"
+#include "game/vehicles/BoatBoarding.h"
 
 namespace sawari {
 
@@ -115,6 +116,7 @@ void RegisterWorldComponents(ComponentRegistry& r) {
     qvThirdPersonCamera::RegisterFields(r);
     BreakableTarget::RegisterFields(r);
     BoatHelm::RegisterFields(r);
+    BoatBoarding::RegisterFields(r);
     PointerCapture::RegisterFields(r);
     Signboard::RegisterFields(r);
     StreetProps::RegisterFields(r);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/vehicles/BoatBoarding.h"
 #include "game/vehicles/NearestDoor.h"
 #include "game/world/DeliveryViewToggle.h"
 #include "mission/Deliveryceleb.h"
@@ -22,9 +23,10 @@
 namespace sawari {
 
 namespace {
-constexpr std::array<const char*, 12> kActions = {
+constexpr std::array<const char*, 13> kActions = {
     "PhoneAccept", "PhoneEQClose", "Info",        "CutTree",      "StartMissiom2", "BuildGarage",
-    "ChangeView",  "OpenBigmap",   "CloseBigmap", "updateButton", "Mount",         "Board"};
+    "ChangeView",  "OpenBigmap",   "CloseBigmap", "updateButton", "Mount",         "Board",
+    "BoardBoat"};
 }
 
 bool MissionButton::Known(const std::string& a) {
@@ -108,6 +110,14 @@ bool MissionButton::Press() {
         if (!r) return missing();
         r->updateButton();
         return true;
+    }
+    if (a == "BoardBoat") {
+        auto boats = s.FindObjectsOfType<BoatBoarding>();
+        if (boats.empty()) return missing();
+        for (BoatBoarding* b : boats) {
+            if (b->Board()) return true;
+        }
+        return false;
     }
     // The player's own riders, as its enter key would run them.
     GameObject* player = MyPlayerScr::Ins ? &MyPlayerScr::Ins->gameObject() : nullptr;
