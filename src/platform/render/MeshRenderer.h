@@ -36,6 +36,7 @@ struct DrawItem {
     // Skinned draws only: the joints' matrices for this frame, owned by the renderer.
     const SkinPose* skin = nullptr;
     float lodToleranceScale = 1;
+    float maxDistance = 0;  // metres from the eye; 0: any distance
 };
 
 class Renderer : public Behaviour {
@@ -45,6 +46,9 @@ public:
     // Times the camera's detail tolerance this renderer's mesh may move by when a coarser level
     // is drawn: above 1 for clutter whose exact outline nobody follows (a wood far off).
     float lodToleranceScale = 1;
+    // Beyond this many metres from the eye nothing is drawn, shadow included: the small parts
+    // of a vehicle far off (mirrors, pegs, plates) then cost nothing. 0 draws at any distance.
+    float maxDistance = 0;
 
     // World-space box around what is drawn.
     virtual Bounds bounds() const = 0;

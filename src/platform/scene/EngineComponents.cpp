@@ -156,6 +156,8 @@ template <class R>
 void RegisterMaterial(ComponentTypeBuilder<R> b) {
     b.Field("castShadows", &Renderer::castShadows)
         .Field("lodToleranceScale", &Renderer::lodToleranceScale)
+        .Field("maxDistance", &Renderer::maxDistance, "m")
+        .Range(0, 100000)
         .Field("material.color", &Renderer::material, &Material::color)
         .Field("material.vertexColors", &Renderer::material, &Material::vertexColors)
         .Field("material.unlit", &Renderer::material, &Material::unlit)

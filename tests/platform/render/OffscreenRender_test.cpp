@@ -314,6 +314,54 @@ TEST_F(OffscreenRender, HiddenObjectsDisabledRenderersAndCulledLayersAreNotDrawn
     EXPECT_EQ(scene->System<RenderSystem>().drawnObjects(), 1);
 }
 
+TEST_F(OffscreenRender, APartBeyondItsMaxDistanceIsNeitherDrawnNorCastsAShadow) {
+    // A 4 m box on the view axis; its bounding sphere reaches 3.5 m nearer than its centre.
+    AddCamera("Eye", {0, 0, 0}, {0, 0, 1});
+    GameObject& box = AddBox("Box", {0, 0, 0}, Color::Red(), true);
+    box.transform().SetLocalScale(Vector3(4));
+    MeshRenderer& r = *box.GetComponent<MeshRenderer>();
+    struct Case {
+        float centre, maxDistance;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {60, 0, true},    // no limit
+        {40, 50, true},   // well inside
+        {52, 50, true},   // centre beyond, nearer side inside: still drawn
+        {54, 50, false},  // all of it beyond
+        {200, 50, false},
+    };
+    for (const Case& c : cases) {
+        box.transform().SetPosition({0, 0, c.centre});
+        r.maxDistance = c.maxDistance;
+        const Pixel p = Centre(Frame());
+        EXPECT_EQ(p.r == 255 && p.b == 0, c.drawn)
+            << "centre " << c.centre << " m, max " << c.maxDistance << " m";
+    }
+    // Out of reach, its shadow goes too: the ground under the sun stays lit.
+    scene->Find("Eye")->SetActive(false);
+    Camera& top = AddCamera("Top", {0, 12, -0.5f}, {0, 0, 0});
+    GameObject& ground = scene->CreateObject("Ground");
+    ground.AddComponent<MeshFilter>(Meshes::Plane(20, 20));
+    ground.AddComponent<MeshRenderer>().material.color = Color::White();
+    box.transform().SetPosition({-2, 1.5f, 0});
+    box.transform().SetLocalScale(Vector3(1));
+    r.material.unlit = false;
+    GameObject& sun = scene->CreateObject("Sun");
+    sun.transform().LookAt({1, -1, 0});
+    Light& light = sun.AddComponent<Light>();
+    light.type = LightType::Directional;
+    light.shadows = true;
+    scene->System<RenderSystem>().fog = false;
+    const Vector3 shade(-0.5f, 0, 0), open(0, 0, 3);
+    r.maxDistance = 0;
+    auto px = Frame();
+    ASSERT_LT(AtWorld(px, top, shade).r, AtWorld(px, top, open).r - 40);
+    r.maxDistance = 5;  // the box is some 10 m from the eye
+    px = Frame();
+    EXPECT_NEAR(AtWorld(px, top, shade).r, AtWorld(px, top, open).r, 3);
+}
+
 TEST_F(OffscreenRender, HighestDepthEnabledCameraIsShownAndSwitchingChangesThePicture) {
     AddBox("Red", {0, 0, 0}, Color::Red(), true);
     AddBox("Green", {10, 0, 0}, Color::Green(), true);

@@ -221,6 +221,7 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
         e.casts = shadows && item.castShadows && !item.material.transparent &&
                   sunBox.Sees(centre, radius);
         if (!e.visible && !e.casts) continue;
+        if (item.maxDistance > 0 && glm::length(centre - eye) - radius > item.maxDistance) continue;
         // A part that spans less than the detail tolerance on screen is left out, shadow and
         // all: far vehicles and props then cost what their few large parts cost.
         if (!cam.orthographic && f.lodTolerance > 0 && !item.skin && !(*item.mesh)->dynamic()) {
