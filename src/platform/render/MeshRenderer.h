@@ -23,6 +23,11 @@ struct Material {
     // material without one draws in its colour alone.
     std::shared_ptr<Sprite> texture;
     TextureSampler sampler;
+    // A glossy surface (clear-coated paint, chrome, glass): 0 is matt; up to 1 it shows more of
+    // the sun's highlight and of the sky it mirrors (1 mirrors at every angle, as chrome).
+    // Shaded per pixel, so only the surfaces that set it pay for it.
+    float specular = 0;
+    float smoothness = 0.5f;  // 0 a broad sheen, 1 a pin-point highlight
 };
 
 struct SkinPose;

@@ -163,6 +163,10 @@ void RegisterMaterial(ComponentTypeBuilder<R> b) {
         .Field("material.unlit", &Renderer::material, &Material::unlit)
         .Field("material.transparent", &Renderer::material, &Material::transparent)
         .Field("material.backdrop", &Renderer::material, &Material::backdrop)
+        .Field("material.specular", &Renderer::material, &Material::specular)
+        .Range(0, 1)
+        .Field("material.smoothness", &Renderer::material, &Material::smoothness)
+        .Range(0, 1)
         .AssetProperty(
             "material.texture", "texture",
             [](const R& c) { return std::shared_ptr<const void>(c.material.texture); },

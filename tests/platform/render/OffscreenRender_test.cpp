@@ -264,6 +264,45 @@ TEST_F(OffscreenRender, EachObjectIsLitByTheLampsThatReachItInTheirOwnColour) {
     EXPECT_LT(m.r, 40);
 }
 
+TEST_F(OffscreenRender, AGlossySurfaceShowsTheSunsHighlightWhereItMirrorsTheSun) {
+    // The eye looks down at 45 degrees on a grey ground; the sun faces it from beyond, so the
+    // ground mirrors the sun at the middle of the picture.
+    Camera& eye = AddCamera("Eye", {0, 4, -4}, {0, 0, 0});
+    GameObject& ground = scene->CreateObject("Ground");
+    ground.AddComponent<MeshFilter>(Meshes::Plane(40, 40));
+    MeshRenderer& r = ground.AddComponent<MeshRenderer>();
+    r.material.color = {0.3f, 0.3f, 0.3f, 1};
+    GameObject& sun = scene->CreateObject("Sun");
+    sun.transform().LookAt({0, -1, -1});  // light travels down toward the eye
+    sun.AddComponent<Light>().type = LightType::Directional;
+    scene->System<RenderSystem>().fog = false;
+    const Vector3 mirror(0, 0, 0), aside(6, 0, 8);
+    struct Case {
+        float specular, smoothness;
+        bool highlight;
+    };
+    const Case cases[] = {{0, 0.5f, false}, {0.6f, 0.6f, true}, {0.6f, 0.9f, true}};
+    auto matt = Frame();
+    const int baseMirror = AtWorld(matt, eye, mirror).r, baseAside = AtWorld(matt, eye, aside).r;
+    for (const Case& c : cases) {
+        r.material.specular = c.specular;
+        r.material.smoothness = c.smoothness;
+        for (bool shadows : {false, true}) {
+            sun.GetComponent<Light>()->shadows = shadows;
+            auto px = Frame();
+            const int atMirror = AtWorld(px, eye, mirror).r;
+            if (c.highlight) {
+                EXPECT_GT(atMirror, baseMirror + 40) << c.specular << " " << c.smoothness;
+                // Away from the mirrored sun it gains only the sky it mirrors, far less.
+                EXPECT_LT(AtWorld(px, eye, aside).r - baseAside, (atMirror - baseMirror) / 2)
+                    << c.smoothness;
+            } else {
+                EXPECT_NEAR(atMirror, baseMirror, 2);
+            }
+        }
+    }
+}
+
 TEST_F(OffscreenRender, FogTurnsDistantSurfacesToTheFogColour) {
     Camera& eye = AddCamera("Eye", {0, 0, 0}, {0, 0, 1});
     GameObject& nearBox = AddBox("Near", {-1, 0, 6}, Color::White(), false);
