@@ -17,7 +17,7 @@ void MeshRenderer::AppendDraws(std::vector<DrawItem>& out) const {
     MeshFilter* f = GetComponent<MeshFilter>();
     if (!f || !f->mesh) return;
     out.push_back({&f->mesh, transform().localToWorldMatrix(), material, castShadows, nullptr,
-                   lodToleranceScale});
+                   lodToleranceScale, maxDistance});
 }
 
 Bounds MeshRenderer::bounds() const {

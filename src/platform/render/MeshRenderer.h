@@ -23,6 +23,11 @@ struct Material {
     // material without one draws in its colour alone.
     std::shared_ptr<Sprite> texture;
     TextureSampler sampler;
+    // A glossy surface (clear-coated paint, chrome, glass): 0 is matt; up to 1 it shows more of
+    // the sun's highlight and of the sky it mirrors (1 mirrors at every angle, as chrome).
+    // Shaded per pixel, so only the surfaces that set it pay for it.
+    float specular = 0;
+    float smoothness = 0.5f;  // 0 a broad sheen, 1 a pin-point highlight
 };
 
 struct SkinPose;
@@ -36,6 +41,7 @@ struct DrawItem {
     // Skinned draws only: the joints' matrices for this frame, owned by the renderer.
     const SkinPose* skin = nullptr;
     float lodToleranceScale = 1;
+    float maxDistance = 0;  // metres from the eye; 0: any distance
 };
 
 class Renderer : public Behaviour {
@@ -45,6 +51,9 @@ public:
     // Times the camera's detail tolerance this renderer's mesh may move by when a coarser level
     // is drawn: above 1 for clutter whose exact outline nobody follows (a wood far off).
     float lodToleranceScale = 1;
+    // Beyond this many metres from the eye nothing is drawn, shadow included: the small parts
+    // of a vehicle far off (mirrors, pegs, plates) then cost nothing. 0 draws at any distance.
+    float maxDistance = 0;
 
     // World-space box around what is drawn.
     virtual Bounds bounds() const = 0;

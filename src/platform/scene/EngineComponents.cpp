@@ -156,11 +156,17 @@ template <class R>
 void RegisterMaterial(ComponentTypeBuilder<R> b) {
     b.Field("castShadows", &Renderer::castShadows)
         .Field("lodToleranceScale", &Renderer::lodToleranceScale)
+        .Field("maxDistance", &Renderer::maxDistance, "m")
+        .Range(0, 100000)
         .Field("material.color", &Renderer::material, &Material::color)
         .Field("material.vertexColors", &Renderer::material, &Material::vertexColors)
         .Field("material.unlit", &Renderer::material, &Material::unlit)
         .Field("material.transparent", &Renderer::material, &Material::transparent)
         .Field("material.backdrop", &Renderer::material, &Material::backdrop)
+        .Field("material.specular", &Renderer::material, &Material::specular)
+        .Range(0, 1)
+        .Field("material.smoothness", &Renderer::material, &Material::smoothness)
+        .Range(0, 1)
         .AssetProperty(
             "material.texture", "texture",
             [](const R& c) { return std::shared_ptr<const void>(c.material.texture); },

@@ -330,6 +330,45 @@ TEST(CharacterPrefab, TheShippedFilesMakeThePlayerWithBothRiders) {
     }
 }
 
+// Far off, the small parts stop drawing; the shapes that make the outline stay.
+TEST(VehiclePrefabs, SmallPartsStopDrawingFarOffAndTheOutlineStays) {
+    TestWorld world;
+    GameObject& bike = world.scene().Instantiate(MotorcycleTemplate(MakeMotorcycleGrounds().data));
+    GameObject& car = world.scene().Instantiate(CarTemplate());
+    struct Case {
+        GameObject* vehicle;
+        const char* part;
+        bool small;
+    };
+    const Case cases[] = {
+        {&bike, "Body/Handlebar/Mirrors", true},
+        {&bike, "Body/Handlebar/Indicators", true},
+        {&bike, "Body/Handlebar/Grips", true},
+        {&bike, "Body/Pegs", true},
+        {&bike, "Body/NumberPlate", true},
+        {&bike, "Body/Tank", false},
+        {&bike, "Body/Handlebar/HeadlampLens", false},
+        {&car, "Mirrors", true},
+        {&car, "NumberPlates", true},
+        {&car, "Interior", true},
+        {&car, "SteeringWheel/Rim", true},
+        {&car, "Body", false},
+        {&car, "Glass", false},
+    };
+    for (const Case& c : cases) {
+        Transform* t = c.vehicle->transform().Find(c.part);
+        ASSERT_TRUE(t) << c.part;
+        const MeshRenderer* r = t->gameObject().GetComponent<MeshRenderer>();
+        ASSERT_TRUE(r) << c.part;
+        if (c.small) {
+            EXPECT_GT(r->maxDistance, 0) << c.part;
+            EXPECT_LE(r->maxDistance, 50) << c.part;
+        } else {
+            EXPECT_EQ(r->maxDistance, 0) << c.part;
+        }
+    }
+}
+
 // The game refuses to start on a broken motorcycle file, as on a broken scene: in a scene file
 // and in a sandbox that builds the machine in code.
 TEST(MotorcyclePrefab, TheGameExitsWithStatusTwoOnABrokenMotorcycleFile) {

@@ -264,6 +264,45 @@ TEST_F(OffscreenRender, EachObjectIsLitByTheLampsThatReachItInTheirOwnColour) {
     EXPECT_LT(m.r, 40);
 }
 
+TEST_F(OffscreenRender, AGlossySurfaceShowsTheSunsHighlightWhereItMirrorsTheSun) {
+    // The eye looks down at 45 degrees on a grey ground; the sun faces it from beyond, so the
+    // ground mirrors the sun at the middle of the picture.
+    Camera& eye = AddCamera("Eye", {0, 4, -4}, {0, 0, 0});
+    GameObject& ground = scene->CreateObject("Ground");
+    ground.AddComponent<MeshFilter>(Meshes::Plane(40, 40));
+    MeshRenderer& r = ground.AddComponent<MeshRenderer>();
+    r.material.color = {0.3f, 0.3f, 0.3f, 1};
+    GameObject& sun = scene->CreateObject("Sun");
+    sun.transform().LookAt({0, -1, -1});  // light travels down toward the eye
+    sun.AddComponent<Light>().type = LightType::Directional;
+    scene->System<RenderSystem>().fog = false;
+    const Vector3 mirror(0, 0, 0), aside(6, 0, 8);
+    struct Case {
+        float specular, smoothness;
+        bool highlight;
+    };
+    const Case cases[] = {{0, 0.5f, false}, {0.6f, 0.6f, true}, {0.6f, 0.9f, true}};
+    auto matt = Frame();
+    const int baseMirror = AtWorld(matt, eye, mirror).r, baseAside = AtWorld(matt, eye, aside).r;
+    for (const Case& c : cases) {
+        r.material.specular = c.specular;
+        r.material.smoothness = c.smoothness;
+        for (bool shadows : {false, true}) {
+            sun.GetComponent<Light>()->shadows = shadows;
+            auto px = Frame();
+            const int atMirror = AtWorld(px, eye, mirror).r;
+            if (c.highlight) {
+                EXPECT_GT(atMirror, baseMirror + 40) << c.specular << " " << c.smoothness;
+                // Away from the mirrored sun it gains only the sky it mirrors, far less.
+                EXPECT_LT(AtWorld(px, eye, aside).r - baseAside, (atMirror - baseMirror) / 2)
+                    << c.smoothness;
+            } else {
+                EXPECT_NEAR(atMirror, baseMirror, 2);
+            }
+        }
+    }
+}
+
 TEST_F(OffscreenRender, FogTurnsDistantSurfacesToTheFogColour) {
     Camera& eye = AddCamera("Eye", {0, 0, 0}, {0, 0, 1});
     GameObject& nearBox = AddBox("Near", {-1, 0, 6}, Color::White(), false);
@@ -312,6 +351,54 @@ TEST_F(OffscreenRender, HiddenObjectsDisabledRenderersAndCulledLayersAreNotDrawn
     AddBox("Aside", {40, 0, 0}, Color::Green(), true);
     Frame();
     EXPECT_EQ(scene->System<RenderSystem>().drawnObjects(), 1);
+}
+
+TEST_F(OffscreenRender, APartBeyondItsMaxDistanceIsNeitherDrawnNorCastsAShadow) {
+    // A 4 m box on the view axis; its bounding sphere reaches 3.5 m nearer than its centre.
+    AddCamera("Eye", {0, 0, 0}, {0, 0, 1});
+    GameObject& box = AddBox("Box", {0, 0, 0}, Color::Red(), true);
+    box.transform().SetLocalScale(Vector3(4));
+    MeshRenderer& r = *box.GetComponent<MeshRenderer>();
+    struct Case {
+        float centre, maxDistance;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {60, 0, true},    // no limit
+        {40, 50, true},   // well inside
+        {52, 50, true},   // centre beyond, nearer side inside: still drawn
+        {54, 50, false},  // all of it beyond
+        {200, 50, false},
+    };
+    for (const Case& c : cases) {
+        box.transform().SetPosition({0, 0, c.centre});
+        r.maxDistance = c.maxDistance;
+        const Pixel p = Centre(Frame());
+        EXPECT_EQ(p.r == 255 && p.b == 0, c.drawn)
+            << "centre " << c.centre << " m, max " << c.maxDistance << " m";
+    }
+    // Out of reach, its shadow goes too: the ground under the sun stays lit.
+    scene->Find("Eye")->SetActive(false);
+    Camera& top = AddCamera("Top", {0, 12, -0.5f}, {0, 0, 0});
+    GameObject& ground = scene->CreateObject("Ground");
+    ground.AddComponent<MeshFilter>(Meshes::Plane(20, 20));
+    ground.AddComponent<MeshRenderer>().material.color = Color::White();
+    box.transform().SetPosition({-2, 1.5f, 0});
+    box.transform().SetLocalScale(Vector3(1));
+    r.material.unlit = false;
+    GameObject& sun = scene->CreateObject("Sun");
+    sun.transform().LookAt({1, -1, 0});
+    Light& light = sun.AddComponent<Light>();
+    light.type = LightType::Directional;
+    light.shadows = true;
+    scene->System<RenderSystem>().fog = false;
+    const Vector3 shade(-0.5f, 0, 0), open(0, 0, 3);
+    r.maxDistance = 0;
+    auto px = Frame();
+    ASSERT_LT(AtWorld(px, top, shade).r, AtWorld(px, top, open).r - 40);
+    r.maxDistance = 5;  // the box is some 10 m from the eye
+    px = Frame();
+    EXPECT_NEAR(AtWorld(px, top, shade).r, AtWorld(px, top, open).r, 3);
 }
 
 TEST_F(OffscreenRender, HighestDepthEnabledCameraIsShownAndSwitchingChangesThePicture) {

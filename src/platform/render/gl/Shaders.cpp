@@ -2,12 +2,12 @@
 
 namespace sawari::shaders {
 
-// Both world shaders are compiled once per (SHADOWS, LIGHTS, LAMP, TEXTURED, SKINNED) set. llvmpipe
-// pays for every instruction of every pixel (both sides of a branch), so the common case (sun
-// only) lights and fogs per vertex and the pixel only adds what needs the pixel: the sun's shadow
-// and the texture. Point and spot lights need the surface's position and normal per pixel. Fixed
-// loop counts let llvmpipe unroll the light loop. LAMP is the pass that adds one lamp's light over
-// what the sun pass drew.
+// Both world shaders are compiled once per (SHADOWS, LIGHTS, LAMP, TEXTURED, SKINNED, GLOSSY) set.
+// llvmpipe pays for every instruction of every pixel (both sides of a branch), so the common case
+// (sun only) lights and fogs per vertex and the pixel only adds what needs the pixel: the sun's
+// shadow and the texture. Point and spot lights need the surface's position and normal per pixel.
+// Fixed loop counts let llvmpipe unroll the light loop. LAMP is the pass that adds one lamp's light
+// over what the sun pass drew.
 const char* const kWorldVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -51,6 +51,13 @@ out vec3 vShadow;
 #if TEXTURED
 out vec2 vUv;
 #endif
+#if GLOSSY
+layout(location = 14) in vec2 iGloss;  // strength, highlight exponent
+uniform vec3 uEye;
+out vec3 vGlossNormal;
+out vec3 vGlossView;  // from the surface to the eye
+out vec3 vGloss;      // strength, exponent, what the fog leaves
+#endif
 void main() {
 #if SKINNED
     vec4 world = iModel * vec4(SkinPoint(aPos), 1.0);
@@ -68,6 +75,15 @@ void main() {
     vShadow = (uShadowMatrix * world).xyz;
 #endif
     gl_Position = uViewProj * world;
+#if GLOSSY
+    vGlossNormal = normal;
+    vGlossView = uEye - world.xyz;
+#if LIGHTS > 0
+    vGloss = vec3(iGloss, 1.0);
+#else
+    vGloss = vec3(iGloss, exp2(-uFogScale * gl_Position.w * gl_Position.w));
+#endif
+#endif
 #if LIGHTS > 0
     vColor = base;
     vWorld = world.xyz;
@@ -120,6 +136,28 @@ float SunVisibility() {
     return 1.0;
 #endif
 }
+
+#if GLOSSY
+in vec3 vGlossNormal;
+in vec3 vGlossView;
+in vec3 vGloss;
+// Clear coat, chrome or glass: the sun's highlight, and the bright sky over a darker ground
+// mirrored more at grazing angles (at every angle for full strength).
+vec3 Highlight(vec3 toSun, vec3 sunColor, vec3 ambient) {
+    vec3 n = normalize(vGlossNormal);
+    vec3 v = normalize(vGlossView);
+    float k = vGloss.x;
+    float fresnel = mix(pow(1.0 - max(dot(n, v), 0.0), 5.0), 1.0, k * k);
+    vec3 r = reflect(-v, n);
+    vec3 sky = ambient * mix(vec3(0.3, 0.28, 0.26), vec3(1.4, 1.5, 1.7), smoothstep(-0.1, 0.4, r.y));
+    float sun = 0.0;
+    if (dot(n, toSun) > 0.0) {
+        float e = vGloss.y;
+        sun = pow(max(dot(n, normalize(toSun + v)), 0.0), e) * (0.25 + e / 64.0) * SunVisibility();
+    }
+    return k * (sunColor * sun + sky * fresnel) * vGloss.z;
+}
+#endif
 
 #if LIGHTS > 0
 in vec3 vWorld;
@@ -177,6 +215,9 @@ void main() {
     fragColor = vec4(base.rgb * light * f, 0.0);
 #else
     fragColor = vec4(mix(uFogColor, base.rgb * light, f), base.a);
+#if GLOSSY
+    fragColor.rgb += Highlight(uToSun, uSunColor, uAmbient) * f;
+#endif
 #endif
 }
 #else
@@ -185,6 +226,11 @@ in vec3 vSun;
 #endif
 #if TEXTURED
 in vec3 vFog;
+#endif
+#if GLOSSY
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
 #endif
 
 void main() {
@@ -196,6 +242,9 @@ void main() {
 #if TEXTURED
     c *= texture(uTexture, vUv);
     c.rgb += vFog;
+#endif
+#if GLOSSY
+    c.rgb += Highlight(uToSun, uSunColor, uAmbient);
 #endif
     fragColor = c;
 }

@@ -67,7 +67,8 @@ std::string Defines(bool shadows, int lights, bool lamp, int variant) {
     return "#version 330 core\n#define SHADOWS " + std::to_string(shadows ? 1 : 0) +
            "\n#define LIGHTS " + std::to_string(lights) + "\n#define LAMP " +
            std::to_string(lamp ? 1 : 0) + "\n#define TEXTURED " + std::to_string(variant & 1) +
-           "\n#define SKINNED " + std::to_string((variant >> 1) & 1) + "\n#define MAX_JOINTS " +
+           "\n#define SKINNED " + std::to_string((variant >> 1) & 1) + "\n#define GLOSSY " +
+           std::to_string((variant >> 2) & 1) + "\n#define MAX_JOINTS " +
            std::to_string(kMaxSkinJoints) + "\n";
 }
 
@@ -158,6 +159,7 @@ GlProgram* WorldPass::FallBack(int variant, GlProgram* plain) {
 
 void WorldPass::SetFrameUniforms(GlProgram& program, const WorldFrame& f) {
     glUniformMatrix4fv(program.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj_));
+    SetVec3(program.Uniform("uEye"), f.camera->transform().position());
     glUniformMatrix4fv(program.Uniform("uShadowMatrix"), 1, GL_FALSE,
                        glm::value_ptr(shadowMatrix_));
     SetVec3(program.Uniform("uToSun"), f.toSun);
@@ -221,6 +223,7 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
         e.casts = shadows && item.castShadows && !item.material.transparent &&
                   sunBox.Sees(centre, radius);
         if (!e.visible && !e.casts) continue;
+        if (item.maxDistance > 0 && glm::length(centre - eye) - radius > item.maxDistance) continue;
         // A part that spans less than the detail tolerance on screen is left out, shadow and
         // all: far vehicles and props then cost what their few large parts cost.
         if (!cam.orthographic && f.lodTolerance > 0 && !item.skin && !(*item.mesh)->dynamic()) {
@@ -258,7 +261,8 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
     auto flags = [&](const Entry& e) {
         const Material& m = items[e.item].material;
         return (m.vertexColors ? 1 : 0) | (m.unlit ? 2 : 0) | (e.mirrored ? 4 : 0) |
-               (e.texture ? 8 : 0) | (items[e.item].skin ? 16 : 0) | (m.backdrop ? 32 : 0);
+               (e.texture ? 8 : 0) | (items[e.item].skin ? 16 : 0) | (m.backdrop ? 32 : 0) |
+               (m.specular > 0 && !m.unlit ? 64 : 0);
     };
     // Opaque: grouped by mesh and material switches, one instanced draw per group.
     order_.clear();
@@ -302,7 +306,11 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
             instances_.insert(instances_.end(), {c.r, c.g, c.b, c.a});
             const float* n = glm::value_ptr(normal);
             instances_.insert(instances_.end(), n, n + 9);
-            instances_.insert(instances_.end(), kInstanceFloats - 29, 0.0f);
+            const Material& mat = item.material;
+            instances_.insert(instances_.end(),
+                              {std::clamp(mat.specular, 0.0f, 1.0f),
+                               std::exp2(3 + 6 * std::clamp(mat.smoothness, 0.0f, 1.0f))});
+            instances_.insert(instances_.end(), kInstanceFloats - 31, 0.0f);
         }
     };
     build(opaqueBatches_, true);
@@ -379,6 +387,11 @@ void WorldPass::DrawInstances(const Batch& b, int jointsLoc, bool textures) {
                               reinterpret_cast<void*>(base + offsets[a] * sizeof(float)));
         glVertexAttribDivisor(4 + a, 1);
     }
+    // The gloss, read by the glossy programs only.
+    glEnableVertexAttribArray(14);
+    glVertexAttribPointer(14, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + 29 * sizeof(float)));
+    glVertexAttribDivisor(14, 1);
     const LodLevel& level = b.gpu->lods[b.lod];
     glDrawElementsInstanced(
         GL_TRIANGLES, level.indexCount, GL_UNSIGNED_INT,

@@ -79,8 +79,8 @@ private:
     void DrawBillboards(const std::vector<Billboard>& list, const WorldFrame& frame,
                         const Matrix4x4& viewProj, bool glow);
 
-    // Programs come in variants for textured and skinned surfaces (bits 1 and 2).
-    static constexpr int kVariants = 4;
+    // Programs come in variants for textured, skinned and glossy surfaces (bits 1, 2 and 4).
+    static constexpr int kVariants = 8;
     // The lit program for this many lights, with or without the sun's shadow map.
     GlProgram* WorldProgram(bool shadows, int lights, int variant = 0);
 
@@ -138,8 +138,11 @@ private:
         float distance;
         unsigned texture, sampler;  // 0 when drawn untextured
     };
-    static int Variant(int flags) { return ((flags >> 3) & 1) | ((flags >> 4) & 1) << 1; }
-    static constexpr int kInstanceFloats = 32;  // model 16, colour 4, normal matrix 9, padding
+    static int Variant(int flags) {
+        return ((flags >> 3) & 1) | ((flags >> 4) & 1) << 1 | ((flags >> 6) & 1) << 2;
+    }
+    // model 16, colour 4, normal matrix 9, gloss 2 (strength, highlight exponent), padding
+    static constexpr int kInstanceFloats = 32;
 
     // Uploads the meshes and this frame's instance data and groups the draws.
     void Prepare(const WorldFrame& frame, const Matrix4x4& viewProj, bool shadows,
