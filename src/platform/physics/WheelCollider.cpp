@@ -6,11 +6,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/bullet/BroadphaseWalk.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/bullet/RayShapes.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelTyre.h"
+#include "platform/physics/bullet/BroadphaseWalk.h"
+#include "platform/physics/bullet/RayShapes.h"
 #include "platform/physics/bullet/WorldImpl.h"
 
 namespace sawari {
@@ -155,6 +155,30 @@ void WheelCollider::DetachFromBody() {
     attached_ = false;
 }
 
+namespace {
+
+// Whether the physics will wake this sleeping body in the coming step: an awake body that
+// takes part in contacts overlaps it. Its wheels must then run this step, to meet the push on
+// their springs and held tyres.
+bool NearAnAwakeBody(WorldImpl& world, const btRigidBody& body) {
+    const btBroadphaseProxy* own = body.getBroadphaseHandle();
+    if (!own) return false;
+    const btBroadphasePairArray& pairs =
+        world.broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const btBroadphasePair& p = pairs[i];
+        const btBroadphaseProxy* other = p.m_pProxy0 == own   ? p.m_pProxy1
+                                         : p.m_pProxy1 == own ? p.m_pProxy0
+                                                              : nullptr;
+        if (!other) continue;
+        const auto* o = static_cast<const btCollisionObject*>(other->m_clientObject);
+        if (o && o->isActive() && !o->isStaticObject() && o->hasContactResponse()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void WheelCollider::SimulateAll(WorldImpl& world, float dt) {
     for (WheelCollider* w : world.wheels) {
         if (!w->attached_ || !w->body_) w->Attach();
@@ -171,11 +195,10 @@ void WheelCollider::SimulateAll(WorldImpl& world, float dt) {
                 wake = wake || w->ControlsChanged();
                 keepAwake = keepAwake || w->motorTorque != 0 || w->OnABody();
             }
-            if (!L.rb->isActive()) {
-                if (!wake && !keepAwake) continue;  // asleep and left alone: held as it lies
+            if (wake || keepAwake) {
                 L.rb->activate(true);
-            } else if (wake || keepAwake) {
-                L.rb->activate(true);
+            } else if (!L.rb->isActive() && !NearAnAwakeBody(world, *L.rb)) {
+                continue;  // asleep and left alone: held as it lies
             }
         }
         for (int i = 0; i < n; ++i) L.wheels[static_cast<size_t>(i)]->NoteControls();
