@@ -13,7 +13,8 @@
 namespace sawari {
 
 Rigidbody* Boyancy::body() {
-    Rigidbody* rb = GetComponent<Rigidbody>();
+    if (!body_) body_ = GetComponent<Rigidbody>();
+    Rigidbody* rb = body_.get();
     if (!rb) Debug::LogErrorOnce(this, "Boyancy '" + name() + "' needs a Rigidbody on its object");
     return rb;
 }

@@ -47,6 +47,7 @@ protected:
     Rigidbody* body();
 
 private:
+    Ref<Rigidbody> body_;  // kept once found: a search every step costs more than a blob
     BoxCollider* box();
     void BuildSamples();
 };

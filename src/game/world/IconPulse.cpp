@@ -16,8 +16,10 @@ void IconPulse::Start() {
 }
 
 void IconPulse::Update() {
-    Image* image = gameObject().GetComponent<Image>();
-    Animator* animator = gameObject().GetComponent<Animator>();
+    if (!image_) image_ = gameObject().GetComponent<Image>();
+    if (!animator_) animator_ = gameObject().GetComponent<Animator>();
+    Image* image = image_.get();
+    Animator* animator = animator_.get();
     if (!image || !animator) return;
     if (!animator->GetCurrentAnimatorStateInfo(0).IsName(state)) {
         image->color = base_;

@@ -8,7 +8,9 @@
 
 namespace sawari {
 
+class Animator;
 class ComponentRegistry;
+class Image;
 
 class IconPulse : public Behaviour {
 public:
@@ -22,6 +24,9 @@ public:
     void Update() override;
 
 private:
+    // Kept once found: a component search per frame costs more than the pulse.
+    Ref<Image> image_;
+    Ref<Animator> animator_;
     Color base_{1, 1, 1, 1};
     float phase_ = 0;
 };

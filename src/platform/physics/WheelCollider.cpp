@@ -155,6 +155,30 @@ void WheelCollider::DetachFromBody() {
     attached_ = false;
 }
 
+namespace {
+
+// Whether the physics will wake this sleeping body in the coming step: an awake body that
+// takes part in contacts overlaps it. Its wheels must then run this step, to meet the push on
+// their springs and held tyres.
+bool NearAnAwakeBody(WorldImpl& world, const btRigidBody& body) {
+    const btBroadphaseProxy* own = body.getBroadphaseHandle();
+    if (!own) return false;
+    const btBroadphasePairArray& pairs =
+        world.broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const btBroadphasePair& p = pairs[i];
+        const btBroadphaseProxy* other = p.m_pProxy0 == own   ? p.m_pProxy1
+                                         : p.m_pProxy1 == own ? p.m_pProxy0
+                                                              : nullptr;
+        if (!other) continue;
+        const auto* o = static_cast<const btCollisionObject*>(other->m_clientObject);
+        if (o && o->isActive() && !o->isStaticObject() && o->hasContactResponse()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void WheelCollider::SimulateAll(WorldImpl& world, float dt) {
     for (WheelCollider* w : world.wheels) {
         if (!w->attached_ || !w->body_) w->Attach();
@@ -164,6 +188,20 @@ void WheelCollider::SimulateAll(WorldImpl& world, float dt) {
         if (L.wheels.empty() || !L.rb) continue;
         world.ApplySettings(*body);
         int n = std::min(static_cast<int>(L.wheels.size()), kMaxWheelsPerBody);
+        if (!body->isKinematic) {
+            bool wake = false, keepAwake = false;
+            for (int i = 0; i < n; ++i) {
+                const WheelCollider* w = L.wheels[static_cast<size_t>(i)];
+                wake = wake || w->ControlsChanged();
+                keepAwake = keepAwake || w->motorTorque != 0 || w->OnABody();
+            }
+            if (wake || keepAwake) {
+                L.rb->activate(true);
+            } else if (!L.rb->isActive() && !NearAnAwakeBody(world, *L.rb)) {
+                continue;  // asleep and left alone: held as it lies
+            }
+        }
+        for (int i = 0; i < n; ++i) L.wheels[static_cast<size_t>(i)]->NoteControls();
         // Shares of the body's weight, from where the wheels sit about its centre of mass.
         float xs[kMaxWheelsPerBody], zs[kMaxWheelsPerBody], shares[kMaxWheelsPerBody];
         Quaternion toLocal = Quat::Inverse(body->transform().rotation());
@@ -208,6 +246,18 @@ void WheelCollider::SimulateAll(WorldImpl& world, float dt) {
     }
 }
 
+bool WheelCollider::ControlsChanged() const {
+    return motorTorque != lastMotorTorque_ || brakeTorque != lastBrakeTorque_ ||
+           steerAngle != lastSteerAngle_ || isActiveAndEnabled() != lastEnabled_;
+}
+
+void WheelCollider::NoteControls() {
+    lastMotorTorque_ = motorTorque;
+    lastBrakeTorque_ = brakeTorque;
+    lastSteerAngle_ = steerAngle;
+    lastEnabled_ = isActiveAndEnabled();
+}
+
 void WheelCollider::Probe(WorldImpl& world) {
     Rigidbody& body = *body_;
     const Transform& t = transform();
@@ -230,6 +280,7 @@ void WheelCollider::Probe(WorldImpl& world) {
         }
     });
     hit_ = WheelHit{};
+    onABody_ = false;
     grounded_ = ground != nullptr && reach > 0;
     if (!grounded_) {
         travel_ = std::max(suspensionDistance, 0.0f);
@@ -240,6 +291,7 @@ void WheelCollider::Probe(WorldImpl& world) {
     hit_.point = FromBt(from + (to - from) * nearest);
     hit_.normal = Vec3::Normalize(FromBt(normal));
     hit_.collider = ground;
+    onABody_ = ground->link()->body != nullptr;
     compression_ = std::max(suspensionDistance, 0.0f) - (distance - radius);
 }
 
@@ -345,7 +397,6 @@ void WheelCollider::Solve(float dt, int groundedWheels, const Vector3& bodyForce
     Vector3 force = forward * tyre.forceX + sideways * tyre.forceY;
     Vector3 at = hit_.point + (rot * Vec3::up) * forceAppPointDistance;
     rb.applyForce(ToBt(force), ToBt(at) - com);
-    rb.activate(true);
     if (ground && ground != &body && !ground->isKinematic) ground->AddForceAtPosition(-force, at);
 
     hit_.forwardDir = forward;

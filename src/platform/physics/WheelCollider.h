@@ -102,6 +102,13 @@ private:
     float HoldingGrip() const;
     // Tyre and spin for one physics step; forces go to the body.
     void Solve(float dt, int groundedWheels, const Vector3& bodyForce, const HeldWheels& held);
+    // A body at rest on its wheels may sleep: nothing to do for them until a wheel is driven,
+    // steered or braked anew, or something wakes the body. True when the body must wake.
+    bool ControlsChanged() const;
+    // Kept from the last step the wheel ran, to tell when its controls change.
+    void NoteControls();
+    // Standing on another body, as last probed: that body may move without touching this one.
+    bool OnABody() const { return onABody_; }
 
     float speedThreshold_ = 10.0f;  // m/s
     int stepsBelow_ = 5;
@@ -120,6 +127,11 @@ private:
     // Where the contact stopped while the brake holds the wheel on still ground (world).
     bool anchored_ = false;
     Vector3 anchor_{0, 0, 0};
+    float lastMotorTorque_ = 0;
+    float lastBrakeTorque_ = 0;
+    float lastSteerAngle_ = 0;
+    bool lastEnabled_ = false;
+    bool onABody_ = false;
 };
 
 }  // namespace sawari

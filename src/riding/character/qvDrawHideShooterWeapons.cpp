@@ -2,20 +2,24 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
-#include "riding/common/qvMotorcycleRiderLink.h"
-#include "riding/common/qvVehicleRiderLink.h"
 
 namespace sawari {
+
+void qvDrawHideShooterWeapons::Start() {
+    DrawHideShooterWeapons::Start();
+    rider_ = GetComponent<qvMotorcycleRiderLink>();
+    vehicleRider_ = GetComponent<qvVehicleRiderLink>();
+}
 
 bool qvDrawHideShooterWeapons::InputAllowed() const {
     if (!DrawHideShooterWeapons::InputAllowed()) return false;
     // The get-on and get-off animations own both hands.
-    if (auto* r = GetComponent<qvMotorcycleRiderLink>()) {
+    if (auto* r = rider_.get()) {
         int s = r->RiderState();
         if (s == MotorcycleRiderState::GettingOn || s == MotorcycleRiderState::GettingOff)
             return false;
     }
-    if (auto* v = GetComponent<qvVehicleRiderLink>()) {
+    if (auto* v = vehicleRider_.get()) {
         VehicleRidingState s = v->VehicleRiderState();
         if (s == VehicleRidingState::Enter || s == VehicleRidingState::Exit) return false;
     }

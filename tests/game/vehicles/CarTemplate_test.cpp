@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "game/vehicles/CarTyreEffects.h"
@@ -246,6 +247,58 @@ TEST_F(Car, AHardHitDentsTheBodyOrOnlyCostsHealthWithDamageOff) {
     world.Simulate(2.0f);
     EXPECT_LT(other.health, 100);
     EXPECT_EQ(other.bodyMesh->mesh, otherMesh);
+}
+
+// Parked and left alone, a car falls asleep where it stands (no more ground contacts or wheel
+// work every step); the pedal, the steering or a push wakes it, and it answers at once.
+TEST_F(Car, AParkedCarSleepsWhereItStandsAndWakesWhenDrivenOrPushed) {
+    struct Case {
+        const char* what;
+        std::function<void(CarController&)> touch;
+        std::function<bool(CarController&, const Vector3& parked)> answered;
+    };
+    const Case cases[] = {
+        {"pedal",
+         [](CarController& car) {
+             car.StartEngine();
+             car.handbrakeInput = 0;
+             car.throttleInput = 1;
+         },
+         [](CarController& car, const Vector3& parked) {
+             return Vec3::Dot(car.transform().position() - parked, car.transform().forward()) >
+                    0.3f;
+         }},
+        {"steering", [](CarController& car) { car.steerInput = 1; },
+         [](CarController& car, const Vector3&) {
+             return car.wheelColliders[CarController::FrontLeft]->steerAngle > 5;
+         }},
+        {"push",
+         [](CarController& car) {
+             car.handbrakeInput = 0;
+             car.rigid()->AddForce({0, 0, 3}, ForceMode::VelocityChange);
+         },
+         [](CarController& car, const Vector3& parked) {
+             return car.transform().position().z - parked.z > 0.3f;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestWorld w;
+        w.CreateGround(1000);
+        GameObject& root = w.scene().Instantiate(CarTemplate(), {0, 0.02f, 0}, Quat::identity);
+        root.GetComponent<qvCarAssistant>()->SetEnabled(false);
+        CarController& car = *root.GetComponent<CarController>();
+        car.handbrakeInput = 1;
+        w.Simulate(4.0f);
+        ASSERT_TRUE(car.rigid()->IsSleeping()) << "parked and still for seconds";
+        Vector3 parked = car.transform().position();
+        w.Simulate(2.0f);
+        EXPECT_EQ(car.transform().position(), parked) << "held as it lies";
+        c.touch(car);
+        w.Simulate(1.0f);
+        EXPECT_FALSE(car.rigid()->IsSleeping());
+        EXPECT_TRUE(c.answered(car, parked));
+    }
 }
 
 }  // namespace

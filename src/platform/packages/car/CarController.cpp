@@ -24,6 +24,10 @@ constexpr float kSwitchDirectionKmh = 1.5f;  // below this the brake pedal selec
 // km/h under which a car given no throttle is held on its brakes (an automatic left in gear
 // with a foot on the brake): nobody pressing anything never rolls down a hill.
 constexpr float kHoldKmh = 1.5f;
+// Standing still for this long, parked, the car sleeps (the physics' own measures of rest).
+constexpr float kRestSpeed = 0.05f;  // m/s
+constexpr float kRestTurn = 0.05f;   // rad/s
+constexpr float kRestTime = 2.0f;    // s
 }  // namespace
 
 void CarController::Awake() {
@@ -90,12 +94,33 @@ void CarController::FixedUpdate() {
     Drive(dt);
     WheelCollider* w[4];
     for (int i = 0; i < 4; ++i) w[i] = wheelColliders[static_cast<size_t>(i)].get();
-    if (w[FrontLeft] && w[FrontRight]) AntiRoll(*w[FrontLeft], *w[FrontRight], antiRollFront);
-    if (w[RearLeft] && w[RearRight]) AntiRoll(*w[RearLeft], *w[RearRight], antiRollRear);
-    bool grounded = false;
-    for (WheelCollider* wheel : w) grounded = grounded || (wheel && wheel->isGrounded());
-    if (grounded) body->AddForce(-transform().up() * std::fabs(speed_) * downforce);
+    RestWhenParked(dt);
+    // Asleep, the car stands as it lay: its forces would only wake it.
+    if (!body->IsSleeping()) {
+        if (w[FrontLeft] && w[FrontRight]) AntiRoll(*w[FrontLeft], *w[FrontRight], antiRollFront);
+        if (w[RearLeft] && w[RearRight]) AntiRoll(*w[RearLeft], *w[RearRight], antiRollRear);
+        bool grounded = false;
+        for (WheelCollider* wheel : w) grounded = grounded || (wheel && wheel->isGrounded());
+        if (grounded) body->AddForce(-transform().up() * std::fabs(speed_) * downforce);
+    }
     AutoReset(dt);
+}
+
+void CarController::RestWhenParked(float dt) {
+    Rigidbody* body = body_.get();
+    bool parked = throttleInput == 0 && steerInput == 0 && steer_ == 0 && !body->isKinematic;
+    for (const Ref<WheelCollider>& wheel : wheelColliders) {
+        const WheelCollider* w = wheel.get();
+        parked = parked && w && w->isGrounded() && w->motorTorque == 0 && w->brakeTorque > 0;
+    }
+    bool still = Vec3::Magnitude(body->velocity()) < kRestSpeed &&
+                 Vec3::Magnitude(body->angularVelocity()) < kRestTurn;
+    if (!parked || body->IsSleeping() || !still) {
+        stillFor_ = 0;
+        return;
+    }
+    stillFor_ += dt;
+    if (stillFor_ >= kRestTime) body->Sleep();
 }
 
 void CarController::Drive(float dt) {

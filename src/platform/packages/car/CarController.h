@@ -97,6 +97,9 @@ private:
     void DetectCrash(float dt);
     void Dent(const Vector3& localPoint, float strength);
     void AutoReset(float dt);
+    // A car left standing still on its wheels, nobody at the controls, is put to sleep: the
+    // physics stops colliding it with the ground until something moves or drives it.
+    void RestWhenParked(float dt);
 
     Ref<Rigidbody> body_;
     bool engineRunning_ = false;
@@ -105,6 +108,7 @@ private:
     float steer_ = 0;       // smoothed steer input
     float shiftPause_ = 0;  // s left without drive
     float upsideDown_ = 0;  // s spent on the roof or side
+    float stillFor_ = 0;    // s standing still, parked
     Vector3 lastVelocity_{0, 0, 0};
     bool haveLastVelocity_ = false;
     int crashes_ = 0;

@@ -10,8 +10,9 @@ namespace sawari {
 void ThirdPersonInput::Start() {
     if (!tpCamera) tpCamera = scene().FindObjectOfType<ThirdPersonCamera>();
     for (HealthController* h : gameObject().GetComponents<HealthController>()) {
-        if (dynamic_cast<ThirdPersonControl*>(h)) {
+        if (auto* control = dynamic_cast<ThirdPersonControl*>(h)) {
             character_ = h;
+            control_ = control;
             break;
         }
     }
@@ -19,8 +20,8 @@ void ThirdPersonInput::Start() {
 }
 
 ThirdPersonControl* ThirdPersonInput::controller() const {
-    HealthController* h = character_.get();
-    return h ? dynamic_cast<ThirdPersonControl*>(h) : nullptr;
+    // The cross cast is dear and asked several times a frame: taken once at start.
+    return character_ ? control_ : nullptr;
 }
 
 void ThirdPersonInput::SetLockAllInput(bool value) {

@@ -59,7 +59,8 @@ protected:
     virtual void CameraInput();
 
 private:
-    Ref<HealthController> character_;  // the controller, found by its health root
+    Ref<HealthController> character_;        // the controller, found by its health root
+    ThirdPersonControl* control_ = nullptr;  // character_ seen as its control, while it lives
 };
 
 }  // namespace sawari

@@ -439,7 +439,7 @@ void WorldImpl::ApplySettings(Rigidbody& b) {
         } else {
             rb.setCollisionFlags(flags);
             rb.setMassProps(mass, inertia);
-            rb.forceActivationState(L.wheels.empty() ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+            rb.forceActivationState(ACTIVE_TAG);
             rb.activate(true);
         }
         rb.updateInertiaTensor();
