@@ -1,5 +1,6 @@
 #include "game/content/WorldComponents.h"
 
+#include "game/vehicles/BoatBoarding.h"
 #include "game/vehicles/TowingCameraPivot.h"
 #include "game/world/AnimatorStates.h"
 #include "game/world/BigMapView.h"
@@ -56,7 +57,6 @@
 #include "riding/character/qvThirdPersonController.h"
 #include "riding/character/qvThirdPersonInput.h"
 #include "watercraft/BoatHelm.h"
-#include "game/vehicles/BoatBoarding.h"
 
 namespace sawari {
 

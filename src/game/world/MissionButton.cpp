@@ -24,9 +24,9 @@ namespace sawari {
 
 namespace {
 constexpr std::array<const char*, 13> kActions = {
-    "PhoneAccept", "PhoneEQClose", "Info",        "CutTree",      "StartMissiom2", "BuildGarage",
-    "ChangeView",  "OpenBigmap",   "CloseBigmap", "updateButton", "Mount",         "Board",
-    "BoardBoat"};
+    "PhoneAccept", "PhoneEQClose", "Info",       "CutTree",     "StartMissiom2",
+    "BuildGarage", "ChangeView",   "OpenBigmap", "CloseBigmap", "updateButton",
+    "Mount",       "Board",        "BoardBoat"};
 }
 
 bool MissionButton::Known(const std::string& a) {
