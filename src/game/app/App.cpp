@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/app/AutoplayRun.h"
+#include "game/app/ControlActions.h"
 #include "game/app/ControlsHelp.h"
 #include "game/app/HeadlessRun.h"
 #include "game/app/OpeningSkip.h"
@@ -218,6 +219,13 @@ int RunApp(const Options& given) {
     };
     window.screenshot = options.screenshot;
     window.helpLines = ControlsHelp();
+    window.helpPages = kControlPages;
+    window.helpPage = [](int page) {
+        std::vector<std::string> lines =
+            HelpPage(static_cast<ControlPage>(page), GameSettings::Load().bindings);
+        lines.push_back("अगला पन्ना  Next page: F1");
+        return lines;
+    };
     window.uncapped = GameSettings::Load().uncappedFrames;
     {
         GameSettings stored = GameSettings::Load();

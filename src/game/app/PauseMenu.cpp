@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/app/ControlActions.h"
 #include "platform/app/SceneRunner.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/SdlInput.h"
 #include "platform/services/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -85,7 +87,9 @@ void PauseMenu::Build() {
     restartButton_ = &again;
     AddButton(main.transform(), "सेटिंग्स  Settings", 0, -40, 420, "Settings")
         .onClick.AddListener(this, &PauseMenu::ShowSettings);
-    AddButton(main.transform(), "बाहर निकलें  Quit", 0, -110, 420, "Quit")
+    AddButton(main.transform(), "नियंत्रण  Controls", 0, -110, 420, "Controls")
+        .onClick.AddListener(this, &PauseMenu::ShowControls);
+    AddButton(main.transform(), "बाहर निकलें  Quit", 0, -180, 420, "Quit")
         .onClick.AddListener(this, &PauseMenu::Quit);
 
     GameObject& panel = Panel("Settings");
@@ -151,10 +155,92 @@ void PauseMenu::Build() {
     AddButton(p, "वापस  Back", 0, -310, 420, "Back")
         .onClick.AddListener(this, &PauseMenu::ShowMain);
 
+    BuildControls();
     Refresh();
     main.SetActive(true);
     panel.SetActive(false);
     canvas.SetActive(false);
+}
+
+void PauseMenu::BuildControls() {
+    GameObject& panel = Panel("Controls");
+    controlsPanel_ = &panel;
+    Transform& p = panel.transform();
+    AddText(p, "नियंत्रण बदलें: बटन दबाएँ, फिर नई कुंजी  Click, then press the new key", 0, 320, 740, 18);
+    const auto& actions = ControlActions();
+    const int perColumn = static_cast<int>((actions.size() + 1) / 2);
+    for (size_t i = 0; i < actions.size(); ++i) {
+        const int column = static_cast<int>(i) / perColumn, row = static_cast<int>(i) % perColumn;
+        const ControlAction& a = actions[i];
+        std::string name = std::string(a.pad ? "Pad " : "Key ") + a.name;
+        Button& b = AddButton(p, "", column == 0 ? -187 : 187, 275 - row * 36.0f, 366, name);
+        b.gameObject().GetComponent<RectTransform>()->sizeDelta.y = 32;
+        const int index = static_cast<int>(i);
+        b.onClick.AddListener([this, index] { AwaitBinding(index); });
+        Text* t = b.gameObject().GetComponentInChildren<Text>();
+        t->fontSize = 14;
+        bindingLabels_.emplace_back(t);
+    }
+    AddButton(p, "सब पहले जैसा  Reset all", -150, -320, 280, "Reset controls")
+        .onClick.AddListener(this, &PauseMenu::ResetBindings);
+    AddButton(p, "वापस  Back", 150, -320, 280, "Back")
+        .onClick.AddListener(this, &PauseMenu::ShowMain);
+    panel.SetActive(false);
+}
+
+void PauseMenu::AwaitBinding(int index) {
+    awaiting_ = index;
+    // Whatever was pressed before the click is not the choice.
+    if (auto* sdl =
+            dynamic_cast<SdlInput*>(scene().System<InputSystem>().channel().backend.get())) {
+        sdl->TakePressedKey();
+        sdl->TakePressedPadButton();
+    }
+    Refresh();
+}
+
+void PauseMenu::TakeBinding() {
+    if (awaiting_ < 0) return;
+    auto* sdl = dynamic_cast<SdlInput*>(scene().System<InputSystem>().channel().backend.get());
+    if (!sdl) return;
+    const bool pad = ControlActions()[static_cast<size_t>(awaiting_)].pad;
+    std::string pressed = pad ? sdl->TakePressedPadButton() : sdl->TakePressedKey();
+    // Escape leaves the menu; it is not offered as a game key.
+    if (pressed == "Escape") {
+        awaiting_ = -1;
+        Refresh();
+    } else if (!pressed.empty()) {
+        Bind(awaiting_, pressed);
+    }
+}
+
+void PauseMenu::Bind(int index, const std::string& physical) {
+    const auto& actions = ControlActions();
+    if (index < 0 || static_cast<size_t>(index) >= actions.size()) return;
+    const ControlAction& a = actions[static_cast<size_t>(index)];
+    if (a.pad) {
+        settings_.bindings.BindPad(a.name, physical);
+    } else {
+        settings_.bindings.BindKey(a.name, physical);
+    }
+    awaiting_ = -1;
+    Changed();
+}
+
+void PauseMenu::ResetBindings() {
+    settings_.bindings.Reset();
+    awaiting_ = -1;
+    Changed();
+}
+
+void PauseMenu::ShowControls() {
+    if (GameObject* m = main_.get()) m->SetActive(false);
+    if (GameObject* c = controlsPanel_.get()) c->SetActive(true);
+}
+
+bool PauseMenu::controlsShown() const {
+    GameObject* p = controlsPanel_.get();
+    return paused_ && p && p->activeSelf();
 }
 
 GameObject& PauseMenu::Panel(const char* name) {
@@ -247,6 +333,19 @@ void PauseMenu::Refresh() {
         t->text = settings_.developerFadeKeys ? "फ़ेड कुंजियाँ B/A: चालू  Fade keys B/A: on"
                                               : "फ़ेड कुंजियाँ B/A: बंद  Fade keys B/A: off";
     }
+    const auto& actions = ControlActions();
+    for (size_t i = 0; i < bindingLabels_.size() && i < actions.size(); ++i) {
+        Text* t = bindingLabels_[i].get();
+        if (!t) continue;
+        const ControlAction& a = actions[i];
+        const char* does = nullptr;
+        for (const char* d : a.does) {
+            if (!does && d) does = d;
+        }
+        std::string bound = static_cast<int>(i) == awaiting_ ? "कुंजी दबाएँ  Press a key"
+                                                             : BoundName(a, settings_.bindings);
+        t->text = std::string(does ? does : "") + ": " + bound;
+    }
     if (Button* b = restartButton_.get()) b->interactable = static_cast<bool>(restart);
 }
 
@@ -256,12 +355,16 @@ bool PauseMenu::settingsShown() const {
 }
 
 void PauseMenu::Update() {
+    if (paused_ && awaiting_ >= 0) {
+        TakeBinding();
+        return;
+    }
     bool toggle = MenuInput::GetKeyDown("Escape") || MenuInput::GetButtonDown("Start");
     bool back = paused_ && MenuInput::GetButtonDown("B");
     if (!toggle && !back) return;
     if (!paused_) {
         if (toggle) Pause();
-    } else if (settingsShown()) {
+    } else if (settingsShown() || controlsShown()) {
         ShowMain();
     } else {
         Resume();
@@ -307,6 +410,8 @@ void PauseMenu::ShowSettings() {
 }
 
 void PauseMenu::ShowMain() {
+    awaiting_ = -1;
+    if (GameObject* c = controlsPanel_.get()) c->SetActive(false);
     if (GameObject* s = settingsPanel_.get()) s->SetActive(false);
     if (GameObject* m = main_.get()) m->SetActive(true);
 }

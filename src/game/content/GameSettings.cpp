@@ -35,6 +35,8 @@ GameSettings GameSettings::Load() {
     s.windowHeight = std::clamp(PlayerPrefs::GetInt(kWindowHeight, 720), 360, 4320);
     s.touchControls = PlayerPrefs::GetInt(kTouchControls, 0) != 0;
     s.developerFadeKeys = PlayerPrefs::GetInt(kDeveloperFadeKeys, 0) != 0;
+    s.bindings.SetKeys(KeyBindings::Read(PlayerPrefs::GetString(kKeys)));
+    s.bindings.SetPad(KeyBindings::Read(PlayerPrefs::GetString(kPadButtons)));
     return s;
 }
 
@@ -52,6 +54,8 @@ void GameSettings::Save() const {
     PlayerPrefs::SetInt(kWindowHeight, windowHeight);
     PlayerPrefs::SetInt(kTouchControls, touchControls ? 1 : 0);
     PlayerPrefs::SetInt(kDeveloperFadeKeys, developerFadeKeys ? 1 : 0);
+    PlayerPrefs::SetString(kKeys, KeyBindings::Write(bindings.keys()));
+    PlayerPrefs::SetString(kPadButtons, KeyBindings::Write(bindings.pad()));
 }
 
 void GameSettings::NextWindowSize() {
@@ -101,6 +105,7 @@ void GameSettings::Apply(Scene& scene) const {
             dynamic_cast<SdlInput*>(scene.System<InputSystem>().channel().backend.get())) {
         mouse->mouseSensitivity = kMouseAxisPerPixel * mouseSensitivity;
         mouse->invertMouseY = invertY;
+        mouse->bindings = bindings;
     }
     if (RenderSystem* render = scene.FindSystem<RenderSystem>()) {
         render->showFrameTime = showFrameTime;

@@ -22,14 +22,21 @@ namespace sawari {
 namespace {
 constexpr double kFrameCapSeconds = 1.0 / 60.0;  // when the swap does not wait for vsync
 
-bool HandleWindowKeys(const SDL_Event& e, GameWindow& window, RenderSystem& render) {
+bool HandleWindowKeys(const SDL_Event& e, GameWindow& window, RenderSystem& render,
+                      const WindowedRunOptions& options, int& helpPage) {
     if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
     if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
         window.ToggleFullscreen();
         return true;
     }
     if (e.key.keysym.scancode == SDL_SCANCODE_F1) {
-        render.showHelp = !render.showHelp;
+        if (options.helpPages > 0 && options.helpPage) {
+            helpPage = render.showHelp ? helpPage + 1 : 0;
+            render.showHelp = helpPage < options.helpPages;
+            if (render.showHelp) render.helpLines = options.helpPage(helpPage);
+        } else {
+            render.showHelp = !render.showHelp;
+        }
         return true;
     }
     if (e.key.keysym.scancode == SDL_SCANCODE_F3) {
@@ -48,6 +55,7 @@ bool RunWindowed(const WindowedRunOptions& options, const SceneRunner::Build& bu
     auto input = std::make_shared<SdlInput>();
     std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::Open();
     bool showHelp = false;
+    int helpPage = 0;
     if (options.uncapped) SDL_GL_SetSwapInterval(0);
 
     {
@@ -59,6 +67,7 @@ bool RunWindowed(const WindowedRunOptions& options, const SceneRunner::Build& bu
                 RenderSystem& render = scene.System<RenderSystem>();
                 render.SetSurface(window.get());
                 render.helpLines = options.helpLines;
+                if (showHelp && options.helpPage) render.helpLines = options.helpPage(helpPage);
                 render.showHelp = showHelp;
                 scene.rendering = true;
                 if (audio) audio->Attach(scene.System<AudioSystem>());
@@ -83,7 +92,7 @@ bool RunWindowed(const WindowedRunOptions& options, const SceneRunner::Build& bu
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 if (e.type == SDL_QUIT) running = false;
-                if (!HandleWindowKeys(e, *window, render)) input->HandleEvent(e);
+                if (!HandleWindowKeys(e, *window, render, options, helpPage)) input->HandleEvent(e);
             }
             int unitsW = 0, unitsH = 0;
             SDL_GetWindowSize(window->handle(), &unitsW, &unitsH);
