@@ -46,7 +46,15 @@ const std::vector<ControlAction>& ControlActions() {
 
 std::string BoundName(const ControlAction& action, const KeyBindings& bindings) {
     if (action.pad) return "pad " + std::string(bindings.Pad(action.name));
-    return std::string(bindings.Key(action.name));
+    // The names game code uses, as a player reads them.
+    static constexpr const char* kShown[][2] = {
+        {"Mouse0", "left mouse"}, {"Mouse1", "right mouse"}, {"Mouse2", "middle mouse"}};
+    const std::string_view key = bindings.Key(action.name);
+    for (const auto& [name, shown] : kShown) {
+        if (key == name) return shown;
+    }
+    if (key.size() == 6 && key.starts_with("Alpha")) return std::string(key.substr(5));
+    return std::string(key);
 }
 
 std::vector<std::string> HelpPage(ControlPage page, const KeyBindings& bindings) {

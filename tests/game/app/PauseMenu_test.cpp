@@ -227,6 +227,11 @@ TEST(ControlHelp, EveryPageLineReadsHindiThenEnglish) {
             EXPECT_TRUE(std::isupper(static_cast<unsigned char>(line[gap + 2])));
         }
     }
+    // Keys named as a player reads them, not as the code does.
+    auto foot = HelpPage(ControlPage::OnFoot, none);
+    for (const char* line : {"डंडा  Stick: 1", "निशाना  Aim: right mouse"}) {
+        EXPECT_NE(std::find(foot.begin(), foot.end(), line), foot.end()) << line;
+    }
 }
 
 // The frame-time readout is a setting: put into effect on the scene's renderer when the menu
