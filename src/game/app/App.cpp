@@ -221,10 +221,7 @@ int RunApp(const Options& given) {
     window.helpLines = ControlsHelp();
     window.helpPages = kControlPages;
     window.helpPage = [](int page) {
-        std::vector<std::string> lines =
-            HelpPage(static_cast<ControlPage>(page), GameSettings::Load().bindings);
-        lines.push_back("अगला पन्ना  Next page: F1");
-        return lines;
+        return HelpPage(static_cast<ControlPage>(page), GameSettings::Load().bindings);
     };
     window.uncapped = GameSettings::Load().uncappedFrames;
     {

@@ -66,6 +66,10 @@ std::vector<std::string> HelpPage(ControlPage page, const KeyBindings& bindings)
         if (const char* does = a.does[at])
             lines.push_back(std::string(does) + ": " + BoundName(a, bindings));
     }
+    lines.push_back(
+        "मेनू  Menu: Escape / Start, Tab / D-pad, Return / pad A;  F1 help (again: next page), F3 "
+        "frame time, "
+        "F11 full screen");
     return lines;
 }
 

@@ -74,7 +74,7 @@ void TitleMenu::Build() {
     static constexpr const char* kPages[kControlPages] = {"पैदल  On foot", "मोटरसाइकिल  Motorcycle",
                                                           "कार  Car", "नाव  Boat"};
     for (int i = 0; i < kControlPages; ++i) {
-        menu::PushButton(s, c, kPages[i], kPages[i], -330 + i * 220.0f, 280, 200)
+        menu::PushButton(s, c, kPages[i], kPages[i], -345 + i * 230.0f, 280, 222)
             .onClick.AddListener([this, i] { ShowPage(i); });
     }
     float y = 225;
