@@ -152,10 +152,13 @@ void PauseMenu::Build() {
         Changed();
     });
     fadeKeysLabel_ = fade.gameObject().GetComponentInChildren<Text>();
-    AddButton(p, "वापस  Back", 0, -310, 420, "Back")
+    AddButton(p, "प्रदर्शन  Display", -150, -310, 280, "Display")
+        .onClick.AddListener(this, &PauseMenu::ShowDisplay);
+    AddButton(p, "वापस  Back", 150, -310, 280, "Back")
         .onClick.AddListener(this, &PauseMenu::ShowMain);
 
     BuildControls();
+    BuildDisplay();
     Refresh();
     main.SetActive(true);
     panel.SetActive(false);
@@ -186,6 +189,37 @@ void PauseMenu::BuildControls() {
     AddButton(p, "वापस  Back", 150, -320, 280, "Back")
         .onClick.AddListener(this, &PauseMenu::ShowMain);
     panel.SetActive(false);
+}
+
+void PauseMenu::BuildDisplay() {
+    GameObject& panel = Panel("Display");
+    displayPanel_ = &panel;
+    Transform& p = panel.transform();
+    AddText(p, "प्रदर्शन  Display", 0, 200, 520, 30);
+    auto toggle = [&](const char* name, float y, std::function<void()> change) -> Ref<Text> {
+        Button& b = AddButton(p, "", 0, y, 560, name);
+        b.onClick.AddListener([this, change] {
+            change();
+            Changed();
+        });
+        return b.gameObject().GetComponentInChildren<Text>();
+    };
+    vsyncLabel_ = toggle("Vsync", 120, [this] { settings_.vsync = !settings_.vsync; });
+    frameCapLabel_ = toggle("Frame cap", 50, [this] { settings_.NextFrameCap(); });
+    renderScaleLabel_ = toggle("Render scale", -20, [this] { settings_.NextRenderScale(); });
+    AddButton(p, "वापस  Back", 0, -120, 420, "Back")
+        .onClick.AddListener(this, &PauseMenu::ShowSettings);
+    panel.SetActive(false);
+}
+
+void PauseMenu::ShowDisplay() {
+    if (GameObject* s = settingsPanel_.get()) s->SetActive(false);
+    if (GameObject* d = displayPanel_.get()) d->SetActive(true);
+}
+
+bool PauseMenu::displayShown() const {
+    GameObject* p = displayPanel_.get();
+    return paused_ && p && p->activeSelf();
 }
 
 void PauseMenu::AwaitBinding(int index) {
@@ -333,6 +367,18 @@ void PauseMenu::Refresh() {
         t->text = settings_.developerFadeKeys ? "फ़ेड कुंजियाँ B/A: चालू  Fade keys B/A: on"
                                               : "फ़ेड कुंजियाँ B/A: बंद  Fade keys B/A: off";
     }
+    if (Text* t = vsyncLabel_.get()) {
+        t->text = settings_.vsync ? "वी-सिंक: चालू  Vsync: on" : "वी-सिंक: बंद  Vsync: off";
+    }
+    if (Text* t = frameCapLabel_.get()) {
+        const std::string fps = std::to_string(settings_.frameCap);
+        t->text = settings_.frameCap > 0 ? "फ़्रेम सीमा: " + fps + "/से.  Frame cap: " + fps + " fps"
+                                         : "फ़्रेम सीमा: नहीं  Frame cap: none";
+    }
+    if (Text* t = renderScaleLabel_.get()) {
+        const std::string pc = Percent(settings_.renderScale);
+        t->text = "चित्र का आकार: " + pc + "  Render scale: " + pc;
+    }
     const auto& actions = ControlActions();
     for (size_t i = 0; i < bindingLabels_.size() && i < actions.size(); ++i) {
         Text* t = bindingLabels_[i].get();
@@ -364,7 +410,7 @@ void PauseMenu::Update() {
     if (!toggle && !back) return;
     if (!paused_) {
         if (toggle) Pause();
-    } else if (settingsShown() || controlsShown()) {
+    } else if (settingsShown() || controlsShown() || displayShown()) {
         ShowMain();
     } else {
         Resume();
@@ -405,12 +451,14 @@ void PauseMenu::Restart() {
 }
 
 void PauseMenu::ShowSettings() {
+    if (GameObject* d = displayPanel_.get()) d->SetActive(false);
     if (GameObject* m = main_.get()) m->SetActive(false);
     if (GameObject* s = settingsPanel_.get()) s->SetActive(true);
 }
 
 void PauseMenu::ShowMain() {
     awaiting_ = -1;
+    if (GameObject* d = displayPanel_.get()) d->SetActive(false);
     if (GameObject* c = controlsPanel_.get()) c->SetActive(false);
     if (GameObject* s = settingsPanel_.get()) s->SetActive(false);
     if (GameObject* m = main_.get()) m->SetActive(true);

@@ -44,6 +44,8 @@ public:
     void ShowSettings();
     void ShowMain();
     void ShowControls();
+    void ShowDisplay();
+    bool displayShown() const;
     void Quit();
     bool controlsShown() const;
 
@@ -76,13 +78,15 @@ private:
     bool paused_ = false;
     float timeScaleBefore_ = 1;
     void BuildControls();
+    void BuildDisplay();
     void TakeBinding();
-    Ref<GameObject> canvas_, main_, settingsPanel_, controlsPanel_;
+    Ref<GameObject> canvas_, main_, settingsPanel_, controlsPanel_, displayPanel_;
     std::vector<Ref<Text>> bindingLabels_;
     int awaiting_ = -1;
     Ref<Button> restartButton_;
     Row master_, effects_, engine_, ambience_, mouse_;
-    Ref<Text> invertLabel_, fullScreenLabel_, windowSizeLabel_, touchLabel_, fadeKeysLabel_;
+    Ref<Text> invertLabel_, fullScreenLabel_, windowSizeLabel_, touchLabel_, fadeKeysLabel_,
+        vsyncLabel_, frameCapLabel_, renderScaleLabel_;
 };
 
 }  // namespace sawari

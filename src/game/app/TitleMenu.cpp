@@ -103,7 +103,9 @@ void TitleMenu::Update() {
     // Back from the settings the pause menu showed: the title again.
     PauseMenu* p = pause_.get();
     // Its Back (or Escape) leads to its own main page; from the title it leads home.
-    if (lentToSettings_ && p && p->paused() && !p->settingsShown()) p->Resume();
+    if (lentToSettings_ && p && p->paused() && !p->settingsShown() && !p->displayShown()) {
+        p->Resume();
+    }
     if (lentToSettings_ && (!p || !p->paused())) {
         lentToSettings_ = false;
         Hold(true);

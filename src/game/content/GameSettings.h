@@ -24,6 +24,9 @@ struct GameSettings {
     static constexpr std::string_view kWindowHeight = "settings.windowHeight";
     static constexpr std::string_view kTouchControls = "settings.touchControls";
     static constexpr std::string_view kDeveloperFadeKeys = "settings.developerFadeKeys";
+    static constexpr std::string_view kVsync = "settings.vsync";
+    static constexpr std::string_view kFrameCap = "settings.frameCap";
+    static constexpr std::string_view kRenderScale = "settings.renderScale";
     static constexpr std::string_view kKeys = "settings.keys";
     static constexpr std::string_view kPadButtons = "settings.padButtons";
     static constexpr float kMinSensitivity = 0.25f, kMaxSensitivity = 3.0f;
@@ -42,6 +45,14 @@ struct GameSettings {
     bool touchControls = false;
     // A developer's keys: B fades the whole screen out, A back in.
     bool developerFadeKeys = false;
+    // The swap waits for the display; frames per second at most (0: no cap); the world's share
+    // of the screen's pixels per side.
+    bool vsync = true;
+    int frameCap = 60;
+    float renderScale = 1;
+    // The next of the offered caps and scales.
+    void NextFrameCap();
+    void NextRenderScale();
     // The keys and pad buttons the player moved (see KeyBindings).
     KeyBindings bindings;
 

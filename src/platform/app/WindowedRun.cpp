@@ -20,7 +20,6 @@
 namespace sawari {
 
 namespace {
-constexpr double kFrameCapSeconds = 1.0 / 60.0;  // when the swap does not wait for vsync
 
 bool HandleWindowKeys(const SDL_Event& e, GameWindow& window, RenderSystem& render,
                       const WindowedRunOptions& options, int& helpPage) {
@@ -120,10 +119,10 @@ bool RunWindowed(const WindowedRunOptions& options, const SceneRunner::Build& bu
             if (audio && !sounds.joinable())
                 sounds = std::jthread([] { AudioClips::Shared().MakeAll(); });
             if (done) break;
-            // A replay keeps to its recorded pace; a live run to the cap when vsync is off.
-            double wanted = options.tape.replay                   ? static_cast<double>(frame)
-                            : window->vsync() || options.uncapped ? 0.0
-                                                                  : kFrameCapSeconds;
+            // A replay keeps to its recorded pace; a live run to the player's cap.
+            double wanted = options.tape.replay                         ? static_cast<double>(frame)
+                            : options.uncapped || window->frameCap <= 0 ? 0.0
+                                                                        : 1.0 / window->frameCap;
             double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
             scene.System<RenderSystem>().ReportFrameWork(spent);
             if (spent < wanted) SDL_Delay(static_cast<Uint32>((wanted - spent) * 1000.0));

@@ -234,6 +234,32 @@ TEST(ControlHelp, EveryPageLineReadsHindiThenEnglish) {
     }
 }
 
+// Vsync, the frame cap and the render scale are kept and put into effect on the renderer.
+TEST_F(PauseMenuTest, DisplaySettingsAreStoredAndTakeEffect) {
+    {
+        test::TestWorld world;
+        PauseMenu& menu = PauseMenu::Install(world.scene());
+        EXPECT_FLOAT_EQ(world.scene().System<RenderSystem>().renderScale, 1);
+        menu.Pause();
+        ButtonAt(menu, "Main/Settings")->Click();
+        ButtonAt(menu, "Settings/Display")->Click();
+        ASSERT_TRUE(menu.displayShown());
+        ButtonAt(menu, "Display/Vsync")->Click();         // off
+        ButtonAt(menu, "Display/Frame cap")->Click();     // 60 → 120
+        ButtonAt(menu, "Display/Render scale")->Click();  // 100 % → 75 %
+        EXPECT_FLOAT_EQ(world.scene().System<RenderSystem>().renderScale, 0.75f);
+        ButtonAt(menu, "Display/Back")->Click();
+        EXPECT_TRUE(menu.settingsShown());
+    }
+    test::TestWorld world;
+    world.scene().System<RenderSystem>();  // a drawn scene has its renderer before the menu
+    PauseMenu& menu = PauseMenu::Install(world.scene());
+    EXPECT_FALSE(menu.settings().vsync);
+    EXPECT_EQ(menu.settings().frameCap, 120);
+    EXPECT_FLOAT_EQ(menu.settings().renderScale, 0.75f);
+    EXPECT_FLOAT_EQ(world.scene().System<RenderSystem>().renderScale, 0.75f);
+}
+
 // The frame-time readout is a setting: put into effect on the scene's renderer when the menu
 // comes, and a switch made outside the menu (F3) is taken up and kept.
 TEST_F(PauseMenuTest, TheFrameTimeReadoutIsKeptAsASetting) {
@@ -352,13 +378,23 @@ TEST_F(PauseMenuOnScreen, TheFocusReachesEveryButtonAndPressesIt) {
     world->input().TapButton("A");
     world->Step(2);
     ASSERT_TRUE(menu->settingsShown());
-    const std::set<std::string> settings = {
-        "Master volume/-",      "Master volume/+",         "Effects volume/-",
-        "Effects volume/+",     "Engine volume/-",         "Engine volume/+",
-        "Ambience volume/-",    "Ambience volume/+",       "Mouse sensitivity/-",
-        "Mouse sensitivity/+",  "Settings/Invert Y",       "Settings/Full screen",
-        "Settings/Window size", "Settings/Touch controls", "Settings/Developer fade keys",
-        "Settings/Back"};
+    const std::set<std::string> settings = {"Master volume/-",
+                                            "Master volume/+",
+                                            "Effects volume/-",
+                                            "Effects volume/+",
+                                            "Engine volume/-",
+                                            "Engine volume/+",
+                                            "Ambience volume/-",
+                                            "Ambience volume/+",
+                                            "Mouse sensitivity/-",
+                                            "Mouse sensitivity/+",
+                                            "Settings/Invert Y",
+                                            "Settings/Full screen",
+                                            "Settings/Window size",
+                                            "Settings/Touch controls",
+                                            "Settings/Developer fade keys",
+                                            "Settings/Display",
+                                            "Settings/Back"};
     EXPECT_EQ(Visit(false), settings);
     EXPECT_EQ(Visit(true), settings);
 }
