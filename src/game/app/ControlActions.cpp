@@ -1,5 +1,7 @@
 #include "game/app/ControlActions.h"
 
+#include <string_view>
+
 namespace sawari {
 
 const std::vector<ControlAction>& ControlActions() {
@@ -62,9 +64,19 @@ std::vector<std::string> HelpPage(ControlPage page, const KeyBindings& bindings)
                                                            "कार  Car", "नाव  Boat"};
     const int at = static_cast<int>(page);
     std::vector<std::string> lines = {kTitles[at]};
+    // One line per thing done: its key and pad button side by side.
+    std::vector<const char*> done;
     for (const ControlAction& a : ControlActions()) {
-        if (const char* does = a.does[at])
+        const char* does = a.does[at];
+        if (!does) continue;
+        size_t i = 0;
+        while (i < done.size() && std::string_view(done[i]) != does) ++i;
+        if (i == done.size()) {
+            done.push_back(does);
             lines.push_back(std::string(does) + ": " + BoundName(a, bindings));
+        } else {
+            lines[i + 1] += " / " + BoundName(a, bindings);
+        }
     }
     lines.push_back(
         "मेनू  Menu: Escape / Start, Tab / D-pad, Return / pad A;  F1 help (again: next page), F3 "

@@ -74,8 +74,9 @@ void TitleMenu::Build() {
     static constexpr const char* kPages[kControlPages] = {"पैदल  On foot", "मोटरसाइकिल  Motorcycle",
                                                           "कार  Car", "नाव  Boat"};
     for (int i = 0; i < kControlPages; ++i) {
-        menu::PushButton(s, c, kPages[i], kPages[i], -345 + i * 230.0f, 280, 222)
-            .onClick.AddListener([this, i] { ShowPage(i); });
+        Button& page = menu::PushButton(s, c, kPages[i], kPages[i], -345 + i * 230.0f, 280, 222);
+        page.onClick.AddListener([this, i] { ShowPage(i); });
+        if (Text* t = page.gameObject().GetComponentInChildren<Text>()) t->fontSize = 18;
     }
     float y = 225;
     for (int i = 0; i < 23; ++i) {

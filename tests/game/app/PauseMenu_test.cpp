@@ -200,16 +200,17 @@ TEST_F(PauseMenuTest, ARebindingIsStoredShownInTheHelpAndReset) {
     auto has = [](const std::vector<std::string>& page, const std::string& line) {
         return std::find(page.begin(), page.end(), line) != page.end();
     };
-    EXPECT_TRUE(has(HelpPage(ControlPage::OnFoot, stored.bindings), "कूदें  Jump: J"));
+    EXPECT_TRUE(has(HelpPage(ControlPage::OnFoot, stored.bindings), "कूदें  Jump: J / pad A / pad X"));
     EXPECT_TRUE(has(HelpPage(ControlPage::Car, stored.bindings), "हैंड ब्रेक  Hand brake: J"));
-    EXPECT_TRUE(has(HelpPage(ControlPage::Motorcycle, stored.bindings), "उतरें  Get off: pad X"));
+    EXPECT_TRUE(has(HelpPage(ControlPage::Motorcycle, stored.bindings), "उतरें  Get off: Q / pad X"));
     EXPECT_EQ(
         ButtonAt(menu, "Controls/Key Space")->gameObject().GetComponentInChildren<Text>()->text,
         "कूदें  Jump: J");
     ButtonAt(menu, "Controls/Reset controls")->Click();
     stored = GameSettings::Load();
     EXPECT_TRUE(stored.bindings.empty());
-    EXPECT_TRUE(has(HelpPage(ControlPage::OnFoot, stored.bindings), "कूदें  Jump: Space"));
+    EXPECT_TRUE(
+        has(HelpPage(ControlPage::OnFoot, stored.bindings), "कूदें  Jump: Space / pad A / pad X"));
 }
 
 // Every help page reads Hindi then English on each line and names a key on each action line.
@@ -229,7 +230,7 @@ TEST(ControlHelp, EveryPageLineReadsHindiThenEnglish) {
     }
     // Keys named as a player reads them, not as the code does.
     auto foot = HelpPage(ControlPage::OnFoot, none);
-    for (const char* line : {"डंडा  Stick: 1", "निशाना  Aim: right mouse"}) {
+    for (const char* line : {"डंडा  Stick: 1 / pad DPadLeft", "निशाना  Aim: right mouse"}) {
         EXPECT_NE(std::find(foot.begin(), foot.end(), line), foot.end()) << line;
     }
 }
