@@ -16,6 +16,7 @@
 #include "mission/tempark.h"
 #include "platform/render/Camera.h"
 #include "platform/services/PlayerPrefs.h"
+#include "riding/common/qvMotorcycleRiderLink.h"
 #include "support/TempDir.h"
 
 #include <cstdio>
@@ -154,6 +155,39 @@ TEST_F(Triggers, MountButtonComesBackOnEveryStay) {
     EXPECT_TRUE(s.Shown("BikeButton"));
     seat.Left(door);
     EXPECT_FALSE(s.Shown("BikeButton"));
+}
+
+// A rider whose state the test sets.
+class StubRider final : public qvMotorcycleRiderLink {
+public:
+    int state = MotorcycleRiderState::OnFoot;
+    bool IsAvailable() const override { return true; }
+    bool IsOnAction() const override { return state != MotorcycleRiderState::OnFoot; }
+    int RiderState() const override { return state; }
+    void ExitEntry(bool) override {}
+    void ExitActionState(bool) override {}
+    void ExitByForce(bool) override {}
+};
+
+// The rider's own sensor stays in the volume while on the machine: no offer to get on then.
+TEST_F(Triggers, MountButtonHidesWhileTheRiderIsOnTheMachine) {
+    auto& seat = s.Obj("BikeVolume").AddComponent<bikesit>();
+    seat.BikeButton = &s.Obj("BikeButton", false);
+    GameObject& door = s.Tagged("BikeDoor");
+    auto& rider = door.AddComponent<StubRider>();
+    const struct {
+        int state;
+        bool shown;
+    } cases[] = {{MotorcycleRiderState::OnFoot, true},
+                 {MotorcycleRiderState::GettingOn, false},
+                 {MotorcycleRiderState::Riding, false},
+                 {MotorcycleRiderState::GettingOff, false},
+                 {MotorcycleRiderState::OnFoot, true}};
+    for (const auto& c : cases) {
+        rider.state = c.state;
+        seat.Stayed(door);
+        EXPECT_EQ(s.Shown("BikeButton"), c.shown) << c.state;
+    }
 }
 
 struct Garage : Triggers {

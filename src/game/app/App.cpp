@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/app/AutoplayRun.h"
+#include "game/app/ControlActions.h"
 #include "game/app/ControlsHelp.h"
 #include "game/app/HeadlessRun.h"
 #include "game/app/OpeningSkip.h"
@@ -236,6 +237,10 @@ int RunApp(const Options& given) {
     };
     window.screenshot = options.screenshot;
     window.helpLines = ControlsHelp();
+    window.helpPages = kControlPages;
+    window.helpPage = [](int page) {
+        return HelpPage(static_cast<ControlPage>(page), GameSettings::Load().bindings);
+    };
     window.uncapped = GameSettings::Load().uncappedFrames;
     {
         GameSettings stored = GameSettings::Load();

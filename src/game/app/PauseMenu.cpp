@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/app/ControlActions.h"
 #include "platform/app/SceneRunner.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/SdlInput.h"
 #include "platform/services/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -85,7 +87,9 @@ void PauseMenu::Build() {
     restartButton_ = &again;
     AddButton(main.transform(), "सेटिंग्स  Settings", 0, -40, 420, "Settings")
         .onClick.AddListener(this, &PauseMenu::ShowSettings);
-    AddButton(main.transform(), "बाहर निकलें  Quit", 0, -110, 420, "Quit")
+    AddButton(main.transform(), "नियंत्रण  Controls", 0, -110, 420, "Controls")
+        .onClick.AddListener(this, &PauseMenu::ShowControls);
+    AddButton(main.transform(), "बाहर निकलें  Quit", 0, -180, 420, "Quit")
         .onClick.AddListener(this, &PauseMenu::Quit);
 
     GameObject& panel = Panel("Settings");
@@ -148,13 +152,129 @@ void PauseMenu::Build() {
         Changed();
     });
     fadeKeysLabel_ = fade.gameObject().GetComponentInChildren<Text>();
-    AddButton(p, "वापस  Back", 0, -310, 420, "Back")
+    AddButton(p, "प्रदर्शन  Display", -150, -310, 280, "Display")
+        .onClick.AddListener(this, &PauseMenu::ShowDisplay);
+    AddButton(p, "वापस  Back", 150, -310, 280, "Back")
         .onClick.AddListener(this, &PauseMenu::ShowMain);
 
+    BuildControls();
+    BuildDisplay();
     Refresh();
     main.SetActive(true);
     panel.SetActive(false);
     canvas.SetActive(false);
+}
+
+void PauseMenu::BuildControls() {
+    GameObject& panel = Panel("Controls");
+    controlsPanel_ = &panel;
+    Transform& p = panel.transform();
+    AddText(p, "नियंत्रण बदलें: बटन दबाएँ, फिर नई कुंजी  Click, then press the new key", 0, 320, 740, 18);
+    const auto& actions = ControlActions();
+    const int perColumn = static_cast<int>((actions.size() + 1) / 2);
+    for (size_t i = 0; i < actions.size(); ++i) {
+        const int column = static_cast<int>(i) / perColumn, row = static_cast<int>(i) % perColumn;
+        const ControlAction& a = actions[i];
+        std::string name = std::string(a.pad ? "Pad " : "Key ") + a.name;
+        Button& b = AddButton(p, "", column == 0 ? -187 : 187, 275 - row * 36.0f, 366, name);
+        b.gameObject().GetComponent<RectTransform>()->sizeDelta.y = 32;
+        const int index = static_cast<int>(i);
+        b.onClick.AddListener([this, index] { AwaitBinding(index); });
+        Text* t = b.gameObject().GetComponentInChildren<Text>();
+        t->fontSize = 14;
+        bindingLabels_.emplace_back(t);
+    }
+    AddButton(p, "सब पहले जैसा  Reset all", -150, -320, 280, "Reset controls")
+        .onClick.AddListener(this, &PauseMenu::ResetBindings);
+    AddButton(p, "वापस  Back", 150, -320, 280, "Back")
+        .onClick.AddListener(this, &PauseMenu::ShowMain);
+    panel.SetActive(false);
+}
+
+void PauseMenu::BuildDisplay() {
+    GameObject& panel = Panel("Display");
+    displayPanel_ = &panel;
+    Transform& p = panel.transform();
+    AddText(p, "प्रदर्शन  Display", 0, 200, 520, 30);
+    auto toggle = [&](const char* name, float y, std::function<void()> change) -> Ref<Text> {
+        Button& b = AddButton(p, "", 0, y, 560, name);
+        b.onClick.AddListener([this, change] {
+            change();
+            Changed();
+        });
+        return b.gameObject().GetComponentInChildren<Text>();
+    };
+    vsyncLabel_ = toggle("Vsync", 120, [this] { settings_.vsync = !settings_.vsync; });
+    frameCapLabel_ = toggle("Frame cap", 50, [this] { settings_.NextFrameCap(); });
+    renderScaleLabel_ = toggle("Render scale", -20, [this] { settings_.NextRenderScale(); });
+    AddButton(p, "वापस  Back", 0, -120, 420, "Back")
+        .onClick.AddListener(this, &PauseMenu::ShowSettings);
+    panel.SetActive(false);
+}
+
+void PauseMenu::ShowDisplay() {
+    if (GameObject* s = settingsPanel_.get()) s->SetActive(false);
+    if (GameObject* d = displayPanel_.get()) d->SetActive(true);
+}
+
+bool PauseMenu::displayShown() const {
+    GameObject* p = displayPanel_.get();
+    return paused_ && p && p->activeSelf();
+}
+
+void PauseMenu::AwaitBinding(int index) {
+    awaiting_ = index;
+    // Whatever was pressed before the click is not the choice.
+    if (auto* sdl =
+            dynamic_cast<SdlInput*>(scene().System<InputSystem>().channel().backend.get())) {
+        sdl->TakePressedKey();
+        sdl->TakePressedPadButton();
+    }
+    Refresh();
+}
+
+void PauseMenu::TakeBinding() {
+    if (awaiting_ < 0) return;
+    auto* sdl = dynamic_cast<SdlInput*>(scene().System<InputSystem>().channel().backend.get());
+    if (!sdl) return;
+    const bool pad = ControlActions()[static_cast<size_t>(awaiting_)].pad;
+    std::string pressed = pad ? sdl->TakePressedPadButton() : sdl->TakePressedKey();
+    // Escape leaves the menu; it is not offered as a game key.
+    if (pressed == "Escape") {
+        awaiting_ = -1;
+        Refresh();
+    } else if (!pressed.empty()) {
+        Bind(awaiting_, pressed);
+    }
+}
+
+void PauseMenu::Bind(int index, const std::string& physical) {
+    const auto& actions = ControlActions();
+    if (index < 0 || static_cast<size_t>(index) >= actions.size()) return;
+    const ControlAction& a = actions[static_cast<size_t>(index)];
+    if (a.pad) {
+        settings_.bindings.BindPad(a.name, physical);
+    } else {
+        settings_.bindings.BindKey(a.name, physical);
+    }
+    awaiting_ = -1;
+    Changed();
+}
+
+void PauseMenu::ResetBindings() {
+    settings_.bindings.Reset();
+    awaiting_ = -1;
+    Changed();
+}
+
+void PauseMenu::ShowControls() {
+    if (GameObject* m = main_.get()) m->SetActive(false);
+    if (GameObject* c = controlsPanel_.get()) c->SetActive(true);
+}
+
+bool PauseMenu::controlsShown() const {
+    GameObject* p = controlsPanel_.get();
+    return paused_ && p && p->activeSelf();
 }
 
 GameObject& PauseMenu::Panel(const char* name) {
@@ -247,6 +367,31 @@ void PauseMenu::Refresh() {
         t->text = settings_.developerFadeKeys ? "फ़ेड कुंजियाँ B/A: चालू  Fade keys B/A: on"
                                               : "फ़ेड कुंजियाँ B/A: बंद  Fade keys B/A: off";
     }
+    if (Text* t = vsyncLabel_.get()) {
+        t->text = settings_.vsync ? "वी-सिंक: चालू  Vsync: on" : "वी-सिंक: बंद  Vsync: off";
+    }
+    if (Text* t = frameCapLabel_.get()) {
+        const std::string fps = std::to_string(settings_.frameCap);
+        t->text = settings_.frameCap > 0 ? "फ़्रेम सीमा: " + fps + "/से.  Frame cap: " + fps + " fps"
+                                         : "फ़्रेम सीमा: नहीं  Frame cap: none";
+    }
+    if (Text* t = renderScaleLabel_.get()) {
+        const std::string pc = Percent(settings_.renderScale);
+        t->text = "चित्र का आकार: " + pc + "  Render scale: " + pc;
+    }
+    const auto& actions = ControlActions();
+    for (size_t i = 0; i < bindingLabels_.size() && i < actions.size(); ++i) {
+        Text* t = bindingLabels_[i].get();
+        if (!t) continue;
+        const ControlAction& a = actions[i];
+        const char* does = nullptr;
+        for (const char* d : a.does) {
+            if (!does && d) does = d;
+        }
+        std::string bound = static_cast<int>(i) == awaiting_ ? "कुंजी दबाएँ  Press a key"
+                                                             : BoundName(a, settings_.bindings);
+        t->text = std::string(does ? does : "") + ": " + bound;
+    }
     if (Button* b = restartButton_.get()) b->interactable = static_cast<bool>(restart);
 }
 
@@ -256,12 +401,16 @@ bool PauseMenu::settingsShown() const {
 }
 
 void PauseMenu::Update() {
+    if (paused_ && awaiting_ >= 0) {
+        TakeBinding();
+        return;
+    }
     bool toggle = MenuInput::GetKeyDown("Escape") || MenuInput::GetButtonDown("Start");
     bool back = paused_ && MenuInput::GetButtonDown("B");
     if (!toggle && !back) return;
     if (!paused_) {
         if (toggle) Pause();
-    } else if (settingsShown()) {
+    } else if (settingsShown() || controlsShown() || displayShown()) {
         ShowMain();
     } else {
         Resume();
@@ -302,11 +451,15 @@ void PauseMenu::Restart() {
 }
 
 void PauseMenu::ShowSettings() {
+    if (GameObject* d = displayPanel_.get()) d->SetActive(false);
     if (GameObject* m = main_.get()) m->SetActive(false);
     if (GameObject* s = settingsPanel_.get()) s->SetActive(true);
 }
 
 void PauseMenu::ShowMain() {
+    awaiting_ = -1;
+    if (GameObject* d = displayPanel_.get()) d->SetActive(false);
+    if (GameObject* c = controlsPanel_.get()) c->SetActive(false);
     if (GameObject* s = settingsPanel_.get()) s->SetActive(false);
     if (GameObject* m = main_.get()) m->SetActive(true);
 }

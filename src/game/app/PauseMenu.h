@@ -5,6 +5,7 @@
 // Settings are stored as they change (see GameSettings).
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/content/GameSettings.h"
 #include "platform/core/Component.h"
@@ -42,7 +43,17 @@ public:
     void Restart();
     void ShowSettings();
     void ShowMain();
+    void ShowControls();
+    void ShowDisplay();
+    bool displayShown() const;
     void Quit();
+    bool controlsShown() const;
+
+    // The next key (pad button) the player presses is bound to action `index` of
+    // ControlActions(); Bind does it at once (what that wait ends in), ResetBindings undoes all.
+    void AwaitBinding(int index);
+    void Bind(int index, const std::string& physical);
+    void ResetBindings();
 
 private:
     struct Row {
@@ -66,10 +77,16 @@ private:
     GameSettings settings_;
     bool paused_ = false;
     float timeScaleBefore_ = 1;
-    Ref<GameObject> canvas_, main_, settingsPanel_;
+    void BuildControls();
+    void BuildDisplay();
+    void TakeBinding();
+    Ref<GameObject> canvas_, main_, settingsPanel_, controlsPanel_, displayPanel_;
+    std::vector<Ref<Text>> bindingLabels_;
+    int awaiting_ = -1;
     Ref<Button> restartButton_;
     Row master_, effects_, engine_, ambience_, mouse_;
-    Ref<Text> invertLabel_, fullScreenLabel_, windowSizeLabel_, touchLabel_, fadeKeysLabel_;
+    Ref<Text> invertLabel_, fullScreenLabel_, windowSizeLabel_, touchLabel_, fadeKeysLabel_,
+        vsyncLabel_, frameCapLabel_, renderScaleLabel_;
 };
 
 }  // namespace sawari

@@ -1,11 +1,13 @@
 #include "game/app/TitleMenu.h"
 
 #include <string>
+#include <vector>
 
-#include "game/app/ControlsHelp.h"
+#include "game/app/ControlActions.h"
 #include "game/app/MenuWidgets.h"
 #include "game/app/PauseMenu.h"
 #include "game/app/StageProgress.h"
+#include "game/content/GameSettings.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -65,15 +67,23 @@ void TitleMenu::Build() {
         .onClick.AddListener(this, &TitleMenu::Quit);
     menu::Line(s, m, "कोई भी बटन शुरुआत छोड़ देता है  Any key skips the opening", 0, -230, 580, 16);
 
-    const auto& help = ControlsHelp();
     GameObject& controls = menu::Panel(s, canvas.transform(), "Controls", 920, 640);
     controls_ = &controls;
     Transform& c = controls.transform();
-    float y = 290;
-    for (size_t i = 0; i < help.size(); ++i) {
-        Text& line = menu::Line(s, c, help[i], 0, y, 900, i == 0 ? 22 : 15);
-        if (i > 0) line.alignment = TextAnchor::MiddleLeft;
-        y -= i == 0 ? 40 : 30;
+    // One page per vehicle, made from the keys bound when it is shown.
+    static constexpr const char* kPages[kControlPages] = {"पैदल  On foot", "मोटरसाइकिल  Motorcycle",
+                                                          "कार  Car", "नाव  Boat"};
+    for (int i = 0; i < kControlPages; ++i) {
+        Button& page = menu::PushButton(s, c, kPages[i], kPages[i], -345 + i * 230.0f, 280, 222);
+        page.onClick.AddListener([this, i] { ShowPage(i); });
+        if (Text* t = page.gameObject().GetComponentInChildren<Text>()) t->fontSize = 18;
+    }
+    float y = 225;
+    for (int i = 0; i < 23; ++i) {
+        Text& line = menu::Line(s, c, "", 0, y, 860, 15);
+        line.alignment = TextAnchor::MiddleLeft;
+        helpLines_.emplace_back(&line);
+        y -= 21;
     }
     menu::PushButton(s, c, "Back", "वापस  Back", 0, -280, 300)
         .onClick.AddListener(this, &TitleMenu::ShowMain);
@@ -94,7 +104,9 @@ void TitleMenu::Update() {
     // Back from the settings the pause menu showed: the title again.
     PauseMenu* p = pause_.get();
     // Its Back (or Escape) leads to its own main page; from the title it leads home.
-    if (lentToSettings_ && p && p->paused() && !p->settingsShown()) p->Resume();
+    if (lentToSettings_ && p && p->paused() && !p->settingsShown() && !p->displayShown()) {
+        p->Resume();
+    }
     if (lentToSettings_ && (!p || !p->paused())) {
         lentToSettings_ = false;
         Hold(true);
@@ -123,7 +135,16 @@ void TitleMenu::ShowSettings() {
     lentToSettings_ = true;
 }
 
+void TitleMenu::ShowPage(int page) {
+    const std::vector<std::string> lines =
+        HelpPage(static_cast<ControlPage>(page), GameSettings::Load().bindings);
+    for (size_t i = 0; i < helpLines_.size(); ++i) {
+        if (Text* t = helpLines_[i].get()) t->text = i < lines.size() ? lines[i] : "";
+    }
+}
+
 void TitleMenu::ShowControls() {
+    ShowPage(0);
     if (GameObject* m = main_.get()) m->SetActive(false);
     if (GameObject* c = controls_.get()) c->SetActive(true);
 }

@@ -5,11 +5,14 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
+#include <vector>
+
 namespace sawari {
 
 class Button;
 class GameObject;
 class PauseMenu;
+class Text;
 class Scene;
 
 class TitleMenu : public Behaviour {
@@ -34,7 +37,9 @@ private:
 
     bool open_ = false;
     bool lentToSettings_ = false;
+    void ShowPage(int page);
     Ref<GameObject> canvas_, main_, controls_;
+    std::vector<Ref<Text>> helpLines_;
     Ref<Button> continue_;
     Ref<PauseMenu> pause_;
 };

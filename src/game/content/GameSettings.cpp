@@ -35,6 +35,11 @@ GameSettings GameSettings::Load() {
     s.windowHeight = std::clamp(PlayerPrefs::GetInt(kWindowHeight, 720), 360, 4320);
     s.touchControls = PlayerPrefs::GetInt(kTouchControls, 0) != 0;
     s.developerFadeKeys = PlayerPrefs::GetInt(kDeveloperFadeKeys, 0) != 0;
+    s.vsync = PlayerPrefs::GetInt(kVsync, 1) != 0;
+    s.frameCap = std::clamp(PlayerPrefs::GetInt(kFrameCap, 60), 0, 240);
+    s.renderScale = std::clamp(PlayerPrefs::GetFloat(kRenderScale, 1), 0.5f, 1.0f);
+    s.bindings.SetKeys(KeyBindings::Read(PlayerPrefs::GetString(kKeys)));
+    s.bindings.SetPad(KeyBindings::Read(PlayerPrefs::GetString(kPadButtons)));
     return s;
 }
 
@@ -52,6 +57,11 @@ void GameSettings::Save() const {
     PlayerPrefs::SetInt(kWindowHeight, windowHeight);
     PlayerPrefs::SetInt(kTouchControls, touchControls ? 1 : 0);
     PlayerPrefs::SetInt(kDeveloperFadeKeys, developerFadeKeys ? 1 : 0);
+    PlayerPrefs::SetInt(kVsync, vsync ? 1 : 0);
+    PlayerPrefs::SetInt(kFrameCap, frameCap);
+    PlayerPrefs::SetFloat(kRenderScale, renderScale);
+    PlayerPrefs::SetString(kKeys, KeyBindings::Write(bindings.keys()));
+    PlayerPrefs::SetString(kPadButtons, KeyBindings::Write(bindings.pad()));
 }
 
 void GameSettings::NextWindowSize() {
@@ -66,6 +76,26 @@ void GameSettings::NextWindowSize() {
     const int* next = kSizes[(at + 1) % n];
     windowWidth = next[0];
     windowHeight = next[1];
+}
+
+namespace {
+template <class T, size_t N>
+T NextOf(const T (&values)[N], T now) {
+    for (size_t i = 0; i < N; ++i) {
+        if (values[i] == now) return values[(i + 1) % N];
+    }
+    return values[0];
+}
+}  // namespace
+
+void GameSettings::NextFrameCap() {
+    static constexpr int kCaps[] = {30, 60, 120, 144, 0};
+    frameCap = NextOf(kCaps, frameCap);
+}
+
+void GameSettings::NextRenderScale() {
+    static constexpr float kScales[] = {1.0f, 0.75f, 0.5f};
+    renderScale = NextOf(kScales, renderScale);
 }
 
 std::string GameSettings::WindowSizeText() const {
@@ -101,11 +131,18 @@ void GameSettings::Apply(Scene& scene) const {
             dynamic_cast<SdlInput*>(scene.System<InputSystem>().channel().backend.get())) {
         mouse->mouseSensitivity = kMouseAxisPerPixel * mouseSensitivity;
         mouse->invertMouseY = invertY;
+        mouse->bindings = bindings;
     }
     if (RenderSystem* render = scene.FindSystem<RenderSystem>()) {
         render->showFrameTime = showFrameTime;
+        render->renderScale = renderScale;
         if (auto* window = dynamic_cast<GameWindow*>(render->surface())) {
             window->SetFullscreen(fullScreen);
+            // A run measuring its speed keeps its frames free.
+            if (!uncappedFrames) {
+                window->SetVsync(vsync);
+                window->frameCap = frameCap;
+            }
         }
     }
 }

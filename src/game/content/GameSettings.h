@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/input/KeyBindings.h"
+
 namespace sawari {
 
 class Scene;
@@ -22,6 +24,11 @@ struct GameSettings {
     static constexpr std::string_view kWindowHeight = "settings.windowHeight";
     static constexpr std::string_view kTouchControls = "settings.touchControls";
     static constexpr std::string_view kDeveloperFadeKeys = "settings.developerFadeKeys";
+    static constexpr std::string_view kVsync = "settings.vsync";
+    static constexpr std::string_view kFrameCap = "settings.frameCap";
+    static constexpr std::string_view kRenderScale = "settings.renderScale";
+    static constexpr std::string_view kKeys = "settings.keys";
+    static constexpr std::string_view kPadButtons = "settings.padButtons";
     static constexpr float kMinSensitivity = 0.25f, kMaxSensitivity = 3.0f;
 
     float masterVolume = 1;      // 0..1
@@ -38,6 +45,16 @@ struct GameSettings {
     bool touchControls = false;
     // A developer's keys: B fades the whole screen out, A back in.
     bool developerFadeKeys = false;
+    // The swap waits for the display; frames per second at most (0: no cap); the world's share
+    // of the screen's pixels per side.
+    bool vsync = true;
+    int frameCap = 60;
+    float renderScale = 1;
+    // The next of the offered caps and scales.
+    void NextFrameCap();
+    void NextRenderScale();
+    // The keys and pad buttons the player moved (see KeyBindings).
+    KeyBindings bindings;
 
     // The next of the offered window sizes (taken at the next start), and the present one as
     // "1280×720".

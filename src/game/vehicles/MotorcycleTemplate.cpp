@@ -1,4 +1,5 @@
 #include "game/vehicles/MotorcycleTemplate.h"
+#include "game/vehicles/MotorcycleHitFeedback.h"
 
 #include "game/vehicles/DialFace.h"
 
@@ -138,6 +139,9 @@ void FinishMotorcycle(Scene& scene, GameObject& root, std::shared_ptr<qvGroundDa
     root.AddComponent<qvMotorcycleInput>();
     AddMotorcycleEffects(scene, root, *body);
     AddRidingPlaces(scene, root);
+    GameObject& hit = scene.CreateObject("Hit sound", &root.transform());
+    hit.transform().SetLocalPosition({0, 0.6f, 0});
+    hit.AddComponent<MotorcycleHitFeedback>();
 }
 
 Template MotorcycleTemplate(std::shared_ptr<qvGroundData> grounds) {

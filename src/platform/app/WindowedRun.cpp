@@ -20,16 +20,22 @@
 namespace sawari {
 
 namespace {
-constexpr double kFrameCapSeconds = 1.0 / 60.0;  // when the swap does not wait for vsync
 
-bool HandleWindowKeys(const SDL_Event& e, GameWindow& window, RenderSystem& render) {
+bool HandleWindowKeys(const SDL_Event& e, GameWindow& window, RenderSystem& render,
+                      const WindowedRunOptions& options, int& helpPage) {
     if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
     if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
         window.ToggleFullscreen();
         return true;
     }
     if (e.key.keysym.scancode == SDL_SCANCODE_F1) {
-        render.showHelp = !render.showHelp;
+        if (options.helpPages > 0 && options.helpPage) {
+            helpPage = render.showHelp ? helpPage + 1 : 0;
+            render.showHelp = helpPage < options.helpPages;
+            if (render.showHelp) render.helpLines = options.helpPage(helpPage);
+        } else {
+            render.showHelp = !render.showHelp;
+        }
         return true;
     }
     if (e.key.keysym.scancode == SDL_SCANCODE_F3) {
@@ -48,6 +54,7 @@ bool RunWindowed(const WindowedRunOptions& options, const SceneRunner::Build& bu
     auto input = std::make_shared<SdlInput>();
     std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::Open();
     bool showHelp = false;
+    int helpPage = 0;
     if (options.uncapped) SDL_GL_SetSwapInterval(0);
 
     {
@@ -59,6 +66,7 @@ bool RunWindowed(const WindowedRunOptions& options, const SceneRunner::Build& bu
                 RenderSystem& render = scene.System<RenderSystem>();
                 render.SetSurface(window.get());
                 render.helpLines = options.helpLines;
+                if (showHelp && options.helpPage) render.helpLines = options.helpPage(helpPage);
                 render.showHelp = showHelp;
                 scene.rendering = true;
                 if (audio) audio->Attach(scene.System<AudioSystem>());
@@ -83,7 +91,7 @@ bool RunWindowed(const WindowedRunOptions& options, const SceneRunner::Build& bu
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 if (e.type == SDL_QUIT) running = false;
-                if (!HandleWindowKeys(e, *window, render)) input->HandleEvent(e);
+                if (!HandleWindowKeys(e, *window, render, options, helpPage)) input->HandleEvent(e);
             }
             int unitsW = 0, unitsH = 0;
             SDL_GetWindowSize(window->handle(), &unitsW, &unitsH);
@@ -111,10 +119,10 @@ bool RunWindowed(const WindowedRunOptions& options, const SceneRunner::Build& bu
             if (audio && !sounds.joinable())
                 sounds = std::jthread([] { AudioClips::Shared().MakeAll(); });
             if (done) break;
-            // A replay keeps to its recorded pace; a live run to the cap when vsync is off.
-            double wanted = options.tape.replay                   ? static_cast<double>(frame)
-                            : window->vsync() || options.uncapped ? 0.0
-                                                                  : kFrameCapSeconds;
+            // A replay keeps to its recorded pace; a live run to the player's cap.
+            double wanted = options.tape.replay                         ? static_cast<double>(frame)
+                            : options.uncapped || window->frameCap <= 0 ? 0.0
+                                                                        : 1.0 / window->frameCap;
             double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
             scene.System<RenderSystem>().ReportFrameWork(spent);
             if (spent < wanted) SDL_Delay(static_cast<Uint32>((wanted - spent) * 1000.0));

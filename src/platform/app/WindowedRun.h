@@ -14,6 +14,10 @@ struct WindowedRunOptions {
     double seconds = -1;                 // unscaled seconds until the run stops; < 0: until closed
     std::string screenshot;              // a PNG of the last frame when the run stops by time
     std::vector<std::string> helpLines;  // the F1 panel
+    // When given, F1 steps through the pages 0..helpPages-1, then hides; each page is made
+    // afresh when shown, so it names the keys bound then.
+    int helpPages = 0;
+    std::function<std::vector<std::string>(int page)> helpPage;
     // A replay plays instead of the devices, at its recorded frame lengths, and ends the run
     // after its last frame; a recorder is handed every frame's input.
     InputTape tape;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "platform/core/Log.h"
 
@@ -150,7 +152,12 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
         case SDL_KEYUP:
             if (e.key.keysym.scancode < static_cast<int>(keys_.size())) {
                 keys_[e.key.keysym.scancode] = e.type == SDL_KEYDOWN;
-                if (e.type == SDL_KEYDOWN) keyTaps_[e.key.keysym.scancode] = true;
+                if (e.type == SDL_KEYDOWN) {
+                    keyTaps_[e.key.keysym.scancode] = true;
+                    for (const KeyName& k : kKeys) {
+                        if (k.code == e.key.keysym.scancode) pressedKey_ = k.name;
+                    }
+                }
             }
             break;
         case SDL_MOUSEMOTION:
@@ -206,6 +213,31 @@ bool SdlInput::ControllerButton(int button) const {
     return false;
 }
 
+bool SdlInput::PhysicalKey(std::string_view name) const {
+    for (const KeyName& k : kKeys) {
+        if (name == k.name) return keys_[k.code];
+    }
+    if (name == "Mouse0") return mouseButtons_[SDL_BUTTON_LEFT];
+    if (name == "Mouse1") return mouseButtons_[SDL_BUTTON_RIGHT];
+    if (name == "Mouse2") return mouseButtons_[SDL_BUTTON_MIDDLE];
+    return false;
+}
+
+bool SdlInput::PhysicalPad(std::string_view name) const {
+    for (const PadButton& b : kPadButtons) {
+        if (name == b.name) return ControllerButton(b.button);
+    }
+    return false;
+}
+
+std::string SdlInput::TakePressedKey() {
+    return std::exchange(pressedKey_, {});
+}
+
+std::string SdlInput::TakePressedPadButton() {
+    return std::exchange(pressedPad_, {});
+}
+
 void SdlInput::CapturePointer(bool captured) {
     pointerManaged_ = true;
     pointerCaptured_ = captured;
@@ -230,13 +262,19 @@ void SdlInput::Poll(InputState& state) {
 }
 
 void SdlInput::PollHeld(InputState& state) {
-    for (const KeyName& k : kKeys) state.SetKey(k.name, keys_[k.code]);
-    state.SetKey("Mouse0", mouseButtons_[SDL_BUTTON_LEFT]);
-    state.SetKey("Mouse1", mouseButtons_[SDL_BUTTON_RIGHT]);
-    state.SetKey("Mouse2", mouseButtons_[SDL_BUTTON_MIDDLE]);
-    for (const PadButton& b : kPadButtons) state.SetButton(b.name, ControllerButton(b.button));
+    for (const KeyName& k : kKeys) state.SetKey(k.name, KeyHeld(k.name));
+    state.SetKey("Mouse0", KeyHeld("Mouse0"));
+    state.SetKey("Mouse1", KeyHeld("Mouse1"));
+    state.SetKey("Mouse2", KeyHeld("Mouse2"));
+    for (size_t i = 0; i < std::size(kPadButtons); ++i) {
+        const PadButton& b = kPadButtons[i];
+        state.SetButton(b.name, PadHeld(b.name));
+        bool now = ControllerButton(b.button);
+        if (now && !padBefore_[i]) pressedPad_ = b.name;
+        padBefore_[i] = now;
+    }
 
-    auto key = [&](SDL_Scancode c) { return keys_[c] ? 1.0f : 0.0f; };
+    auto key = [&](const char* name) { return KeyHeld(name) ? 1.0f : 0.0f; };
     float lx = StickAxis(SDL_CONTROLLER_AXIS_LEFTX);
     float ly = -StickAxis(SDL_CONTROLLER_AXIS_LEFTY);  // SDL reads down as positive
     float rx = StickAxis(SDL_CONTROLLER_AXIS_RIGHTX);
@@ -249,17 +287,13 @@ void SdlInput::PollHeld(InputState& state) {
     state.SetAxis("RightAnalogVertical", ry);
     state.SetAxis("LeftTrigger", lt);
     state.SetAxis("RightTrigger", rt);
-    float dpadX = (ControllerButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) ? 1.0f : 0.0f) -
-                  (ControllerButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT) ? 1.0f : 0.0f);
-    float dpadY = (ControllerButton(SDL_CONTROLLER_BUTTON_DPAD_UP) ? 1.0f : 0.0f) -
-                  (ControllerButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN) ? 1.0f : 0.0f);
+    float dpadX = (PadHeld("DPadRight") ? 1.0f : 0.0f) - (PadHeld("DPadLeft") ? 1.0f : 0.0f);
+    float dpadY = (PadHeld("DPadUp") ? 1.0f : 0.0f) - (PadHeld("DPadDown") ? 1.0f : 0.0f);
     state.SetAxis("DPadHorizontal", dpadX);
     state.SetAxis("DPadVertical", dpadY);
 
-    float kx = Clamp1(key(SDL_SCANCODE_D) + key(SDL_SCANCODE_RIGHT) - key(SDL_SCANCODE_A) -
-                      key(SDL_SCANCODE_LEFT));
-    float ky = Clamp1(key(SDL_SCANCODE_W) + key(SDL_SCANCODE_UP) - key(SDL_SCANCODE_S) -
-                      key(SDL_SCANCODE_DOWN));
+    float kx = Clamp1(key("D") + key("RightArrow") - key("A") - key("LeftArrow"));
+    float ky = Clamp1(key("W") + key("UpArrow") - key("S") - key("DownArrow"));
     state.SetAxis("Horizontal", Stronger(kx, Stronger(lx, dpadX)));
     state.SetAxis("Vertical", Stronger(ky, Stronger(ly, dpadY)));
 
@@ -273,17 +307,15 @@ void SdlInput::PollHeld(InputState& state) {
                            (static_cast<float>(windowHeight_) - mouseY_) * pixelsPerUnitY_};
 
     // Common virtual buttons, from keys and the pad.
-    state.SetButton("Submit",
-                    keys_[SDL_SCANCODE_RETURN] || ControllerButton(SDL_CONTROLLER_BUTTON_A));
-    state.SetButton("Cancel",
-                    keys_[SDL_SCANCODE_ESCAPE] || ControllerButton(SDL_CONTROLLER_BUTTON_B));
-    state.SetButton("Jump", keys_[SDL_SCANCODE_SPACE] || ControllerButton(SDL_CONTROLLER_BUTTON_A));
-    state.SetButton("Fire1", keys_[SDL_SCANCODE_LCTRL] || mouseButtons_[SDL_BUTTON_LEFT]);
+    state.SetButton("Submit", KeyHeld("Return") || PadHeld("A"));
+    state.SetButton("Cancel", KeyHeld("Escape") || PadHeld("B"));
+    state.SetButton("Jump", KeyHeld("Space") || PadHeld("A"));
+    state.SetButton("Fire1", KeyHeld("LeftControl") || KeyHeld("Mouse0"));
 
     // Tilt: I/K pitch the device forward and back, J/L roll it; the right stick does the same.
     // Flat and still reads (0, -1, 0) g; forward tilt lowers y, right roll raises x.
-    float tx = Stronger(Clamp1(key(SDL_SCANCODE_L) - key(SDL_SCANCODE_J)), rx);
-    float ty = Stronger(Clamp1(key(SDL_SCANCODE_I) - key(SDL_SCANCODE_K)), ry);
+    float tx = Stronger(Clamp1(key("L") - key("J")), rx);
+    float ty = Stronger(Clamp1(key("I") - key("K")), ry);
     state.acceleration = {tx * tiltRange, -1.0f - ty * tiltRange, 0.0f};
 }
 

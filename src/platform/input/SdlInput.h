@@ -2,9 +2,12 @@
 // The window's devices as named input: keyboard keys, mouse axes and buttons, game controllers
 // through SDL's controller mapping, and device tilt from keys or the right stick.
 #include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/input/KeyBindings.h"
 
 union SDL_Event;
 struct _SDL_GameController;
@@ -21,6 +24,9 @@ public:
     float stickDeadZone = 0.15f;
     // Tilt in g at full key or stick deflection.
     float tiltRange = 0.6f;
+    // The player's key and pad assignments: every name (keys, the movement and tilt keys, the
+    // pad's buttons) reads through them.
+    KeyBindings bindings;
 
     // Opens the joystick and controller subsystems (no window needed).
     SdlInput();
@@ -38,6 +44,10 @@ public:
     // Window size in SDL's window units and in drawable pixels, so the pointer can be reported
     // in pixels from the bottom-left corner (they differ on high-density displays).
     void SetWindowSize(int width, int height, int pixelWidth, int pixelHeight);
+    // The name of the last physical key (pad button) pressed since the last call, or empty;
+    // a menu that waits for the player's choice of key reads it.
+    std::string TakePressedKey();
+    std::string TakePressedPadButton();
     int controllerCount() const { return static_cast<int>(controllers_.size()); }
 
 private:
@@ -45,6 +55,10 @@ private:
     void PollHeld(InputState& state);
     float StickAxis(int axis) const;
     bool ControllerButton(int button) const;
+    bool PhysicalKey(std::string_view name) const;
+    bool PhysicalPad(std::string_view name) const;
+    bool KeyHeld(std::string_view name) const { return PhysicalKey(bindings.Key(name)); }
+    bool PadHeld(std::string_view name) const { return PhysicalPad(bindings.Pad(name)); }
 
     // Held now, and pressed since the last poll: a tap shorter than a frame still reads as
     // held for one frame.
@@ -55,6 +69,8 @@ private:
     int windowHeight_ = 0;
     float pixelsPerUnitX_ = 1, pixelsPerUnitY_ = 1;
     std::vector<_SDL_GameController*> controllers_;
+    std::string pressedKey_, pressedPad_;
+    std::array<bool, 32> padBefore_{};
     int knownJoysticks_ = -1;
     bool sdl_ = false;
     bool pointerManaged_ = false, pointerCaptured_ = false;

@@ -34,6 +34,13 @@ std::unique_ptr<GameWindow> GameWindow::Create(const std::string& title, int wid
     return w;
 }
 
+void GameWindow::SetVsync(bool on) {
+    if (on == vsync_) return;
+    MakeCurrent();
+    const bool done = SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;
+    vsync_ = on && done;
+}
+
 GameWindow::~GameWindow() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);

@@ -28,6 +28,10 @@ public:
     bool fullscreen() const { return fullscreen_; }
     // True when the swap waits for the display; otherwise the app caps the frame rate itself.
     bool vsync() const { return vsync_; }
+    // Asks the swap to wait for the display (or not); the driver may refuse.
+    void SetVsync(bool on);
+    // Frames per second a live run keeps to at most; 0: as they come.
+    int frameCap = 60;
     SDL_Window* handle() const { return window_; }
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
+#include "platform/render/ScaledFrame.h"
+
 #include <cstdio>
 
 #include <epoxy/gl.h>
@@ -62,6 +64,7 @@ RenderSystem::~RenderSystem() {
     targets_.reset();
     overlay_.reset();
     world_.reset();
+    scaled_.reset();
 }
 
 void RenderSystem::SetSurface(RenderSurface* surface) {
@@ -71,6 +74,7 @@ void RenderSystem::SetSurface(RenderSurface* surface) {
         sprites_.reset();
         overlay_.reset();
         world_.reset();
+        scaled_.reset();
     }
     surface_ = surface;
 }
@@ -120,8 +124,17 @@ void RenderSystem::Render() {
             std::swap(order[j], order[j - 1]);
         }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, surface_->framebuffer());
-    glViewport(0, 0, width, height);
+    // At a lower scale the cameras draw into a smaller frame that is stretched over the screen.
+    drawScaled_ = false;
+    if (renderScale < 0.999f) {
+        if (!scaled_) scaled_ = std::make_unique<ScaledFrame>();
+        drawScaled_ = scaled_->Prepare(width, height, std::clamp(renderScale, 0.25f, 1.0f));
+    }
+    const int drawWidth = drawScaled_ ? scaled_->width() : width;
+    const int drawHeight = drawScaled_ ? scaled_->height() : height;
+    glBindFramebuffer(GL_FRAMEBUFFER,
+                      drawScaled_ ? scaled_->framebuffer() : surface_->framebuffer());
+    glViewport(0, 0, drawWidth, drawHeight);
     // The first screen camera clears the whole picture when it covers it; otherwise what no
     // camera covers shows black.
     const Camera* first = nullptr;
@@ -132,9 +145,10 @@ void RenderSystem::Render() {
         }
     }
     int full[4] = {0, 0, 0, 0};
-    if (first) first->PixelRect(width, height, full);
+    if (first) first->PixelRect(drawWidth, drawHeight, full);
     const bool covered = first && first->clearFlags == CameraClearFlags::SolidColor &&
-                         full[0] == 0 && full[1] == 0 && full[2] == width && full[3] == height;
+                         full[0] == 0 && full[1] == 0 && full[2] == drawWidth &&
+                         full[3] == drawHeight;
     if (!covered) {
         glClearColor(0, 0, 0, 1);
         glDepthMask(GL_TRUE);
@@ -143,6 +157,7 @@ void RenderSystem::Render() {
     drawn_ = 0;
     triangles_ = 0;
     for (Camera* camera : order) DrawCamera(*camera, frame);
+    if (drawScaled_) scaled_->BlitTo(surface_->framebuffer(), width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, surface_->framebuffer());
     glViewport(0, 0, width, height);
 
@@ -201,6 +216,11 @@ void RenderSystem::DrawFrameTime(ScreenOverlay& overlay, TextTextureCache& text,
 void RenderSystem::DrawCamera(Camera& camera, uint64_t frame) {
     unsigned framebuffer = surface_->framebuffer();
     int width = surface_->width(), height = surface_->height();
+    if (drawScaled_) {
+        framebuffer = scaled_->framebuffer();
+        width = scaled_->width();
+        height = scaled_->height();
+    }
     if (camera.targetTexture) {
         const RenderTargetCache::Target* target = targets_->Get(camera.targetTexture, frame);
         if (!target) return;

@@ -28,6 +28,7 @@ class SpriteTextureCache;
 class RenderTargetCache;
 class ParticleSystem;
 class ScreenCover;
+class ScaledFrame;
 struct Billboard;
 struct WorldFrame;
 
@@ -53,6 +54,9 @@ public:
     // A frame-time readout in the bottom right corner: the work of a frame (what a frame would
     // take uncapped) and the frames per second that makes, averaged over a quarter second.
     bool showFrameTime = false;
+    // The world's share of the screen's pixels per side (0.5..1), stretched over the screen;
+    // the HUD stays sharp.
+    float renderScale = 1;
     // The window's loop tells each frame's work, in seconds.
     void ReportFrameWork(double seconds);
 
@@ -108,6 +112,8 @@ private:
     std::unique_ptr<ScreenOverlay> overlay_;
     std::unique_ptr<WorldPass> world_;
     std::unique_ptr<WorldFrame> frame_;
+    std::unique_ptr<ScaledFrame> scaled_;
+    bool drawScaled_ = false;
     std::unique_ptr<UiRenderer> ui_;  // reused: its lists keep their capacity
     std::vector<Ref<Camera>> cameras_;
     // Kept between frames so collecting them allocates nothing.

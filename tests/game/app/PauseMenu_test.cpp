@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "game/app/ControlActions.h"
 #include "game/content/GameContent.h"
 #include "game/content/Layers.h"
 #include "mission/MissionMangerScript.h"
@@ -174,6 +177,90 @@ TEST_F(PauseMenuTest, SettingsSurviveARestartOfTheStore) {
     EXPECT_NEAR(SliderOf(menu, "Master volume")->value(), 0.8f, 1e-5f);
 }
 
+// A key or pad button chosen on the controls page is stored, read by the devices, named by the
+// help pages; the reset brings every default back.
+TEST_F(PauseMenuTest, ARebindingIsStoredShownInTheHelpAndReset) {
+    const auto& actions = ControlActions();
+    auto at = [&](const char* name, bool pad) {
+        for (size_t i = 0; i < actions.size(); ++i) {
+            if (actions[i].pad == pad && std::string(actions[i].name) == name) return int(i);
+        }
+        return -1;
+    };
+    test::TestWorld world;
+    PauseMenu& menu = PauseMenu::Install(world.scene());
+    menu.Pause();
+    ButtonAt(menu, "Main/Controls")->Click();
+    ASSERT_TRUE(menu.controlsShown());
+    menu.Bind(at("Space", false), "J");
+    menu.Bind(at("B", true), "X");
+    GameSettings stored = GameSettings::Load();
+    EXPECT_EQ(stored.bindings.Key("Space"), "J");
+    EXPECT_EQ(stored.bindings.Pad("B"), "X");
+    auto has = [](const std::vector<std::string>& page, const std::string& line) {
+        return std::find(page.begin(), page.end(), line) != page.end();
+    };
+    EXPECT_TRUE(has(HelpPage(ControlPage::OnFoot, stored.bindings), "कूदें  Jump: J / pad A / pad X"));
+    EXPECT_TRUE(has(HelpPage(ControlPage::Car, stored.bindings), "हैंड ब्रेक  Hand brake: J"));
+    EXPECT_TRUE(has(HelpPage(ControlPage::Motorcycle, stored.bindings), "उतरें  Get off: Q / pad X"));
+    EXPECT_EQ(
+        ButtonAt(menu, "Controls/Key Space")->gameObject().GetComponentInChildren<Text>()->text,
+        "कूदें  Jump: J");
+    ButtonAt(menu, "Controls/Reset controls")->Click();
+    stored = GameSettings::Load();
+    EXPECT_TRUE(stored.bindings.empty());
+    EXPECT_TRUE(
+        has(HelpPage(ControlPage::OnFoot, stored.bindings), "कूदें  Jump: Space / pad A / pad X"));
+}
+
+// Every help page reads Hindi then English on each line and names a key on each action line.
+TEST(ControlHelp, EveryPageLineReadsHindiThenEnglish) {
+    KeyBindings none;
+    for (int p = 0; p < kControlPages; ++p) {
+        auto page = HelpPage(static_cast<ControlPage>(p), none);
+        ASSERT_GT(page.size(), 2u);
+        for (const std::string& line : page) {
+            SCOPED_TRACE(line);
+            // Devanagari first (its UTF-8 lead byte), then a Latin word after two spaces.
+            EXPECT_EQ(static_cast<unsigned char>(line[0]), 0xE0);
+            size_t gap = line.find("  ");
+            ASSERT_NE(gap, std::string::npos);
+            EXPECT_TRUE(std::isupper(static_cast<unsigned char>(line[gap + 2])));
+        }
+    }
+    // Keys named as a player reads them, not as the code does.
+    auto foot = HelpPage(ControlPage::OnFoot, none);
+    for (const char* line : {"डंडा  Stick: 1 / pad DPadLeft", "निशाना  Aim: right mouse"}) {
+        EXPECT_NE(std::find(foot.begin(), foot.end(), line), foot.end()) << line;
+    }
+}
+
+// Vsync, the frame cap and the render scale are kept and put into effect on the renderer.
+TEST_F(PauseMenuTest, DisplaySettingsAreStoredAndTakeEffect) {
+    {
+        test::TestWorld world;
+        PauseMenu& menu = PauseMenu::Install(world.scene());
+        EXPECT_FLOAT_EQ(world.scene().System<RenderSystem>().renderScale, 1);
+        menu.Pause();
+        ButtonAt(menu, "Main/Settings")->Click();
+        ButtonAt(menu, "Settings/Display")->Click();
+        ASSERT_TRUE(menu.displayShown());
+        ButtonAt(menu, "Display/Vsync")->Click();         // off
+        ButtonAt(menu, "Display/Frame cap")->Click();     // 60 → 120
+        ButtonAt(menu, "Display/Render scale")->Click();  // 100 % → 75 %
+        EXPECT_FLOAT_EQ(world.scene().System<RenderSystem>().renderScale, 0.75f);
+        ButtonAt(menu, "Display/Back")->Click();
+        EXPECT_TRUE(menu.settingsShown());
+    }
+    test::TestWorld world;
+    world.scene().System<RenderSystem>();  // a drawn scene has its renderer before the menu
+    PauseMenu& menu = PauseMenu::Install(world.scene());
+    EXPECT_FALSE(menu.settings().vsync);
+    EXPECT_EQ(menu.settings().frameCap, 120);
+    EXPECT_FLOAT_EQ(menu.settings().renderScale, 0.75f);
+    EXPECT_FLOAT_EQ(world.scene().System<RenderSystem>().renderScale, 0.75f);
+}
+
 // The frame-time readout is a setting: put into effect on the scene's renderer when the menu
 // comes, and a switch made outside the menu (F3) is taken up and kept.
 TEST_F(PauseMenuTest, TheFrameTimeReadoutIsKeptAsASetting) {
@@ -281,7 +368,7 @@ TEST_F(PauseMenuOnScreen, TheFocusReachesEveryButtonAndPressesIt) {
     world->Step(2);  // opened, then drawn
     ASSERT_TRUE(menu->paused());
     const std::set<std::string> main = {"Main/Resume", "Main/Restart from the opening",
-                                        "Main/Settings", "Main/Quit"};
+                                        "Main/Settings", "Main/Controls", "Main/Quit"};
     EXPECT_EQ(Visit(false), main);
     EXPECT_EQ(Visit(true), main);
     // To "Settings" and press it with the pad's A.
@@ -293,13 +380,23 @@ TEST_F(PauseMenuOnScreen, TheFocusReachesEveryButtonAndPressesIt) {
     world->input().TapButton("A");
     world->Step(2);
     ASSERT_TRUE(menu->settingsShown());
-    const std::set<std::string> settings = {
-        "Master volume/-",      "Master volume/+",         "Effects volume/-",
-        "Effects volume/+",     "Engine volume/-",         "Engine volume/+",
-        "Ambience volume/-",    "Ambience volume/+",       "Mouse sensitivity/-",
-        "Mouse sensitivity/+",  "Settings/Invert Y",       "Settings/Full screen",
-        "Settings/Window size", "Settings/Touch controls", "Settings/Developer fade keys",
-        "Settings/Back"};
+    const std::set<std::string> settings = {"Master volume/-",
+                                            "Master volume/+",
+                                            "Effects volume/-",
+                                            "Effects volume/+",
+                                            "Engine volume/-",
+                                            "Engine volume/+",
+                                            "Ambience volume/-",
+                                            "Ambience volume/+",
+                                            "Mouse sensitivity/-",
+                                            "Mouse sensitivity/+",
+                                            "Settings/Invert Y",
+                                            "Settings/Full screen",
+                                            "Settings/Window size",
+                                            "Settings/Touch controls",
+                                            "Settings/Developer fade keys",
+                                            "Settings/Display",
+                                            "Settings/Back"};
     EXPECT_EQ(Visit(false), settings);
     EXPECT_EQ(Visit(true), settings);
 }

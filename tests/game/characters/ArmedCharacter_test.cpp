@@ -8,6 +8,7 @@
 #include "game/characters/HumanoidTemplate.h"
 #include "game/content/GameContent.h"
 #include "game/content/Layers.h"
+#include "game/world/Crosshair.h"
 #include "platform/animation/Animator.h"
 #include "platform/packages/character/Bones.h"
 #include "platform/packages/character/DrawHideMeleeWeapons.h"
@@ -145,6 +146,25 @@ TEST_F(Fight, TheDrawnPistolShootsWhereTheCameraAims) {
     EXPECT_FLOAT_EQ(dummyHealth->currentHealth(), 100 - weapons.pistol->damage);
     // The round never takes the shooter's own body.
     EXPECT_EQ(weapons.pistol->lastShot().target.get(), dummy);
+}
+
+// The crosshair shows only while the drawn pistol aims.
+TEST_F(Fight, TheCrosshairShowsWhileAimingOnly) {
+    auto& cross = world.Create("Crosshair").AddComponent<Crosshair>();
+    cross.shooter = in;
+    world.Step();
+    ASSERT_TRUE(cross.mark);
+    EXPECT_FALSE(cross.mark->activeSelf()) << "not aiming";
+    Tap("Alpha2", 0.7f);
+    EXPECT_FALSE(cross.mark->activeSelf()) << "drawn, not aiming";
+    world.input().SetKey("Mouse1", true);
+    world.Simulate(0.8f);
+    ASSERT_TRUE(in->IsAiming());
+    EXPECT_TRUE(cross.mark->activeSelf()) << "aiming";
+    world.input().SetKey("Mouse1", false);
+    world.Simulate(0.5f);
+    EXPECT_FALSE(in->IsAiming());
+    EXPECT_FALSE(cross.mark->activeSelf()) << "aim let go";
 }
 
 TEST(ArmedScene, AGunAndATargetCanBePlacedByASceneFile) {

@@ -6,6 +6,7 @@
 
 #include "game/content/Layers.h"
 #include "game/vehicles/CarTemplate.h"
+#include "game/vehicles/MotorcycleHitFeedback.h"
 #include "game/world/CameraShake.h"
 #include "game/world/ErrandCue.h"
 #include "mission/MissionMangerScript.h"
@@ -14,6 +15,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "riding/boarding/qvCarAssistant.h"
+#include "riding/common/qvMotorcycleRiderLink.h"
 #include "support/TestWorld.h"
 
 namespace sawari::test {
@@ -67,6 +69,59 @@ TEST(CrashFeedback, AHardHitOfTheDrivenCarShakesThePicture) {
             }
         });
         ASSERT_GE(car->crashes(), 1);
+        EXPECT_EQ(strongest > 0.02f, c.shakes) << strongest;
+    }
+}
+
+// A rider whose state the test sets.
+class StubRider final : public qvMotorcycleRiderLink {
+public:
+    int state = MotorcycleRiderState::Riding;
+    bool IsAvailable() const override { return true; }
+    bool IsOnAction() const override { return true; }
+    int RiderState() const override { return state; }
+    void ExitEntry(bool) override {}
+    void ExitActionState(bool) override {}
+    void ExitByForce(bool) override {}
+};
+
+TEST(MotorcycleHitFeedback, AHardHitShakesThePictureOfItsRiderOnly) {
+    struct Case {
+        const char* what;
+        float kmh;
+        int riderState;
+        bool hits, shakes;
+    } cases[] = {
+        {"ridden into the wall", 40, MotorcycleRiderState::Riding, true, true},
+        {"pushed into it empty", 40, MotorcycleRiderState::OnFoot, true, false},
+        {"rolling to a stop on the ground", 6, MotorcycleRiderState::Riding, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld world;
+        world.CreateGround(1000);
+        GameObject& wall = world.Create("Wall");
+        wall.transform().SetPosition({0, 1, 5});
+        wall.AddComponent<BoxCollider>().SetSize({10, 2, 1});
+        GameObject& bike = world.Create("Bike");
+        bike.transform().SetPosition({0, 0.6f, 0});
+        bike.AddComponent<BoxCollider>().SetSize({0.6f, 1, 2});
+        auto& body = bike.AddComponent<Rigidbody>();
+        body.mass = 200;
+        auto& rider = world.Create("Rider").AddComponent<StubRider>();
+        rider.state = c.riderState;
+        GameObject& sound = world.Create("Hit sound", &bike.transform());
+        auto& feedback = sound.AddComponent<MotorcycleHitFeedback>();
+        feedback.rider = &rider;
+        world.Step();
+        body.SetVelocity({0, 0, c.kmh / 3.6f});
+        float strongest = 0;
+        world.Simulate(2.0f, [&] {
+            if (CameraShake* s = world.scene().FindObjectOfType<CameraShake>(true)) {
+                strongest = std::max(strongest, s->strength());
+            }
+        });
+        EXPECT_EQ(feedback.hits() > 0, c.hits) << feedback.hits();
         EXPECT_EQ(strongest > 0.02f, c.shakes) << strongest;
     }
 }

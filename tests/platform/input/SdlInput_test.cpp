@@ -162,5 +162,69 @@ TEST_F(SdlInputTest, VirtualGameControllerMovesTheNamedAxesAndButtons) {
     SDL_JoystickDetachVirtual(index);
 }
 
+// A name bound to another key reads that key; its old key no longer does it; reset restores.
+TEST_F(SdlInputTest, ARebindingMovesTheNameToTheNewKeyAndResetBringsItBack) {
+    struct Case {
+        const char* name;
+        const char* to;
+        SDL_Scancode oldKey, newKey;
+    } cases[] = {
+        {"Space", "J", SDL_SCANCODE_SPACE, SDL_SCANCODE_J},
+        {"E", "F", SDL_SCANCODE_E, SDL_SCANCODE_F},
+        {"LeftShift", "RightShift", SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT},
+        {"W", "T", SDL_SCANCODE_W, SDL_SCANCODE_T},  // the movement axis follows too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        input.bindings.BindKey(c.name, c.to);
+        input.HandleEvent(Key(c.oldKey, true));
+        Poll();
+        EXPECT_FALSE(state.Key(c.name)) << "the old key";
+        if (std::string_view(c.name) == "W") EXPECT_EQ(state.Axis("Vertical"), 0);
+        input.HandleEvent(Key(c.oldKey, false));
+        input.HandleEvent(Key(c.newKey, true));
+        Poll();
+        EXPECT_TRUE(state.Key(c.name)) << "the new key";
+        if (std::string_view(c.name) == "W") EXPECT_EQ(state.Axis("Vertical"), 1);
+        input.HandleEvent(Key(c.newKey, false));
+        input.bindings.Reset();
+        input.HandleEvent(Key(c.oldKey, true));
+        Poll();
+        EXPECT_TRUE(state.Key(c.name)) << "the old key after the reset";
+        input.HandleEvent(Key(c.oldKey, false));
+        Poll();
+    }
+    // The menu learns which key was pressed, once.
+    input.HandleEvent(Key(SDL_SCANCODE_G, true));
+    EXPECT_EQ(input.TakePressedKey(), "G");
+    EXPECT_EQ(input.TakePressedKey(), "");
+}
+
+TEST_F(SdlInputTest, ARebindingMovesAPadButton) {
+    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                          SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* stick = SDL_JoystickOpen(index);
+    ASSERT_NE(stick, nullptr);
+    input.bindings.BindPad("A", "Y");
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+    Poll();
+    EXPECT_FALSE(state.Button("A"));
+    EXPECT_FALSE(state.Button("Jump"));
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 0);
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_Y, 1);
+    Poll();
+    EXPECT_TRUE(state.Button("A"));
+    EXPECT_TRUE(state.Button("Jump"));
+    EXPECT_EQ(input.TakePressedPadButton(), "Y");
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_Y, 0);
+    input.bindings.Reset();
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+    Poll();
+    EXPECT_TRUE(state.Button("A"));
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(index);
+}
+
 }  // namespace
 }  // namespace sawari

@@ -227,3 +227,33 @@ TEST_F(Cameras, ATextureCameraOnAnIntervalKeepsItsLastPictureBetweenDraws) {
 
 }  // namespace
 }  // namespace sawari
+
+namespace sawari {
+namespace {
+
+// Drawn at a lower scale, the world is stretched over the whole screen: a corner camera keeps
+// its corner and the box its middle, as at full scale.
+TEST_F(Cameras, ALowerRenderScaleFillsTheSameScreen) {
+    for (float scale : {1.0f, 0.5f}) {
+        SCOPED_TRACE(scale);
+        TearDown();
+        SetUp();
+        scene->System<RenderSystem>().renderScale = scale;
+        MainCamera();
+        Shape("Box", Meshes::Box(), Vec3::zero, Color::Red());
+        Camera& corner = TopDownCamera(5);
+        corner.rect = {0.75f, 0.75f, 0.25f, 0.25f};
+        corner.depth = 1;
+        corner.clearFlags = CameraClearFlags::SolidColor;
+        corner.backgroundColor = Color::Yellow();
+        const auto px = Frame();
+        EXPECT_PRED1([](Pixel p) { return p.Is(Color::Red()); }, At(px, kWidth / 2, kHeight / 2));
+        EXPECT_PRED1([](Pixel p) { return p.Is(kMainBackground); }, At(px, 5, 5));
+        EXPECT_PRED1([](Pixel p) { return p.Is(kMainBackground); }, At(px, kWidth - 50, 5));
+        EXPECT_PRED1([](Pixel p) { return p.Is(Color::Yellow()); },
+                     At(px, kWidth - 10, kHeight - 10));
+    }
+}
+
+}  // namespace
+}  // namespace sawari

@@ -1,0 +1,28 @@
+#pragma once
+// The world drawn at a fraction of the screen's pixels, then stretched over the screen: a
+// cheaper picture on a slow machine. The HUD is drawn afterwards at full size.
+
+namespace sawari {
+
+class ScaledFrame {
+public:
+    ScaledFrame() = default;
+    ~ScaledFrame();
+    ScaledFrame(const ScaledFrame&) = delete;
+    ScaledFrame& operator=(const ScaledFrame&) = delete;
+
+    // Sized for the scale of a width × height screen; false when GL refuses it.
+    bool Prepare(int width, int height, float scale);
+    unsigned framebuffer() const { return fbo_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Stretches the picture over the whole target framebuffer.
+    void BlitTo(unsigned target, int width, int height) const;
+
+private:
+    void Release();
+    unsigned fbo_ = 0, color_ = 0, depth_ = 0;
+    int width_ = 0, height_ = 0;
+};
+
+}  // namespace sawari
