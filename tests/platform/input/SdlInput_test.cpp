@@ -180,12 +180,16 @@ TEST_F(SdlInputTest, ARebindingMovesTheNameToTheNewKeyAndResetBringsItBack) {
         input.HandleEvent(Key(c.oldKey, true));
         Poll();
         EXPECT_FALSE(state.Key(c.name)) << "the old key";
-        if (std::string_view(c.name) == "W") EXPECT_EQ(state.Axis("Vertical"), 0);
+        if (std::string_view(c.name) == "W") {
+            EXPECT_EQ(state.Axis("Vertical"), 0);
+        }
         input.HandleEvent(Key(c.oldKey, false));
         input.HandleEvent(Key(c.newKey, true));
         Poll();
         EXPECT_TRUE(state.Key(c.name)) << "the new key";
-        if (std::string_view(c.name) == "W") EXPECT_EQ(state.Axis("Vertical"), 1);
+        if (std::string_view(c.name) == "W") {
+            EXPECT_EQ(state.Axis("Vertical"), 1);
+        }
         input.HandleEvent(Key(c.newKey, false));
         input.bindings.Reset();
         input.HandleEvent(Key(c.oldKey, true));
