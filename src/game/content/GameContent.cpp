@@ -51,7 +51,6 @@ GameContent::GameContent(std::string assetsRoot)
     // The humanoid body alone, bones and clips.
     loader.AddTemplate(std::string(kHumanoidTemplateName), HumanoidTemplate());
     // The player: the on-foot character with both riders, in the humanoid's body.
-    loader.AddTemplate(std::string(kHumanoidTemplateName), HumanoidTemplate());
     loader.AddTemplate("Player", kCharacterPrefab, FinishCharacter);
     // The same player carrying a pistol and a stick.
     loader.AddTemplate("ArmedPlayer", kArmedCharacterPrefab, FinishArmedCharacter);
