@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -59,7 +60,20 @@ void Ocean::LateUpdate() {
     if (!scene().rendering) return;
     Camera* camera = Camera::Active(scene());
     if (!camera) return;
+    FindSun();
     BuildGrid(camera->transform().position(), surfaceTime(), camera->backgroundColor);
+}
+
+void Ocean::FindSun() {
+    // Once: the sun does not move, and the search allocates.
+    if (sunSought_) return;
+    sunSought_ = true;
+    for (Light* light : scene().FindObjectsOfType<Light>()) {
+        if (light->type != LightType::Directional || !light->isActiveAndEnabled()) continue;
+        toSun = -light->transform().forward();
+        sunColor = light->color;
+        return;
+    }
 }
 
 void Ocean::PrepareGrid() {
@@ -109,7 +123,17 @@ Color Ocean::WaterColor(const Vector3& world, const Vector3& normal, float crest
     Vector3 toEye = Vec3::Normalize(eye - world);
     float facing = std::max(Vec3::Dot(normal, toEye), 0.0f);
     float fresnel = 0.02f + 0.98f * std::pow(1 - facing, 5.0f);
-    Color c = Lerp(body, sky, fresnel * reflectivity);
+    // The mirrored ray: low ones see the horizon's haze, steep ones the deeper sky overhead.
+    const Vector3 mirrored = Vec3::Reflect(-toEye, normal);
+    const Color seen = Lerp(sky, zenithColor, Mathf::SmoothStep(0, 1, mirrored.y / 0.6f));
+    Color c = Lerp(body, seen, fresnel * reflectivity);
+    if (glint > 0 && Vec3::Dot(toSun, toSun) > 0) {
+        const float aligned = std::max(Vec3::Dot(mirrored, Vec3::Normalize(toSun)), 0.0f);
+        const float g = glint * std::pow(aligned, glintPower);
+        c.r += sunColor.r * g;
+        c.g += sunColor.g * g;
+        c.b += sunColor.b * g;
+    }
     float foam = foamStart < 1 ? Mathf::SmoothStep(0, 1, (crest - foamStart) / (1 - foamStart)) : 0;
     c = Lerp(c, foamColor, foam);
     c.a = 1;

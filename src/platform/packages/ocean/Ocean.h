@@ -37,6 +37,15 @@ public:
     Color foamColor{0.92f, 0.95f, 0.97f, 1};
     float shallowDepth = 6.0f;  // m of water under the surface that still show the sea floor
     float reflectivity = 0.8f;  // share of the sky seen in the water at grazing angles
+    // The sky the water mirrors when it is seen steeply; at grazing angles it mirrors the
+    // horizon (the camera's clear colour, which the fog and the sky's haze share).
+    Color zenithColor{0.30f, 0.50f, 0.82f, 1};
+    // The sun's glint: where the mirrored view ray meets the sun. Taken from the scene's first
+    // directional light while drawing; no glint when there is none.
+    Vector3 toSun{0, 0, 0};
+    Color sunColor{1.0f, 0.95f, 0.85f, 1};
+    float glint = 1.6f;         // brightness of the glint at its centre
+    float glintPower = 220.0f;  // higher gives a tighter glint
     float foamStart = 0.65f;    // crest value where foam begins; full foam at the highest crests
     // The sea floor's height at (x, z), when the scene knows it: shallow water shows lighter,
     // and cells of the grid over ground higher than the highest crest by `dryMargin` are left
@@ -79,7 +88,10 @@ private:
     Color WaterColor(const Vector3& world, const Vector3& normal, float crest, float floor,
                      const Vector3& eye, const Color& sky) const;
 
+    void FindSun();
+
     OceanSurface surface_;
+    bool sunSought_ = false;
     std::shared_ptr<Mesh> mesh_;
     std::vector<float> offsets_;  // grid line offsets from the eye, m, low to high
     std::vector<Vector3> vertices_, normals_;

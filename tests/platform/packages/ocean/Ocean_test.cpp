@@ -95,6 +95,81 @@ TEST(Ocean, CellsOverDryLandAreLeftOut) {
     EXPECT_EQ(ocean.mesh().triangles().size(), whole);
 }
 
+// The colour of the drawn grid's vertex nearest (x, z), on still water.
+Color ColorNear(const Ocean& ocean, float x, float z) {
+    const Mesh& mesh = ocean.mesh();
+    size_t best = 0;
+    float bestDistance = 1e30f;
+    for (size_t v = 0; v < mesh.vertices().size(); ++v) {
+        const Vector3 w = ocean.transform().TransformPoint(mesh.vertices()[v]);
+        const float d = (w.x - x) * (w.x - x) + (w.z - z) * (w.z - z);
+        if (d < bestDistance) bestDistance = d, best = v;
+    }
+    return mesh.colors()[best];
+}
+
+float Brightness(const Color& c) {
+    return c.r + c.g + c.b;
+}
+
+float Distance(const Color& a, const Color& b) {
+    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+}
+
+// Seen from above, water over a sea floor near the surface is lighter and greener than water
+// over a deep one, and a floor deeper than the shallow depth shows the deep colour.
+TEST(Ocean, ShallowWaterLighterThanDeep) {
+    test::TestWorld world;
+    auto& ocean = world.Spawn<Ocean>("Ocean");
+    ocean.surface().SetWaves({});
+    world.Step();
+    ocean.seabed = [](float x, float) { return x > 0 ? -0.5f : -40.0f; };
+    const Color sky{0.7f, 0.8f, 0.9f, 1};
+    ocean.BuildGrid({0, 60, 0}, ocean.surfaceTime(), sky);
+    const Color shallow = ColorNear(ocean, 6, 0), deep = ColorNear(ocean, -6, 0);
+    EXPECT_GT(Brightness(shallow), Brightness(deep) + 0.3f);
+    EXPECT_GT(shallow.g - shallow.b, deep.g - deep.b);
+    EXPECT_LT(Distance(deep, ocean.deepColor), 0.05f);
+}
+
+// On still water the grid mirrors the horizon's colour when seen at a grazing angle and shows
+// its own colour when seen from straight above; the sun's glint lights only where the mirrored
+// view ray meets the sun.
+TEST(Ocean, MirrorsTheSkyAtGrazingAnglesAndTheSunsGlint) {
+    test::TestWorld world;
+    auto& ocean = world.Spawn<Ocean>("Ocean");
+    ocean.surface().SetWaves({});
+    world.Step();
+    ocean.reflectivity = 1;
+    const Vector3 eye{0, 2, 0};
+    const Color sky{0.75f, 0.82f, 0.9f, 1};
+    ocean.BuildGrid(eye, ocean.surfaceTime(), sky);
+    const Color below = ColorNear(ocean, 0, 0), far = ColorNear(ocean, 0, 150);
+    EXPECT_LT(Distance(below, ocean.deepColor), 0.05f);
+    EXPECT_LT(Distance(far, sky), Distance(far, ocean.zenithColor));
+    EXPECT_LT(Distance(far, sky), 0.1f * Distance(ocean.deepColor, sky));
+
+    // The sun straight along the ray mirrored at (0, 9).
+    struct Case {
+        float x, z;
+        bool lit;
+    };
+    for (const Case& c :
+         {Case{0, 9, true}, Case{9, 9, false}, Case{-9, 9, false}, Case{0, 0, false}}) {
+        ocean.toSun = Vec3::zero;
+        ocean.BuildGrid(eye, ocean.surfaceTime(), sky);
+        const Color plain = ColorNear(ocean, c.x, c.z);
+        ocean.toSun = Vec3::Normalize(Vector3{0, 2, 9});
+        ocean.BuildGrid(eye, ocean.surfaceTime(), sky);
+        const float gain = Brightness(ColorNear(ocean, c.x, c.z)) - Brightness(plain);
+        if (c.lit) {
+            EXPECT_GT(gain, 1.0f) << c.x << ", " << c.z;
+        } else {
+            EXPECT_LT(gain, 0.05f) << c.x << ", " << c.z;
+        }
+    }
+}
+
 // Outside the simulated area, and on its very edge, the water is still at sea level; inside it
 // the waves run.
 TEST(Ocean, StillWaterOutsideTheSimulatedArea) {
