@@ -43,12 +43,11 @@ namespace sawari {
 namespace {
 constexpr const char* kWorldFile = "world/world.json";
 
-// A scene file as a sandbox. The file is read once up front, so a broken scene is refused
-// before any window opens; false (with the report printed) when it is broken.
-bool SceneFileIsSound(const std::string& path, const std::string& shown) {
-    GameContent content;
-    Scene probe;
-    SceneLoadResult r = content.loader.Load(probe, path);
+// A scene file is checked up front, so a broken scene is refused before any window opens;
+// false (with the report printed) when it is broken. The check wakes nothing, and the content
+// keeps the file as read for the real load.
+bool SceneFileIsSound(GameContent& content, const std::string& path, const std::string& shown) {
+    SceneLoadResult r = content.loader.Check(path);
     if (!r.ok()) {
         std::fprintf(stderr, "sawari: the scene '%s' is broken:\n%s", Debug::Escape(shown).c_str(),
                      r.Report().c_str());
@@ -67,13 +66,11 @@ bool SceneFileSandbox(const std::string& file, Sandbox& out) {
     // A path that exists from here is taken as is; otherwise it is one under assets/.
     std::string path =
         std::filesystem::exists(file, ec) ? std::filesystem::absolute(file, ec).string() : file;
-    if (!SceneFileIsSound(path, file)) return false;
+    auto content = std::make_shared<GameContent>();
+    if (!SceneFileIsSound(*content, path, file)) return false;
     out.name = file;
     out.description = "a scene file";
-    out.build = [path](Scene& scene) {
-        GameContent content;
-        content.loader.Load(scene, path);
-    };
+    out.build = [path, content](Scene& scene) { content->loader.Load(scene, path); };
     return true;
 }
 
@@ -200,8 +197,9 @@ int RunApp(const Options& given) {
         std::fprintf(stderr, "\n");
         return 2;
     }
-    if (!sandbox->sceneFile.empty() && !SceneFileIsSound(sandbox->sceneFile, sandbox->sceneFile)) {
-        return 2;
+    if (!sandbox->sceneFile.empty()) {
+        GameContent content;
+        if (!SceneFileIsSound(content, sandbox->sceneFile, sandbox->sceneFile)) return 2;
     }
     // The vehicles and the player are prefab files every sandbox builds too: a broken one is
     // refused before anything runs, as a broken scene is.

@@ -209,6 +209,15 @@ SceneLoadResult SceneLoader::Load(Scene& scene, std::string_view path) {
     return LoadFile(scene, *assets_.GetScene(path));
 }
 
+SceneLoadResult SceneLoader::Check(std::string_view path) {
+    Scene scratch;
+    // Never closed: every wake waits, and the scratch goes with none of its components woken.
+    scratch.BeginBuild();
+    SceneLoadResult result = Load(scratch, path);
+    result.roots.clear();
+    return result;
+}
+
 SceneLoadResult SceneLoader::LoadText(Scene& scene, std::string_view text,
                                       std::string_view fileName) {
     return LoadFile(scene, *SceneFile::Parse(std::string(fileName), std::string(text)));

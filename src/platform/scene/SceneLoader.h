@@ -54,6 +54,9 @@ public:
     SceneLoadResult Load(Scene& scene, std::string_view path);
     // The same from text; `fileName` names it in problems.
     SceneLoadResult LoadText(Scene& scene, std::string_view text, std::string_view fileName);
+    // What Load would report, built into a scratch scene that is never woken: a check before
+    // the real load that starts nothing the file holds. Its roots are gone with the scratch.
+    SceneLoadResult Check(std::string_view path);
     // One instance of a prefab file under `parent`: roots holds the instance (when the prefab
     // could be built at all).
     SceneLoadResult Instantiate(Scene& scene, std::string_view prefabPath,

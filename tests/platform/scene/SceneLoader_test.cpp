@@ -153,6 +153,46 @@ TEST(SceneLoader, ReportsEveryProblemAtOnceWithFileObjectAndField) {
     EXPECT_EQ(r.Report().find("scenes/broken.json: Car: layer: no layer named 'Clouds'\n"), 0u);
 }
 
+// Counts its wakes and teardowns across every instance.
+class WakeCounter final : public Behaviour {
+public:
+    static inline int awakened = 0;
+    static inline int destroyed = 0;
+    void Awake() override { ++awakened; }
+    void OnDestroy() override { ++destroyed; }
+};
+
+TEST(SceneLoader, ACheckReportsWhatALoadWouldAndWakesNothing) {
+    TestWorld world;
+    SceneFixture f("loader_check");
+    f.registry.Register<WakeCounter>("WakeCounter");
+    f.files.Write("scenes/sound.json", R"({"objects": [
+        {"name": "A", "components": [{"component": "WakeCounter"}]},
+        {"name": "B", "prefab": "prefabs/lamp.json",
+         "children": [{"name": "C", "components": [{"component": "WakeCounter"}]}]}]})");
+    f.files.Write("scenes/broken.json", R"({"objects": [
+        {"name": "A", "components": [{"component": "WakeCounter"}, {"component": "Hovercraft"}]},
+        {"name": "Hud", "components": [{"component": "Watcher", "lamp": {"ref": "A"}}]}]})");
+    WakeCounter::awakened = WakeCounter::destroyed = 0;
+    for (const char* file : {"scenes/sound.json", "scenes/broken.json"}) {
+        SCOPED_TRACE(file);
+        const size_t objects = world.scene().objects().size();
+        SceneLoadResult checked = f.loader.Check(file);
+        EXPECT_EQ(WakeCounter::awakened, 0);
+        EXPECT_EQ(WakeCounter::destroyed, 0);
+        EXPECT_TRUE(checked.roots.empty());
+        EXPECT_EQ(world.scene().objects().size(), objects);  // nothing left in the live scene
+        {
+            Scene scene;
+            SceneLoadResult loaded = f.loader.Load(scene, file);
+            EXPECT_EQ(checked.Report(), loaded.Report());
+            EXPECT_EQ(checked.ok(), std::string(file) == "scenes/sound.json");
+            EXPECT_GT(WakeCounter::awakened, 0);  // the real load wakes them
+        }
+        WakeCounter::awakened = WakeCounter::destroyed = 0;
+    }
+}
+
 TEST(SceneLoader, NumbersOutOfTheirFieldsRangeAreRefusedWithTheirPlace) {
     struct Case {
         const char* object;  // an object's JSON keys
