@@ -293,6 +293,34 @@ TEST(RiderPose, EveryLimbGoalIsReleasedAfterTheRide) {
     }
 }
 
+// By the time the rider is on foot the hands have let go of the grips and hang beside the hips
+// as they do standing before the ride; held forward they read as still holding the handlebar
+// once the character walks off. Both get-off clips, the right one through the side "Up".
+TEST(RiderPose, TheHandsHangAtTheSidesOnceOnFootAfterGettingOff) {
+    for (EntrySide side : {EntrySide::Left, EntrySide::Up}) {
+        SCOPED_TRACE(side == EntrySide::Left ? "off to the left" : "off to the right");
+        RiderScene s({-1.85f, 0, -0.25f}, 200, CharacterTemplate(HumanoidTemplate()));
+        s.places->entryPoints[0].side = side;
+        const Transform& body = s.player->transform();
+        const char* names[] = {"LeftHand", "RightHand"};
+        Vector3 rest[2];
+        for (int i = 0; i < 2; ++i) {
+            const Transform* hand = FindBone(body, names[i]);
+            ASSERT_NE(hand, nullptr);
+            rest[i] = body.InverseTransformPoint(hand->position());
+        }
+        ASSERT_TRUE(s.Mount());
+        s.world.Simulate(0.5f);
+        s.bike->rb->SetVelocity(Vec3::zero);
+        ASSERT_TRUE(s.Dismount());
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(names[i]);
+            Vector3 at = body.InverseTransformPoint(FindBone(body, names[i])->position());
+            EXPECT_LT(Vec3::Distance(at, rest[i]), 0.06f);
+        }
+    }
+}
+
 // A steady stick of any size moves the rider: a pad stick just past its dead zone (0.15) and
 // a gentler key-board ramp both build up the lean and the tuck, and the feet find the pegs.
 // Snapping to zero near zero used to swallow every step below about 0.17.
