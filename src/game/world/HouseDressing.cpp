@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/world/ColorMath.h"
+#include "game/world/SeededDraw.h"
 #include "game/world/Signboard.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -17,14 +18,6 @@
 namespace sawari {
 
 namespace {
-struct Draw {
-    uint32_t state;
-    float Next() {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<float>((state >> 8) & 0xffffffu) / 16777215.0f;
-    }
-};
-
 MeshRenderer* RendererOf(Transform& house, std::string_view child) {
     for (Transform* t : house.children()) {
         if (t->gameObject().name() == child) return t->gameObject().GetComponent<MeshRenderer>();
@@ -69,7 +62,7 @@ void HouseDressing::Start() {
                             {0.1f, 0.35f, 0.7f, 1},
                             {0.95f, 0.75f, 0.1f, 1},
                             {0.1f, 0.5f, 0.25f, 1}};
-    Draw draw{static_cast<uint32_t>(seed) * 2654435761u + 3};
+    SeededDraw draw{static_cast<uint32_t>(seed) * 2654435761u + 3};
     size_t shop = 0;
     int index = 0;
     std::vector<Transform*> houses;

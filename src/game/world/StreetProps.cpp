@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/world/Road.h"
+#include "game/world/SeededDraw.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -19,14 +20,6 @@
 namespace sawari {
 
 namespace {
-struct Draw {
-    uint32_t state;
-    float Next() {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<float>((state >> 8) & 0xffffffu) / 16777215.0f;
-    }
-};
-
 const Mesh& Cube() {
     static const std::shared_ptr<Mesh> m = Meshes::Box({1, 1, 1});
     return *m;
@@ -129,7 +122,7 @@ void StreetProps::Start() {
     const std::vector<Vector3> line = road->Polyline();
     if (line.size() < 2) return;
     MeshBuilder out;
-    Draw draw{static_cast<uint32_t>(seed) * 2654435761u + 5};
+    SeededDraw draw{static_cast<uint32_t>(seed) * 2654435761u + 5};
     const Color pole{0.55f, 0.53f, 0.5f, 1}, wire{0.08f, 0.08f, 0.08f, 1};
     float along = 0, nextProp = keepClear + spacing * 0.5f, nextPole = keepClear;
     size_t kind = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/world/ColorMath.h"
+#include "game/world/SeededDraw.h"
 #include "game/world/TreeShapes.h"
 #include "game/world/WorldShape.h"
 #include "platform/core/ComponentRegistry.h"
@@ -24,14 +25,6 @@ namespace {
 constexpr float kCell = 40;             // m, side of the ground square whose trees share one mesh
 constexpr float kFarTreeTolerance = 3;  // times the camera's detail tolerance
 
-// A small deterministic generator so a scatter does not depend on the game's shared draws.
-struct Draw {
-    uint32_t state;
-    float Next() {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<float>((state >> 8) & 0xffffffu) / 16777215.0f;
-    }
-};
 }  // namespace
 
 void TreeScatter::Awake() {
@@ -41,7 +34,7 @@ void TreeScatter::Awake() {
             this, Debug::Concat("TreeScatter '", name(), "': the scene has no WorldShape"));
         return;
     }
-    Draw draw{static_cast<uint32_t>(seed) * 2654435761u + 1};
+    SeededDraw draw{static_cast<uint32_t>(seed) * 2654435761u + 1};
     const Vector3 centre = transform().position();
     // The scatter's trees are drawn as one mesh per square cell of the ground, in this object's
     // space; each tree keeps an object of its own for its capsule.
@@ -91,7 +84,7 @@ void TreeScatter::Awake() {
         ++placed;
     }
     // Bushes between them, without colliders: nothing stops on a bush.
-    Draw scrub{static_cast<uint32_t>(seed) * 40503u + 17};
+    SeededDraw scrub{static_cast<uint32_t>(seed) * 40503u + 17};
     for (int i = 0, attempt = 0; i < bushes && attempt < bushes * 4; ++attempt) {
         float x = centre.x + (scrub.Next() - 0.5f) * size.x;
         float z = centre.z + (scrub.Next() - 0.5f) * size.y;

@@ -4,21 +4,13 @@
 #include <memory>
 
 #include "game/world/ColorMath.h"
+#include "game/world/SeededDraw.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshBuilder.h"
 
 namespace sawari {
 
 namespace {
-struct Draw {
-    uint32_t state;
-    float Next() {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<float>((state >> 8) & 0xffffffu) / 16777215.0f;
-    }
-    float Range(float a, float b) { return a + (b - a) * Next(); }
-};
-
 // Shared unit shapes: built once, appended many times.
 const Mesh& Trunk() {
     static const std::shared_ptr<Mesh> m = Meshes::Cylinder(0.5f, 1, 5);
@@ -41,7 +33,7 @@ Color Tint(const Color& c, float f) {
 }  // namespace
 
 void AppendBroadleaf(MeshBuilder& out, const Matrix4x4& place, const PlantLook& look) {
-    Draw d{look.seed * 2246822519u + 7};
+    SeededDraw d{look.seed * 2246822519u + 7};
     const float tall = look.tall;
     const float girth = 0.16f + 0.035f * tall;
     const float crownAt = tall * 0.72f;
@@ -77,7 +69,7 @@ void AppendBroadleaf(MeshBuilder& out, const Matrix4x4& place, const PlantLook& 
 }
 
 void AppendPalm(MeshBuilder& out, const Matrix4x4& place, const PlantLook& look) {
-    Draw d{look.seed * 2246822519u + 11};
+    SeededDraw d{look.seed * 2246822519u + 11};
     const float tall = look.tall;
     // The trunk bends a little more with each segment.
     const int segments = 4;
@@ -124,7 +116,7 @@ void AppendPalm(MeshBuilder& out, const Matrix4x4& place, const PlantLook& look)
 }
 
 void AppendBush(MeshBuilder& out, const Matrix4x4& place, const PlantLook& look) {
-    Draw d{look.seed * 2246822519u + 13};
+    SeededDraw d{look.seed * 2246822519u + 13};
     const float size = look.tall;
     const int clumps = 2;
     for (int i = 0; i < clumps; ++i) {

@@ -14,6 +14,7 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/TextNesting.h"
 #include "platform/core/Utf8.h"
 #include "platform/services/JsonNumbers.h"
 #include "platform/services/SettingsLock.h"
@@ -41,25 +42,7 @@ size_t EntryBytes(std::string_view key, const Json& value) {
 
 // Deeper than kMaxNesting is past any settings file, and past what the writer can recurse.
 bool NestedTooDeep(std::string_view text) {
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > Settings::kMaxNesting) return true;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return false;
+    return TextNesting::TooDeepAt(text, Settings::kMaxNesting) != std::string_view::npos;
 }
 
 enum class ReadResult { Ok, Missing, NotRegular, TooLarge, Failed };

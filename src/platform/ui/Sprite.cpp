@@ -1,5 +1,8 @@
 #include "platform/ui/Sprite.h"
 
+#include <algorithm>
+#include <cmath>
+
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
@@ -28,6 +31,22 @@ std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, std::vector<ui
     auto sprite = std::make_shared<Sprite>();
     if (!sprite->SetPixels(width, height, std::move(pixels))) return nullptr;
     return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::SoftDisc(int size) {
+    const int n = std::max(size, 1);
+    std::vector<uint8_t> px(static_cast<size_t>(n) * static_cast<size_t>(n) * 4);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+            float r = std::sqrt(dx * dx + dy * dy);
+            float a = std::clamp((1.0f - r) * n * 0.5f, 0.0f, 1.0f);
+            uint8_t* p = &px[static_cast<size_t>(y * n + x) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<uint8_t>(a * 255);
+        }
+    }
+    return FromPixels(n, n, std::move(px));
 }
 
 bool Sprite::SetPixels(int width, int height, std::vector<uint8_t> pixels) {

@@ -14,6 +14,8 @@ public:
     static std::shared_ptr<Sprite> Load(const std::string& path);
     // Null unless pixels holds width × height × 4 bytes.
     static std::shared_ptr<Sprite> FromPixels(int width, int height, std::vector<uint8_t> pixels);
+    // A white disc with a soft one-pixel rim, `size` pixels across, for images to tint.
+    static std::shared_ptr<Sprite> SoftDisc(int size);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -20,21 +20,7 @@ namespace sawari {
 namespace {
 // A white disc with a soft rim, tinted by the images that show it.
 std::shared_ptr<Sprite> Disc() {
-    static const std::shared_ptr<Sprite> disc = [] {
-        constexpr int n = 64;
-        std::vector<uint8_t> px(n * n * 4);
-        for (int y = 0; y < n; ++y) {
-            for (int x = 0; x < n; ++x) {
-                float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
-                float r = std::sqrt(dx * dx + dy * dy);
-                float a = std::clamp((1.0f - r) * n * 0.5f, 0.0f, 1.0f);
-                uint8_t* p = &px[static_cast<size_t>(y * n + x) * 4];
-                p[0] = p[1] = p[2] = 255;
-                p[3] = static_cast<uint8_t>(a * 255);
-            }
-        }
-        return Sprite::FromPixels(n, n, std::move(px));
-    }();
+    static const std::shared_ptr<Sprite> disc = Sprite::SoftDisc(64);
     return disc;
 }
 
