@@ -353,7 +353,9 @@ void RenderSystem::DrawHelp(ScreenOverlay& overlay, TextTextureCache& text, uint
     }
     float height = 0;
     for (const TextTexture& t : lines) height += static_cast<float>(t.height);
-    overlay.Rect({pad, y - height - pad}, {pad * 3 + widest, y + pad}, {0, 0, 0, 0.7f});
+    // Nearly opaque: the HUD under it must not read through the lines.
+    overlay.Rect({pad, y - height - pad}, {pad * 3 + widest, y + pad},
+                 {0.03f, 0.04f, 0.06f, 0.94f});
     for (const TextTexture& t : lines) {
         y -= static_cast<float>(t.height);
         if (!t.texture) continue;
