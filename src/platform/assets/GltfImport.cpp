@@ -362,6 +362,25 @@ std::string_view JsonText(const std::string& bytes, bool binary) {
     return std::string_view(bytes).substr(20, Le32(bytes, 12));
 }
 
+// A .glb whose length the header gives fits the bytes, but whose chunks run past that length:
+// the library copies such a binary chunk without checking it. Empty when the chunks fit (or
+// when the header itself does not, which the library refuses on its own).
+std::string GlbChunksPastTheirLength(const std::string& bytes) {
+    if (bytes.size() < 20) return {};
+    const uint64_t length = Le32(bytes, 8);
+    if (length > bytes.size()) return {};
+    uint64_t at = 12;
+    for (int chunk = 0; at + 8 <= length; ++chunk) {
+        const uint64_t end = at + 8 + Le32(bytes, static_cast<size_t>(at));
+        if (end > length) {
+            return "chunk " + std::to_string(chunk) + " runs past the file's length (" +
+                   std::to_string(end) + " > " + std::to_string(length) + " bytes)";
+        }
+        at = end;
+    }
+    return {};
+}
+
 // tinygltf reads a file's JSON recursively, and the model's objects nest as deep as its nodes.
 constexpr int kMaxJsonNesting = 256;
 constexpr int kMaxNodeDepth = 128;
@@ -417,6 +436,10 @@ std::shared_ptr<Model> ImportGltfFromMemory(const std::string& bytes, bool binar
         error = "line " + std::to_string(TextNesting::LineOf(json, deep)) + ": nested more than " +
                 std::to_string(kMaxJsonNesting) + " levels deep";
         return nullptr;
+    }
+    if (binary) {
+        error = GlbChunksPastTheirLength(bytes);
+        if (!error.empty()) return nullptr;
     }
     tinygltf::TinyGLTF loader;
     ImageLoad imageLoad{&images};

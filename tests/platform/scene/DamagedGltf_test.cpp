@@ -43,6 +43,9 @@ std::string Glb(std::string json, const std::string& bin) {
 }
 
 TEST(DamagedGltf, HostileNumbersNestingAndChunksAreRefusedWithAReason) {
+    std::string shortGlb = Glb(R"({"asset": {"version": "2.0"}})", "abcdefgh");
+    const uint32_t declared = static_cast<uint32_t>(shortGlb.size() - 4);
+    for (int i = 0; i < 4; ++i) shortGlb[8 + i] = static_cast<char>((declared >> (8 * i)) & 0xff);
     struct Case {
         const char* what;
         std::string file;   // name under the test folder
@@ -88,6 +91,9 @@ TEST(DamagedGltf, HostileNumbersNestingAndChunksAreRefusedWithAReason) {
          "damaged file"},
         {"a binary chunk longer than the file", "cut.glb",
          Glb(R"({"asset": {"version": "2.0"}})", "abcd").substr(0, 30), "Invalid"},
+        // The header's length fits the file, the binary chunk runs past it (read out of bounds).
+        {"a binary chunk past the length the header gives", "short.glb", shortGlb,
+         "runs past the file's length"},
     };
     TestAssets files("gltf_hostile");
     for (const Case& c : cases) {
