@@ -30,8 +30,10 @@ for t in "${targets[@]}"; do
   corpus="$build/corpus/$t"
   mkdir -p "$corpus"
   echo "fuzz: $t for ${seconds} s"
-  # -rss_limit_mb: a loader that asks for more than this is as wrong as a crash.
+  # -rss_limit_mb: a loader that asks for more than this is as wrong as a crash. A fixed seed
+  # (SAWARI_FUZZ_SEED, 0 for a new one each run) keeps a short run repeatable.
   "$build/tests/fuzz/${t}_fuzz" "$corpus" "tests/fuzz/seeds/$t" -max_total_time="$seconds" \
+    -seed="${SAWARI_FUZZ_SEED:-1}" \
     -rss_limit_mb=2048 -max_len=65536 -timeout=20 -print_final_stats=0 \
     -artifact_prefix="$build/crash-$t-" 2>"$build/$t.log" || {
     echo "fuzz: $t failed; its log is $build/$t.log"
