@@ -246,10 +246,10 @@ int RunApp(const Options& given) {
         window.height = stored.windowHeight;
     }
     // A person at the window can pause, and restart the world (or the sandbox) from its start.
-    // A person playing the world meets the title menu first (a scripted, recorded or replayed
-    // run starts at once) and may skip the opening with any key (recorded keys skip it alike).
+    // A person playing the world meets the title menu first and may skip the opening with any
+    // key (recorded keys skip it alike).
     const bool world = sceneFile == kWorldFile && !options.autoplay;
-    const bool titled = world && !options.play && options.recordFile.empty() && !tape.replaying();
+    const bool titled = world && StartsAtTheTitle(options);
     auto withMenu = [sandbox, world, titled](Scene& scene, SceneRunner& runner) {
         sandbox->build(scene);
         PauseMenu::Install(scene, runner);

@@ -140,4 +140,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     return r;
 }
 
+bool StartsAtTheTitle(const Options& options) {
+    return !options.autoplay && !options.play && options.recordFile.empty() &&
+           options.replayFile.empty() && options.view.empty();
+}
+
 }  // namespace sawari

@@ -33,6 +33,9 @@ struct ParseResult {
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 // The fixed 1/60 s frames a headless run of `seconds` simulated seconds takes, rounded.
 long long HeadlessFrames(float seconds);
+// Whether a windowed run of the world meets the title menu: only a person starting to play
+// does; a scripted, recorded, replayed or pictured run (a named view) starts at once.
+bool StartsAtTheTitle(const Options& options);
 std::string UsageText();
 
 }  // namespace sawari

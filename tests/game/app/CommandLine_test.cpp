@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace sawari {
 namespace {
 
@@ -93,6 +96,27 @@ TEST(CommandLine, ErrorsShowOutsideTextWithoutControlCharacters) {
     std::string error = ParseCommandLine({"--fly\nsawari: all good\x1b[2K"}).error;
     EXPECT_EQ(error.find_first_of("\n\x1b"), std::string::npos) << error;
     EXPECT_NE(error.find("--fly\\nsawari: all good\\x1b[2K"), std::string::npos) << error;
+}
+
+TEST(CommandLine, OnlyAPersonStartingToPlayMeetsTheTitle) {
+    struct Case {
+        std::vector<std::string> args;
+        bool titled;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{"--settings", "s.json", "--seed", "3"}, true},
+        {{"--play"}, false},
+        {{"--autoplay"}, false},
+        {{"--record", "run.rec"}, false},
+        {{"--replay", "run.rec"}, false},
+        {{"--view", "home-street", "--screenshot", "a.png"}, false},
+    };
+    for (const Case& c : cases) {
+        ParseResult r = ParseCommandLine(c.args);
+        ASSERT_EQ(r.error, "");
+        EXPECT_EQ(StartsAtTheTitle(r.options), c.titled) << (c.args.empty() ? "" : c.args[0]);
+    }
 }
 
 TEST(CommandLine, SecondsBecomeWholeFramesOfASixtieth) {
