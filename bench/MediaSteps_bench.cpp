@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
+#include "game/content/SharedPrefabs.h"
 #include "game/vehicles/MotorcycleTemplate.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSystem.h"

@@ -10,6 +10,7 @@
 
 #include "AllocCounter.h"
 #include "MallocCounter.h"
+#include "game/content/SharedPrefabs.h"
 #include "game/vehicles/CarTemplate.h"
 #include "game/vehicles/MotorcycleTemplate.h"
 #include "game/vehicles/VehicleCameraTemplate.h"

@@ -19,7 +19,7 @@
 #include "game/autoplay/Autoplay.h"
 #include "game/autoplay/ErrandPlan.h"
 #include "game/content/GameContent.h"
-#include "game/content/Layers.h"
+#include "game/world/Layers.h"
 #include "platform/assets/AssetCache.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Random.h"

@@ -9,6 +9,7 @@
 
 #include "AllocCounter.h"
 #include "MallocCounter.h"
+#include "game/content/SharedPrefabs.h"
 #include "game/vehicles/MotorcycleTemplate.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"

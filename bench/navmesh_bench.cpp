@@ -11,7 +11,7 @@
 
 #include "MallocCounter.h"
 #include "game/content/GameContent.h"
-#include "game/content/Layers.h"
+#include "game/world/Layers.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/navigation/NavMesh.h"

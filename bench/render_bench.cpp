@@ -17,8 +17,9 @@
 
 #include "AllocCounter.h"
 #include "game/content/GameContent.h"
-#include "game/content/Layers.h"
+#include "game/content/SharedPrefabs.h"
 #include "game/vehicles/BoatTemplate.h"
+#include "game/world/Layers.h"
 #include "game/world/ViewCamera.h"
 #include "game/world/ViewPoint.h"
 #include "mission/cutscenemanager.h"

@@ -7,8 +7,9 @@
 
 #include "AllocCounter.h"
 #include "game/characters/CharacterTemplate.h"
-#include "game/content/Layers.h"
+#include "game/content/SharedPrefabs.h"
 #include "game/vehicles/MotorcycleTemplate.h"
+#include "game/world/Layers.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"

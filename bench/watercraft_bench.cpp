@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "AllocCounter.h"
+#include "game/content/SharedPrefabs.h"
 #include "game/vehicles/BoatTemplate.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"

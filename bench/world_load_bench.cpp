@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/content/GameContent.h"
-#include "game/content/Layers.h"
+#include "game/world/Layers.h"
 #include "platform/core/Scene.h"
 
 namespace sawari {

@@ -11,6 +11,12 @@ failures=0
 # target | header | found or refused
 while IFS='|' read -r target header expect; do
     [ -z "$target" ] && continue
+    # A target without an include folder would refuse everything and pass every "refused" row.
+    if [ ! -d "$root/$target" ]; then
+        echo "FAIL: $target has no include folder in $root"
+        failures=$((failures + 1))
+        continue
+    fi
     printf '#include "%s"\n' "$header" >"$work/probe.cpp"
     if "$cxx" -std=c++20 -E -DGLM_FORCE_XYZW_ONLY -DGLM_ENABLE_EXPERIMENTAL \
         -I"$root/$target" "$work/probe.cpp" -o /dev/null 2>"$work/err.txt"; then
@@ -50,9 +56,26 @@ riding_rider|riding/boarding/qvVehicleRider.h|refused
 riding_boarding|riding/rider/qvMotorcycleRider.h|found
 watercraft|riding/motorcycle/qvMotorcycle.h|refused
 mission|game/content/GameContent.h|refused
-game|mission/MissionMangerScript.h|found
-game|game/sandboxes/StreetScene.h|refused
-game|game/app/App.h|refused
+game_world|mission/MissionMangerScript.h|found
+game_world|game/vehicles/CarTemplate.h|refused
+game_world|game/characters/CharacterTemplate.h|refused
+game_world|game/content/GameContent.h|refused
+game_world|game/app/App.h|refused
+game_vehicles|game/world/Layers.h|found
+game_vehicles|game/characters/CharacterTemplate.h|refused
+game_vehicles|game/content/GameContent.h|refused
+game_vehicles|game/sandboxes/StreetScene.h|refused
+game_characters|game/world/Layers.h|found
+game_characters|game/vehicles/CarTemplate.h|refused
+game_characters|game/content/GameContent.h|refused
+game_autoplay|game/world/Road.h|found
+game_autoplay|game/vehicles/MotorcycleTemplate.h|found
+game_autoplay|game/content/GameContent.h|refused
+game_content|game/autoplay/Autoplay.h|found
+game_content|game/vehicles/CarTemplate.h|found
+game_content|game/sandboxes/StreetScene.h|refused
+game_content|game/app/App.h|refused
+game_sandboxes|game/content/SharedPrefabs.h|found
 game_sandboxes|game/app/App.h|refused
 game_app|game/sandboxes/StreetScene.h|refused
 game_app|game/content/Sandboxes.h|found

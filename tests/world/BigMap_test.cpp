@@ -6,8 +6,8 @@
 #include <string>
 
 #include "game/content/GameContent.h"
-#include "game/content/Layers.h"
 #include "game/world/BigMapView.h"
+#include "game/world/Layers.h"
 #include "mission/MiniMapSquare.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OffscreenSurface.h"

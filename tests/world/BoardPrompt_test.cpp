@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/content/GameContent.h"
-#include "game/content/Layers.h"
+#include "game/world/Layers.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/PlayerPrefs.h"
 #include "riding/boarding/qvVehicleRider.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/content/GameContent.h"
-#include "game/content/Layers.h"
 #include "game/vehicles/BoatBoarding.h"
+#include "game/world/Layers.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/character/ThirdPersonCamera.h"
 #include "platform/packages/character/ThirdPersonInput.h"

@@ -8,7 +8,7 @@
 #include "game/app/AutoplayRun.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/content/GameContent.h"
-#include "game/content/Layers.h"
+#include "game/world/Layers.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/content/GameContent.h"
-#include "game/content/Layers.h"
 #include "game/world/ErrandDestination.h"
 #include "game/world/ErrandGuide.h"
+#include "game/world/Layers.h"
 #include "mission/MissionMangerScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"

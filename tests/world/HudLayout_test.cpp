@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "game/content/GameContent.h"
-#include "game/content/GameSettings.h"
-#include "game/content/Layers.h"
+#include "game/world/GameSettings.h"
+#include "game/world/Layers.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/text/FontSet.h"
 #include "platform/render/text/TextLayout.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "game/content/GameContent.h"
-#include "game/content/GameSettings.h"
-#include "game/content/Layers.h"
+#include "game/world/GameSettings.h"
 #include "game/world/HudTidy.h"
+#include "game/world/Layers.h"
 #include "mission/InsideGargeScr.h"
 #include "mission/MissionMangerScript.h"
 #include "mission/MissionText.h"

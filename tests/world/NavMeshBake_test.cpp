@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "game/content/GameContent.h"
-#include "game/content/Layers.h"
+#include "game/world/Layers.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMesh.h"
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "game/content/GameContent.h"
-#include "game/content/Layers.h"
+#include "game/world/Layers.h"
 #include "game/world/WorldShape.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Mesh.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/content/GameContent.h"
-#include "game/content/Layers.h"
+#include "game/world/Layers.h"
 #include "game/world/ShowroomFade.h"
 #include "mission/MyPlayerScr.h"
 #include "platform/packages/fade/ScreenFade.h"

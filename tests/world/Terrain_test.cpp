@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "game/content/GameContent.h"
-#include "game/content/Layers.h"
-#include "game/world/WorldGrounds.h"
+#include "game/vehicles/WorldGrounds.h"
+#include "game/world/Layers.h"
 #include "game/world/WorldShape.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/WheelCollider.h"

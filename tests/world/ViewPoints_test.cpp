@@ -7,7 +7,7 @@
 
 #include "game/app/App.h"
 #include "game/content/GameContent.h"
-#include "game/content/Layers.h"
+#include "game/world/Layers.h"
 #include "game/world/ViewCamera.h"
 #include "game/world/ViewPoint.h"
 #include "platform/core/Transform.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "game/content/GameContent.h"
-#include "game/content/Layers.h"
-#include "game/world/MissionButton.h"
-#include "game/world/WorldGrounds.h"
+#include "game/vehicles/MissionButton.h"
+#include "game/vehicles/WorldGrounds.h"
+#include "game/world/Layers.h"
 #include "mission/MissionMangerScript.h"
 #include "mission/MyPlayerScr.h"
 #include "mission/cutscenemanager.h"

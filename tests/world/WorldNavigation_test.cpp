@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/content/GameContent.h"
-#include "game/content/Layers.h"
+#include "game/world/Layers.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/packages/ocean/Ocean.h"
 #include "platform/physics/BoxCollider.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/content/GameSettings.h"
+#include "game/world/GameSettings.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 

@@ -7,7 +7,7 @@
 #include "game/app/MenuWidgets.h"
 #include "game/app/PauseMenu.h"
 #include "game/app/StageProgress.h"
-#include "game/content/GameSettings.h"
+#include "game/world/GameSettings.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

@@ -7,10 +7,10 @@
 #include "game/characters/CharacterAnimator.h"
 #include "game/characters/CharacterWeapons.h"
 #include "game/characters/HumanoidTemplate.h"
-#include "game/content/GameContent.h"
-#include "game/content/Layers.h"
+#include "game/world/Layers.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/HumanoidPose.h"
+#include "platform/assets/AssetCache.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/packages/character/Bones.h"
@@ -25,6 +25,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/HumanoidFigure.h"
+#include "platform/scene/SceneLoader.h"
 #include "riding/boarding/qvVehicleRider.h"
 #include "riding/boarding/qvVehicleRiderShooter.h"
 #include "riding/character/qvDrawHideShooterWeapons.h"
@@ -99,12 +100,14 @@ void Finish(Scene& scene, GameObject& root, bool armed) {
     if (armed) ArmCharacter(scene, root);
 }
 
-Template FromPrefab(const char* path, Template humanoid, bool armed) {
-    return [path, humanoid, armed](Scene& scene) -> GameObject& {
+}  // namespace
+
+Template CharacterFromPrefab(const ComponentRegistry& registry, AssetCache& assets,
+                             const char* path, bool armed, Template humanoid) {
+    return [&registry, &assets, path, humanoid, armed](Scene& scene) -> GameObject& {
         Scene::BuildScope build(scene);
-        GameContent& shared = SharedGameContent();
         // The prefab's root is the "Humanoid" template: here the body the caller asks for.
-        SceneLoader loader(shared.registry, shared.assets);
+        SceneLoader loader(registry, assets);
         loader.AddTemplate(std::string(kHumanoidTemplateName),
                            humanoid ? humanoid : Template(BareHumanoid));
         SceneLoadResult r = loader.Instantiate(scene, path);
@@ -115,22 +118,12 @@ Template FromPrefab(const char* path, Template humanoid, bool armed) {
     };
 }
 
-}  // namespace
-
 void FinishCharacter(Scene& scene, GameObject& root) {
     Finish(scene, root, false);
 }
 
 void FinishArmedCharacter(Scene& scene, GameObject& root) {
     Finish(scene, root, true);
-}
-
-Template CharacterTemplate(Template humanoid) {
-    return FromPrefab(kCharacterPrefab, std::move(humanoid), false);
-}
-
-Template ArmedCharacterTemplate(Template humanoid) {
-    return FromPrefab(kArmedCharacterPrefab, std::move(humanoid), true);
 }
 
 qvThirdPersonCamera& CreateCharacterCamera(Scene& scene, GameObject& character) {

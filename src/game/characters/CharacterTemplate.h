@@ -8,6 +8,8 @@
 
 namespace sawari {
 
+class AssetCache;
+class ComponentRegistry;
 class qvThirdPersonCamera;
 
 inline constexpr const char* kCharacterPrefab = "prefabs/characters/player.json";
@@ -18,15 +20,13 @@ inline constexpr const char* kArmedCharacterPrefab = "prefabs/characters/armed-p
 void FinishCharacter(Scene& scene, GameObject& root);
 void FinishArmedCharacter(Scene& scene, GameObject& root);
 
-// Root "Player" (tag "Player", layer Player) standing on its feet at the origin, facing +Z.
-// `humanoid`, when given, builds the body: its root (holding the Animator and the named bones)
-// becomes the character's root. Without it the character gets bones of its own and a figure
-// drawn from primitives.
-Template CharacterTemplate(Template humanoid = nullptr);
-
-// The same character armed (ArmCharacter: a stick and a pistol, both put away) and ridden by
-// the armed motorcycle and car riders, who keep the hands, feet and locks right with a weapon.
-Template ArmedCharacterTemplate(Template humanoid = nullptr);
+// One of the two prefabs read with `registry` and `assets`, finished (`armed`: the armed one's
+// weapons); a broken file is logged as an error. Root "Player" (tag "Player", layer Player)
+// standing on its feet at the origin, facing +Z. `humanoid`, when given, builds the body: its
+// root (holding the Animator and the named bones) becomes the character's root. Without it the
+// character gets bones of its own and a figure drawn from primitives.
+Template CharacterFromPrefab(const ComponentRegistry& registry, AssetCache& assets,
+                             const char* path, bool armed, Template humanoid);
 
 // The follow camera (tagged "MainCamera") with the states "Default" and "Far".
 qvThirdPersonCamera& CreateCharacterCamera(Scene& scene, GameObject& character);

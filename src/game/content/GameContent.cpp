@@ -4,7 +4,6 @@
 #include "game/characters/CharacterComponents.h"
 #include "game/characters/CharacterTemplate.h"
 #include "game/characters/HumanoidTemplate.h"
-#include "game/content/Layers.h"
 #include "game/content/ShowcaseComponents.h"
 #include "game/content/WorldComponents.h"
 #include "game/vehicles/BoatTemplate.h"
@@ -13,8 +12,9 @@
 #include "game/vehicles/MotorcycleTemplate.h"
 #include "game/vehicles/VehicleCameraTemplate.h"
 #include "game/vehicles/VehicleComponents.h"
+#include "game/vehicles/WorldGrounds.h"
+#include "game/world/Layers.h"
 #include "game/world/WorldAmbienceZone.h"
-#include "game/world/WorldGrounds.h"
 #include "platform/packages/onscreen/OnScreenComponents.h"
 #include "platform/scene/EngineComponents.h"
 
@@ -42,8 +42,8 @@ GameContent::GameContent(std::string assetsRoot)
     loader.AddTemplate("Motorcycle", kMotorcyclePrefab, [grounds](Scene& scene, GameObject& root) {
         FinishMotorcycle(scene, root, grounds);
     });
-    loader.AddTemplate("Car", kCarPrefab, [grounds](Scene& scene, GameObject& root) {
-        FinishCar(scene, root, grounds);
+    loader.AddTemplate("Car", kCarPrefab, [this, grounds](Scene& scene, GameObject& root) {
+        FinishCar(scene, root, assets, grounds);
     });
     loader.AddTemplate("Boat", kBoatPrefab, FinishBoat);
     loader.AddTemplate("Crate", kCratePrefab, nullptr);

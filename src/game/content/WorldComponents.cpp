@@ -1,6 +1,7 @@
 #include "game/content/WorldComponents.h"
 
 #include "game/vehicles/BoatBoarding.h"
+#include "game/vehicles/MissionButton.h"
 #include "game/vehicles/TowingCameraPivot.h"
 #include "game/world/AnimatorStates.h"
 #include "game/world/BigMapView.h"
@@ -13,7 +14,6 @@
 #include "game/world/HudComponents.h"
 #include "game/world/IconPulse.h"
 #include "game/world/MinimapView.h"
-#include "game/world/MissionButton.h"
 #include "game/world/PointerCapture.h"
 #include "game/world/Road.h"
 #include "game/world/ShoreFoam.h"

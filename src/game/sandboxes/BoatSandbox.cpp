@@ -1,13 +1,14 @@
 #include "game/sandboxes/BoatSandbox.h"
 
+#include "game/content/SharedPrefabs.h"
 #include "game/sandboxes/ChaseCamera.h"
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "game/content/Layers.h"
 #include "game/vehicles/BoatTemplate.h"
+#include "game/world/Layers.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"

@@ -4,6 +4,7 @@
 
 #include "game/characters/CharacterTemplate.h"
 #include "game/characters/HumanoidTemplate.h"
+#include "game/content/SharedPrefabs.h"
 #include "game/sandboxes/ChaseCamera.h"
 #include "game/sandboxes/ScriptedWalk.h"
 #include "game/vehicles/CarTemplate.h"

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "game/content/SharedPrefabs.h"
 #include "game/sandboxes/ChaseCamera.h"
 #include "game/vehicles/MotorcycleTemplate.h"
 #include "platform/core/Scene.h"

@@ -2,6 +2,7 @@
 
 #include "game/characters/CharacterTemplate.h"
 #include "game/characters/HumanoidTemplate.h"
+#include "game/content/SharedPrefabs.h"
 #include "game/vehicles/CarTemplate.h"
 #include "game/vehicles/MotorcycleTemplate.h"
 #include "game/vehicles/VehicleCameraTemplate.h"

@@ -12,8 +12,4 @@ inline constexpr const char* kCratePrefab = "prefabs/props/crate.json";
 // Finishes a built boat prefab: the step a scene's {"template": "Boat"} runs too.
 void FinishBoat(Scene& scene, GameObject& root);
 
-// The prefabs read through the game's shared content; a broken file is logged as an error.
-Template BoatTemplate();
-Template CrateTemplate();
-
 }  // namespace sawari

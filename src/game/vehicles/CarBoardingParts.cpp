@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "game/content/GameContent.h"
-#include "game/content/Layers.h"
+#include "game/world/Layers.h"
+#include "platform/assets/AssetCache.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -33,11 +33,11 @@ GameObject& Child(Scene& scene, const std::string& name, Transform& parent, cons
 }
 
 // A door hinged at its front edge; side -1 left, +1 right. Opening swings the back edge out.
-Transform& Door(Scene& scene, Transform& car, const std::string& name, float side, float hingeZ) {
+Transform& Door(Scene& scene, AssetCache& assets, Transform& car, const std::string& name,
+                float side, float hingeZ) {
     GameObject& hinge = Child(scene, name, car, {side * 0.87f, 0.78f, hingeZ});
     // The model's panels run back from the hinge; front doors are the longer ones.
     const bool front = hingeZ > 0;
-    AssetCache& assets = SharedGameContent().assets;
     GameObject& panel = Child(scene, name + "Panel", hinge.transform(), Vec3::zero);
     panel.AddComponent<MeshFilter>(
         assets.GetMesh(front ? "models/car.gltf#DoorFront" : "models/car.gltf#DoorRear"));
@@ -112,7 +112,7 @@ void AddFrontEntry(Scene& scene, GameObject& root, qvCarAssistant& assistant, co
 
 }  // namespace
 
-void AddCarBoarding(Scene& scene, GameObject& root) {
+void AddCarBoarding(Scene& scene, GameObject& root, AssetCache& assets) {
     Transform& car = root.transform();
     auto& assistant = root.AddComponent<qvCarAssistant>();
     assistant.vehicleType = qvVehicleAssistant::VehicleType::Car;
@@ -135,10 +135,10 @@ void AddCarBoarding(Scene& scene, GameObject& root) {
     outside.transform().SetLocalEulerAngles({12, 0, 0});
     assistant.outsidePivot = &outside.transform();
 
-    Transform& frontLeft = Door(scene, car, "DoorFrontLeft", -1, 0.55f);
-    Transform& frontRight = Door(scene, car, "DoorFrontRight", 1, 0.55f);
-    Door(scene, car, "DoorRearLeft", -1, -0.5f);
-    Door(scene, car, "DoorRearRight", 1, -0.5f);
+    Transform& frontLeft = Door(scene, assets, car, "DoorFrontLeft", -1, 0.55f);
+    Transform& frontRight = Door(scene, assets, car, "DoorFrontRight", 1, 0.55f);
+    Door(scene, assets, car, "DoorRearLeft", -1, -0.5f);
+    Door(scene, assets, car, "DoorRearRight", 1, -0.5f);
     AddFrontEntry(
         scene, root, assistant,
         {"FrontLeft", "Driver", -1, true, EnterAnimation::Low_Enter_L, ExitAnimation::Low_Exit_L},

@@ -4,9 +4,11 @@
 // the tow point a cart hitches to.
 namespace sawari {
 
+class AssetCache;
 class GameObject;
 class Scene;
 
-void AddCarBoarding(Scene& scene, GameObject& root);
+// The door panels' meshes come from `assets`.
+void AddCarBoarding(Scene& scene, GameObject& root, AssetCache& assets);
 
 }  // namespace sawari

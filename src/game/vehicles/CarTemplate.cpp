@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "game/content/GameContent.h"
-#include "game/content/Layers.h"
 #include "game/vehicles/CarBoardingParts.h"
 #include "game/vehicles/CarSpeedDial.h"
 #include "game/vehicles/CarTyreEffects.h"
 #include "game/vehicles/CrashFeedback.h"
-#include "game/vehicles/MotorcycleTemplate.h"
+#include "game/world/Layers.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -29,7 +27,8 @@ namespace {
 // A box whose faces are grids, so a dent bends the panel instead of moving a corner.
 }  // namespace
 
-void FinishCar(Scene& scene, GameObject& root, std::shared_ptr<qvGroundData> grounds) {
+void FinishCar(Scene& scene, GameObject& root, AssetCache& assets,
+               std::shared_ptr<qvGroundData> grounds) {
     auto* car = root.GetComponent<CarController>();
     if (!car) {
         Debug::LogError("Car: the prefab's root needs a CarController");
@@ -44,25 +43,12 @@ void FinishCar(Scene& scene, GameObject& root, std::shared_ptr<qvGroundData> gro
     }
     if (AudioSource* engine = car->engineSound.get()) engine->clip = AudioClips::Shared().engineLow;
     AddTyreEffects(scene, root, *car, std::move(grounds));
-    AddCarBoarding(scene, root);
+    AddCarBoarding(scene, root, assets);
     AddCarSpeedDial(root);
     GameObject& crash = scene.CreateObject("Crash sound", &root.transform());
     crash.transform().SetLocalPosition({0, 0.6f, 0});
     crash.SetLayer(GameLayer::Vehicle);
     crash.AddComponent<CrashFeedback>();
-}
-
-Template CarTemplate(std::shared_ptr<qvGroundData> grounds) {
-    if (!grounds) grounds = MakeMotorcycleGrounds().data;
-    return [grounds](Scene& scene) -> GameObject& {
-        Scene::BuildScope build(scene);
-        SceneLoadResult r = SharedGameContent().loader.Instantiate(scene, kCarPrefab);
-        if (!r.ok()) Debug::LogError("Car: ", r.Report());
-        if (r.roots.empty() || !r.roots[0]) return scene.CreateObject("Car");
-        GameObject& root = *r.roots[0];
-        FinishCar(scene, root, grounds);
-        return root;
-    };
 }
 
 }  // namespace sawari

@@ -6,8 +6,9 @@
 #include "platform/core/Scene.h"
 
 namespace sawari {
+class AssetCache;
 class qvGroundData;
-}
+}  // namespace sawari
 
 namespace sawari {
 
@@ -18,10 +19,9 @@ namespace sawari {
 inline constexpr const char* kCarPrefab = "prefabs/vehicles/car.json";
 
 // Finishes a built prefab root: the step a scene's {"template": "Car"} runs too.
-// `grounds`: the surfaces its tyres mark and sound on.
-void FinishCar(Scene& scene, GameObject& root, std::shared_ptr<qvGroundData> grounds);
-
-// The prefab read through the game's shared content (none: asphalt and grass).
-Template CarTemplate(std::shared_ptr<qvGroundData> grounds = nullptr);
+// `assets`: where the door panels' meshes come from; `grounds`: the surfaces its tyres mark and
+// sound on.
+void FinishCar(Scene& scene, GameObject& root, AssetCache& assets,
+               std::shared_ptr<qvGroundData> grounds);
 
 }  // namespace sawari

@@ -1,6 +1,5 @@
 #include "game/vehicles/CartTemplate.h"
 
-#include "game/content/GameContent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/PointJoint.h"
@@ -13,17 +12,6 @@ void FinishCart(Scene& /*scene*/, GameObject& root) {
     if (auto* body = root.GetComponent<Rigidbody>(); body && mass) {
         body->SetCenterOfMass(mass->localPosition());
     }
-}
-
-Template CartTemplate() {
-    return [](Scene& scene) -> GameObject& {
-        Scene::BuildScope build(scene);
-        SceneLoadResult r = SharedGameContent().loader.Instantiate(scene, kCartPrefab);
-        if (!r.ok()) Debug::LogError("Cart: ", r.Report());
-        if (r.roots.empty() || !r.roots[0]) return scene.CreateObject("Cart");
-        FinishCart(scene, *r.roots[0]);
-        return *r.roots[0];
-    };
 }
 
 PointJoint* HitchCart(GameObject& cart, GameObject& car) {

@@ -16,9 +16,6 @@ inline constexpr const char* kCartPrefab = "prefabs/vehicles/cart.json";
 // Finishes a built cart prefab (its centre of mass from the CenterOfMass marker).
 void FinishCart(Scene& scene, GameObject& root);
 
-// The prefab read through the game's shared content; a broken file is logged as an error.
-Template CartTemplate();
-
 // Joins the cart's drawbar end to the car's "TowPoint" where they are now (a cart placed
 // behind the car closes the gap as the joint takes hold). None when either part is missing.
 PointJoint* HitchCart(GameObject& cart, GameObject& car);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/content/Layers.h"
 #include "game/vehicles/LampGlow.h"
+#include "game/world/Layers.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"

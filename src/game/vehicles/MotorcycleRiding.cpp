@@ -1,6 +1,6 @@
 #include "game/vehicles/MotorcycleRiding.h"
 
-#include "game/content/Layers.h"
+#include "game/world/Layers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"

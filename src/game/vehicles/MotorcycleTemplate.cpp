@@ -4,11 +4,11 @@
 #include "game/vehicles/DialFace.h"
 
 #include <utility>
-#include "game/content/GameContent.h"
 #include "game/vehicles/MotorcycleEffects.h"
 #include "game/vehicles/MotorcycleRiding.h"
 #include "game/vehicles/TyreGrip.h"
-#include "game/world/WorldGrounds.h"
+#include "game/vehicles/WorldGrounds.h"
+#include "platform/assets/AssetCache.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -78,7 +78,7 @@ void AddIKGoals(Scene& scene, qvMotorcycle& vc, Transform& body, Transform& bar)
 
 }  // namespace
 
-MotorcycleGrounds MakeMotorcycleGrounds() {
+MotorcycleGrounds MakeMotorcycleGrounds(const AssetCache& assets) {
     MotorcycleGrounds g;
     g.asphalt = std::make_shared<PhysicMaterial>();
     g.asphalt->name = "Asphalt";
@@ -89,7 +89,6 @@ MotorcycleGrounds MakeMotorcycleGrounds() {
     g.data = std::make_shared<qvGroundData>();
     // The tyre takes these grounds as it takes the world's asphalt and grass.
     std::vector<SceneProblem> problems;
-    const AssetCache& assets = SharedGameContent().assets;
     for (auto [path, material] :
          {std::pair{kAsphaltMaterial, g.asphalt}, std::pair{kGrassMaterial, g.grass}}) {
         GroundFrictions ground = ReadTyreGrip(assets, path, problems);
@@ -142,18 +141,6 @@ void FinishMotorcycle(Scene& scene, GameObject& root, std::shared_ptr<qvGroundDa
     GameObject& hit = scene.CreateObject("Hit sound", &root.transform());
     hit.transform().SetLocalPosition({0, 0.6f, 0});
     hit.AddComponent<MotorcycleHitFeedback>();
-}
-
-Template MotorcycleTemplate(std::shared_ptr<qvGroundData> grounds) {
-    return [grounds](Scene& scene) -> GameObject& {
-        Scene::BuildScope build(scene);
-        SceneLoadResult r = SharedGameContent().loader.Instantiate(scene, kMotorcyclePrefab);
-        if (!r.ok()) Debug::LogError("Motorcycle: ", r.Report());
-        if (r.roots.empty() || !r.roots[0]) return scene.CreateObject("Motorcycle");
-        GameObject& root = *r.roots[0];
-        FinishMotorcycle(scene, root, grounds);
-        return root;
-    };
 }
 
 }  // namespace sawari

@@ -3,12 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "game/content/Layers.h"
+#include "game/world/Layers.h"
 #include "platform/core/Scene.h"
 #include "riding/common/qvGroundData.h"
 
 namespace sawari {
 
+class AssetCache;
 class PhysicMaterial;
 
 struct MotorcycleGrounds {
@@ -16,7 +17,8 @@ struct MotorcycleGrounds {
     std::shared_ptr<PhysicMaterial> grass;
     std::shared_ptr<qvGroundData> data;  // entry 0 asphalt (also the fallback), entry 1 grass
 };
-MotorcycleGrounds MakeMotorcycleGrounds();
+// The tyre takes them as it takes the world's asphalt and grass (their files in `assets`).
+MotorcycleGrounds MakeMotorcycleGrounds(const AssetCache& assets);
 
 // A flat static box of ground with the given surface material; `center` and `size` in metres.
 GameObject& CreateGroundPatch(Scene& scene, const std::string& name,
@@ -30,8 +32,5 @@ inline constexpr const char* kMotorcyclePrefab = "prefabs/vehicles/motorcycle.js
 
 // Finishes a built prefab root: the step a scene's {"template": "Motorcycle"} runs too.
 void FinishMotorcycle(Scene& scene, GameObject& root, std::shared_ptr<qvGroundData> grounds);
-
-// The prefab read through the game's shared content; a broken file is logged as an error.
-Template MotorcycleTemplate(std::shared_ptr<qvGroundData> grounds);
 
 }  // namespace sawari

@@ -1,6 +1,6 @@
 #include "game/world/DeveloperFadeKeys.h"
 
-#include "game/content/GameSettings.h"
+#include "game/world/GameSettings.h"
 #include "mission/NewCamFader.h"
 #include "platform/core/GameObject.h"
 

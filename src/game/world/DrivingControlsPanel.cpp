@@ -1,6 +1,6 @@
 #include "game/world/DrivingControlsPanel.h"
 
-#include "game/content/GameSettings.h"
+#include "game/world/GameSettings.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/onscreen/DrivingControls.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/content/Layers.h"
 #include "game/world/ColorMath.h"
+#include "game/world/Layers.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

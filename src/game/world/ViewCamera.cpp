@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "game/content/Layers.h"
+#include "game/world/Layers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"

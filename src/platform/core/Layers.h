@@ -1,6 +1,6 @@
 #pragma once
 // The 32 named layers. The engine knows the usual built-in names; the game names the rest
-// in one place (src/game/content/Layers.h).
+// in one place (src/game/world/Layers.h).
 #include <cstdint>
 #include <initializer_list>
 #include <string>

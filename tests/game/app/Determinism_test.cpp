@@ -5,8 +5,8 @@
 
 #include "game/app/WorldStateHash.h"
 #include "game/content/GameContent.h"
-#include "game/content/Layers.h"
 #include "game/content/Sandboxes.h"
+#include "game/world/Layers.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Random.h"
 

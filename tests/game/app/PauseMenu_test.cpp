@@ -10,7 +10,7 @@
 
 #include "game/app/ControlActions.h"
 #include "game/content/GameContent.h"
-#include "game/content/Layers.h"
+#include "game/world/Layers.h"
 #include "mission/MissionMangerScript.h"
 #include "mission/cutscenemanager.h"
 #include "platform/app/SceneRunner.h"

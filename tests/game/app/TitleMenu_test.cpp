@@ -8,7 +8,7 @@
 #include "game/app/StageProgress.h"
 #include "game/app/TitleMenu.h"
 #include "game/content/GameContent.h"
-#include "game/content/Layers.h"
+#include "game/world/Layers.h"
 #include "mission/MissionMangerScript.h"
 #include "mission/cutscenemanager.h"
 #include "platform/core/GameObject.h"

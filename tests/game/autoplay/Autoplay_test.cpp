@@ -8,7 +8,7 @@
 #include "game/autoplay/Autoplay.h"
 #include "game/autoplay/Rider.h"
 #include "game/content/GameContent.h"
-#include "game/content/Layers.h"
+#include "game/world/Layers.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Rigidbody.h"

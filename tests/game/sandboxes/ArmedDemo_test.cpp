@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/content/Layers.h"
 #include "game/content/Sandboxes.h"
 #include "game/world/BreakableTarget.h"
+#include "game/world/Layers.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/packages/character/HealthController.h"

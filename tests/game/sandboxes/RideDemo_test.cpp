@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/content/Layers.h"
 #include "game/content/Sandboxes.h"
+#include "game/world/Layers.h"
 #include "support/TestWorld.h"
 
 namespace sawari {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "game/content/Sandboxes.h"
+#include "game/content/SharedPrefabs.h"
 #include "game/vehicles/BoatTemplate.h"
 #include "platform/core/Transform.h"
 #include "platform/packages/ocean/Ocean.h"

@@ -1,4 +1,5 @@
 #include "game/vehicles/CarBoardingParts.h"
+#include "game/content/SharedPrefabs.h"
 
 #include <gtest/gtest.h>
 

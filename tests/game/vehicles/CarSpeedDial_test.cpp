@@ -1,9 +1,10 @@
 // The car's dial: there while the car is driven, with its speed in whole km/h and its gear.
 #include <gtest/gtest.h>
 
-#include "game/content/Layers.h"
+#include "game/content/SharedPrefabs.h"
 #include "game/vehicles/CarSpeedDial.h"
 #include "game/vehicles/CarTemplate.h"
+#include "game/world/Layers.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/packages/car/CarController.h"

@@ -1,4 +1,5 @@
 #include "game/vehicles/CartTemplate.h"
+#include "game/content/SharedPrefabs.h"
 
 #include <gtest/gtest.h>
 

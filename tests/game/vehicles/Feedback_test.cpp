@@ -4,11 +4,12 @@
 
 #include <algorithm>
 
-#include "game/content/Layers.h"
+#include "game/content/SharedPrefabs.h"
 #include "game/vehicles/CarTemplate.h"
 #include "game/vehicles/MotorcycleHitFeedback.h"
 #include "game/world/CameraShake.h"
 #include "game/world/ErrandCue.h"
+#include "game/world/Layers.h"
 #include "mission/MissionMangerScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/car/CarController.h"

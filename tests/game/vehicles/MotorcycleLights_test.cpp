@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "game/content/SharedPrefabs.h"
 #include "game/vehicles/MotorcycleTemplate.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"

@@ -8,7 +8,7 @@
 
 #include "game/app/App.h"
 #include "game/content/GameContent.h"
-#include "game/world/WorldGrounds.h"
+#include "game/vehicles/WorldGrounds.h"
 #include "platform/assets/AssetCache.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"

@@ -4,9 +4,10 @@
 
 #include "game/characters/CharacterAnimator.h"
 #include "game/characters/CharacterTemplate.h"
-#include "game/content/Layers.h"
+#include "game/content/SharedPrefabs.h"
 #include "game/vehicles/CarTemplate.h"
 #include "game/vehicles/VehicleCameraTemplate.h"
+#include "game/world/Layers.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/car/CarController.h"

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "game/content/Layers.h"
+#include "game/content/SharedPrefabs.h"
 #include "game/vehicles/CarTemplate.h"
 #include "game/vehicles/VehicleCameraTemplate.h"
+#include "game/world/Layers.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/physics/CapsuleCollider.h"

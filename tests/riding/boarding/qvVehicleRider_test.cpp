@@ -1,4 +1,5 @@
 #include "riding/boarding/qvVehicleRider.h"
+#include "game/content/SharedPrefabs.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,10 @@
 #include <vector>
 
 #include "game/characters/CharacterTemplate.h"
-#include "game/content/Layers.h"
 #include "game/vehicles/CarTemplate.h"
 #include "game/vehicles/MotorcycleTemplate.h"
 #include "game/vehicles/VehicleCameraTemplate.h"
+#include "game/world/Layers.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/character/HeadTrack.h"

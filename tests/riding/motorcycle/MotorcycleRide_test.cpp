@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/content/SharedPrefabs.h"
 #include "game/vehicles/MotorcycleTemplate.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"

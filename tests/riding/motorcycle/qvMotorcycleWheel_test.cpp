@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "game/content/SharedPrefabs.h"
 #include "game/vehicles/MotorcycleTemplate.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/characters/CharacterAnimator.h"
+#include "game/content/SharedPrefabs.h"
 #include "platform/animation/Animator.h"
 #include "platform/packages/character/DrawHideMeleeWeapons.h"
 #include "platform/packages/character/MeleeManager.h"

@@ -2,8 +2,9 @@
 // A motorcycle on flat ground and the player's character beside it, both from the game's own
 // templates, with the rider ready to take the enter button.
 #include "game/characters/CharacterTemplate.h"
-#include "game/content/Layers.h"
+#include "game/content/SharedPrefabs.h"
 #include "game/vehicles/MotorcycleTemplate.h"
+#include "game/world/Layers.h"
 #include "platform/packages/character/HeadTrack.h"
 #include "platform/packages/character/Ragdoll.h"
 #include "platform/physics/CapsuleCollider.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include "game/characters/HumanoidTemplate.h"
+#include "game/content/SharedPrefabs.h"
 #include "platform/packages/character/Bones.h"
 #include "platform/packages/character/Inventory.h"
 #include "platform/physics/BoxCollider.h"

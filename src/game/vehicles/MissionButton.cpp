@@ -1,4 +1,4 @@
-#include "game/world/MissionButton.h"
+#include "game/vehicles/MissionButton.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "game/content/Layers.h"
+#include "game/world/Layers.h"
 
 #include "platform/core/Layers.h"
 

@@ -1,4 +1,4 @@
-#include "game/world/WorldGrounds.h"
+#include "game/vehicles/WorldGrounds.h"
 
 #include "game/vehicles/MotorcycleTemplate.h"
 #include "game/vehicles/TyreGrip.h"

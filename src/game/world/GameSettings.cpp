@@ -1,4 +1,4 @@
-#include "game/content/GameSettings.h"
+#include "game/world/GameSettings.h"
 
 #include <algorithm>
 #include <iterator>

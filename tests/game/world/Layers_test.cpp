@@ -1,4 +1,5 @@
-#include "game/content/Layers.h"
+#include "game/world/Layers.h"
+#include "game/content/SharedPrefabs.h"
 
 #include <gtest/gtest.h>
 
