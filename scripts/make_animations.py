@@ -525,14 +525,16 @@ def dismount(t, length, side):
 
 def car_seated(t=0.0):
     """Sitting upright in a car seat with both hands forward on the wheel (the IK goals take
-    them the last few centimetres) and the feet out toward the pedals."""
+    them the last few centimetres) and the legs out to the pedals under the dashboard."""
     breath = math.sin(2 * math.pi * t / 3.0) * 0.5
     pose = merge(torso(lean=4 + breath, chest=2, head=-6),
-                 # The rim some 0.52 m ahead of the seat point and 0.75 m above it.
-                 arm(-1, 98, 22, out=4, twist=0),
-                 arm(1, 98, 22, out=4, twist=0),
-                 leg(-1, 78, 70, spread=6, toes_down=-6),
-                 leg(1, 78, 62, spread=4, toes_down=-2))
+                 # The rim some 0.52 m ahead of the seat point and 0.53 m above it: elbows
+                 # bent and low, as a driver holds a wheel.
+                 arm(-1, 58, 54, out=2, twist=0),
+                 arm(1, 58, 54, out=2, twist=0),
+                 # The pedals some 0.8 m ahead of the hips and 0.25 m below the seat point.
+                 leg(-1, 80, 18, spread=6, toes_down=-10),
+                 leg(1, 78, 14, spread=4, toes_down=-6))
     pose["_hips"] = [0, SEAT_HIPS - HIPS_REST, 0]
     return pose
 
@@ -543,11 +545,11 @@ def car_enter(t, length):
     n = t / length
     stand = standing()
     seat = car_seated(0)
-    pose = mix(stand, seat, ramp(n, 0.3, 0.85))
-    duck = bump(n, 0.1, 0.85)
-    pose["Spine"][0] += 28 * duck
-    pose["Chest"][0] += 12 * duck
-    pose["Head"][0] += 15 * duck
+    pose = mix(stand, seat, ramp(n, 0.2, 0.75))
+    duck = bump(n, 0.05, 0.9)
+    pose["Spine"][0] += 36 * duck
+    pose["Chest"][0] += 16 * duck
+    pose["Head"][0] += 18 * duck
     # The leading leg lifts over the sill first.
     pose["LeftUpperLeg"][0] -= 30 * bump(n, 0.15, 0.55)
     pose["LeftLowerLeg"][0] += 40 * bump(n, 0.15, 0.55)

@@ -345,8 +345,8 @@ TEST(HumanoidTemplate, CarSeatPoseReachesTheSteeringWheel) {
         AvatarIKGoal goal;
         const char* bone;
         Vector3 local;
-    } goals[] = {{AvatarIKGoal::LeftHand, "LeftHand", {-0.18f, 0.75f, 0.52f}},
-                 {AvatarIKGoal::RightHand, "RightHand", {0.18f, 0.75f, 0.52f}}};
+    } goals[] = {{AvatarIKGoal::LeftHand, "LeftHand", {-0.18f, 0.53f, 0.52f}},
+                 {AvatarIKGoal::RightHand, "RightHand", {0.18f, 0.53f, 0.52f}}};
     // Without the goals the clip alone holds the hands near the rim, so taking them (as the
     // rider does once seated) or letting one go to shift barely moves the hand.
     world.Step(10);
