@@ -49,6 +49,11 @@ Transform& Door(Scene& scene, AssetCache& assets, Transform& car, const std::str
     return hinge.transform();
 }
 
+// The seat point on the front cushion's top (models/car.gltf), where the seated clip puts the
+// figure's hips 0.1 m above: lower, the driver sinks out of sight behind the backrest and the
+// legs come out under the body.
+constexpr float kSeatHeight = 0.62f;  // m above the car's ground point
+
 struct Side {
     const char* entryName;
     const char* seatName;
@@ -73,7 +78,7 @@ void AddFrontEntry(Scene& scene, GameObject& root, qvCarAssistant& assistant, co
         &Child(scene, std::string("Exit") + s.seatName, car, {s.x * 1.4f, 0, -0.1f}).transform();
     VehicleEntrySeat seat(s.seatName);
     GameObject& seatObject =
-        Child(scene, std::string("Seat") + s.seatName, car, {s.x * 0.38f, 0.4f, -0.1f});
+        Child(scene, std::string("Seat") + s.seatName, car, {s.x * 0.38f, kSeatHeight, -0.1f});
     seat.seat = &seatObject.transform();
     // At the eyes of the seated figure, just ahead of its face: the inside view is the driver's.
     seat.cameraPivot = &Child(scene, std::string("CameraPivot") + s.seatName,
@@ -81,12 +86,13 @@ void AddFrontEntry(Scene& scene, GameObject& root, qvCarAssistant& assistant, co
                             .transform();
     seat.enterAnimation = s.enter;
     seat.exitAnimation = s.exit;
-    // From standing at the door, up over the sill and across into the seat (car space).
+    // From standing at the door, over the sill and across into the seat (car space): low
+    // until the ducked head is under the roof.
     seat.spline.controlPoints = {{s.x * 1.25f, 0, 0.05f},
-                                 {s.x * 1.0f, 0.1f, 0.0f},
-                                 {s.x * 0.75f, 0.3f, -0.05f},
-                                 {s.x * 0.5f, 0.4f, -0.1f},
-                                 {s.x * 0.38f, 0.4f, -0.1f}};
+                                 {s.x * 1.0f, 0.05f, 0.0f},
+                                 {s.x * 0.75f, 0.25f, -0.05f},
+                                 {s.x * 0.5f, kSeatHeight, -0.1f},
+                                 {s.x * 0.38f, kSeatHeight, -0.1f}};
     seat.spline.GenerateSplinePoints();
     // Yaw against the car's: facing the car at the door, forward in the seat, out again.
     seat.enterRotationCurve = AnimationCurve::Linear(0, -s.x * 90, 1, 0);
