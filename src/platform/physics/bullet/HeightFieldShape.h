@@ -6,6 +6,10 @@
 #include "platform/math/HeightGrid.h"
 
 namespace sawari {
+struct SphereSweepResult;
+}
+
+namespace sawari {
 
 namespace detail {
 // Bullet's shape only points at its heights: they live here, built before it.
@@ -24,6 +28,10 @@ public:
     // Ray from o along d (shape-local, t in [0, 1]): the nearest crossing of the surface from
     // either side, with the normal against the ray.
     bool Raycast(const btVector3& o, const btVector3& d, btScalar& t, btVector3& normal) const;
+    // A sphere of `radius` moved from o to o + d (shape-local), against the triangles of the
+    // cells under the move only: `result` as SphereSweepShape gives it, in the shape's frame.
+    void SphereSweep(const btVector3& o, const btVector3& d, btScalar radius,
+                     SphereSweepResult& result) const;
 
 private:
     // Shape-local position of grid point (x, z), in double for the exact ray test.
