@@ -157,50 +157,32 @@ bool HeightFieldShape::Raycast(const btVector3& from, const btVector3& dir, btSc
     return false;
 }
 
+void HeightFieldShape::Triangle(int x, int z, int k, glm::dvec3 out[3]) const {
+    int tris[2][3][2];
+    HeightGrid::CellTriangles(x, z, tris);
+    for (int v = 0; v < 3; ++v) Vertex(tris[k][v][0], tris[k][v][1], &out[v].x);
+}
+
 void HeightFieldShape::SphereSweep(const btVector3& from, const btVector3& dir, btScalar radius,
                                    SphereSweepResult& result) const {
     result = SphereSweepResult{};
-    const HeightGrid& g = grid();
-    if (!g.IsValid()) return;
     const glm::dvec3 o(from.x(), from.y(), from.z()), d(dir.x(), dir.y(), dir.z());
     const double r = radius;
-    // The cells under the swept sphere's box, in grid units; heights in raw units.
-    const glm::dvec3 lo = glm::min(o, o + d) - r, hi = glm::max(o, o + d) + r;
-    const double x0 = lo.x / step_[0] + half_[0], x1 = hi.x / step_[0] + half_[0];
-    const double z0 = lo.z / step_[2] + half_[1], z1 = hi.z / step_[2] + half_[1];
-    const double y0 = lo.y / step_[1] + mid_, y1 = hi.y / step_[1] + mid_;
-    if (x1 < 0 || z1 < 0 || x0 > g.cellsX() || z0 > g.cellsZ()) return;
-    if (y1 < minHeight_ || y0 > maxHeight_) return;
-    const int cx0 = std::max(0, static_cast<int>(std::floor(x0)));
-    const int cx1 = std::min(g.cellsX() - 1, static_cast<int>(std::floor(x1)));
-    const int cz0 = std::max(0, static_cast<int>(std::floor(z0)));
-    const int cz1 = std::min(g.cellsZ() - 1, static_cast<int>(std::floor(z1)));
     double best = 2;
     glm::dvec3 bestPoint(0);
-    for (int z = cz0; z <= cz1; ++z) {
-        for (int x = cx0; x <= cx1; ++x) {
-            const float h[4] = {g.At(x, z), g.At(x + 1, z), g.At(x, z + 1), g.At(x + 1, z + 1)};
-            if (*std::max_element(h, h + 4) < y0 || *std::min_element(h, h + 4) > y1) continue;
-            int tris[2][3][2];
-            HeightGrid::CellTriangles(x, z, tris);
-            for (const auto& tri : tris) {
-                glm::dvec3 v[3];
-                for (int k = 0; k < 3; ++k) Vertex(tri[k][0], tri[k][1], &v[k].x);
-                const glm::dvec3 near = ClosestOnTriangle(o, v[0], v[1], v[2]);
-                if (glm::dot(o - near, o - near) < r * r) {
-                    result.startsInside = true;
-                    return;
-                }
-                double t;
-                glm::dvec3 point;
-                if (SweepSphereTriangle(o, d, r, v[0], v[1], v[2], t, point) && t < best) {
-                    best = t;
-                    bestPoint = point;
-                }
-            }
+    const glm::dvec3 lo = glm::min(o, o + d) - r, hi = glm::max(o, o + d) + r;
+    result.startsInside = ForEachTriangle(lo, hi, [&](const glm::dvec3* v, int, int, int) {
+        const glm::dvec3 near = ClosestOnTriangle(o, v[0], v[1], v[2]);
+        if (glm::dot(o - near, o - near) < r * r) return true;
+        double t;
+        glm::dvec3 point;
+        if (SweepSphereTriangle(o, d, r, v[0], v[1], v[2], t, point) && t < best) {
+            best = t;
+            bestPoint = point;
         }
-    }
-    if (best > 1) return;
+        return false;
+    });
+    if (result.startsInside || best > 1) return;
     result.hit = true;
     result.fraction = static_cast<btScalar>(best);
     glm::dvec3 n = o + d * best - bestPoint;
