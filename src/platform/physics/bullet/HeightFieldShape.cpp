@@ -38,6 +38,35 @@ void HeightFieldShape::getAabb(const btTransform& t, btVector3& lo, btVector3& h
     hi += pad;
 }
 
+void HeightFieldShape::processAllTriangles(btTriangleCallback* callback, const btVector3& lo,
+                                           const btVector3& hi) const {
+    const HeightGrid& g = grid();
+    if (g.IsValid()) {
+        // The points Bullet's walk reaches lie within a point of the box's ends; two more on
+        // each side keep this a superset whatever the rounding.
+        const double x0 = lo.x() / step_[0] + half_[0], x1 = hi.x() / step_[0] + half_[0];
+        const double z0 = lo.z() / step_[2] + half_[1], z1 = hi.z() / step_[2] + half_[1];
+        if (x1 < -2 || z1 < -2 || x0 > g.cellsX() + 2 || z0 > g.cellsZ() + 2) return;
+        const int px0 = std::max(0, static_cast<int>(std::floor(x0)) - 2);
+        const int px1 = std::min(g.columns - 1, static_cast<int>(std::ceil(x1)) + 2);
+        const int pz0 = std::max(0, static_cast<int>(std::floor(z0)) - 2);
+        const int pz1 = std::min(g.rows - 1, static_cast<int>(std::ceil(z1)) + 2);
+        float low = g.At(px0, pz0), high = low;
+        for (int z = pz0; z <= pz1; ++z) {
+            for (int x = px0; x <= px1; ++x) {
+                low = std::min(low, g.At(x, z));
+                high = std::max(high, g.At(x, z));
+            }
+        }
+        // Heights to the shape's frame exactly as Bullet's getVertex has them (an increasing
+        // map, so the extremes stay extremes), tested as its walk tests each triangle.
+        const btScalar bottom = (low - m_localOrigin.getY()) * m_localScaling.getY();
+        const btScalar top = (high - m_localOrigin.getY()) * m_localScaling.getY();
+        if (bottom > hi.y() || top < lo.y()) return;
+    }
+    btHeightfieldTerrainShape::processAllTriangles(callback, lo, hi);
+}
+
 void HeightFieldShape::Vertex(int x, int z, double out[3]) const {
     out[0] = (x - half_[0]) * step_[0];
     out[1] = (grid().At(x, z) - mid_) * step_[1];

@@ -28,6 +28,11 @@ public:
 
     const HeightGrid& grid() const { return HeightStorage::grid; }
     void getAabb(const btTransform& t, btVector3& lo, btVector3& hi) const override;
+    // Bullet's own walk, skipped whole when the box lies above or below every point that walk
+    // could reach (it would hand on none of its triangles): a body floating over the ground or
+    // a trigger above it then costs a few height compares instead of a vertex per point.
+    void processAllTriangles(btTriangleCallback* callback, const btVector3& lo,
+                             const btVector3& hi) const override;
     // Ray from o along d (shape-local, t in [0, 1]): the nearest crossing of the surface from
     // either side, with the normal against the ray.
     bool Raycast(const btVector3& o, const btVector3& d, btScalar& t, btVector3& normal) const;
