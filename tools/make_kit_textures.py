@@ -76,11 +76,12 @@ def shop_front(rng, w=256, h=128):
 
 
 def leaves(rng, n=128):
-    """Overlapping leaves with alpha (clear between them), near white in hue so the plant's
-    vertex colours tint them: a crown's clusters take one picture for every kind of tree."""
-    img = np.zeros((n, n, 4))
+    """Overlapping leaves over the dark of the crown behind them, near white in hue so the
+    plant's vertex colours tint them: every kind of tree and bush takes this one picture."""
+    shade = 0.28 + 0.12 * noise(rng, n, 1.2)
+    img = np.stack([shade * 0.9, shade, shade * 0.75], -1)
     yy, xx = np.mgrid[0:n, 0:n]
-    for _ in range(150):
+    for _ in range(230):
         cx, cy = rng.uniform(0, n, 2)
         length = rng.uniform(9, 16)
         half = length * rng.uniform(0.28, 0.4)
@@ -99,7 +100,6 @@ def leaves(rng, n=128):
         img[inside, 0] = col[inside] * 0.92
         img[inside, 1] = col[inside]
         img[inside, 2] = col[inside] * 0.8
-        img[inside, 3] = 1
     return img
 
 
