@@ -47,6 +47,29 @@ void GrassTufts::Start() {
     MeshRenderer& r = g.AddComponent<MeshRenderer>();
     r.material.vertexColors = true;
     r.castShadows = false;
+    // Looked up once: the searches allocate, and the grass regrows while the camera moves.
+    shape_ = WorldShape::Find(scene());
+    const float across = 2 * std::max(radius, 0.0f) / std::max(spacing, 0.1f) + 2;
+    const size_t sites = static_cast<size_t>(across * across);
+    const size_t corners = sites * static_cast<size_t>(std::clamp(blades, 1, 8)) * 3;
+    vertices_.reserve(corners);
+    normals_.reserve(corners);
+    colors_.reserve(corners);
+    triangles_.reserve(corners * 2);
+    // The mesh's channels sized once for the most tufts its disc can hold, then emptied.
+    vertices_.assign(corners, Vector3(0));
+    normals_.assign(corners, Vector3(0, 1, 0));
+    colors_.assign(corners, Color::White());
+    triangles_.assign(corners * 2, 0);
+    mesh_->SetVertices(vertices_);
+    mesh_->SetNormals(normals_);
+    mesh_->SetColors(colors_);
+    mesh_->SetTriangles(triangles_);
+    vertices_.clear();
+    normals_.clear();
+    colors_.clear();
+    triangles_.clear();
+    mesh_->SetTriangles(triangles_);
     for (BareGround* bare : scene().FindObjectsOfType<BareGround>(true)) {
         for (MeshRenderer* renderer : bare->gameObject().GetComponents<MeshRenderer>()) {
             bare_.push_back(renderer->bounds());
@@ -77,7 +100,7 @@ void GrassTufts::Grow(const Vector3& eye) {
     normals_.clear();
     colors_.clear();
     triangles_.clear();
-    WorldShape* shape = WorldShape::Find(scene());
+    WorldShape* shape = shape_.get();
     const float s = std::max(spacing, 0.1f);
     const float r = std::max(radius, 0.0f);
     const Vector2 lo = glm::max(start, Vector2(eye.x - r, eye.z - r));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Math.h"
 
@@ -55,6 +56,7 @@ private:
     std::vector<Color> colors_;
     std::vector<int> triangles_;
     std::vector<Bounds> bare_;
+    Ref<WorldShape> shape_;
     Vector2 grownAt_{1e9f, 1e9f};
 };
 
