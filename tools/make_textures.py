@@ -124,14 +124,21 @@ def facade(rng, n=128):
     y = (np.arange(n) + 0.5) / n
     img *= (1 - 0.12 * stains * (y[:, None] ** 2))[..., None]
     x0, x1, y0, y1 = int(0.3 * n), int(0.7 * n), int(0.28 * n), int(0.72 * n)
-    frame = 4
-    img[y0 - frame:y1 + frame, x0 - frame:x1 + frame] = (0.98, 0.97, 0.94)
+    frame = 5
+    # A dark painted frame (the wall's colour tints everything, so the frame must be darker
+    # than the plaster to read as one), its outer edge catching the light.
+    img[y0 - frame:y1 + frame, x0 - frame:x1 + frame] = (0.42, 0.36, 0.3)
+    img[y0 - frame:y1 + frame, x0 - frame:x0 - frame + 1] = (0.6, 0.55, 0.48)
+    img[y0 - frame:y0 - frame + 1, x0 - frame:x1 + frame] = (0.6, 0.55, 0.48)
     glass = np.linspace(0.5, 0.2, y1 - y0)[:, None, None] * np.array((0.55, 0.7, 0.8))
     img[y0:y1, x0:x1] = glass
+    # The reveal's shadow inside the frame's top and left, so the glass sits back in the wall.
+    img[y0:y0 + 4, x0:x1] *= 0.55
+    img[y0:y1, x0:x0 + 3] *= 0.7
     # Window bars and a centre mullion.
     for bx in range(x0 + 8, x1, 10):
         img[y0:y1, bx:bx + 1] = (0.25, 0.25, 0.27)
-    img[y0:y1, (x0 + x1) // 2 - 1:(x0 + x1) // 2 + 1] = (0.95, 0.95, 0.92)
+    img[y0:y1, (x0 + x1) // 2 - 2:(x0 + x1) // 2 + 2] = (0.42, 0.36, 0.3)
     # Sunshade (chajja) with its shadow, and a sill.
     img[y0 - frame - 8:y0 - frame, x0 - 12:x1 + 12] = (0.78, 0.76, 0.72)
     img[y0 - frame:y0 - frame + 6, x0 - frame:x1 + frame] *= 0.55
