@@ -232,43 +232,17 @@ public:
     ComponentTypeBuilder& List(std::string name, S B::*outer, std::vector<E> S::*inner,
                                D describe) {
         static_assert(std::is_base_of_v<B, C>);
-        ListEntryBuilder<E> entry;
-        describe(entry);
-        auto items = std::make_shared<const std::vector<FieldInfo>>(entry.fields);
-        FieldInfo f;
-        f.name = std::move(name);
-        f.type = FieldType::List;
-        f.entryFields = entry.fields;
-        f.newEntry = [items] {
-            const E fresh{};
-            std::vector<FieldValue> row;
-            for (const FieldInfo& i : *items) row.push_back(i.getEntry(&fresh));
-            return row;
-        };
-        f.get = [items, outer, inner](const Component& c) -> FieldValue {
-            FieldRows rows;
-            for (const E& e : (static_cast<const C&>(c).*outer).*inner) {
-                std::vector<FieldValue>& row = rows.entries.emplace_back();
-                for (const FieldInfo& i : *items) row.push_back(i.getEntry(&e));
-            }
-            return FieldList(std::move(rows));
-        };
-        f.set = [items, outer, inner](Component& c, const FieldValue& v) {
-            auto* list = std::get_if<FieldList>(&v);
-            if (!list) return false;
-            std::vector<E> out;
-            for (const std::vector<FieldValue>& row : list->rows().entries) {
-                if (row.size() != items->size()) return false;
-                E& e = out.emplace_back();
-                for (size_t i = 0; i < row.size(); ++i) {
-                    if (!(*items)[i].setEntry(&e, row[i])) return false;
-                }
-            }
-            (static_cast<C&>(c).*outer).*inner = std::move(out);
-            return true;
-        };
-        info_.fields.push_back(std::move(f));
-        return *this;
+        return ListOf<E>(
+            std::move(name),
+            [outer, inner](const C& c) -> const std::vector<E>& { return (c.*outer).*inner; },
+            [outer, inner](C& c) -> std::vector<E>& { return (c.*outer).*inner; }, describe);
+    }
+    template <class E, class B, class D>
+    ComponentTypeBuilder& List(std::string name, std::vector<E> B::*member, D describe) {
+        static_assert(std::is_base_of_v<B, C>);
+        return ListOf<E>(
+            std::move(name), [member](const C& c) -> const std::vector<E>& { return c.*member; },
+            [member](C& c) -> std::vector<E>& { return c.*member; }, describe);
     }
     // A weak reference to a scene object or component of type T (Transform, Text, ...).
     template <class T, class B>
@@ -387,6 +361,47 @@ public:
     }
 
 private:
+    template <class E, class R, class W, class D>
+    ComponentTypeBuilder& ListOf(std::string name, R read, W write, D describe) {
+        ListEntryBuilder<E> entry;
+        describe(entry);
+        auto items = std::make_shared<const std::vector<FieldInfo>>(entry.fields);
+        FieldInfo f;
+        f.name = std::move(name);
+        f.type = FieldType::List;
+        f.entryFields = entry.fields;
+        f.newEntry = [items] {
+            const E fresh{};
+            std::vector<FieldValue> row;
+            for (const FieldInfo& i : *items) row.push_back(i.getEntry(&fresh));
+            return row;
+        };
+        f.get = [items, read](const Component& c) -> FieldValue {
+            FieldRows rows;
+            for (const E& e : read(static_cast<const C&>(c))) {
+                std::vector<FieldValue>& row = rows.entries.emplace_back();
+                for (const FieldInfo& i : *items) row.push_back(i.getEntry(&e));
+            }
+            return FieldList(std::move(rows));
+        };
+        f.set = [items, write](Component& c, const FieldValue& v) {
+            auto* list = std::get_if<FieldList>(&v);
+            if (!list) return false;
+            std::vector<E> out;
+            for (const std::vector<FieldValue>& row : list->rows().entries) {
+                if (row.size() != items->size()) return false;
+                E& e = out.emplace_back();
+                for (size_t i = 0; i < row.size(); ++i) {
+                    if (!(*items)[i].setEntry(&e, row[i])) return false;
+                }
+            }
+            write(static_cast<C&>(c)) = std::move(out);
+            return true;
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
     ComponentTypeInfo& info_;
 };
 
