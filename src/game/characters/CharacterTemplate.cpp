@@ -23,7 +23,6 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/Camera.h"
 #include "platform/render/HumanoidFigure.h"
 #include "platform/scene/SceneLoader.h"
 #include "riding/boarding/qvVehicleRider.h"
@@ -32,7 +31,6 @@
 #include "riding/character/qvGenericAction.h"
 #include "riding/character/qvLadderAction.h"
 #include "riding/character/qvShooterMeleeInput.h"
-#include "riding/character/qvThirdPersonCamera.h"
 #include "riding/character/qvThirdPersonController.h"
 #include "riding/rider/qvMotorcycleRiderBasic.h"
 #include "riding/rider/qvMotorcycleRiderShooter.h"
@@ -124,39 +122,6 @@ void FinishCharacter(Scene& scene, GameObject& root) {
 
 void FinishArmedCharacter(Scene& scene, GameObject& root) {
     Finish(scene, root, true);
-}
-
-qvThirdPersonCamera& CreateCharacterCamera(Scene& scene, GameObject& character) {
-    GameObject& eye = scene.CreateObject("PlayerCamera");
-    eye.SetTag("MainCamera");
-    eye.AddComponent<Camera>();
-    auto& cam = eye.AddComponent<qvThirdPersonCamera>();
-    ThirdPersonCameraState normal;
-    normal.name = "Default";
-    normal.defaultDistance = 3;
-    normal.height = 1.6f;
-    ThirdPersonCameraState far;
-    far.name = "Far";
-    far.defaultDistance = 5.5f;
-    far.height = 1.9f;
-    far.maxDistance = 9;
-    // Pulled back while getting in and out of a car, so the door and the car show.
-    ThirdPersonCameraState boarding;
-    boarding.name = "CarRider_Boarding";
-    boarding.defaultDistance = 4.5f;
-    boarding.height = 1.7f;
-    boarding.maxDistance = 7;
-    // On the motorcycle: low and close enough that machine and rider fill the lower middle.
-    ThirdPersonCameraState riding;
-    riding.name = "Riding";
-    riding.defaultDistance = 6;
-    riding.height = 2;
-    riding.maxDistance = 9;
-    riding.followDelay = 0.6f;  // behind the heading within a second or two of riding straight
-    riding.followRate = 3;
-    cam.states = {normal, far, boarding, riding};
-    cam.target = &character.transform();
-    return cam;
 }
 
 }  // namespace sawari

@@ -2,15 +2,13 @@
 // The player's on-foot character, a prefab file (assets/prefabs/characters/player.json and
 // armed-player.json): a physics capsule with the riding-aware character layers, the motorcycle
 // and car riders, head tracking and a ragdoll, on the "Humanoid" template's body; code gives
-// the animator the states the riders use (and the armed one its weapons). And the camera that
-// follows it.
+// the animator the states the riders use (and the armed one its weapons).
 #include "platform/core/Scene.h"
 
 namespace sawari {
 
 class AssetCache;
 class ComponentRegistry;
-class qvThirdPersonCamera;
 
 inline constexpr const char* kCharacterPrefab = "prefabs/characters/player.json";
 inline constexpr const char* kArmedCharacterPrefab = "prefabs/characters/armed-player.json";
@@ -27,8 +25,5 @@ void FinishArmedCharacter(Scene& scene, GameObject& root);
 // character gets bones of its own and a figure drawn from primitives.
 Template CharacterFromPrefab(const ComponentRegistry& registry, AssetCache& assets,
                              const char* path, bool armed, Template humanoid);
-
-// The follow camera (tagged "MainCamera") with the states "Default" and "Far".
-qvThirdPersonCamera& CreateCharacterCamera(Scene& scene, GameObject& character);
 
 }  // namespace sawari

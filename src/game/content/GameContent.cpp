@@ -4,6 +4,7 @@
 #include "game/characters/CharacterComponents.h"
 #include "game/characters/CharacterTemplate.h"
 #include "game/characters/HumanoidTemplate.h"
+#include "game/content/SharedPrefabs.h"
 #include "game/content/ShowcaseComponents.h"
 #include "game/content/WorldComponents.h"
 #include "game/vehicles/BoatTemplate.h"
@@ -56,12 +57,14 @@ GameContent::GameContent(std::string assetsRoot)
     loader.AddTemplate("ArmedPlayer", kArmedCharacterPrefab, FinishArmedCharacter);
     // The camera a boarded car hands the view to.
     loader.AddTemplate("VehicleCamera", VehicleCameraTemplate());
+    // The camera that follows the player in the sandboxes.
+    loader.AddTemplate("FollowCamera", kFollowCameraPrefab, nullptr);
 }
 
 std::vector<SceneProblem> GameContent::CheckTemplates() {
     std::vector<SceneProblem> found = problems;
     for (const char* name :
-         {"Motorcycle", "Car", "Cart", "Boat", "Crate", "Player", "ArmedPlayer"}) {
+         {"Motorcycle", "Car", "Cart", "Boat", "Crate", "Player", "ArmedPlayer", "FollowCamera"}) {
         Scene probe;
         SceneLoadResult r = loader.LoadText(
             probe, std::string(R"({"objects": [{"template": ")") + name + "\"}]}", name);

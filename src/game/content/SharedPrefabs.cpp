@@ -9,6 +9,8 @@
 #include "game/vehicles/CartTemplate.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "riding/character/qvThirdPersonCamera.h"
 
 namespace sawari {
 
@@ -82,6 +84,20 @@ Template ArmedCharacterTemplate(Template humanoid) {
     GameContent& shared = SharedGameContent();
     return CharacterFromPrefab(shared.registry, shared.assets, kArmedCharacterPrefab, true,
                                std::move(humanoid));
+}
+
+qvThirdPersonCamera& CreateCharacterCamera(Scene& scene, GameObject& character) {
+    GameObject* eye = Load(scene, kFollowCameraPrefab, "PlayerCamera");
+    auto* found = eye ? eye->GetComponent<qvThirdPersonCamera>() : nullptr;
+    if (!found) {
+        if (eye) Debug::LogError("PlayerCamera: the prefab's root needs a qvThirdPersonCamera");
+        eye = &scene.CreateObject("PlayerCamera");
+        eye->SetTag("MainCamera");
+        eye->AddComponent<Camera>();
+        found = &eye->AddComponent<qvThirdPersonCamera>();
+    }
+    found->target = &character.transform();
+    return *found;
 }
 
 }  // namespace sawari

@@ -10,6 +10,7 @@
 namespace sawari {
 
 class qvGroundData;
+class qvThirdPersonCamera;
 
 // Asphalt and grass, their tyre grips read from the shared assets.
 MotorcycleGrounds MakeMotorcycleGrounds();
@@ -26,5 +27,10 @@ Template CharacterTemplate(Template humanoid = nullptr);
 // The same character armed (ArmCharacter: a stick and a pistol, both put away) and ridden by
 // the armed motorcycle and car riders, who keep the hands, feet and locks right with a weapon.
 Template ArmedCharacterTemplate(Template humanoid = nullptr);
+
+// The camera that follows `character` (tagged "MainCamera"), its framings by state ("Default",
+// "Far", "CarRider_Boarding", "Riding") the file's.
+inline constexpr const char* kFollowCameraPrefab = "prefabs/characters/follow-camera.json";
+qvThirdPersonCamera& CreateCharacterCamera(Scene& scene, GameObject& character);
 
 }  // namespace sawari

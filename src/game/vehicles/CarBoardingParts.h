@@ -1,7 +1,7 @@
 #pragma once
 // The hatchback's boarding: four hinged doors (the front two open for the driver and a
 // passenger), seats with their paths in, door volumes, the assistant, the camera pivots and
-// the tow point a cart hitches to.
+// the tow point a cart hitches to, placed by the figures of the root's CarBoardingRig.
 namespace sawari {
 
 class AssetCache;

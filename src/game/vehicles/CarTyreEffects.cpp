@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/WheelCollider.h"
@@ -12,6 +14,19 @@
 #include "riding/effects/qvSkidmarkManager.h"
 
 namespace sawari {
+
+void CarTyreEffects::RegisterFields(ComponentRegistry& r) {
+    using T = CarTyreEffects;
+    r.Register<T>("CarTyreEffects")
+        .Field("slipThreshold", &T::slipThreshold)
+        .Range(0, 10)
+        .Field("fullSlip", &T::fullSlip)
+        .Range(0, 10)
+        .Field("markWidth", &T::markWidth, "m")
+        .Range(0, 10)
+        .Field("skidVolume", &T::skidVolume)
+        .Range(0, 1);
+}
 
 void CarTyreEffects::Start() {
     if (!groundData) return;
@@ -47,7 +62,7 @@ void CarTyreEffects::Update() {
             lastMark_[i] = -1;
         }
         if (!sound) continue;
-        sound->volume = amount * 0.6f;
+        sound->volume = amount * skidVolume;
         if (amount > 0 && !sound->isPlaying()) sound->Play();
         if (amount <= 0 && sound->isPlaying()) sound->Stop();
     }
@@ -55,7 +70,12 @@ void CarTyreEffects::Update() {
 
 void AddTyreEffects(Scene& scene, GameObject& root, CarController& car,
                     std::shared_ptr<qvGroundData> grounds) {
-    auto& effects = root.AddComponent<CarTyreEffects>();
+    auto* found = root.GetComponent<CarTyreEffects>();
+    if (!found) {
+        Debug::LogError("Car: the prefab's root needs a CarTyreEffects");
+        return;
+    }
+    CarTyreEffects& effects = *found;
     effects.groundData = grounds;
     for (size_t i = 0; i < 4; ++i) {
         WheelCollider* wheel = car.wheelColliders[i].get();

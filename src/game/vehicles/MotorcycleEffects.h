@@ -1,14 +1,14 @@
 #pragma once
-// What the motorcycle shows of itself beyond its prefab (whose Body holds the head and brake
-// lights and the exhaust, and whose root holds the dust): the boost's flame, burst and
-// explosions, and the gust of a jump.
+// What code gives the motorcycle's effects, which are its prefab's (the Body holds the lights,
+// the exhaust and the boost's flame, burst and explosions; the root the dust and the jump's
+// gust and puff): the players that play them on the machine's events and their generated
+// sounds.
 namespace sawari {
 
 class GameObject;
-class Scene;
 class Transform;
 
 // `body` is the leaning part of the machine the lights and pipes sit on.
-void AddMotorcycleEffects(Scene& scene, GameObject& root, Transform& body);
+void AddMotorcycleEffects(GameObject& root, Transform& body);
 
 }  // namespace sawari

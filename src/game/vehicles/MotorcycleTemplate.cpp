@@ -136,7 +136,7 @@ void FinishMotorcycle(Scene& scene, GameObject& root, std::shared_ptr<qvGroundDa
         };
     }
     root.AddComponent<qvMotorcycleInput>();
-    AddMotorcycleEffects(scene, root, *body);
+    AddMotorcycleEffects(root, *body);
     AddRidingPlaces(scene, root);
     GameObject& hit = scene.CreateObject("Hit sound", &root.transform());
     hit.transform().SetLocalPosition({0, 0.6f, 0});

@@ -1,5 +1,7 @@
 #include "game/vehicles/VehicleComponents.h"
 
+#include "game/vehicles/CarBoardingRig.h"
+#include "game/vehicles/CarTyreEffects.h"
 #include "game/vehicles/LampGlow.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/packages/car/CarLights.h"
@@ -22,6 +24,8 @@ namespace sawari {
 void RegisterVehicleComponents(ComponentRegistry& registry) {
     CarController::RegisterFields(registry);
     CarLights::RegisterFields(registry);
+    CarTyreEffects::RegisterFields(registry);
+    CarBoardingRig::RegisterFields(registry);
     LampGlow::RegisterFields(registry);
     qvEngineSound::RegisterFields(registry);
     qvMotorcycle::RegisterFields(registry);

@@ -24,6 +24,8 @@ const char* FieldTypeName(FieldType type) {
             return "a reference {\"ref\": \"path\"} or null";
         case FieldType::Asset:
             return "an asset path or null";
+        case FieldType::List:
+            return "a list of objects";
     }
     return "?";
 }

@@ -32,6 +32,12 @@ struct FieldInfo {
     std::function<FieldValue(const Component&)> get;
     // False when the value does not fit the field (a reference to the wrong type).
     std::function<bool(Component&, const FieldValue&)> set;
+    // List: the fields of one entry, and the values of a new entry (the entry type's defaults).
+    std::vector<FieldInfo> entryFields;
+    std::function<std::vector<FieldValue>()> newEntry;
+    // A field of a list's entry, read and written on the entry itself.
+    std::function<FieldValue(const void*)> getEntry;
+    std::function<bool(void*, const FieldValue&)> setEntry;
 };
 
 struct ComponentTypeInfo {
@@ -102,6 +108,45 @@ bool Unwrap(const FieldValue& in, M& out) {
     }
 }
 }  // namespace registry_detail
+
+// The fields of one entry of a list field (a particle system's bursts), like a component's.
+template <class E>
+class ListEntryBuilder {
+public:
+    template <class M>
+    ListEntryBuilder& Field(std::string name, M E::*member, std::string unit = {}) {
+        return Property<M>(
+            std::move(name), [member](const E& e) -> M { return e.*member; },
+            [member](E& e, const M& v) { e.*member = v; }, std::move(unit));
+    }
+    template <class M, class G, class S>
+    ListEntryBuilder& Property(std::string name, G getter, S setter, std::string unit = {}) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.type = registry_detail::TypeOf<M>();
+        f.unit = std::move(unit);
+        registry_detail::NaturalBounds<M>(f.min, f.max);
+        f.getEntry = [getter](const void* e) {
+            return registry_detail::Wrap<M>(getter(*static_cast<const E*>(e)));
+        };
+        f.setEntry = [setter](void* e, const FieldValue& v) {
+            M m{};
+            if (!registry_detail::Unwrap<M>(v, m)) return false;
+            setter(*static_cast<E*>(e), m);
+            return true;
+        };
+        fields.push_back(std::move(f));
+        return *this;
+    }
+    ListEntryBuilder& Range(double lo, double hi) {
+        FieldInfo& f = fields.back();
+        f.min = std::max(f.min, lo);
+        f.max = std::min(f.max, hi);
+        return *this;
+    }
+
+    std::vector<FieldInfo> fields;
+};
 
 // Adds fields to one registered type: registry.Register<Rigidbody>("Rigidbody")
 //     .Field("mass", &Rigidbody::mass, "kg").Field("drag", &Rigidbody::drag, "1/s");
@@ -179,6 +224,25 @@ public:
         f.min = static_cast<double>(std::numeric_limits<int32_t>::lowest());
         f.max = static_cast<double>(std::numeric_limits<uint32_t>::max());
         return *this;
+    }
+    // A list of entries of a struct member, each entry's fields described by `describe`
+    // (a ListEntryBuilder<E>&): ("emission.bursts", &PS::emission, &EmissionModule::bursts, ...).
+    // A file's list replaces the whole list; an entry's fields left out keep E's defaults.
+    template <class E, class S, class B, class D>
+    ComponentTypeBuilder& List(std::string name, S B::*outer, std::vector<E> S::*inner,
+                               D describe) {
+        static_assert(std::is_base_of_v<B, C>);
+        return ListOf<E>(
+            std::move(name),
+            [outer, inner](const C& c) -> const std::vector<E>& { return (c.*outer).*inner; },
+            [outer, inner](C& c) -> std::vector<E>& { return (c.*outer).*inner; }, describe);
+    }
+    template <class E, class B, class D>
+    ComponentTypeBuilder& List(std::string name, std::vector<E> B::*member, D describe) {
+        static_assert(std::is_base_of_v<B, C>);
+        return ListOf<E>(
+            std::move(name), [member](const C& c) -> const std::vector<E>& { return c.*member; },
+            [member](C& c) -> std::vector<E>& { return c.*member; }, describe);
     }
     // A weak reference to a scene object or component of type T (Transform, Text, ...).
     template <class T, class B>
@@ -297,6 +361,47 @@ public:
     }
 
 private:
+    template <class E, class R, class W, class D>
+    ComponentTypeBuilder& ListOf(std::string name, R read, W write, D describe) {
+        ListEntryBuilder<E> entry;
+        describe(entry);
+        auto items = std::make_shared<const std::vector<FieldInfo>>(entry.fields);
+        FieldInfo f;
+        f.name = std::move(name);
+        f.type = FieldType::List;
+        f.entryFields = entry.fields;
+        f.newEntry = [items] {
+            const E fresh{};
+            std::vector<FieldValue> row;
+            for (const FieldInfo& i : *items) row.push_back(i.getEntry(&fresh));
+            return row;
+        };
+        f.get = [items, read](const Component& c) -> FieldValue {
+            FieldRows rows;
+            for (const E& e : read(static_cast<const C&>(c))) {
+                std::vector<FieldValue>& row = rows.entries.emplace_back();
+                for (const FieldInfo& i : *items) row.push_back(i.getEntry(&e));
+            }
+            return FieldList(std::move(rows));
+        };
+        f.set = [items, write](Component& c, const FieldValue& v) {
+            auto* list = std::get_if<FieldList>(&v);
+            if (!list) return false;
+            std::vector<E> out;
+            for (const std::vector<FieldValue>& row : list->rows().entries) {
+                if (row.size() != items->size()) return false;
+                E& e = out.emplace_back();
+                for (size_t i = 0; i < row.size(); ++i) {
+                    if (!(*items)[i].setEntry(&e, row[i])) return false;
+                }
+            }
+            write(static_cast<C&>(c)) = std::move(out);
+            return true;
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
     ComponentTypeInfo& info_;
 };
 

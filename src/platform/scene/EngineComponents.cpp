@@ -259,6 +259,21 @@ void RegisterRenderer(ComponentRegistry& r) {
         .Field("emission.rateOverDistance", &PS::emission,
                &PS::EmissionModule::rateOverDistanceMultiplier, "1/m")
         .Range(0, 1e5)
+        .List("emission.bursts", &PS::emission, &PS::EmissionModule::bursts,
+              [](ListEntryBuilder<PS::Burst>& b) {
+                  b.Field("time", &PS::Burst::time, "s")
+                      .Range(0, 1e4)
+                      .Property<float>(
+                          "count", [](const PS::Burst& x) { return x.count.constant; },
+                          [](PS::Burst& x, float v) { x.count = MinMaxCurve(v); })
+                      .Range(0, 1e5)
+                      .Field("cycleCount", &PS::Burst::cycleCount)
+                      .Range(0, 1e6)
+                      .Field("repeatInterval", &PS::Burst::repeatInterval, "s")
+                      .Range(0, 1e4)
+                      .Field("probability", &PS::Burst::probability)
+                      .Range(0, 1);
+              })
         .Enum("shape.type", &PS::shape, &PS::ShapeModule::type, {"None", "Cone", "Sphere"})
         .Field("shape.angle", &PS::shape, &PS::ShapeModule::angle, "degrees")
         .Field("shape.radius", &PS::shape, &PS::ShapeModule::radius, "m")

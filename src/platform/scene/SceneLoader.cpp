@@ -184,6 +184,11 @@ struct SceneLoader::Context {
                      const std::shared_ptr<Scope>& scope, bool allowType);
     void ApplyField(const Where& w, Component& c, const FieldInfo& f, const std::string& label,
                     const json& v, const std::shared_ptr<Scope>& scope);
+    // A value of any field but a reference into `value`; false once its problem is reported.
+    bool ReadValue(const Where& w, const FieldInfo& f, const std::string& label, const json& v,
+                   FieldValue& value);
+    bool ReadList(const Where& w, const FieldInfo& f, const std::string& label, const json& v,
+                  FieldValue& value);
     // The references asked for since `first`; the rest wait.
     void ResolveReferences(size_t first = 0);
 };
@@ -608,7 +613,66 @@ void SceneLoader::Context::ApplyFields(const Where& w, Component& c, const Compo
 void SceneLoader::Context::ApplyField(const Where& w, Component& c, const FieldInfo& f,
                                       const std::string& label, const json& v,
                                       const std::shared_ptr<Scope>& scope) {
+    if (f.type == FieldType::Reference) {
+        if (!v.is_null()) {
+            if (!v.is_object() || !v.contains("ref") || !v["ref"].is_string() ||
+                (v.contains("component") && !v["component"].is_string())) {
+                Problem(w, label,
+                        std::string("expected ") + FieldTypeName(f.type) + ", got " + Describe(v));
+                return;
+            }
+            std::string component =
+                v.contains("component") ? v["component"].get<std::string>() : "";
+            refs.push_back({scope, &c, &f, v["ref"].get<std::string>(), component, w, label});
+            return;
+        }
+    }
     FieldValue value;
+    if (f.type == FieldType::Reference) {
+        value = static_cast<Object*>(nullptr);
+    } else if (!ReadValue(w, f, label, v, value)) {
+        return;
+    }
+    if (!f.set(c, value)) Problem(w, label, "the value does not fit this field");
+}
+
+bool SceneLoader::Context::ReadList(const Where& w, const FieldInfo& f, const std::string& label,
+                                    const json& v, FieldValue& value) {
+    if (!v.is_array()) {
+        Problem(w, label,
+                std::string("expected ") + FieldTypeName(f.type) + ", got " + Describe(v));
+        return false;
+    }
+    FieldRows rows;
+    bool good = true;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const std::string at = label + "[" + std::to_string(i) + "]";
+        const json& entry = v[i];
+        if (!entry.is_object()) {
+            Problem(w, at, std::string("expected an object of fields, got ") + Describe(entry));
+            good = false;
+            continue;
+        }
+        std::vector<FieldValue> row = f.newEntry();
+        for (const auto& [key, item] : entry.items()) {
+            if (IsNote(key)) continue;
+            size_t k = 0;
+            while (k < f.entryFields.size() && f.entryFields[k].name != key) ++k;
+            if (k == f.entryFields.size()) {
+                Problem(w, at + "." + key, "unknown field");
+                good = false;
+            } else if (!ReadValue(w, f.entryFields[k], at + "." + key, item, row[k])) {
+                good = false;
+            }
+        }
+        rows.entries.push_back(std::move(row));
+    }
+    if (good) value = FieldList(std::move(rows));
+    return good;
+}
+
+bool SceneLoader::Context::ReadValue(const Where& w, const FieldInfo& f, const std::string& label,
+                                     const json& v, FieldValue& value) {
     float n[4] = {0, 0, 0, 1};
     bool good = true;
     const json* bad = nullptr;
@@ -660,26 +724,16 @@ void SceneLoader::Context::ApplyField(const Where& w, Component& c, const FieldI
                     for (const std::string& e : f.enumNames)
                         names += (names.empty() ? "" : ", ") + e;
                     Problem(w, label, "'" + v.get<std::string>() + "' is not one of " + names);
-                    return;
+                    return false;
                 }
             }
             break;
         }
-        case FieldType::Reference: {
-            if (v.is_null()) {
-                value = static_cast<Object*>(nullptr);
-                break;
-            }
-            if (!v.is_object() || !v.contains("ref") || !v["ref"].is_string() ||
-                (v.contains("component") && !v["component"].is_string())) {
-                good = false;
-                break;
-            }
-            std::string component =
-                v.contains("component") ? v["component"].get<std::string>() : "";
-            refs.push_back({scope, &c, &f, v["ref"].get<std::string>(), component, w, label});
-            return;
-        }
+        case FieldType::Reference:
+            good = false;  // read by ApplyField
+            break;
+        case FieldType::List:
+            return ReadList(w, f, label, v, value);
         case FieldType::Asset: {
             if (v.is_null()) {
                 value = std::shared_ptr<const void>();
@@ -692,7 +746,7 @@ void SceneLoader::Context::ApplyField(const Where& w, Component& c, const FieldI
             std::shared_ptr<const void> asset = assets.Get(f.kind, v.get<std::string>());
             if (!asset) {
                 Problem(w, label, "no asset kind '" + f.kind + "'");
-                return;
+                return false;
             }
             if (assets.IsPlaceholder(asset.get())) MissingAsset(w, label, v.get<std::string>());
             value = asset;
@@ -703,13 +757,13 @@ void SceneLoader::Context::ApplyField(const Where& w, Component& c, const FieldI
         Problem(w, label,
                 std::string("expected ") + FieldTypeName(f.type) + ", got " + Describe(v) +
                     (f.unit.empty() ? "" : " (unit: " + f.unit + ")"));
-        return;
+        return false;
     }
     if (bad) {
         Problem(w, label, OutOfRange(*bad, f.min, f.max, f.unit));
-        return;
+        return false;
     }
-    if (!f.set(c, value)) Problem(w, label, "the value does not fit this field");
+    return true;
 }
 
 void SceneLoader::Context::ResolveReferences(size_t first) {

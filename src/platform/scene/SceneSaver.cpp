@@ -192,6 +192,24 @@ private:
             if (!*o) return nullptr;
             return Reference(**o);
         }
+        if (auto* l = std::get_if<FieldList>(&v)) {
+            // Each entry writes only what differs from a new entry.
+            const std::vector<FieldValue> fresh = f.newEntry();
+            json list = json::array();
+            for (size_t e = 0; e < l->rows().entries.size(); ++e) {
+                const std::vector<FieldValue>& row = l->rows().entries[e];
+                json entry = json::object();
+                for (size_t i = 0; i < row.size() && i < f.entryFields.size(); ++i) {
+                    if (i < fresh.size() && fresh[i] == row[i]) continue;
+                    const FieldInfo& item = f.entryFields[i];
+                    json j = Value(item, row[i], path,
+                                   label + "[" + std::to_string(e) + "]." + item.name);
+                    if (!j.is_discarded()) entry[item.name] = std::move(j);
+                }
+                list.push_back(std::move(entry));
+            }
+            return list;
+        }
         if (auto* a = std::get_if<std::shared_ptr<const void>>(&v)) {
             if (!*a) return nullptr;
             std::string where = assets_.PathOf(a->get());

@@ -39,6 +39,8 @@ void RegisterCameraStates(ComponentTypeBuilder<qvThirdPersonCamera>& b) {
         field("distance", &ThirdPersonCameraState::defaultDistance, "m", 0, 1000);
         field("height", &ThirdPersonCameraState::height, "m", -100, 100);
         field("right", &ThirdPersonCameraState::right, "m", -100, 100);
+        field("minDistance", &ThirdPersonCameraState::minDistance, "m", 0, 1000);
+        field("maxDistance", &ThirdPersonCameraState::maxDistance, "m", 0, 1000);
         field("fov", &ThirdPersonCameraState::fov, "degrees", 1, 179);
         field("smooth", &ThirdPersonCameraState::smooth, "1/s", 0, 1000);
         field("followDelay", &ThirdPersonCameraState::followDelay, "s", 0, 60);

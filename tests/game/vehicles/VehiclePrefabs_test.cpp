@@ -32,8 +32,12 @@
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "riding/boarding/qvVehicleRider.h"
 #include "riding/boarding/qvVehicleRiderShooter.h"
+#include "riding/effects/qvBoostPlayer.h"
+#include "riding/effects/qvParticlePlayer.h"
+#include "riding/motorcycle/qvJumpForce.h"
 #include "riding/motorcycle/qvMotorcycle.h"
 #include "riding/motorcycle/qvMotorcycleWheel.h"
 #include "riding/rider/qvMotorcycleRiderBasic.h"
@@ -78,7 +82,7 @@ public:
             }
         }
         for (const char* shipped : {kMotorcyclePrefab, kCarPrefab, kBoatPrefab, kCartPrefab,
-                                    kCharacterPrefab, kArmedCharacterPrefab}) {
+                                    kCharacterPrefab, kArmedCharacterPrefab, kFollowCameraPrefab}) {
             fs::create_directories((root_ / shipped).parent_path());
             std::ofstream(root_ / shipped)
                 << (shipped == std::string(path) ? prefab : ShippedPrefab(shipped));
@@ -116,6 +120,24 @@ TEST(MotorcyclePrefab, TheShippedFileMakesTheMachineWithItsRealFigures) {
         *bike.transform().Find("RearWheel")->gameObject().GetComponent<WheelCollider>();
     EXPECT_NEAR(rear.suspensionSpring.spring, 10196.67f, 0.01f);
     EXPECT_NEAR(rear.suspensionSpring.damper, 1295.67f, 0.01f);
+    // The effects are the file's; code binds their players to the machine and gives the sounds.
+    const auto* chain = bike.transform()
+                            .Find("Body/BoostExplosions")
+                            ->gameObject()
+                            .GetComponent<qvBoostExplostionPlayer>();
+    ASSERT_TRUE(chain);
+    ASSERT_EQ(chain->boostExplosionPlayers.size(), 3u);
+    for (const auto& bang : chain->boostExplosionPlayers) {
+        ASSERT_TRUE(bang);
+        EXPECT_EQ(bang->GetComponent<ParticleSystem>()->emission.bursts.size(), 1u);
+        EXPECT_EQ(bang->audioClipList.size(), 1u);
+    }
+    const auto& jump = *bike.GetComponent<qvJumpForce>();
+    for (const Ref<GameObject>& vfx : {jump.onGroundVfx, jump.onAirVfx}) {
+        ASSERT_TRUE(vfx);
+        EXPECT_FALSE(vfx->activeSelf());
+        EXPECT_TRUE(vfx->GetComponent<qvParticlePlayer>());
+    }
 }
 
 // A scene file sets the machine's figures through its instance's overrides.
@@ -175,6 +197,28 @@ TEST(MotorcyclePrefab, AFileThatCannotMakeTheMachineIsRefusedWithItsPlace) {
          ShippedWith("Motorcycle/RearWheel\"", "Motorcycle/Wheel\""), "Motorcycle",
          "qvMotorcycle.wheelList.1", "no object"},
         {"truncated", ShippedPrefab().substr(0, 200), "", "", "bad JSON"},
+        // The effects' particle bursts are lists of entries, each entry's fields checked too.
+        {"a boost burst of a million",
+         ShippedWith("\"emission.bursts\": [{\"count\": 24}]",
+                     "\"emission.bursts\": [{\"count\": 1000000}]"),
+         "Motorcycle/Body/BoostShot", "ParticleSystem.emission.bursts[0].count",
+         "out of range 0..100000"},
+        {"a boost burst in words", ShippedWith("[{\"count\": 24}]", "[{\"count\": \"lots\"}]"),
+         "Motorcycle/Body/BoostShot", "ParticleSystem.emission.bursts[0].count",
+         "expected a number"},
+        {"a misspelt burst field", ShippedWith("[{\"count\": 16}]", "[{\"cuont\": 16}]"),
+         "Motorcycle/Body/BoostExplosions/Explosion0", "ParticleSystem.emission.bursts[0].cuont",
+         "unknown field"},
+        {"a burst more than certain",
+         ShippedWith("[{\"count\": 16}]", "[{\"count\": 16}, {\"probability\": 2}]"),
+         "Motorcycle/Body/BoostExplosions/Explosion0",
+         "ParticleSystem.emission.bursts[1].probability", "out of range 0..1"},
+        {"a burst that is a bare number", ShippedWith("[{\"count\": 30}]", "[30]"),
+         "Motorcycle/JumpGroundGust", "ParticleSystem.emission.bursts[0]",
+         "expected an object of fields"},
+        {"bursts that are not a list", ShippedWith("[{\"count\": 30}]", "{\"count\": 30}"),
+         "Motorcycle/JumpGroundGust", "ParticleSystem.emission.bursts",
+         "expected a list of objects"},
         {"a car without brakes that matter",
          ShippedWith("\"canControl\": false", "\"canControl\": false, \"brakeTorque\": -1",
                      kCarPrefab),
@@ -188,6 +232,20 @@ TEST(MotorcyclePrefab, AFileThatCannotMakeTheMachineIsRefusedWithItsPlace) {
          ShippedWith("\"headLights.1\": {\"ref\": \"Car/HeadLightRight\"}",
                      "\"headLights.1\": {\"ref\": \"Car/Cabin\"}", kCarPrefab),
          "Car", "CarLights.headLights.1", "has no Light", kCarPrefab, "Car"},
+        {"a car squealing five times over",
+         ShippedWith("{\"component\": \"CarTyreEffects\"}",
+                     "{\"component\": \"CarTyreEffects\", \"skidVolume\": 5}", kCarPrefab),
+         "Car", "CarTyreEffects.skidVolume", "out of range 0..1", kCarPrefab, "Car"},
+        {"a door that swings all the way round",
+         ShippedWith("{\"component\": \"CarBoardingRig\"}",
+                     "{\"component\": \"CarBoardingRig\", \"doorOpenAngle\": 400}", kCarPrefab),
+         "Car", "CarBoardingRig.doorOpenAngle", "out of range 0..180", kCarPrefab, "Car"},
+        {"a seat path through the next street",
+         ShippedWith("{\"component\": \"CarBoardingRig\"}",
+                     "{\"component\": \"CarBoardingRig\", \"seatPath\": [{\"point\": [1, 0, "
+                     "0]}, {\"point\": [0.4, 0.4, 50]}]}",
+                     kCarPrefab),
+         "Car", "CarBoardingRig.seatPath[1].point", "out of range -20..20", kCarPrefab, "Car"},
         {"a boat sampled a million times", ShippedWith("\"ax\": 2", "\"ax\": 1000000", kBoatPrefab),
          "Boat", "BoatController.ax", "out of range 2..64", kBoatPrefab, "Boat"},
         {"a boat of 1e39 N",
@@ -199,6 +257,14 @@ TEST(MotorcyclePrefab, AFileThatCannotMakeTheMachineIsRefusedWithItsPlace) {
         {"a rider 100 m tall",
          ShippedWith("\"riderHeight\": 1.2", "\"riderHeight\": 100", kCharacterPrefab), "Player",
          "qvMotorcycleRiderBasic.riderHeight", "out of range 0.1..5", kCharacterPrefab, "Player"},
+        {"a follow camera 2 km behind",
+         ShippedWith("\"Default.distance\": 3", "\"Default.distance\": 2000", kFollowCameraPrefab),
+         "PlayerCamera", "qvThirdPersonCamera.Default.distance", "out of range 0..1000",
+         kFollowCameraPrefab, "FollowCamera"},
+        {"a riding framing misspelt",
+         ShippedWith("\"Riding.followDelay\"", "\"Riding.folowDelay\"", kFollowCameraPrefab),
+         "PlayerCamera", "qvThirdPersonCamera.Riding.folowDelay", "unknown field",
+         kFollowCameraPrefab, "FollowCamera"},
         {"an armed player's unknown rider",
          ShippedWith("qvVehicleRiderShooter", "qvCarRiderShooter", kArmedCharacterPrefab), "Player",
          "qvCarRiderShooter", "unknown component", kArmedCharacterPrefab, "ArmedPlayer"},

@@ -31,6 +31,11 @@ FieldValue Other(const FieldInfo& f, const FieldValue& v, AssetCache& assets) {
             const char* path = f.kind == "mesh" ? "builtin/box" : "missing/asset";
             return assets.Get(f.kind, path);
         }
+        case FieldType::List: {
+            FieldRows rows = std::get<FieldList>(v).rows();
+            rows.entries.push_back(f.newEntry());
+            return FieldList(std::move(rows));
+        }
         case FieldType::Reference:
             break;
     }

@@ -4,6 +4,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "support/Expect.h"
 #include "support/TestWorld.h"
 
@@ -53,6 +54,19 @@ TEST(SceneLoader, TheFixtureBuildsObjectsPrefabsTemplatesModelsAndReferences) {
     EXPECT_FLOAT_EQ(wheel->suspensionSpring.spring, 133000);
     EXPECT_FLOAT_EQ(wheel->forwardFriction.stiffness, 1.2f);
     EXPECT_FLOAT_EQ(wheel->sidewaysFriction.stiffness, 1.0f);
+    // A list of entries: a field an entry leaves out keeps its default.
+    const auto& bursts = At(scene, "Crate/Sparks").GetComponent<ParticleSystem>()->emission.bursts;
+    ASSERT_EQ(bursts.size(), 2u);
+    EXPECT_FLOAT_EQ(bursts[0].count.constant, 12);
+    EXPECT_FLOAT_EQ(bursts[0].time, 0);
+    EXPECT_EQ(bursts[0].cycleCount, 1);
+    EXPECT_FLOAT_EQ(bursts[0].repeatInterval, 0.01f);
+    EXPECT_FLOAT_EQ(bursts[0].probability, 1);
+    EXPECT_FLOAT_EQ(bursts[1].time, 0.5f);
+    EXPECT_FLOAT_EQ(bursts[1].count.constant, 40);
+    EXPECT_EQ(bursts[1].cycleCount, 3);
+    EXPECT_FLOAT_EQ(bursts[1].repeatInterval, 0.25f);
+    EXPECT_FLOAT_EQ(bursts[1].probability, 0.5f);
 
     // Two instances of one prefab; the second's overrides reach into it and its nested prefab.
     Light* lampA = At(scene, "Lamp A/Bulb").GetComponent<Light>();
