@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -124,8 +125,17 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
 
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
     position = GetWorldPosition();
-    rotation = transform().rotation() * Quat::AngleAxis(steerAngle, Vec3::up) *
-               Quat::AngleAxis(spinAngle_, Vec3::right);
+    rotation = transform().rotation() * SteerTurn() * Quat::AngleAxis(spinAngle_, Vec3::right);
+}
+
+const Quaternion& WheelCollider::SteerTurn() const {
+    // Compared bit for bit: -0 and 0 turn differently in the last bits.
+    if (!steerTurnKnown_ || std::memcmp(&steerTurnOf_, &steerAngle, sizeof(float)) != 0) {
+        steerTurn_ = Quat::AngleAxis(steerAngle, Vec3::up);
+        steerTurnOf_ = steerAngle;
+        steerTurnKnown_ = true;
+    }
+    return steerTurn_;
 }
 
 Vector3 WheelCollider::GetWorldPosition() const {
@@ -351,7 +361,7 @@ void WheelCollider::Solve(float dt, int groundedWheels, const Vector3& bodyForce
     if (ground && ground != &body) contactVelocity -= ground->GetPointVelocity(hit_.point);
 
     // Tyre frame on the ground plane.
-    Vector3 heading = rot * (Quat::AngleAxis(steerAngle, Vec3::up) * Vec3::forward);
+    Vector3 heading = rot * (SteerTurn() * Vec3::forward);
     Vector3 forward = Vec3::Normalize(heading - n * glm::dot(heading, n));
     if (Vec3::SqrMagnitude(forward) < 0.5f) {
         forward = Vec3::Normalize(glm::cross(rot * Vec3::right, n));

@@ -123,9 +123,14 @@ private:
     float sprungMass_ = 0;
     float angularVelocity_ = 0;  // rad/s about the axle, positive rolls forward
     float spinAngle_ = 0;        // degrees
-    float travel_ = 0;           // m from the top of the travel down to the wheel centre
-    float compression_ = 0;      // m the suspension is pushed in from fully out
-    float springForce_ = 0;      // N along the suspension this step
+    // The turn of steerAngle about the wheel's up, kept while the angle holds.
+    const Quaternion& SteerTurn() const;
+    mutable bool steerTurnKnown_ = false;
+    mutable float steerTurnOf_ = 0;
+    mutable Quaternion steerTurn_{1, 0, 0, 0};
+    float travel_ = 0;       // m from the top of the travel down to the wheel centre
+    float compression_ = 0;  // m the suspension is pushed in from fully out
+    float springForce_ = 0;  // N along the suspension this step
     // Where the contact stopped while the brake holds the wheel on still ground (world).
     bool anchored_ = false;
     Vector3 anchor_{0, 0, 0};
