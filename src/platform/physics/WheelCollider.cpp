@@ -192,7 +192,44 @@ bool NearAnAwakeBody(WorldImpl& world, const btRigidBody& body) {
     return false;
 }
 
+// Collects the broadphase leaves a box meets, in the order a walk of the trees visits them.
+struct LeafGatherer final : btDbvt::ICollide {
+    explicit LeafGatherer(std::vector<const btDbvtNode*>& out) : out(out) {}
+    void Process(const btDbvtNode* leaf) override { out.push_back(leaf); }
+    std::vector<const btDbvtNode*>& out;
+};
+
 }  // namespace
+
+// One walk of the broadphase for all the wheels of a body, over the box of their rays. A
+// wheel then looks at the leaves its own ray's box meets, in the walk's order, which is the
+// order a walk for its ray alone visits them in (both walks go depth first, second child
+// first): the same candidates, the same nearest hit.
+void WheelCollider::GatherLeaves(WorldImpl& world, WheelCollider* const* wheels, int n) {
+    world.wheelLeaves.clear();
+    btVector3 lo, hi;
+    bool any = false;
+    for (int i = 0; i < n; ++i) {
+        const WheelCollider* w = wheels[i];
+        if (!w->isActiveAndEnabled()) continue;
+        Vector3 top, bottom;
+        float reach;
+        w->RayEnds(top, bottom, reach);
+        const btVector3 from = ToBt(top), to = ToBt(bottom);
+        if (!any) lo = hi = from;
+        any = true;
+        lo.setMin(from);
+        lo.setMin(to);
+        hi.setMax(from);
+        hi.setMax(to);
+    }
+    if (!any) return;
+    LeafGatherer gather(world.wheelLeaves);
+    const btDbvtVolume volume = btDbvtVolume::FromMM(lo, hi);
+    for (btDbvt& tree : world.broadphase.m_sets) {
+        if (tree.m_root) tree.collideTVNoStackAlloc(tree.m_root, volume, world.nodeStack, gather);
+    }
+}
 
 void WheelCollider::SimulateAll(WorldImpl& world, float dt) {
     for (WheelCollider* w : world.wheels) {
@@ -229,6 +266,7 @@ void WheelCollider::SimulateAll(WorldImpl& world, float dt) {
         }
         SolveSprungMasses(xs, zs, n, std::max(body->mass, 1e-7f), shares);
         for (int i = 0; i < n; ++i) L.wheels[static_cast<size_t>(i)]->sprungMass_ = shares[i];
+        GatherLeaves(world, L.wheels.data(), n);
         for (int i = 0; i < n; ++i) {
             WheelCollider* w = L.wheels[static_cast<size_t>(i)];
             if (w->isActiveAndEnabled()) w->Probe(world);
@@ -273,19 +311,26 @@ void WheelCollider::NoteControls() {
     lastEnabled_ = isActiveAndEnabled();
 }
 
-void WheelCollider::Probe(WorldImpl& world) {
-    Rigidbody& body = *body_;
+void WheelCollider::RayEnds(Vector3& top, Vector3& bottom, float& reach) const {
     const Transform& t = transform();
     Quaternion r = t.rotation();
     Vector3 up = r * Vec3::up;
-    Vector3 top = t.position() + r * center;
-    float reach = std::max(suspensionDistance, 0.0f) + std::max(radius, 0.0f);
-    btVector3 from = ToBt(top), to = ToBt(top - up * reach);
+    top = t.position() + r * center;
+    reach = std::max(suspensionDistance, 0.0f) + std::max(radius, 0.0f);
+    bottom = top - up * reach;
+}
+
+void WheelCollider::Probe(WorldImpl& world) {
+    Rigidbody& body = *body_;
+    Vector3 top, bottom;
+    float reach;
+    RayEnds(top, bottom, reach);
+    btVector3 from = ToBt(top), to = ToBt(bottom);
     QueryFilter filter{world.owner.CollisionMask(gameObject().layer()), false, &body};
     btScalar nearest = 2;
     btVector3 normal(0, 1, 0);
     Collider* ground = nullptr;
-    ForEachRayCandidate(world, filter, from, to, [&](const Candidate& c) {
+    auto test = [&](const Candidate& c) {
         btScalar f;
         btVector3 n;
         if (RayCastShape(*c.shape, c.pose, from, to, f, n) && f < nearest) {
@@ -293,7 +338,17 @@ void WheelCollider::Probe(WorldImpl& world) {
             normal = n;
             ground = c.collider;
         }
-    });
+    };
+    if ((to - from).length() > 0) {
+        btVector3 lo = from, hi = from;
+        lo.setMin(to);
+        hi.setMax(to);
+        CandidateVisitor<decltype(test)> visitor(filter, lo, hi, test);
+        for (const btDbvtNode* leaf : world.wheelLeaves) {
+            if (TestAabbAgainstAabb2(leaf->volume.Mins(), leaf->volume.Maxs(), lo, hi))
+                visitor.Process(leaf);
+        }
+    }
     hit_ = WheelHit{};
     onABody_ = false;
     grounded_ = ground != nullptr && reach > 0;

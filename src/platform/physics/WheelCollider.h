@@ -91,7 +91,11 @@ public:
 
 private:
     bool Attach();
-    // Finds the ground under the wheel and the suspension travel.
+    static void GatherLeaves(WorldImpl& world, WheelCollider* const* wheels, int n);
+    // The suspension's line, from the top of its travel down to the tyre's lowest reach.
+    void RayEnds(Vector3& top, Vector3& bottom, float& reach) const;
+    // Finds the ground under the wheel and the suspension travel, among the broadphase leaves
+    // gathered for the wheels of its body.
     void Probe(WorldImpl& world);
     // The suspension force, applied to the body at once.
     void Spring();
