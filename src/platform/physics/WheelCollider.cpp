@@ -210,12 +210,10 @@ void WheelCollider::GatherLeaves(WorldImpl& world, WheelCollider* const* wheels,
     btVector3 lo, hi;
     bool any = false;
     for (int i = 0; i < n; ++i) {
-        const WheelCollider* w = wheels[i];
+        WheelCollider* w = wheels[i];
         if (!w->isActiveAndEnabled()) continue;
-        Vector3 top, bottom;
-        float reach;
-        w->RayEnds(top, bottom, reach);
-        const btVector3 from = ToBt(top), to = ToBt(bottom);
+        w->RayEnds(w->rayTop_, w->rayBottom_, w->rayReach_);
+        const btVector3 from = ToBt(w->rayTop_), to = ToBt(w->rayBottom_);
         if (!any) lo = hi = from;
         any = true;
         lo.setMin(from);
@@ -322,10 +320,8 @@ void WheelCollider::RayEnds(Vector3& top, Vector3& bottom, float& reach) const {
 
 void WheelCollider::Probe(WorldImpl& world) {
     Rigidbody& body = *body_;
-    Vector3 top, bottom;
-    float reach;
-    RayEnds(top, bottom, reach);
-    btVector3 from = ToBt(top), to = ToBt(bottom);
+    const float reach = rayReach_;
+    btVector3 from = ToBt(rayTop_), to = ToBt(rayBottom_);
     QueryFilter filter{world.owner.CollisionMask(gameObject().layer()), false, &body};
     btScalar nearest = 2;
     btVector3 normal(0, 1, 0);

@@ -91,6 +91,7 @@ public:
 
 private:
     bool Attach();
+    // Notes each active wheel's ray and collects the broadphase leaves under them all.
     static void GatherLeaves(WorldImpl& world, WheelCollider* const* wheels, int n);
     // The suspension's line, from the top of its travel down to the tyre's lowest reach.
     void RayEnds(Vector3& top, Vector3& bottom, float& reach) const;
@@ -132,6 +133,9 @@ private:
     mutable bool steerTurnKnown_ = false;
     mutable float steerTurnOf_ = 0;
     mutable Quaternion steerTurn_{1, 0, 0, 0};
+    // This step's suspension line, as GatherLeaves found it for Probe.
+    Vector3 rayTop_{0, 0, 0}, rayBottom_{0, 0, 0};
+    float rayReach_ = 0;
     float travel_ = 0;       // m from the top of the travel down to the wheel centre
     float compression_ = 0;  // m the suspension is pushed in from fully out
     float springForce_ = 0;  // N along the suspension this step
