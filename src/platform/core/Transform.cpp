@@ -11,7 +11,16 @@ void Transform::MarkDirty() {
     dirty_ = true;
     hasChanged = true;
     ++version_;
-    for (Transform* c : children_) c->MarkDirty();
+    // Leaves are most of a hierarchy: marked here, without a call each.
+    for (Transform* c : children_) {
+        if (c->children_.empty()) {
+            c->dirty_ = true;
+            c->hasChanged = true;
+            ++c->version_;
+        } else {
+            c->MarkDirty();
+        }
+    }
 }
 
 void Transform::UpdateCache() const {

@@ -119,13 +119,20 @@ void TriggerBoxAlgorithm::processCollision(const btCollisionObjectWrapper* a,
                                            btManifoldResult* out) {
     if (!manifold_) return;
     out->setPersistentManifold(manifold_);
-    manifold_->clearManifold();
     btVector3 normal;
     btScalar overlap;
     const btTransform& ta = a->getWorldTransform();
     const btTransform& tb = b->getWorldTransform();
-    if (!BoxesOverlap(ta, HalfExtents(a), tb, HalfExtents(b), normal, overlap)) return;
-    // One contact is all a trigger reads: on b, between the centres.
+    if (!BoxesOverlap(ta, HalfExtents(a), tb, HalfExtents(b), normal, overlap)) {
+        manifold_->clearManifold();
+        return;
+    }
+    // One contact is all a trigger reads, and only its depth: kept while they overlap.
+    if (manifold_->getNumContacts() == 1) {
+        manifold_->getContactPoint(0).m_distance1 = -overlap;
+        return;
+    }
+    manifold_->clearManifold();
     const btVector3 onB = (ta.getOrigin() + tb.getOrigin()) * btScalar(0.5);
     out->addContactPoint(normal, onB, -overlap);
 }

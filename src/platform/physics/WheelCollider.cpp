@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -124,8 +125,17 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
 
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
     position = GetWorldPosition();
-    rotation = transform().rotation() * Quat::AngleAxis(steerAngle, Vec3::up) *
-               Quat::AngleAxis(spinAngle_, Vec3::right);
+    rotation = transform().rotation() * SteerTurn() * Quat::AngleAxis(spinAngle_, Vec3::right);
+}
+
+const Quaternion& WheelCollider::SteerTurn() const {
+    // Compared bit for bit: -0 and 0 turn differently in the last bits.
+    if (!steerTurnKnown_ || std::memcmp(&steerTurnOf_, &steerAngle, sizeof(float)) != 0) {
+        steerTurn_ = Quat::AngleAxis(steerAngle, Vec3::up);
+        steerTurnOf_ = steerAngle;
+        steerTurnKnown_ = true;
+    }
+    return steerTurn_;
 }
 
 Vector3 WheelCollider::GetWorldPosition() const {
@@ -182,7 +192,42 @@ bool NearAnAwakeBody(WorldImpl& world, const btRigidBody& body) {
     return false;
 }
 
+// Collects the broadphase leaves a box meets, in the order a walk of the trees visits them.
+struct LeafGatherer final : btDbvt::ICollide {
+    explicit LeafGatherer(std::vector<const btDbvtNode*>& out) : out(out) {}
+    void Process(const btDbvtNode* leaf) override { out.push_back(leaf); }
+    std::vector<const btDbvtNode*>& out;
+};
+
 }  // namespace
+
+// One walk of the broadphase for all the wheels of a body, over the box of their rays. A
+// wheel then looks at the leaves its own ray's box meets, in the walk's order, which is the
+// order a walk for its ray alone visits them in (both walks go depth first, second child
+// first): the same candidates, the same nearest hit.
+void WheelCollider::GatherLeaves(WorldImpl& world, WheelCollider* const* wheels, int n) {
+    world.wheelLeaves.clear();
+    btVector3 lo, hi;
+    bool any = false;
+    for (int i = 0; i < n; ++i) {
+        WheelCollider* w = wheels[i];
+        if (!w->isActiveAndEnabled()) continue;
+        w->RayEnds(w->rayTop_, w->rayBottom_, w->rayReach_);
+        const btVector3 from = ToBt(w->rayTop_), to = ToBt(w->rayBottom_);
+        if (!any) lo = hi = from;
+        any = true;
+        lo.setMin(from);
+        lo.setMin(to);
+        hi.setMax(from);
+        hi.setMax(to);
+    }
+    if (!any) return;
+    LeafGatherer gather(world.wheelLeaves);
+    const btDbvtVolume volume = btDbvtVolume::FromMM(lo, hi);
+    for (btDbvt& tree : world.broadphase.m_sets) {
+        if (tree.m_root) tree.collideTVNoStackAlloc(tree.m_root, volume, world.nodeStack, gather);
+    }
+}
 
 void WheelCollider::SimulateAll(WorldImpl& world, float dt) {
     for (WheelCollider* w : world.wheels) {
@@ -219,6 +264,7 @@ void WheelCollider::SimulateAll(WorldImpl& world, float dt) {
         }
         SolveSprungMasses(xs, zs, n, std::max(body->mass, 1e-7f), shares);
         for (int i = 0; i < n; ++i) L.wheels[static_cast<size_t>(i)]->sprungMass_ = shares[i];
+        GatherLeaves(world, L.wheels.data(), n);
         for (int i = 0; i < n; ++i) {
             WheelCollider* w = L.wheels[static_cast<size_t>(i)];
             if (w->isActiveAndEnabled()) w->Probe(world);
@@ -263,19 +309,24 @@ void WheelCollider::NoteControls() {
     lastEnabled_ = isActiveAndEnabled();
 }
 
-void WheelCollider::Probe(WorldImpl& world) {
-    Rigidbody& body = *body_;
+void WheelCollider::RayEnds(Vector3& top, Vector3& bottom, float& reach) const {
     const Transform& t = transform();
     Quaternion r = t.rotation();
     Vector3 up = r * Vec3::up;
-    Vector3 top = t.position() + r * center;
-    float reach = std::max(suspensionDistance, 0.0f) + std::max(radius, 0.0f);
-    btVector3 from = ToBt(top), to = ToBt(top - up * reach);
+    top = t.position() + r * center;
+    reach = std::max(suspensionDistance, 0.0f) + std::max(radius, 0.0f);
+    bottom = top - up * reach;
+}
+
+void WheelCollider::Probe(WorldImpl& world) {
+    Rigidbody& body = *body_;
+    const float reach = rayReach_;
+    btVector3 from = ToBt(rayTop_), to = ToBt(rayBottom_);
     QueryFilter filter{world.owner.CollisionMask(gameObject().layer()), false, &body};
     btScalar nearest = 2;
     btVector3 normal(0, 1, 0);
     Collider* ground = nullptr;
-    ForEachRayCandidate(world, filter, from, to, [&](const Candidate& c) {
+    auto test = [&](const Candidate& c) {
         btScalar f;
         btVector3 n;
         if (RayCastShape(*c.shape, c.pose, from, to, f, n) && f < nearest) {
@@ -283,7 +334,17 @@ void WheelCollider::Probe(WorldImpl& world) {
             normal = n;
             ground = c.collider;
         }
-    });
+    };
+    if ((to - from).length() > 0) {
+        btVector3 lo = from, hi = from;
+        lo.setMin(to);
+        hi.setMax(to);
+        CandidateVisitor<decltype(test)> visitor(filter, lo, hi, test);
+        for (const btDbvtNode* leaf : world.wheelLeaves) {
+            if (TestAabbAgainstAabb2(leaf->volume.Mins(), leaf->volume.Maxs(), lo, hi))
+                visitor.Process(leaf);
+        }
+    }
     hit_ = WheelHit{};
     onABody_ = false;
     grounded_ = ground != nullptr && reach > 0;
@@ -351,7 +412,7 @@ void WheelCollider::Solve(float dt, int groundedWheels, const Vector3& bodyForce
     if (ground && ground != &body) contactVelocity -= ground->GetPointVelocity(hit_.point);
 
     // Tyre frame on the ground plane.
-    Vector3 heading = rot * (Quat::AngleAxis(steerAngle, Vec3::up) * Vec3::forward);
+    Vector3 heading = rot * (SteerTurn() * Vec3::forward);
     Vector3 forward = Vec3::Normalize(heading - n * glm::dot(heading, n));
     if (Vec3::SqrMagnitude(forward) < 0.5f) {
         forward = Vec3::Normalize(glm::cross(rot * Vec3::right, n));

@@ -91,7 +91,12 @@ public:
 
 private:
     bool Attach();
-    // Finds the ground under the wheel and the suspension travel.
+    // Notes each active wheel's ray and collects the broadphase leaves under them all.
+    static void GatherLeaves(WorldImpl& world, WheelCollider* const* wheels, int n);
+    // The suspension's line, from the top of its travel down to the tyre's lowest reach.
+    void RayEnds(Vector3& top, Vector3& bottom, float& reach) const;
+    // Finds the ground under the wheel and the suspension travel, among the broadphase leaves
+    // gathered for the wheels of its body.
     void Probe(WorldImpl& world);
     // The suspension force, applied to the body at once.
     void Spring();
@@ -123,9 +128,17 @@ private:
     float sprungMass_ = 0;
     float angularVelocity_ = 0;  // rad/s about the axle, positive rolls forward
     float spinAngle_ = 0;        // degrees
-    float travel_ = 0;           // m from the top of the travel down to the wheel centre
-    float compression_ = 0;      // m the suspension is pushed in from fully out
-    float springForce_ = 0;      // N along the suspension this step
+    // The turn of steerAngle about the wheel's up, kept while the angle holds.
+    const Quaternion& SteerTurn() const;
+    mutable bool steerTurnKnown_ = false;
+    mutable float steerTurnOf_ = 0;
+    mutable Quaternion steerTurn_{1, 0, 0, 0};
+    // This step's suspension line, as GatherLeaves found it for Probe.
+    Vector3 rayTop_{0, 0, 0}, rayBottom_{0, 0, 0};
+    float rayReach_ = 0;
+    float travel_ = 0;       // m from the top of the travel down to the wheel centre
+    float compression_ = 0;  // m the suspension is pushed in from fully out
+    float springForce_ = 0;  // N along the suspension this step
     // Where the contact stopped while the brake holds the wheel on still ground (world).
     bool anchored_ = false;
     Vector3 anchor_{0, 0, 0};

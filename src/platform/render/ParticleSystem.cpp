@@ -109,6 +109,15 @@ float ParticleSystem::Random01() {
     return float(random_ >> 8) / float(1u << 24);
 }
 
+float ParticleSystem::ConeCosine() {
+    if (!coneKnown_ || coneAngle_ != shape.angle) {
+        coneCosine_ = std::cos(Mathf::Clamp(shape.angle, 0.0f, 90.0f) * Mathf::Deg2Rad);
+        coneAngle_ = shape.angle;
+        coneKnown_ = true;
+    }
+    return coneCosine_;
+}
+
 void ParticleSystem::EmitOne() {
     if (particleCount() >= std::max(main.maxParticles, 0)) return;
     if (particles_.capacity() == 0) particles_.reserve(size_t(std::max(main.maxParticles, 0)));
@@ -120,7 +129,7 @@ void ParticleSystem::EmitOne() {
             break;
         case ShapeType::Cone: {
             // Uniform over the cap of directions within `angle` of +Z, born on the base disc.
-            const float cosMax = std::cos(Mathf::Clamp(shape.angle, 0.0f, 90.0f) * Mathf::Deg2Rad);
+            const float cosMax = ConeCosine();
             const float cosT = 1 - Random01() * (1 - cosMax);
             const float sinT = std::sqrt(std::max(0.0f, 1 - cosT * cosT));
             const float phi = Random01() * 2 * Mathf::PI;

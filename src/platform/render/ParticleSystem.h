@@ -133,6 +133,11 @@ public:
 
 private:
     float Random01();
+    // cos of the cone's angle, kept while the angle holds: every particle born asks.
+    float ConeCosine();
+    bool coneKnown_ = false;
+    float coneAngle_ = 0;
+    float coneCosine_ = 1;
     mutable std::vector<ParticleSystem*> childBuffer_;
     void EmitOne();
     void RunBursts(float from, float to);

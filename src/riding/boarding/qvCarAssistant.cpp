@@ -166,9 +166,11 @@ void qvCarAssistant::OnReceiveDamage(const Damage& damage) {
 void qvCarAssistant::FixedUpdate() {
     qvVehicleAssistant::FixedUpdate();
     if (!IsAvailable() || !IsOnAction()) return;
+    // The cast answers only a crash fast enough to throw the driver: slower, nobody reads it.
+    if (!useCrashRagdoll || speed < crashVelocity.origin) return;
     crashCaster.Cast(*tr, tr->forward(), tr->rotation(), tr->lossyScale(), obstacleLayerMask,
                      QueryTriggerInteraction::Ignore, this);
-    if (!crashCaster.isDetected || !useCrashRagdoll || speed < crashVelocity.origin) return;
+    if (!crashCaster.isDetected) return;
     crashVelocity.current = speed;
     float ratio = crashVelocity.origin == 0 ? 0.0f : std::min(speed / crashVelocity.origin, 1.0f);
     if (crashDamageByVelocity) {

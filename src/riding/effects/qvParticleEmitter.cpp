@@ -41,14 +41,29 @@ void qvParticleEmitter::EmitMultiply(float multiplier) {
     }
 }
 
+namespace {
+// As `curve = MinMaxCurve(value)`, without building and moving a curve when it already is a
+// plain constant: the exhaust sets both values of every system each frame.
+void SetConstant(MinMaxCurve& curve, float value) {
+    const bool plain = curve.mode == CountMode::Constant && curve.curve.length() == 0 &&
+                       curve.constantMin == 0 && curve.constantMax == 0 &&
+                       curve.curveMultiplier == 1;
+    if (plain) {
+        curve.constant = value;
+    } else {
+        curve = MinMaxCurve(value);
+    }
+}
+}  // namespace
+
 void qvParticleEmitter::SetStartSpeed(float speed) {
     for (const Ref<ParticleSystem>& ps : particleSystems)
-        if (ps) ps->main.startSpeed = MinMaxCurve(speed);
+        if (ps) SetConstant(ps->main.startSpeed, speed);
 }
 
 void qvParticleEmitter::SetStartSize(float size) {
     for (const Ref<ParticleSystem>& ps : particleSystems)
-        if (ps) ps->main.startSize = MinMaxCurve(size);
+        if (ps) SetConstant(ps->main.startSize, size);
 }
 
 void qvParticleEmitter::PlayOneShot() {

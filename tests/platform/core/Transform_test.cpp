@@ -85,6 +85,31 @@ TEST_F(Transforms, ChildrenFollowAndVersionsSeeMoves) {
     ExpectVec(parent.forward(), Vec3::back);
 }
 
+// A move reaches every object below, leaves and inner ones alike: each is marked changed, its
+// version grows and its world pose follows.
+TEST_F(Transforms, AMoveReachesEveryObjectBelow) {
+    Transform& mid = world.Create("mid", &parent).transform();
+    Transform& deep = world.Create("deep", &mid).transform();
+    Transform& leaf = world.Create("leaf", &parent).transform();
+    mid.SetLocalPosition({0, 1, 0});
+    deep.SetLocalPosition({0, 0, 1});
+    Transform* below[] = {&mid, &deep, &leaf};
+    for (Transform* t : below) (void)t->position();
+    uint64_t before[3];
+    for (int i = 0; i < 3; ++i) {
+        below[i]->hasChanged = false;
+        before[i] = below[i]->version();
+    }
+    parent.SetPosition({0, 0, 0});
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(below[i]->gameObject().name());
+        EXPECT_TRUE(below[i]->hasChanged);
+        EXPECT_GT(below[i]->version(), before[i]);
+    }
+    ExpectVec(deep.position(), {2, 2, 0});  // parent turned 90° right, scaled 2
+    ExpectVec(leaf.position(), {0, 0, 0});
+}
+
 // Back from world to local space after each kind of change here or above: the way back is
 // kept between asks, so every change must be seen by it.
 TEST_F(Transforms, InverseConversionsFollowEveryChange) {

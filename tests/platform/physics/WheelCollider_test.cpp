@@ -281,6 +281,36 @@ TEST(WheelGround, LayersAndTriggersDecideWhatAWheelStandsOn) {
     }
 }
 
+// The wheels of one body look for ground together; each still stands on what lies under its
+// own ray: a kerb, another body, the ground, and never the block between the wheels.
+TEST(WheelGround, EachWheelOfABodyStandsOnWhatIsUnderIt) {
+    TestWorld world;
+    world.scene().frameLength = 0.02f;
+    BoxCollider& ground = world.CreateGround();
+    auto box = [&](const char* name, const Vector3& at, const Vector3& size) -> BoxCollider& {
+        GameObject& g = world.Create(name);
+        g.transform().SetPosition(at);
+        auto& b = g.AddComponent<BoxCollider>();
+        b.SetSize(size);
+        return b;
+    };
+    BoxCollider& kerb = box("Kerb", {-0.8f, 0.05f, 1.4f}, {0.4f, 0.1f, 0.4f});
+    BoxCollider& plank = box("Plank", {0.8f, 0.04f, -1.4f}, {0.5f, 0.08f, 0.5f});
+    plank.gameObject().AddComponent<Rigidbody>().isKinematic = true;
+    BoxCollider& between = box("Between", {0, 0.1f, 0}, {0.6f, 0.2f, 0.6f});
+    Chassis car(world, {0, 0.7f, 0});
+    car.body->isKinematic = true;
+    world.Step(2);
+    const Collider* expected[] = {&kerb, &ground, &ground, &plank};  // FL, FR, RL, RR
+    for (size_t i = 0; i < car.wheels.size(); ++i) {
+        SCOPED_TRACE(i);
+        WheelHit hit;
+        ASSERT_TRUE(car.wheels[i]->GetGroundHit(hit));
+        EXPECT_EQ(hit.collider, expected[i]);
+        EXPECT_NE(hit.collider, &between);
+    }
+}
+
 // Everything a run leaves behind, to compare two runs number by number.
 std::vector<float> RunDrivingScene(const std::function<void(WheelCollider&)>& setup = nullptr) {
     TestWorld world;

@@ -150,5 +150,31 @@ TEST(qvParticleEmitter, OneShotPicksAClipAndAPitchInRange) {
     EXPECT_FALSE(source.isPlaying());
 }
 
+// Start speed and size become that one constant whatever they were: a plain constant, two
+// constants to pick between, or a curve over the cycle.
+TEST(qvParticleEmitter, StartSpeedAndSizeBecomeOneConstant) {
+    const MinMaxCurve before[] = {
+        MinMaxCurve(7.0f),
+        MinMaxCurve(1.0f, 9.0f),
+        MinMaxCurve(2.0f, AnimationCurve::Linear(0, 1, 1, 5)),
+    };
+    for (const MinMaxCurve& was : before) {
+        SCOPED_TRACE(static_cast<int>(was.mode));
+        EmitterWorld w;
+        w.sparks->main.startSpeed = was;
+        w.sparks->main.startSize = was;
+        w.emitter->SetStartSpeed(3);
+        w.emitter->SetStartSize(0.5f);
+        for (float cycle : {0.0f, 0.5f, 1.0f}) {
+            for (float random : {0.0f, 1.0f}) {
+                EXPECT_EQ(w.sparks->main.startSpeed.Evaluate(cycle, random), 3);
+                EXPECT_EQ(w.sparks->main.startSize.Evaluate(cycle, random), 0.5f);
+            }
+        }
+        w.emitter->SetStartSpeed(4);  // and again, now from a constant
+        EXPECT_EQ(w.sparks->main.startSpeed.Evaluate(0.5f, 1), 4);
+    }
+}
+
 }  // namespace
 }  // namespace sawari

@@ -78,6 +78,7 @@ struct WorldImpl {
     bool structureDirty = true;
     TriggerTracker triggers;
     btAlignedObjectArray<const btDbvtNode*> nodeStack;  // broadphase walks, kept between calls
+    std::vector<const btDbvtNode*> wheelLeaves;  // under one body's wheels, kept between calls
     btManifoldArray manifolds;
 
     static uint64_t PairKey(const Collider& a, const Collider& b) {
