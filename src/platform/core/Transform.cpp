@@ -25,6 +25,7 @@ void Transform::UpdateCache() const {
         worldRotation_ = localRotation_;
     }
     dirty_ = false;
+    inverseDirty_ = true;
 }
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
@@ -32,8 +33,13 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+    UpdateCache();
+    if (inverseDirty_) {
+        inverse_ = glm::inverse(world_);
+        inverseDirty_ = false;
+    }
+    return inverse_;
 }
 
 Vector3 Transform::position() const {

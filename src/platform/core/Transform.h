@@ -56,7 +56,7 @@ public:
     }
 
     const Matrix4x4& localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const;
+    const Matrix4x4& worldToLocalMatrix() const;
 
     Transform* parent() const { return parent_; }
     // worldPositionStays keeps the world pose; otherwise the local values are kept.
@@ -88,6 +88,9 @@ private:
     mutable bool dirty_ = true;
     mutable Matrix4x4 world_{1.0f};
     mutable Quaternion worldRotation_{1, 0, 0, 0};
+    // The inverse of world_, worked out when first asked after world_ changed.
+    mutable bool inverseDirty_ = true;
+    mutable Matrix4x4 inverse_{1.0f};
 };
 
 }  // namespace sawari

@@ -78,7 +78,8 @@ public:
             const btVector3 a = b.getColumn(i);
             axes[i] = glm::dvec3(a.x(), a.y(), a.z());
         }
-        const double gap = BoxTriangleSeparation(centre, axes, glm::dvec3(h.x(), h.y(), h.z()), v);
+        const double gap =
+            BoxTriangleSeparation(centre, axes, glm::dvec3(h.x(), h.y(), h.z()), v, margins);
         if (gap > margins) return false;
         if (gap > 0) {
             Gjk(triangle, part, index);
