@@ -34,6 +34,10 @@ std::shared_ptr<Mesh> Board(const Vector2& size) {
 }  // namespace
 
 std::shared_ptr<Sprite> Signboard::Paint() const {
+    return Look{hindi, english, size, boardColor, textColor, pixelsPerMetre}.Paint();
+}
+
+std::shared_ptr<Sprite> Signboard::Look::Paint() const {
     const int w = std::clamp(static_cast<int>(std::lround(size.x * pixelsPerMetre)), 8, 2048);
     const int h = std::clamp(static_cast<int>(std::lround(size.y * pixelsPerMetre)), 8, 1024);
     std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
@@ -81,7 +85,14 @@ void Signboard::Start() {
     gameObject().AddComponent<MeshFilter>(Board(size));
     MeshRenderer& r = gameObject().AddComponent<MeshRenderer>();
     r.castShadows = false;
-    r.material.texture = Paint();
+    // Painted when first drawn: laying out the text is most of a sign's cost, and a run that
+    // draws nothing never needs it. The board as it is now is what gets painted.
+    const int w = std::clamp(static_cast<int>(std::lround(size.x * pixelsPerMetre)), 8, 2048);
+    const int h = std::clamp(static_cast<int>(std::lround(size.y * pixelsPerMetre)), 8, 1024);
+    r.material.texture = Sprite::Deferred(
+        w, h, [look = Look{hindi, english, size, boardColor, textColor, pixelsPerMetre}] {
+            return look.Paint()->pixels();
+        });
 }
 
 void Signboard::RegisterFields(ComponentRegistry& r) {
