@@ -44,7 +44,15 @@ public:
 
     void processTriangle(btVector3* triangle, int part, int index) override {
         if (found_ || !TestTriangleAgainstAabb2(triangle, lo_, hi_)) return;
-        Gjk(triangle, part, index);
+        const int type = convex_.getCollisionShape()->getShapeType();
+        if (type == SPHERE_SHAPE_PROXYTYPE || type == BOX_SHAPE_PROXYTYPE) {
+            glm::dvec3 v[3];
+            for (int k = 0; k < 3; ++k)
+                v[k] = glm::dvec3(triangle[k].x(), triangle[k].y(), triangle[k].z());
+            TryClosedForm(v, part, index);
+        } else {
+            Gjk(triangle, part, index);
+        }
     }
 
     // A sphere or a box against one triangle (field frame) in closed form; GJK only where the
@@ -249,13 +257,15 @@ std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> TriggerTerrainAlgor
     btCollisionDispatcher& dispatcher) {
     btCollisionConfiguration* config = dispatcher.getCollisionConfiguration();
     std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> choosers;
-    for (int type = 0; type < CONCAVE_SHAPES_START_HERE; ++type) {
-        for (bool swapped : {false, true}) {
-            const int first = swapped ? TERRAIN_SHAPE_PROXYTYPE : type;
-            const int second = swapped ? type : TERRAIN_SHAPE_PROXYTYPE;
-            choosers.push_back(std::make_unique<ChooseFunc>(
-                config->getCollisionAlgorithmCreateFunc(first, second), swapped));
-            dispatcher.registerCollisionCreateFunc(first, second, choosers.back().get());
+    for (int ground : {TERRAIN_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE}) {
+        for (int type = 0; type < CONCAVE_SHAPES_START_HERE; ++type) {
+            for (bool swapped : {false, true}) {
+                const int first = swapped ? ground : type;
+                const int second = swapped ? type : ground;
+                choosers.push_back(std::make_unique<ChooseFunc>(
+                    config->getCollisionAlgorithmCreateFunc(first, second), swapped));
+                dispatcher.registerCollisionCreateFunc(first, second, choosers.back().get());
+            }
         }
     }
     return choosers;

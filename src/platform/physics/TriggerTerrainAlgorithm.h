@@ -1,7 +1,8 @@
 #pragma once
-// A trigger only needs to know whether it overlaps a height field: the triangles under it are
-// tried one at a time until the first it reaches, and that one contact is all it keeps (Bullet's
-// own algorithm tests every triangle under the trigger and keeps a persistent contact set).
+// A trigger only needs to know whether it overlaps a height field or a triangle mesh (the
+// ground, a building): the triangles under it are tried one at a time until the first it
+// reaches, and that one contact is all it keeps (Bullet's own algorithm tests every triangle
+// under the trigger and keeps a persistent contact set).
 // Spheres and boxes are tested in closed form; other shapes by GJK between the shapes' cores.
 // Bodies that collide keep Bullet's algorithm. Physics-internal.
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
@@ -33,8 +34,8 @@ public:
     }
     void getAllContactManifolds(btManifoldArray& manifolds) override;
 
-    // Installs the choice for every convex shape against a height field in `dispatcher`; the
-    // dispatcher points at what is returned, which must outlive its use.
+    // Installs the choice for every convex shape against a height field or a triangle mesh in
+    // `dispatcher`; the dispatcher points at what is returned, which must outlive its use.
     static std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> Install(
         btCollisionDispatcher& dispatcher);
 

@@ -1,10 +1,12 @@
-// Triggers riding on a body against a height field: inside exactly when the trigger's shape
-// (a box's edges rounded by its margin, as everywhere in the physics) reaches the ground.
+// Triggers riding on a body against a height field or a triangle mesh: inside exactly when the
+// trigger's shape (a box's edges rounded by its margin, as everywhere in the physics) reaches the
+// ground.
 #include <cmath>
 #include <string>
 
 #include "PhysicsFixture.h"
 #include "platform/physics/HeightFieldCollider.h"
+#include "platform/physics/MeshCollider.h"
 
 namespace sawari::test {
 namespace {
@@ -112,6 +114,51 @@ TEST_F(TriggerTerrainTest, ATriggerIsInsideTheGroundOnlyWhereItsShapeReachesIt) 
         EXPECT_EQ(log.Count("Stay Ground"), c.inside ? 4 : 0);
         world.scene().DestroyImmediate(g);
         world.scene().DestroyImmediate(*world.scene().Find("Ground"));
+    }
+}
+
+TEST_F(TriggerTerrainTest, AgainstATriangleMeshTheSameHolds) {
+    // A 4 m square slab at y = 1 over x, z = 0 .. 4, two triangles.
+    GameObject& s = world.Create("Slab");
+    auto& slab = s.AddComponent<MeshCollider>();
+    slab.vertices = {{0, 1, 0}, {0, 1, 4}, {4, 1, 4}, {4, 1, 0}};
+    slab.indices = {0, 1, 2, 0, 2, 3};
+    slab.MarkMeshChanged();
+    const float r = 0.4f, half = 0.5f;
+    struct Case {
+        const char* what;
+        bool box;
+        Vector3 position;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"sphere, 3 mm above", false, {2, 1 + r + 0.003f, 1.5f}, false},
+        {"sphere, 3 mm in", false, {2, 1 + r - 0.003f, 1.5f}, true},
+        {"sphere, past the slab's edge by less than its radius", false, {4.3f, 1, 1.5f}, true},
+        {"sphere, past the slab's edge by more", false, {4.45f, 1, 1.5f}, false},
+        {"box, 3 mm above", true, {2, 1 + half + 0.003f, 1.5f}, false},
+        {"box, 3 mm in", true, {2, 1 + half - 0.003f, 1.5f}, true},
+        {"box, through the slab", true, {2, 1, 1.5f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& g = world.Create("Trigger");
+        g.transform().SetPosition(c.position);
+        if (c.box) {
+            auto& b = g.AddComponent<BoxCollider>();
+            b.SetSize({2 * half, 2 * half, 2 * half});
+            b.SetIsTrigger(true);
+        } else {
+            auto& sphere = g.AddComponent<SphereCollider>();
+            sphere.SetRadius(r);
+            sphere.SetIsTrigger(true);
+        }
+        g.AddComponent<Rigidbody>().isKinematic = true;
+        TriggerLog& log = world.LogTriggers(g);
+        world.Step(5);
+        EXPECT_EQ(log.Count("Enter Slab"), c.inside ? 1 : 0);
+        EXPECT_EQ(log.Count("Stay Slab"), c.inside ? 4 : 0);
+        world.scene().DestroyImmediate(g);
     }
 }
 
