@@ -6,6 +6,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/text/FontSet.h"
@@ -85,8 +86,13 @@ void Signboard::Start() {
     gameObject().AddComponent<MeshFilter>(Board(size));
     MeshRenderer& r = gameObject().AddComponent<MeshRenderer>();
     r.castShadows = false;
-    // Painted when first drawn: laying out the text is most of a sign's cost, and a run that
-    // draws nothing never needs it. The board as it is now is what gets painted.
+    // A run that draws nothing (headless) paints the board when it is first drawn, if ever:
+    // laying out the text is most of a sign's cost. A drawn run paints it now, so no board
+    // coming into view makes a frame late.
+    if (scene().rendering) {
+        r.material.texture = Paint();
+        return;
+    }
     const int w = std::clamp(static_cast<int>(std::lround(size.x * pixelsPerMetre)), 8, 2048);
     const int h = std::clamp(static_cast<int>(std::lround(size.y * pixelsPerMetre)), 8, 1024);
     r.material.texture = Sprite::Deferred(

@@ -227,12 +227,17 @@ std::shared_ptr<Sprite> AssetCache::GetTexture(std::string_view path) {
         auto bytes = std::make_shared<std::string>();
         if (RegularFile::Read(Resolve(key), *bytes, error)) {
             int w = 0, h = 0, channels = 0;
-            // The header is read here, so a file that is no picture makes one log line now;
-            // the pixels are decoded when first asked for (a run that draws nothing never
-            // decodes them). A picture damaged past its header is logged then, and magenta.
             const auto* data = reinterpret_cast<const stbi_uc*>(bytes->data());
             const int size = static_cast<int>(bytes->size());
-            if (stbi_info_from_memory(data, size, &w, &h, &channels) && w > 0 && h > 0) {
+            if (!decodePicturesWhenDrawn) {
+                // Decoded here rather than by Sprite::Load so a bad file makes one log line.
+                stbi_uc* px = stbi_load_from_memory(data, size, &w, &h, &channels, 4);
+                if (px) {
+                    sprite = Sprite::FromPixels(
+                        w, h, std::vector<uint8_t>(px, px + static_cast<size_t>(w) * h * 4));
+                    stbi_image_free(px);
+                }
+            } else if (stbi_info_from_memory(data, size, &w, &h, &channels) && w > 0 && h > 0) {
                 sprite = Sprite::Deferred(w, h, [bytes, key, w, h] {
                     int dw = 0, dh = 0, dc = 0;
                     stbi_uc* px =
