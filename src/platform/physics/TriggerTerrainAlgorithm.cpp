@@ -10,6 +10,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <LinearMath/btAabbUtil2.h>
+#include <LinearMath/btAlignedAllocator.h>
 
 #include <glm/geometric.hpp>
 
@@ -137,15 +138,15 @@ private:
         up = up.length2() > 0 ? up.normalized() : btVector3(0, 1, 0);
         const btScalar depth = apart ? distance - margins : -margins;
         const btVector3 onTriangle = apart ? witness : field * touched_;
-        if (swapped_) {
-            out_.setShapeIdentifiersA(part, index);
-            out_.addContactPoint(-up, onTriangle + up * depth, depth);
-        } else {
-            out_.setShapeIdentifiersB(part, index);
-            out_.addContactPoint(up, onTriangle, depth);
-        }
+        contact_ = swapped_ ? TriggerTerrainAlgorithm::Contact{-up, onTriangle + up * depth, depth}
+                            : TriggerTerrainAlgorithm::Contact{up, onTriangle, depth};
+        TriggerTerrainAlgorithm::Add(out_, swapped_, part, index, contact_);
     }
 
+public:
+    const TriggerTerrainAlgorithm::Contact& contact() const { return contact_; }
+
+private:
     const btCollisionObjectWrapper& convex_;
     const btCollisionObjectWrapper& terrain_;
     btManifoldResult& out_;
@@ -156,6 +157,7 @@ private:
     bool found_ = false;
     btVector3 touched_{0, 0, 0};
     int part_ = 0, index_ = 0;
+    TriggerTerrainAlgorithm::Contact contact_;
 };
 
 // This algorithm for a trigger, Bullet's own for everything else.
@@ -167,8 +169,9 @@ public:
                                                    const btCollisionObjectWrapper* a,
                                                    const btCollisionObjectWrapper* b) override {
         if (!IsTrigger(a) && !IsTrigger(b)) return fallback_->CreateCollisionAlgorithm(ci, a, b);
-        void* memory =
-            ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(TriggerTerrainAlgorithm));
+        // Larger than the blocks of Bullet's algorithm pool: from Bullet's own allocator, which
+        // the dispatcher frees it back to (and which recycles its blocks).
+        void* memory = btAlignedAlloc(sizeof(TriggerTerrainAlgorithm), 16);
         return new (memory) TriggerTerrainAlgorithm(ci, a, b, swapped_);
     }
 
@@ -214,6 +217,19 @@ void TriggerTerrainAlgorithm::processCollision(const btCollisionObjectWrapper* a
     const btScalar margin = field->getMargin();
     lo -= btVector3(margin, margin, margin);
     hi += btVector3(margin, margin, margin);
+    // Nothing moved since the last step (a parked vehicle's triggers): the same answer again.
+    const Poses poses{convex->getWorldTransform(),
+                      terrain->getWorldTransform(),
+                      convex->getCollisionShape(),
+                      field,
+                      lo,
+                      hi};
+    if (known_ && poses == poses_) {
+        if (reached_) Add(*out, swapped_, lastPart_, lastIndex_, contact_);
+        return;
+    }
+    poses_ = poses;
+    known_ = true;
     FirstTouch touch(*convex, *terrain, *out, swapped_, margin, lo, hi, toField);
     const int convexType = convex->getCollisionShape()->getShapeType();
     if (field->getShapeType() == TERRAIN_SHAPE_PROXYTYPE &&
@@ -250,7 +266,23 @@ void TriggerTerrainAlgorithm::processCollision(const btCollisionObjectWrapper* a
         lastTouch_ = touch.touched();
         lastPart_ = touch.part();
         lastIndex_ = touch.index();
+        contact_ = touch.contact();
     }
+}
+
+void TriggerTerrainAlgorithm::Add(btManifoldResult& out, bool swapped, int part, int index,
+                                  const Contact& c) {
+    if (swapped) {
+        out.setShapeIdentifiersA(part, index);
+    } else {
+        out.setShapeIdentifiersB(part, index);
+    }
+    out.addContactPoint(c.normal, c.point, c.depth);
+}
+
+bool TriggerTerrainAlgorithm::Poses::operator==(const Poses& o) const {
+    return convex == o.convex && field == o.field && convexShape == o.convexShape &&
+           fieldShape == o.fieldShape && lo == o.lo && hi == o.hi;
 }
 
 std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> TriggerTerrainAlgorithm::Install(

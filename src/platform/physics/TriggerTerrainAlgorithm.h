@@ -7,12 +7,14 @@
 // Bodies that collide keep Bullet's algorithm. Physics-internal.
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
+#include <LinearMath/btTransform.h>
 #include <LinearMath/btVector3.h>
 
 #include <memory>
 #include <vector>
 
 class btPersistentManifold;
+class btManifoldResult;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 
@@ -39,12 +41,31 @@ public:
     static std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> Install(
         btCollisionDispatcher& dispatcher);
 
+    // The one contact a step reports, as handed to the manifold.
+    struct Contact {
+        btVector3 normal{0, 1, 0};
+        btVector3 point{0, 0, 0};
+        btScalar depth = 0;
+    };
+    static void Add(btManifoldResult& out, bool swapped, int part, int index, const Contact& c);
+
 private:
     btPersistentManifold* manifold_ = nullptr;
     bool swapped_;
     bool reached_ = false;  // the last step found a triangle it reaches, about lastTouch_
     btVector3 lastTouch_{0, 0, 0};
     int lastPart_ = 0, lastIndex_ = 0;  // the triangle reached, as the height field numbers it
+    Contact contact_;                   // and the contact it gave
+    // What the last step's answer was worked out from.
+    struct Poses {
+        btTransform convex, field;
+        const void* convexShape;
+        const void* fieldShape;
+        btVector3 lo, hi;
+        bool operator==(const Poses& o) const;
+    };
+    bool known_ = false;
+    Poses poses_{};
 };
 
 }  // namespace sawari

@@ -162,5 +162,39 @@ TEST_F(TriggerTerrainTest, AgainstATriangleMeshTheSameHolds) {
     }
 }
 
+// A trigger at rest keeps its answer step after step; moved, turned or resized, it is asked
+// again.
+TEST_F(TriggerTerrainTest, AStillTriggerIsAskedAgainOnceItMovesOrChanges) {
+    Ground(Flat);
+    GameObject& g = world.Create("Trigger");
+    const Vector3 above{4.3f, 1 + 0.5f + 0.003f, 5.6f};
+    g.transform().SetPosition(above);
+    auto& box = g.AddComponent<BoxCollider>();
+    box.SetSize({1, 1, 1});
+    box.SetIsTrigger(true);
+    g.AddComponent<Rigidbody>().isKinematic = true;
+    TriggerLog& log = world.LogTriggers(g);
+    world.Step(3);
+    EXPECT_EQ(log.Count("Enter Ground"), 0);
+    g.transform().SetPosition(above - Vector3(0, 0.006f, 0));  // 3 mm in
+    world.Step(3);
+    EXPECT_EQ(log.Count("Enter Ground"), 1);
+    EXPECT_EQ(log.Count("Stay Ground"), 2);
+    g.transform().SetPosition(above);
+    world.Step(2);
+    EXPECT_EQ(log.Count("Exit Ground"), 1);
+    // Turned onto an edge where it stands, its corners reach down.
+    g.transform().SetRotation(Quat::AngleAxis(45, Vec3::forward));
+    world.Step(2);
+    EXPECT_EQ(log.Count("Enter Ground"), 2);
+    g.transform().SetRotation(Quat::identity);
+    world.Step(2);
+    EXPECT_EQ(log.Count("Exit Ground"), 2);
+    // Grown where it stands.
+    box.SetSize({1, 1.02f, 1});
+    world.Step(2);
+    EXPECT_EQ(log.Count("Enter Ground"), 3);
+}
+
 }  // namespace
 }  // namespace sawari::test
