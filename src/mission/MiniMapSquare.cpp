@@ -12,8 +12,11 @@ void MiniMapSquare::Update() {
     Transform* parent = transform().parent();
     if (!parent) return;
     TempV3 = parent->position();
-    TempV3.y = transform().position().y;
-    transform().SetPosition(TempV3);
+    const Vector3 here = transform().position();
+    TempV3.y = here.y;
+    // Most markers stand still: an unchanged position is not written, which would mark the
+    // marker moved and work its local position out again.
+    if (TempV3 != here) transform().SetPosition(TempV3);
 }
 
 void MiniMapSquare::LateUpdate() {
@@ -24,10 +27,11 @@ void MiniMapSquare::LateUpdate() {
     }
     Vector3 c = cam->position();
     Vector3 p = transform().position();
+    const Vector3 here = p;
     // The square is axis-aligned: the map camera does not turn with the player.
     p.x = std::clamp(p.x, c.x - MinimapSize, c.x + MinimapSize);
     p.z = std::clamp(p.z, c.z - MinimapSize, c.z + MinimapSize);
-    transform().SetPosition(p);
+    if (p != here) transform().SetPosition(p);
 }
 
 void MiniMapSquare::RegisterFields(ComponentRegistry& r) {

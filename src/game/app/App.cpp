@@ -62,12 +62,14 @@ bool SceneFileIsSound(GameContent& content, const std::string& path, const std::
     return true;
 }
 
-bool SceneFileSandbox(const std::string& file, Sandbox& out) {
+bool SceneFileSandbox(const std::string& file, bool headless, Sandbox& out) {
     std::error_code ec;
     // A path that exists from here is taken as is; otherwise it is one under assets/.
     std::string path =
         std::filesystem::exists(file, ec) ? std::filesystem::absolute(file, ec).string() : file;
     auto content = std::make_shared<GameContent>();
+    // Headless, the pictures are drawn once at most (a screenshot): decoded then, if at all.
+    content->assets.decodePicturesWhenDrawn = headless;
     if (!SceneFileIsSound(*content, path, file)) return false;
     out.name = file;
     out.description = "a scene file";
@@ -136,7 +138,9 @@ int RunApp(const Options& given) {
     if (sceneFile.empty() && options.demo.empty()) sceneFile = kWorldFile;
     const std::string& name = options.demo;
     Sandbox fromFile;
-    if (!sceneFile.empty() && !SceneFileSandbox(sceneFile, fromFile)) return 2;
+    if (!sceneFile.empty() && !SceneFileSandbox(sceneFile, options.headless, fromFile)) {
+        return 2;
+    }
     if (options.autoplay && sceneFile != kWorldFile) {
         std::fprintf(stderr, "sawari: --autoplay plays the world, not a demo or another scene\n");
         return 2;

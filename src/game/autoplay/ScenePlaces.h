@@ -12,15 +12,18 @@ class Scene;
 
 class ScenePlaces {
 public:
-    explicit ScenePlaces(const Scene& scene) : scene_(scene) {}
-    // The object at `path`, shown or hidden; none when no such object is alive.
+    explicit ScenePlaces(Scene& scene) : scene_(scene) {}
+    // The object at `path`, shown or hidden; none when no such object is alive. Kept by the
+    // scene once found, and looked for again once it is gone or moved.
     GameObject* Find(std::string_view path) const;
     bool Shown(std::string_view path) const;
     // Where the place lies; false when its object is gone.
     bool Resolve(const Place& place, Vector3& out) const;
 
 private:
-    const Scene& scene_;
+    GameObject* Search(std::string_view path) const;
+
+    Scene& scene_;
 };
 
 }  // namespace sawari

@@ -55,7 +55,12 @@ Quaternion Level(const Vector3& forward) {
 }  // namespace
 
 GameObject* BoatBoarding::Player() const {
-    return scene().FindWithTag(playerTag);
+    // Kept once found: a search of the scene every frame cost more than the rest of the check.
+    GameObject* kept = player_.get();
+    if (!kept || !kept->activeInHierarchy() || kept->destroying() || kept->tag() != playerTag) {
+        player_ = scene().FindWithTag(playerTag);
+    }
+    return player_.get();
 }
 
 bool BoatBoarding::InVolume(const GameObject& player) const {

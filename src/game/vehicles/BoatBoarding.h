@@ -49,7 +49,8 @@ private:
     bool InVolume(const GameObject& player) const;
     void ShowPanels(bool aboard);
     Ref<GameObject> rider_;
-    bool ashoreShown_ = false;  // the on-foot panel was up when the player boarded
+    mutable Ref<GameObject> player_;  // the tagged player, kept once found
+    bool ashoreShown_ = false;        // the on-foot panel was up when the player boarded
 };
 
 }  // namespace sawari

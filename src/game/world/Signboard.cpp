@@ -6,6 +6,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/text/FontSet.h"
@@ -34,6 +35,10 @@ std::shared_ptr<Mesh> Board(const Vector2& size) {
 }  // namespace
 
 std::shared_ptr<Sprite> Signboard::Paint() const {
+    return Look{hindi, english, size, boardColor, textColor, pixelsPerMetre}.Paint();
+}
+
+std::shared_ptr<Sprite> Signboard::Look::Paint() const {
     const int w = std::clamp(static_cast<int>(std::lround(size.x * pixelsPerMetre)), 8, 2048);
     const int h = std::clamp(static_cast<int>(std::lround(size.y * pixelsPerMetre)), 8, 1024);
     std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
@@ -81,7 +86,19 @@ void Signboard::Start() {
     gameObject().AddComponent<MeshFilter>(Board(size));
     MeshRenderer& r = gameObject().AddComponent<MeshRenderer>();
     r.castShadows = false;
-    r.material.texture = Paint();
+    // A run that draws nothing (headless) paints the board when it is first drawn, if ever:
+    // laying out the text is most of a sign's cost. A drawn run paints it now, so no board
+    // coming into view makes a frame late.
+    if (scene().rendering) {
+        r.material.texture = Paint();
+        return;
+    }
+    const int w = std::clamp(static_cast<int>(std::lround(size.x * pixelsPerMetre)), 8, 2048);
+    const int h = std::clamp(static_cast<int>(std::lround(size.y * pixelsPerMetre)), 8, 1024);
+    r.material.texture = Sprite::Deferred(
+        w, h, [look = Look{hindi, english, size, boardColor, textColor, pixelsPerMetre}] {
+            return look.Paint()->pixels();
+        });
 }
 
 void Signboard::RegisterFields(ComponentRegistry& r) {

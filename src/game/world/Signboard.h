@@ -1,6 +1,7 @@
 #pragma once
 // A painted signboard: its Hindi line over its English one, drawn by the game's own text
 // layout into a picture on a board `size` metres across, facing along its object's -z.
+#include <memory>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -25,6 +26,16 @@ public:
     void Start() override;
     // The board's picture: the two lines centred on the board's colour with a thin frame.
     std::shared_ptr<Sprite> Paint() const;
+
+private:
+    // What a painting reads, kept by a board painted later.
+    struct Look {
+        std::string hindi, english;
+        Vector2 size;
+        Color boardColor, textColor;
+        float pixelsPerMetre;
+        std::shared_ptr<Sprite> Paint() const;
+    };
 };
 
 }  // namespace sawari

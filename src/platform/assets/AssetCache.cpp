@@ -224,17 +224,34 @@ std::shared_ptr<Sprite> AssetCache::GetTexture(std::string_view path) {
             }
             return sprite;
         }
-        std::string bytes;
-        if (RegularFile::Read(Resolve(key), bytes, error)) {
+        auto bytes = std::make_shared<std::string>();
+        if (RegularFile::Read(Resolve(key), *bytes, error)) {
             int w = 0, h = 0, channels = 0;
-            // Decoded here rather than by Sprite::Load so a bad file makes one log line.
-            stbi_uc* px =
-                stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                      static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-            if (px) {
-                sprite = Sprite::FromPixels(
-                    w, h, std::vector<uint8_t>(px, px + static_cast<size_t>(w) * h * 4));
-                stbi_image_free(px);
+            const auto* data = reinterpret_cast<const stbi_uc*>(bytes->data());
+            const int size = static_cast<int>(bytes->size());
+            if (!decodePicturesWhenDrawn) {
+                // Decoded here rather than by Sprite::Load so a bad file makes one log line.
+                stbi_uc* px = stbi_load_from_memory(data, size, &w, &h, &channels, 4);
+                if (px) {
+                    sprite = Sprite::FromPixels(
+                        w, h, std::vector<uint8_t>(px, px + static_cast<size_t>(w) * h * 4));
+                    stbi_image_free(px);
+                }
+            } else if (stbi_info_from_memory(data, size, &w, &h, &channels) && w > 0 && h > 0) {
+                sprite = Sprite::Deferred(w, h, [bytes, key, w, h] {
+                    int dw = 0, dh = 0, dc = 0;
+                    stbi_uc* px =
+                        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
+                                              static_cast<int>(bytes->size()), &dw, &dh, &dc, 4);
+                    std::vector<uint8_t> out;
+                    if (px && dw == w && dh == h) {
+                        out.assign(px, px + static_cast<size_t>(w) * h * 4);
+                    } else {
+                        Debug::LogWarning("AssetCache: cannot decode the picture " + key);
+                    }
+                    if (px) stbi_image_free(px);
+                    return out;
+                });
             }
             if (!sprite) error = "not an image";
         }

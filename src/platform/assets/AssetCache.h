@@ -47,6 +47,12 @@ public:
     // PNG (or anything stb reads) as RGBA pixels; "models/sign.gltf#Paint" is the picture
     // inside a model, by its material's name (or index).
     std::shared_ptr<Sprite> GetTexture(std::string_view path);
+    // Pictures read from now on are decoded when their pixels are first asked for, for a run
+    // that draws nothing (or little): only the header is read at once, so what is no picture
+    // is still logged then, and one damaged past its header comes out magenta when drawn.
+    // Off by default: a drawn run decodes at load rather than when a picture first comes into
+    // view.
+    bool decodePicturesWhenDrawn = false;
     // 16-bit or float PCM WAV.
     std::shared_ptr<const AudioClip> GetClip(std::string_view path);
     // A surface as JSON: {"dynamicFriction": 0.6, "staticFriction": 0.6, "bounciness": 0}. One

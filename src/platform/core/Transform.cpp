@@ -51,7 +51,7 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const {
+const Matrix4x4& Transform::worldToLocalMatrix() const {
     return WorldToLocal();
 }
 

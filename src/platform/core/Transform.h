@@ -56,7 +56,7 @@ public:
     }
 
     const Matrix4x4& localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const;
+    const Matrix4x4& worldToLocalMatrix() const;
 
     Transform* parent() const { return parent_; }
     // worldPositionStays keeps the world pose; otherwise the local values are kept.

@@ -10,6 +10,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <LinearMath/btAabbUtil2.h>
+#include <LinearMath/btAlignedAllocator.h>
 
 #include <glm/geometric.hpp>
 
@@ -44,7 +45,15 @@ public:
 
     void processTriangle(btVector3* triangle, int part, int index) override {
         if (found_ || !TestTriangleAgainstAabb2(triangle, lo_, hi_)) return;
-        Gjk(triangle, part, index);
+        const int type = convex_.getCollisionShape()->getShapeType();
+        if (type == SPHERE_SHAPE_PROXYTYPE || type == BOX_SHAPE_PROXYTYPE) {
+            glm::dvec3 v[3];
+            for (int k = 0; k < 3; ++k)
+                v[k] = glm::dvec3(triangle[k].x(), triangle[k].y(), triangle[k].z());
+            TryClosedForm(v, part, index);
+        } else {
+            Gjk(triangle, part, index);
+        }
     }
 
     // A sphere or a box against one triangle (field frame) in closed form; GJK only where the
@@ -78,7 +87,8 @@ public:
             const btVector3 a = b.getColumn(i);
             axes[i] = glm::dvec3(a.x(), a.y(), a.z());
         }
-        const double gap = BoxTriangleSeparation(centre, axes, glm::dvec3(h.x(), h.y(), h.z()), v);
+        const double gap =
+            BoxTriangleSeparation(centre, axes, glm::dvec3(h.x(), h.y(), h.z()), v, margins);
         if (gap > margins) return false;
         if (gap > 0) {
             Gjk(triangle, part, index);
@@ -128,15 +138,15 @@ private:
         up = up.length2() > 0 ? up.normalized() : btVector3(0, 1, 0);
         const btScalar depth = apart ? distance - margins : -margins;
         const btVector3 onTriangle = apart ? witness : field * touched_;
-        if (swapped_) {
-            out_.setShapeIdentifiersA(part, index);
-            out_.addContactPoint(-up, onTriangle + up * depth, depth);
-        } else {
-            out_.setShapeIdentifiersB(part, index);
-            out_.addContactPoint(up, onTriangle, depth);
-        }
+        contact_ = swapped_ ? TriggerTerrainAlgorithm::Contact{-up, onTriangle + up * depth, depth}
+                            : TriggerTerrainAlgorithm::Contact{up, onTriangle, depth};
+        TriggerTerrainAlgorithm::Add(out_, swapped_, part, index, contact_);
     }
 
+public:
+    const TriggerTerrainAlgorithm::Contact& contact() const { return contact_; }
+
+private:
     const btCollisionObjectWrapper& convex_;
     const btCollisionObjectWrapper& terrain_;
     btManifoldResult& out_;
@@ -147,6 +157,7 @@ private:
     bool found_ = false;
     btVector3 touched_{0, 0, 0};
     int part_ = 0, index_ = 0;
+    TriggerTerrainAlgorithm::Contact contact_;
 };
 
 // This algorithm for a trigger, Bullet's own for everything else.
@@ -158,8 +169,9 @@ public:
                                                    const btCollisionObjectWrapper* a,
                                                    const btCollisionObjectWrapper* b) override {
         if (!IsTrigger(a) && !IsTrigger(b)) return fallback_->CreateCollisionAlgorithm(ci, a, b);
-        void* memory =
-            ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(TriggerTerrainAlgorithm));
+        // Larger than the blocks of Bullet's algorithm pool: from Bullet's own allocator, which
+        // the dispatcher frees it back to (and which recycles its blocks).
+        void* memory = btAlignedAlloc(sizeof(TriggerTerrainAlgorithm), 16);
         return new (memory) TriggerTerrainAlgorithm(ci, a, b, swapped_);
     }
 
@@ -205,6 +217,19 @@ void TriggerTerrainAlgorithm::processCollision(const btCollisionObjectWrapper* a
     const btScalar margin = field->getMargin();
     lo -= btVector3(margin, margin, margin);
     hi += btVector3(margin, margin, margin);
+    // Nothing moved since the last step (a parked vehicle's triggers): the same answer again.
+    const Poses poses{convex->getWorldTransform(),
+                      terrain->getWorldTransform(),
+                      convex->getCollisionShape(),
+                      field,
+                      lo,
+                      hi};
+    if (known_ && poses == poses_) {
+        if (reached_) Add(*out, swapped_, lastPart_, lastIndex_, contact_);
+        return;
+    }
+    poses_ = poses;
+    known_ = true;
     FirstTouch touch(*convex, *terrain, *out, swapped_, margin, lo, hi, toField);
     const int convexType = convex->getCollisionShape()->getShapeType();
     if (field->getShapeType() == TERRAIN_SHAPE_PROXYTYPE &&
@@ -241,20 +266,38 @@ void TriggerTerrainAlgorithm::processCollision(const btCollisionObjectWrapper* a
         lastTouch_ = touch.touched();
         lastPart_ = touch.part();
         lastIndex_ = touch.index();
+        contact_ = touch.contact();
     }
+}
+
+void TriggerTerrainAlgorithm::Add(btManifoldResult& out, bool swapped, int part, int index,
+                                  const Contact& c) {
+    if (swapped) {
+        out.setShapeIdentifiersA(part, index);
+    } else {
+        out.setShapeIdentifiersB(part, index);
+    }
+    out.addContactPoint(c.normal, c.point, c.depth);
+}
+
+bool TriggerTerrainAlgorithm::Poses::operator==(const Poses& o) const {
+    return convex == o.convex && field == o.field && convexShape == o.convexShape &&
+           fieldShape == o.fieldShape && lo == o.lo && hi == o.hi;
 }
 
 std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> TriggerTerrainAlgorithm::Install(
     btCollisionDispatcher& dispatcher) {
     btCollisionConfiguration* config = dispatcher.getCollisionConfiguration();
     std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> choosers;
-    for (int type = 0; type < CONCAVE_SHAPES_START_HERE; ++type) {
-        for (bool swapped : {false, true}) {
-            const int first = swapped ? TERRAIN_SHAPE_PROXYTYPE : type;
-            const int second = swapped ? type : TERRAIN_SHAPE_PROXYTYPE;
-            choosers.push_back(std::make_unique<ChooseFunc>(
-                config->getCollisionAlgorithmCreateFunc(first, second), swapped));
-            dispatcher.registerCollisionCreateFunc(first, second, choosers.back().get());
+    for (int ground : {TERRAIN_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE}) {
+        for (int type = 0; type < CONCAVE_SHAPES_START_HERE; ++type) {
+            for (bool swapped : {false, true}) {
+                const int first = swapped ? ground : type;
+                const int second = swapped ? type : ground;
+                choosers.push_back(std::make_unique<ChooseFunc>(
+                    config->getCollisionAlgorithmCreateFunc(first, second), swapped));
+                dispatcher.registerCollisionCreateFunc(first, second, choosers.back().get());
+            }
         }
     }
     return choosers;

@@ -1,17 +1,20 @@
 #pragma once
-// A trigger only needs to know whether it overlaps a height field: the triangles under it are
-// tried one at a time until the first it reaches, and that one contact is all it keeps (Bullet's
-// own algorithm tests every triangle under the trigger and keeps a persistent contact set).
+// A trigger only needs to know whether it overlaps a height field or a triangle mesh (the
+// ground, a building): the triangles under it are tried one at a time until the first it
+// reaches, and that one contact is all it keeps (Bullet's own algorithm tests every triangle
+// under the trigger and keeps a persistent contact set).
 // Spheres and boxes are tested in closed form; other shapes by GJK between the shapes' cores.
 // Bodies that collide keep Bullet's algorithm. Physics-internal.
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
+#include <LinearMath/btTransform.h>
 #include <LinearMath/btVector3.h>
 
 #include <memory>
 #include <vector>
 
 class btPersistentManifold;
+class btManifoldResult;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 
@@ -33,10 +36,18 @@ public:
     }
     void getAllContactManifolds(btManifoldArray& manifolds) override;
 
-    // Installs the choice for every convex shape against a height field in `dispatcher`; the
-    // dispatcher points at what is returned, which must outlive its use.
+    // Installs the choice for every convex shape against a height field or a triangle mesh in
+    // `dispatcher`; the dispatcher points at what is returned, which must outlive its use.
     static std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> Install(
         btCollisionDispatcher& dispatcher);
+
+    // The one contact a step reports, as handed to the manifold.
+    struct Contact {
+        btVector3 normal{0, 1, 0};
+        btVector3 point{0, 0, 0};
+        btScalar depth = 0;
+    };
+    static void Add(btManifoldResult& out, bool swapped, int part, int index, const Contact& c);
 
 private:
     btPersistentManifold* manifold_ = nullptr;
@@ -44,6 +55,17 @@ private:
     bool reached_ = false;  // the last step found a triangle it reaches, about lastTouch_
     btVector3 lastTouch_{0, 0, 0};
     int lastPart_ = 0, lastIndex_ = 0;  // the triangle reached, as the height field numbers it
+    Contact contact_;                   // and the contact it gave
+    // What the last step's answer was worked out from.
+    struct Poses {
+        btTransform convex, field;
+        const void* convexShape;
+        const void* fieldShape;
+        btVector3 lo, hi;
+        bool operator==(const Poses& o) const;
+    };
+    bool known_ = false;
+    Poses poses_{};
 };
 
 }  // namespace sawari

@@ -33,6 +33,32 @@ std::shared_ptr<Sprite> Sprite::FromPixels(int width, int height, std::vector<ui
     return sprite;
 }
 
+std::shared_ptr<Sprite> Sprite::Deferred(int width, int height,
+                                         std::function<std::vector<uint8_t>()> make) {
+    if (width <= 0 || height <= 0 || !make) return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->width_ = width;
+    sprite->height_ = height;
+    sprite->make_ = std::move(make);
+    ++sprite->version_;
+    return sprite;
+}
+
+const std::vector<uint8_t>& Sprite::pixels() const {
+    if (make_) {
+        std::vector<uint8_t> made = make_();
+        make_ = nullptr;
+        const size_t bytes = static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
+        if (made.size() == bytes) {
+            pixels_ = std::move(made);
+        } else {
+            pixels_.assign(bytes, 255);
+            for (size_t i = 1; i < bytes; i += 4) pixels_[i] = 0;  // magenta: no green
+        }
+    }
+    return pixels_;
+}
+
 std::shared_ptr<Sprite> Sprite::SoftDisc(int size) {
     const int n = std::max(size, 1);
     std::vector<uint8_t> px(static_cast<size_t>(n) * static_cast<size_t>(n) * 4);
@@ -57,6 +83,7 @@ bool Sprite::SetPixels(int width, int height, std::vector<uint8_t> pixels) {
     width_ = width;
     height_ = height;
     pixels_ = std::move(pixels);
+    make_ = nullptr;
     ++version_;
     return true;
 }

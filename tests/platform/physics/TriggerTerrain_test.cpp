@@ -1,10 +1,12 @@
-// Triggers riding on a body against a height field: inside exactly when the trigger's shape
-// (a box's edges rounded by its margin, as everywhere in the physics) reaches the ground.
+// Triggers riding on a body against a height field or a triangle mesh: inside exactly when the
+// trigger's shape (a box's edges rounded by its margin, as everywhere in the physics) reaches the
+// ground.
 #include <cmath>
 #include <string>
 
 #include "PhysicsFixture.h"
 #include "platform/physics/HeightFieldCollider.h"
+#include "platform/physics/MeshCollider.h"
 
 namespace sawari::test {
 namespace {
@@ -113,6 +115,85 @@ TEST_F(TriggerTerrainTest, ATriggerIsInsideTheGroundOnlyWhereItsShapeReachesIt) 
         world.scene().DestroyImmediate(g);
         world.scene().DestroyImmediate(*world.scene().Find("Ground"));
     }
+}
+
+TEST_F(TriggerTerrainTest, AgainstATriangleMeshTheSameHolds) {
+    // A 4 m square slab at y = 1 over x, z = 0 .. 4, two triangles.
+    GameObject& s = world.Create("Slab");
+    auto& slab = s.AddComponent<MeshCollider>();
+    slab.vertices = {{0, 1, 0}, {0, 1, 4}, {4, 1, 4}, {4, 1, 0}};
+    slab.indices = {0, 1, 2, 0, 2, 3};
+    slab.MarkMeshChanged();
+    const float r = 0.4f, half = 0.5f;
+    struct Case {
+        const char* what;
+        bool box;
+        Vector3 position;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"sphere, 3 mm above", false, {2, 1 + r + 0.003f, 1.5f}, false},
+        {"sphere, 3 mm in", false, {2, 1 + r - 0.003f, 1.5f}, true},
+        {"sphere, past the slab's edge by less than its radius", false, {4.3f, 1, 1.5f}, true},
+        {"sphere, past the slab's edge by more", false, {4.45f, 1, 1.5f}, false},
+        {"box, 3 mm above", true, {2, 1 + half + 0.003f, 1.5f}, false},
+        {"box, 3 mm in", true, {2, 1 + half - 0.003f, 1.5f}, true},
+        {"box, through the slab", true, {2, 1, 1.5f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& g = world.Create("Trigger");
+        g.transform().SetPosition(c.position);
+        if (c.box) {
+            auto& b = g.AddComponent<BoxCollider>();
+            b.SetSize({2 * half, 2 * half, 2 * half});
+            b.SetIsTrigger(true);
+        } else {
+            auto& sphere = g.AddComponent<SphereCollider>();
+            sphere.SetRadius(r);
+            sphere.SetIsTrigger(true);
+        }
+        g.AddComponent<Rigidbody>().isKinematic = true;
+        TriggerLog& log = world.LogTriggers(g);
+        world.Step(5);
+        EXPECT_EQ(log.Count("Enter Slab"), c.inside ? 1 : 0);
+        EXPECT_EQ(log.Count("Stay Slab"), c.inside ? 4 : 0);
+        world.scene().DestroyImmediate(g);
+    }
+}
+
+// A trigger at rest keeps its answer step after step; moved, turned or resized, it is asked
+// again.
+TEST_F(TriggerTerrainTest, AStillTriggerIsAskedAgainOnceItMovesOrChanges) {
+    Ground(Flat);
+    GameObject& g = world.Create("Trigger");
+    const Vector3 above{4.3f, 1 + 0.5f + 0.003f, 5.6f};
+    g.transform().SetPosition(above);
+    auto& box = g.AddComponent<BoxCollider>();
+    box.SetSize({1, 1, 1});
+    box.SetIsTrigger(true);
+    g.AddComponent<Rigidbody>().isKinematic = true;
+    TriggerLog& log = world.LogTriggers(g);
+    world.Step(3);
+    EXPECT_EQ(log.Count("Enter Ground"), 0);
+    g.transform().SetPosition(above - Vector3(0, 0.006f, 0));  // 3 mm in
+    world.Step(3);
+    EXPECT_EQ(log.Count("Enter Ground"), 1);
+    EXPECT_EQ(log.Count("Stay Ground"), 2);
+    g.transform().SetPosition(above);
+    world.Step(2);
+    EXPECT_EQ(log.Count("Exit Ground"), 1);
+    // Turned onto an edge where it stands, its corners reach down.
+    g.transform().SetRotation(Quat::AngleAxis(45, Vec3::forward));
+    world.Step(2);
+    EXPECT_EQ(log.Count("Enter Ground"), 2);
+    g.transform().SetRotation(Quat::identity);
+    world.Step(2);
+    EXPECT_EQ(log.Count("Exit Ground"), 2);
+    // Grown where it stands.
+    box.SetSize({1, 1.02f, 1});
+    world.Step(2);
+    EXPECT_EQ(log.Count("Enter Ground"), 3);
 }
 
 }  // namespace

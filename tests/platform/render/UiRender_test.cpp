@@ -346,5 +346,32 @@ TEST(Sprite, LoadsAPngAndRejectsWhatIsNotAPicture) {
     EXPECT_EQ(loaded->width(), 2);
 }
 
+// A deferred picture is made once, when the renderer (here: the test) first reads its pixels.
+TEST(Sprite, ADeferredPictureIsMadeOnceWhenFirstRead) {
+    int made = 0;
+    auto quadrants = Sprite::Deferred(2, 2, [&made] {
+        ++made;
+        return Quadrants()->pixels();
+    });
+    ASSERT_TRUE(quadrants);
+    EXPECT_EQ(quadrants->width(), 2);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(quadrants->pixels(), Quadrants()->pixels());
+    quadrants->pixels();
+    EXPECT_EQ(made, 1);
+    // Pixels of the wrong size come out magenta at the stated size.
+    auto wrong = Sprite::Deferred(1, 2, [] { return std::vector<uint8_t>{1, 2, 3}; });
+    EXPECT_EQ(wrong->pixels(), (std::vector<uint8_t>{255, 0, 255, 255, 255, 0, 255, 255}));
+    // Pixels set before the first read replace the painting, which never runs.
+    auto replaced = Sprite::Deferred(2, 2, [&made] {
+        ++made;
+        return Quadrants()->pixels();
+    });
+    ASSERT_TRUE(replaced->SetPixels(1, 1, {9, 9, 9, 9}));
+    EXPECT_EQ(replaced->pixels(), (std::vector<uint8_t>{9, 9, 9, 9}));
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(Sprite::Deferred(0, 2, [] { return std::vector<uint8_t>{}; }));
+}
+
 }  // namespace
 }  // namespace sawari

@@ -169,6 +169,38 @@ TEST(AssetCache, ReadsPngTexturesAndWavClips) {
     EXPECT_FLOAT_EQ(clip->Sample(2, 0), -1.0f);
 }
 
+// Asked to, pictures are decoded when their pixels are first asked for; one whose header reads
+// but whose data is cut off is then logged once and comes out magenta at its stated size.
+// Otherwise it stands in as a placeholder at once, like any picture that cannot be read.
+TEST(AssetCache, APictureDamagedPastItsHeaderIsMagentaWhenFirstDrawn) {
+    TestWorld world;
+    TestAssets files("cut_png");
+    std::vector<unsigned char> px(8 * 8 * 4);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<unsigned char>(i * 37);
+    std::string png;
+    stbi_write_png_to_func(
+        [](void* ctx, void* data, int size) {
+            static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size);
+        },
+        &png, 8, 8, 4, px.data(), 8 * 4);
+    png.resize(png.size() - 30);  // the pixel data and the end cut off
+    files.Write("textures/cut.png", png);
+    AssetCache eager(files.root());
+    EXPECT_TRUE(eager.IsPlaceholder(eager.GetTexture("textures/cut.png").get()));
+    EXPECT_EQ(CountLines(world, "cut.png"), 1);
+    AssetCache cache(files.root());
+    cache.decodePicturesWhenDrawn = true;
+    auto texture = cache.GetTexture("textures/cut.png");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 8);
+    EXPECT_EQ(CountLines(world, "cut.png"), 1) << "nothing decoded before the pixels are read";
+    ASSERT_EQ(texture->pixels().size(), px.size());
+    EXPECT_EQ(std::vector<uint8_t>(texture->pixels().begin(), texture->pixels().begin() + 4),
+              (std::vector<uint8_t>{255, 0, 255, 255}));
+    texture->pixels();
+    EXPECT_EQ(CountLines(world, "cut.png"), 2);
+}
+
 TEST(GltfImport, ABufferInItsOwnFileIsReadAndItsAbsenceReported) {
     TestAssets files("gltf_bin");
     std::string bin;
