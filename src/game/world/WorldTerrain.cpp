@@ -1,6 +1,7 @@
 #include "game/world/WorldTerrain.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "game/world/WorldShape.h"
@@ -10,6 +11,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/math/HeightGrid.h"
+#include "platform/physics/HeightFieldCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/terrain/Terrain.h"
@@ -88,6 +91,56 @@ void WorldTerrain::Awake() {
     }
 }
 
+void WorldTerrain::Start() {
+    Terrain* terrain = gameObject().GetComponent<Terrain>();
+    if (!terrain || occlusion <= 0) return;
+    Physics::SyncTransforms();
+    // The sky seen from just above a point: straight up, and eight ways 30 degrees over the
+    // horizon, where walls beside it hide the most.
+    std::array<Vector3, 9> rays;
+    rays[0] = {0, 1, 0};
+    for (int k = 0; k < 8; ++k) {
+        const float a = static_cast<float>(k) * 0.7853982f;
+        rays[static_cast<size_t>(k + 1)] = {0.866f * std::cos(a), 0.5f, 0.866f * std::sin(a)};
+    }
+    constexpr float kReach = 6;  // m
+    std::array<Collider*, 4> near{};
+    for (const Ref<MeshRenderer>& r : terrain->chunks()) {
+        if (!r) continue;
+        MeshFilter* filter = r->gameObject().GetComponent<MeshFilter>();
+        if (!filter || !filter->mesh) continue;
+        Mesh& mesh = *filter->mesh;
+        std::vector<Color> colors = mesh.colors();
+        if (colors.size() != mesh.vertices().size()) continue;
+        const Transform& t = r->transform();
+        bool changed = false;
+        for (size_t i = 0; i < colors.size(); ++i) {
+            const Vector3 at = t.TransformPoint(mesh.vertices()[i]) + Vector3(0, 0.3f, 0);
+            // Most points have nothing but ground around them: skip their rays.
+            const int n = Physics::OverlapSphereNonAlloc(
+                at, kReach, near, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore);
+            bool solid = false;
+            for (int k = 0; k < n; ++k)
+                solid |= dynamic_cast<HeightFieldCollider*>(near[k]) == nullptr;
+            if (!solid) continue;
+            float hidden = 0;
+            for (const Vector3& d : rays) {
+                if (Physics::Raycast(at, d, kReach, Physics::DefaultRaycastLayers,
+                                     QueryTriggerInteraction::Ignore)) {
+                    hidden += d.y > 0.9f ? 0.3f : 0.7f / 8;
+                }
+            }
+            if (hidden <= 0) continue;
+            const float shade = 1 - std::clamp(occlusion, 0.0f, 1.0f) * hidden;
+            Color& c = colors[i];
+            c = Color(c.r * shade, c.g * shade, c.b * shade,
+                      terrain->material.layered ? c.a * shade : c.a);
+            changed = true;
+        }
+        if (changed) mesh.SetColors(std::move(colors));
+    }
+}
+
 void WorldTerrain::RegisterFields(ComponentRegistry& r) {
     r.Register<WorldTerrain>("WorldTerrain")
         .Field("start", &WorldTerrain::start, "m")
@@ -111,6 +164,8 @@ void WorldTerrain::RegisterFields(ComponentRegistry& r) {
         .Field("edgeBlend", &WorldTerrain::edgeBlend, "m")
         .Range(0, 500)
         .Field("rockSlope", &WorldTerrain::rockSlope)
+        .Range(0, 1)
+        .Field("occlusion", &WorldTerrain::occlusion)
         .Range(0, 1)
         .Asset("sharedMaterial", &WorldTerrain::sharedMaterial, "physicMaterial")
         .Asset("texture", &WorldTerrain::texture, "texture")
