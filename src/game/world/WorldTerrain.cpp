@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "game/world/GroundPath.h"
 #include "game/world/WorldShape.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -51,6 +52,7 @@ void WorldTerrain::Awake() {
     if (!terrain.Build(std::move(grid))) return;
     const GroundRules rules{floorShare, patchShare, wornWidth, wetHeight,
                             wetShade,   edgeBlend,  rockSlope};
+    const std::vector<GroundPath::Segment> paths = GroundPath::Gather(scene());
     const float x0 = start.x, x1 = start.x + size.x, z0 = start.y, z1 = start.y + size.y;
     // Each point's vertex colours are the layers' shares there.
     for (const Ref<MeshRenderer>& r : terrain.chunks()) {
@@ -72,9 +74,15 @@ void WorldTerrain::Awake() {
             p.up = i < mesh.normals().size() ? mesh.normals()[i].y : 1;
             p.roadDistance = shape->RoadDistance(w.x, w.z);
             p.edgeDistance = std::min({w.x - x0, x1 - w.x, w.z - z0, z1 - w.z});
+            p.pathDistance = GroundPath::Distance(paths, w.x, w.z);
             // Two scales of noise, so the texture's repeats do not line up at a distance.
             p.fine = shape->Noise(w.x / 9, w.z / 9);
             p.wide = shape->Noise(w.x / 53 + 17, w.z / 53 - 11);
+            // Two turned samples, so the patches do not line up along the noise's lattice.
+            p.bare =
+                shape->Noise((0.87f * w.x + 0.5f * w.z) / 15 + 5, (0.87f * w.z - 0.5f * w.x) / 15) *
+                shape->Noise((0.64f * w.x - 0.77f * w.z) / 21 - 9,
+                             (0.64f * w.z + 0.77f * w.x) / 21 + 3);
             const Vector4 s = GroundShares(rules, p);
             if (terrain.material.layered) {
                 colors.push_back(Color(s.x, s.y, s.z, s.w));
