@@ -232,9 +232,16 @@ def layers(rng, floor, n=256):
     Each channel's mean is the same, so a layer's colour is what it shows on average; the
     terrain shader weighs each layer by its own detail, so contrast draws the borders."""
     out = []
+    f = np.fft.fftfreq(n) * n
+    broad = np.sqrt(f[:, None] ** 2 + f[None, :] ** 2) < 3
     for draw in (grass, earth, floor, rock):
         lum = luminance(draw(rng, n))
-        lum = 0.82 + (lum - lum.mean()) * (0.16 / max(lum.std(), 1e-6))
+        # Without its broad blotches, so the repeats do not show far off: the terrain's own
+        # noise varies the ground over larger distances.
+        spectrum = np.fft.fft2(lum)
+        spectrum[broad] = 0
+        lum = np.real(np.fft.ifft2(spectrum))
+        lum = 0.82 + lum * (0.15 / max(lum.std(), 1e-6))
         out.append(lum)
     return np.stack(out, -1)
 

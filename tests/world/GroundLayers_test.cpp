@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/world/GroundLayers.h"
+#include "game/world/GroundPath.h"
 
 namespace sawari::test {
 namespace {
@@ -21,12 +22,16 @@ TEST(GroundLayers, EachPlaceShowsItsLayer) {
     GroundRules coast;
     coast.floorShare = 1;
     coast.patchShare = 0.1f;
-    auto at = [](float height, float up, float road, float edge) {
+    GroundRules jungle;
+    jungle.floorShare = 0.85f;
+    jungle.patchShare = 0.35f;
+    auto at = [](float height, float up, float road, float edge, float path = 1e9f) {
         GroundPoint p;
         p.height = height;
         p.up = up;
         p.roadDistance = road;
         p.edgeDistance = edge;
+        p.pathDistance = path;
         return p;
     };
     struct Case {
@@ -48,6 +53,10 @@ TEST(GroundLayers, EachPlaceShowsItsLayer) {
         {"steep hillside in town", town, at(12, 0.6f, 50, 50), kRockLayer},
         {"steep bank on the coast", coast, at(1, 0.6f, 50, 50), kRockLayer},
         {"gentle slope", town, at(12, 0.95f, 50, 50), kGrassLayer},
+        {"jungle floor", jungle, at(8, 1, 50, 50), kFloorLayer},
+        {"on a jungle footpath", jungle, at(8, 1, 50, 50, -0.5f), kEarthLayer},
+        {"at a town footpath's edge", town, at(3, 1, 50, 50, 0), kEarthLayer},
+        {"two metres off a footpath", jungle, at(8, 1, 50, 50, 2), kFloorLayer},
     };
     for (const Case& c : cases) {
         const Vector4 s = GroundShares(c.rules, c.point);
@@ -76,6 +85,24 @@ TEST(GroundLayers, TheFloorIsDarkerWetAndTheGrassIsNot) {
     };
     EXPECT_NEAR(sum(1, 0), 0.7f * sum(1, 3), 0.02f);
     EXPECT_NEAR(sum(0, 0), sum(0, 3), 1e-4f);
+}
+
+TEST(GroundPath, DistanceIsToTheNearestPathsEdge) {
+    const std::vector<GroundPath::Segment> paths = {{{0, 0}, {10, 0}, 1}, {{10, 0}, {10, 10}, 2}};
+    const struct {
+        const char* name;
+        float x, z, want;
+    } cases[] = {
+        {"on the first path's line", 5, 0, -1},
+        {"beside the first path", 5, 3, 2},
+        {"past its open end", -4, 0, 3},
+        {"on the wider second path", 10, 5, -2},
+        {"nearer the second than the first", 8, 4, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(GroundPath::Distance(paths, c.x, c.z), c.want, 1e-5f) << c.name;
+    }
+    EXPECT_GT(GroundPath::Distance({}, 0, 0), 1e6f) << "no paths";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/vehicles/WorldGrounds.h"
 #include "game/world/Layers.h"
 #include "game/world/WorldShape.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Mesh.h"
@@ -96,6 +97,52 @@ TEST_F(SmallWorld, WheelsRestOnTheDrawnGroundAndKnowItsSurface) {
         }
         // Parked with its brakes held, the car on the bumpy hillside may stand on three wheels.
         EXPECT_GE(grounded, c.surface == asphalt.get() ? 4 : 3);
+    }
+}
+
+// The drawn ground's brightness at a point of its grid: its vertex colour's sum.
+float GroundBrightness(const Terrain& terrain, float x, float z) {
+    for (const Ref<MeshRenderer>& r : terrain.chunks()) {
+        const Mesh& mesh = *r->gameObject().GetComponent<MeshFilter>()->mesh;
+        for (size_t i = 0; i < mesh.vertices().size(); ++i) {
+            const Vector3 w = r->transform().TransformPoint(mesh.vertices()[i]);
+            if (std::fabs(w.x - x) > 0.01f || std::fabs(w.z - z) > 0.01f) continue;
+            const Color& c = mesh.colors()[i];
+            return c.r + c.g + c.b;
+        }
+    }
+    return std::numeric_limits<float>::quiet_NaN();
+}
+
+// Ground that walls or a roof hide part of the sky from is darker once the scene starts; open
+// ground keeps its colour.
+TEST_F(SmallWorld, GroundBesideAWallOrUnderARoofIsDarker) {
+    auto solid = [&](const char* name, const Vector3& at, const Vector3& size) {
+        GameObject& g = world.scene().CreateObject(name);
+        g.transform().SetPosition(at);
+        g.AddComponent<BoxCollider>().SetSize(size);
+    };
+    // The yard's ground lies at 3.5 m; grid points every 4 m from -64.
+    solid("Wall", {-30, 6.5f, -33}, {14, 6, 0.4f});
+    solid("Roof", {-40, 7.5f, -28}, {5, 0.3f, 5});
+    const struct {
+        const char* name;
+        float x, z;
+        float most, least;  // of the brightness it had before
+    } cases[] = {
+        {"a metre from the wall", -32, -32, 0.85f, 0.4f},
+        {"under the roof", -40, -28, 0.85f, 0.2f},
+        {"open ground", -24, -24, 1.0f, 1.0f},
+    };
+    float before[3];
+    for (int i = 0; i < 3; ++i) before[i] = GroundBrightness(*terrain, cases[i].x, cases[i].z);
+    world.Step();
+    for (int i = 0; i < 3; ++i) {
+        const auto& c = cases[i];
+        ASSERT_FALSE(std::isnan(before[i])) << c.name;
+        const float ratio = GroundBrightness(*terrain, c.x, c.z) / before[i];
+        EXPECT_LE(ratio, c.most + 1e-5f) << c.name;
+        EXPECT_GE(ratio, c.least - 1e-5f) << c.name;
     }
 }
 

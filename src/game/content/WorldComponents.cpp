@@ -11,6 +11,7 @@
 #include "game/world/ErrandDestination.h"
 #include "game/world/ErrandGuide.h"
 #include "game/world/GrassTufts.h"
+#include "game/world/GroundPath.h"
 #include "game/world/HouseDressing.h"
 #include "game/world/HudComponents.h"
 #include "game/world/IconPulse.h"
@@ -88,6 +89,7 @@ void RegisterWorldComponents(ComponentRegistry& r) {
     WorldShape::RegisterFields(r);
     FlatZone::RegisterFields(r);
     WorldTerrain::RegisterFields(r);
+    GroundPath::RegisterFields(r);
     Road::RegisterFields(r);
     TreeScatter::RegisterFields(r);
     GrassTufts::RegisterFields(r);

@@ -18,10 +18,12 @@ Vector4 GroundShares(const GroundRules& r, const GroundPoint& p) {
     const float patch = Smooth(1 - r.patchShare, 1 - r.patchShare * 0.5f, p.wide);
     floor = floor + (1 - 2 * floor) * patch * 0.6f;
     Vector4 share(1 - floor, 0, floor, 0);
-    // Bare earth: patches where both noises agree, and the worn verges of roads.
-    float earth = Smooth(0.62f, 0.8f, p.fine * 0.6f + p.wide * 0.4f) * 0.7f;
+    // Bare earth: a few patches where both noises are high, the worn verges of roads and
+    // footpaths (their edges frayed by the noise).
+    float earth = Smooth(0.4f, 0.55f, p.bare) * 0.7f;
     const float worn = 1 - Smooth(r.wornWidth * 0.3f, r.wornWidth, p.roadDistance);
     earth = std::max(earth, worn * (0.7f + 0.3f * p.fine));
+    earth = std::max(earth, 1 - Smooth(-0.4f, 0.4f + 0.8f * p.fine, p.pathDistance));
     share = share * (1 - earth) + Vector4(0, earth, 0, 0);
     // Rock on steep ground, whatever covers it around.
     const float rock = 1 - Smooth(r.rockSlope - 0.08f, r.rockSlope + 0.04f, p.up);

@@ -1,7 +1,7 @@
 #pragma once
 // How much of each of the four ground layers (grass, earth, the zone's own floor, rock) shows
 // at a point of a terrain tile, from what the world knows there: the slope, the height over the
-// sea, the way to the nearest road and the tile's edge, and two scales of noise.
+// sea, the way to the nearest road, footpath and the tile's edge, and two scales of noise.
 #include "platform/math/Math.h"
 
 namespace sawari {
@@ -23,7 +23,9 @@ struct GroundPoint {
     float up = 1;                    // the surface normal's y
     float roadDistance = 1e9f;       // m from the nearest road's edge (negative on it)
     float edgeDistance = 1e9f;       // m from the tile's nearest edge
+    float pathDistance = 1e9f;       // m from the nearest footpath's edge (negative on it)
     float fine = 0.5f, wide = 0.5f;  // noise in 0..1 at two scales
+    float bare = 0;                  // 0..1: noise that opens patches of bare earth
 };
 
 // Each layer's share (summing to the ground's brightness there, about 1).

@@ -1,8 +1,10 @@
 #include "game/world/WorldTerrain.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "game/world/GroundPath.h"
 #include "game/world/WorldShape.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -10,6 +12,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/math/HeightGrid.h"
+#include "platform/physics/HeightFieldCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/terrain/Terrain.h"
@@ -48,6 +52,7 @@ void WorldTerrain::Awake() {
     if (!terrain.Build(std::move(grid))) return;
     const GroundRules rules{floorShare, patchShare, wornWidth, wetHeight,
                             wetShade,   edgeBlend,  rockSlope};
+    const std::vector<GroundPath::Segment> paths = GroundPath::Gather(scene());
     const float x0 = start.x, x1 = start.x + size.x, z0 = start.y, z1 = start.y + size.y;
     // Each point's vertex colours are the layers' shares there.
     for (const Ref<MeshRenderer>& r : terrain.chunks()) {
@@ -69,9 +74,15 @@ void WorldTerrain::Awake() {
             p.up = i < mesh.normals().size() ? mesh.normals()[i].y : 1;
             p.roadDistance = shape->RoadDistance(w.x, w.z);
             p.edgeDistance = std::min({w.x - x0, x1 - w.x, w.z - z0, z1 - w.z});
+            p.pathDistance = GroundPath::Distance(paths, w.x, w.z);
             // Two scales of noise, so the texture's repeats do not line up at a distance.
             p.fine = shape->Noise(w.x / 9, w.z / 9);
             p.wide = shape->Noise(w.x / 53 + 17, w.z / 53 - 11);
+            // Two turned samples, so the patches do not line up along the noise's lattice.
+            p.bare =
+                shape->Noise((0.87f * w.x + 0.5f * w.z) / 15 + 5, (0.87f * w.z - 0.5f * w.x) / 15) *
+                shape->Noise((0.64f * w.x - 0.77f * w.z) / 21 - 9,
+                             (0.64f * w.z + 0.77f * w.x) / 21 + 3);
             const Vector4 s = GroundShares(rules, p);
             if (terrain.material.layered) {
                 colors.push_back(Color(s.x, s.y, s.z, s.w));
@@ -85,6 +96,56 @@ void WorldTerrain::Awake() {
         }
         mesh.SetColors(std::move(colors));
         if (texture) mesh.SetUV(std::move(uv));
+    }
+}
+
+void WorldTerrain::Start() {
+    Terrain* terrain = gameObject().GetComponent<Terrain>();
+    if (!terrain || occlusion <= 0) return;
+    Physics::SyncTransforms();
+    // The sky seen from just above a point: straight up, and eight ways 30 degrees over the
+    // horizon, where walls beside it hide the most.
+    std::array<Vector3, 9> rays;
+    rays[0] = {0, 1, 0};
+    for (int k = 0; k < 8; ++k) {
+        const float a = static_cast<float>(k) * 0.7853982f;
+        rays[static_cast<size_t>(k + 1)] = {0.866f * std::cos(a), 0.5f, 0.866f * std::sin(a)};
+    }
+    constexpr float kReach = 6;  // m
+    std::array<Collider*, 4> near{};
+    for (const Ref<MeshRenderer>& r : terrain->chunks()) {
+        if (!r) continue;
+        MeshFilter* filter = r->gameObject().GetComponent<MeshFilter>();
+        if (!filter || !filter->mesh) continue;
+        Mesh& mesh = *filter->mesh;
+        std::vector<Color> colors = mesh.colors();
+        if (colors.size() != mesh.vertices().size()) continue;
+        const Transform& t = r->transform();
+        bool changed = false;
+        for (size_t i = 0; i < colors.size(); ++i) {
+            const Vector3 at = t.TransformPoint(mesh.vertices()[i]) + Vector3(0, 0.3f, 0);
+            // Most points have nothing but ground around them: skip their rays.
+            const int n = Physics::OverlapSphereNonAlloc(
+                at, kReach, near, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore);
+            bool solid = false;
+            for (int k = 0; k < n; ++k)
+                solid |= dynamic_cast<HeightFieldCollider*>(near[k]) == nullptr;
+            if (!solid) continue;
+            float hidden = 0;
+            for (const Vector3& d : rays) {
+                if (Physics::Raycast(at, d, kReach, Physics::DefaultRaycastLayers,
+                                     QueryTriggerInteraction::Ignore)) {
+                    hidden += d.y > 0.9f ? 0.3f : 0.7f / 8;
+                }
+            }
+            if (hidden <= 0) continue;
+            const float shade = 1 - std::clamp(occlusion, 0.0f, 1.0f) * hidden;
+            Color& c = colors[i];
+            c = Color(c.r * shade, c.g * shade, c.b * shade,
+                      terrain->material.layered ? c.a * shade : c.a);
+            changed = true;
+        }
+        if (changed) mesh.SetColors(std::move(colors));
     }
 }
 
@@ -111,6 +172,8 @@ void WorldTerrain::RegisterFields(ComponentRegistry& r) {
         .Field("edgeBlend", &WorldTerrain::edgeBlend, "m")
         .Range(0, 500)
         .Field("rockSlope", &WorldTerrain::rockSlope)
+        .Range(0, 1)
+        .Field("occlusion", &WorldTerrain::occlusion)
         .Range(0, 1)
         .Asset("sharedMaterial", &WorldTerrain::sharedMaterial, "physicMaterial")
         .Asset("texture", &WorldTerrain::texture, "texture")

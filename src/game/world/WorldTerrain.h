@@ -41,7 +41,12 @@ public:
     std::shared_ptr<Sprite> texture;
     float textureSize = 6;  // m of ground one repeat of the texture covers
 
+    float occlusion = 1;  // how much darker ground beside walls and under solid props is
+
     void Awake() override;
+    // Darkens the points that walls and props built on the ground hide part of the sky from:
+    // they are colliders by now.
+    void Start() override;
 };
 
 }  // namespace sawari

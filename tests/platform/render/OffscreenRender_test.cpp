@@ -321,12 +321,16 @@ TEST_F(OffscreenRender, FogTurnsDistantSurfacesToTheFogColour) {
     farBox.transform().SetLocalScale(Vector3(10));
     auto px = Frame();
     Pixel near = centreOf(px, nearBox), far = centreOf(px, farBox);
-    EXPECT_GT(near.g, 220);  // mostly its own colour
-    EXPECT_LT(far.g, 20);    // almost all fog
+    EXPECT_LT(far.g, 20);  // almost all fog
     EXPECT_GT(far.r, 240);
     render.fog = false;
     px = Frame();
     EXPECT_NEAR(centreOf(px, farBox).g, centreOf(px, nearBox).g, 4);
+    // Near, mostly its own colour: exp(-(0.04 × 6)²) of it is left, and white in the sun is
+    // bright (the tone curve keeps it off pure white).
+    const Pixel own = centreOf(px, nearBox);
+    EXPECT_GT(own.g, 200);
+    EXPECT_GT(near.g, own.g * 0.9);
 }
 
 TEST_F(OffscreenRender, HiddenObjectsDisabledRenderersAndCulledLayersAreNotDrawn) {

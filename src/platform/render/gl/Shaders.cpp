@@ -41,8 +41,8 @@ vec3 SkyAndGround(vec3 n) {
 #if SHADOWS
 out vec3 vSun;  // the sun's part of vColor's light, which the shadow may take away
 #endif
-#if TEXTURED
-out vec3 vFog;  // the fog's colour, added after the texture
+#if PIXEL_TONE
+out vec4 vFog;  // the fog's colour times its share, and what the fog leaves of the surface
 #endif
 #endif
 #if SHADOWS
@@ -87,11 +87,7 @@ void main() {
 #if GLOSSY
     vGlossNormal = normal;
     vGlossView = uEye - world.xyz;
-#if LIGHTS > 0
     vGloss = vec3(iGloss, 1.0);
-#else
-    vGloss = vec3(iGloss, exp2(-uFogScale * gl_Position.w * gl_Position.w));
-#endif
 #endif
 #if LIGHTS > 0
     vColor = base;
@@ -100,24 +96,25 @@ void main() {
 #else
     vec3 lit = base.rgb;
     vec3 sun = vec3(0.0);
-    vec3 fog = vec3(0.0);
+    float f = 1.0;
     if (uUnlit == 0) {
         // Fog by depth along the view; across a triangle it is close enough to the pixel's own.
         float w = gl_Position.w;
-        float f = exp2(-uFogScale * w * w);
-        sun = base.rgb * uSunColor * (max(dot(normalize(normal), uToSun), 0.0) * f);
-        lit = base.rgb * SkyAndGround(normalize(normal)) * f;
-        fog = uFogColor * (1.0 - f);
+        f = exp2(-uFogScale * w * w);
+        vec3 albedo = ToLinear(base.rgb);
+        sun = albedo * uSunColor * max(dot(normalize(normal), uToSun), 0.0);
+        lit = albedo * SkyAndGround(normalize(normal));
     }
+#if PIXEL_TONE
 #if SHADOWS
     vSun = sun;
 #else
     lit += sun;
 #endif
-#if TEXTURED
-    vFog = fog;
+    vFog = vec4(uFogColor * (1.0 - f), f);
 #else
-    lit += fog;
+    // Lit and seen through the fog here: the pixel only interpolates.
+    if (uUnlit == 0) lit = mix(uFogColor, ToScreen(lit + sun), f);
 #endif
     vColor = vec4(lit, base.a);
 #endif
@@ -215,6 +212,7 @@ void main() {
         fragColor = base;
         return;
     }
+    base.rgb = ToLinear(base.rgb);
     vec3 n = normalize(vNormal);
 #if LAMP
     vec3 light = vec3(0.0);
@@ -241,20 +239,25 @@ void main() {
     float w = gl_FragCoord.w;
     float f = exp2(-uFogScale / (w * w));
 #if LAMP
-    fragColor = vec4(base.rgb * light * f, 0.0);
+    // Added over the sun pass's picture: what the lamp adds on the screen to the surface lit
+    // by the sun (as if unshadowed), since the curve flattens toward white.
+    vec3 sunLit = base.rgb * (SkyAndGround(n) + uSunColor * max(dot(n, uToSun), 0.0));
+    fragColor = vec4((ToScreen(sunLit + base.rgb * light) - ToScreen(sunLit)) * f, 0.0);
 #else
-    fragColor = vec4(mix(uFogColor, base.rgb * light, f), base.a);
+    vec3 lit = base.rgb * light;
 #if GLOSSY
-    fragColor.rgb += Highlight(uToSun, uSunColor, uAmbient) * f;
+    lit += Highlight(uToSun, uSunColor, uAmbient);
 #endif
+    fragColor = vec4(mix(uFogColor, ToScreen(lit), f), base.a);
 #endif
 }
 #else
 #if SHADOWS
 in vec3 vSun;
 #endif
-#if TEXTURED
-in vec3 vFog;
+#if PIXEL_TONE
+in vec4 vFog;
+uniform int uUnlit;
 #endif
 #if GLOSSY
 uniform vec3 uToSun;
@@ -264,22 +267,48 @@ uniform vec3 uAmbient;
 
 void main() {
     vec4 c = vColor;
+#if PIXEL_TONE
+    if (uUnlit != 0) {
+#if TEXTURED
+        c *= texture(uTexture, vUv);
+#endif
+        fragColor = c;
+        return;
+    }
 #if SHADOWS
     // Faces turned from the sun need no look into the shadow map.
     if (max(vSun.r, max(vSun.g, vSun.b)) > 0.0) c.rgb += vSun * SunVisibility();
 #endif
 #if LAYERED
-    c.rgb = c.rgb * LayeredGround() + vFog;
+    c.rgb *= ToLinear(LayeredGround());
 #elif TEXTURED
-    c *= texture(uTexture, vUv);
-    c.rgb += vFog;
+    vec4 t = texture(uTexture, vUv);
+    c.rgb *= ToLinear(t.rgb);
+    c.a *= t.a;
 #endif
 #if GLOSSY
     c.rgb += Highlight(uToSun, uSunColor, uAmbient);
 #endif
+    c.rgb = ToScreen(c.rgb) * vFog.a + vFog.rgb;
+#endif
     fragColor = c;
 }
 #endif
+)";
+
+// Before both world shaders. Colours are given as they look on screen; light adds up in linear
+// terms and a filmic curve (Hejl and Burgess-Dawson's, the screen's gamma included) brings the
+// sum back, so full sun rolls off instead of clipping and shade keeps its colour. Squaring
+// stands in for the screen's curve on the way in: one multiply.
+const char* const kToneMap = R"(
+#define PIXEL_TONE (TEXTURED || SHADOWS || GLOSSY)
+vec3 ToLinear(vec3 c) {
+    return c * c;
+}
+vec3 ToScreen(vec3 x) {
+    x = max(x * 1.25 - 0.004, 0.0);
+    return (x * (6.2 * x + 0.5)) / (x * (6.2 * x + 1.7) + 0.06);
+}
 )";
 
 // Compiled with and without SKINNED, after the same defines and skinning as the world shaders.

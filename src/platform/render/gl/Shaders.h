@@ -5,6 +5,7 @@ namespace sawari::shaders {
 extern const char* const kWorldVertex;
 extern const char* const kWorldFragment;
 extern const char* const kSkinning;
+extern const char* const kToneMap;
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
 extern const char* const kBillboardVertex;

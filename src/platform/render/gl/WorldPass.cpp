@@ -119,8 +119,9 @@ bool WorldPass::Init() {
 namespace {
 std::unique_ptr<GlProgram> BuildWorldProgram(bool shadows, int lights, bool lamp, int variant) {
     const std::string defines = Defines(shadows, lights, lamp, variant);
-    const std::string vertex = defines + shaders::kSkinning + shaders::kWorldVertex;
-    const std::string fragment = defines + shaders::kWorldFragment;
+    const std::string vertex =
+        defines + shaders::kSkinning + shaders::kToneMap + shaders::kWorldVertex;
+    const std::string fragment = defines + shaders::kToneMap + shaders::kWorldFragment;
     auto program = std::make_unique<GlProgram>();
     if (!program->Build(lamp ? "lamp" : "world", vertex.c_str(), fragment.c_str())) return nullptr;
     return program;
@@ -165,7 +166,9 @@ void WorldPass::SetFrameUniforms(GlProgram& program, const WorldFrame& f) {
                        glm::value_ptr(shadowMatrix_));
     SetVec3(program.Uniform("uToSun"), f.toSun);
     SetVec3(program.Uniform("uSunColor"), f.hasSun ? f.sunColor : Vector3(0));
-    SetVec3(program.Uniform("uAmbient"), {f.ambient.r, f.ambient.g, f.ambient.b});
+    // The ambient colour is given as it looks: the shaders light in linear terms.
+    SetVec3(program.Uniform("uAmbient"),
+            {f.ambient.r * f.ambient.r, f.ambient.g * f.ambient.g, f.ambient.b * f.ambient.b});
     SetVec3(program.Uniform("uFogColor"), {f.fogColor.r, f.fogColor.g, f.fogColor.b});
     const float density = f.fog ? f.fogDensity : 0.0f;  // per metre
     glUniform1f(program.Uniform("uFogScale"), density * density * 1.44269504f);
