@@ -78,7 +78,7 @@ def shop_front(rng, w=256, h=128):
 def leaves(rng, n=128):
     """Overlapping leaves over the dark of the crown behind them, near white in hue so the
     plant's vertex colours tint them: every kind of tree and bush takes this one picture."""
-    shade = 0.28 + 0.12 * noise(rng, n, 1.2)
+    shade = 0.45 + 0.12 * noise(rng, n, 1.2)
     img = np.stack([shade * 0.9, shade, shade * 0.75], -1)
     yy, xx = np.mgrid[0:n, 0:n]
     for _ in range(230):
@@ -93,7 +93,7 @@ def leaves(rng, n=128):
         v = -dx * np.sin(ang) + dy * np.cos(ang)
         t = u / length
         inside = (t > 0) & (t < 1) & (np.abs(v) < half * np.sin(np.pi * np.clip(t, 0, 1)) ** 0.8)
-        lum = rng.uniform(0.7, 1.05)
+        lum = rng.uniform(0.8, 1.1)
         vein = np.where(np.abs(v) < 0.7, 0.82, 1.0)
         side = 0.9 + 0.1 * np.sign(v)
         col = lum * vein * side

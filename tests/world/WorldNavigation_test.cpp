@@ -141,7 +141,7 @@ TEST_F(WorldNavigation, RoofsHousesAndTheSeaAreNotWalkedTo) {
         bool onMesh;         // an island of its own, or no mesh at all
     };
     const Case cases[] = {
-        {"a house's flat roof", {-10, 7, -95}, 1, true},
+        {"a house's flat roof (three storeys)", {-10, 9.7f, -95}, 1, true},
         {"the showroom's roof", {30, 9.25f, 30}, 1, true},
         {"inside a house", {-10, 2, -95}, 1, false},
         {"the sea floor past the boat", {200, -7, 8}, 2, false},

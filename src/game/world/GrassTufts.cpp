@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/world/ColorMath.h"
+#include "game/world/Road.h"
 #include "game/world/WorldShape.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -25,6 +26,13 @@ uint32_t Hash(int x, int z, uint32_t seed) {
     h *= 0x5bd1e995u;
     h ^= h >> 15;
     return h;
+}
+
+// m from q to the piece a-b.
+float PieceDistance(const Vector2& a, const Vector2& b, const Vector2& q) {
+    const Vector2 ab = b - a;
+    const float t = std::clamp(glm::dot(q - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.0f, 1.0f);
+    return glm::length(q - (a + ab * t));
 }
 
 // [0, 1) from some bits of a hash.
@@ -70,6 +78,14 @@ void GrassTufts::Start() {
     colors_.clear();
     triangles_.clear();
     mesh_->SetTriangles(triangles_);
+    for (Road* road : scene().FindObjectsOfType<Road>(true)) {
+        const std::vector<Vector3> line = road->Polyline();
+        for (size_t i = 0; i + 1 < line.size(); ++i) {
+            roads_.push_back(
+                {{line[i].x, line[i].z}, {line[i + 1].x, line[i + 1].z}, road->width * 0.5f});
+        }
+    }
+    nearRoads_.reserve(roads_.size());
     for (BareGround* bare : scene().FindObjectsOfType<BareGround>(true)) {
         for (MeshRenderer* renderer : bare->gameObject().GetComponents<MeshRenderer>()) {
             bare_.push_back(renderer->bounds());
@@ -90,6 +106,13 @@ bool GrassTufts::Bare(float x, float z) const {
     return false;
 }
 
+float GrassTufts::RoadDistance(float x, float z) const {
+    float best = 1e9f;
+    for (const RoadPiece& p : nearRoads_)
+        best = std::min(best, PieceDistance(p.a, p.b, {x, z}) - p.halfWidth);
+    return best;
+}
+
 void GrassTufts::Grow(const Vector3& eye) {
     if (!mesh_) return;
     // Less than half a site's spacing of camera motion moves the fade's edge by less than a tuft.
@@ -103,6 +126,12 @@ void GrassTufts::Grow(const Vector3& eye) {
     WorldShape* shape = shape_.get();
     const float s = std::max(spacing, 0.1f);
     const float r = std::max(radius, 0.0f);
+    nearRoads_.clear();
+    for (const RoadPiece& p : roads_) {
+        if (PieceDistance(p.a, p.b, {eye.x, eye.z}) - p.halfWidth < r + roadClearance) {
+            nearRoads_.push_back(p);
+        }
+    }
     const Vector2 lo = glm::max(start, Vector2(eye.x - r, eye.z - r));
     const Vector2 hi = glm::min(start + size, Vector2(eye.x + r, eye.z + r));
     for (int iz = static_cast<int>(std::floor(lo.y / s)); iz * s <= hi.y; ++iz) {
@@ -120,9 +149,9 @@ void GrassTufts::Grow(const Vector3& eye) {
             const float t = std::clamp((r - d) / (r * 0.4f), 0.0f, 1.0f);
             const float scale = t * t * (3 - 2 * t);
             if (scale < 0.05f || Bare(x, z)) continue;
+            if (RoadDistance(x, z) < roadClearance) continue;
             float y = 0;
             if (shape) {
-                if (shape->RoadDistance(x, z) < roadClearance) continue;
                 y = shape->Height(x, z);
                 if (y < kSurf) continue;
             }
@@ -171,12 +200,13 @@ void GrassTufts::RegisterFields(ComponentRegistry& r) {
         .Field("start", &GrassTufts::start, "m")
         .Field("size", &GrassTufts::size, "m")
         .Range(0, 4096)
+        // The disc's most tufts size the mesh once: at these limits about 23,000 sites.
         .Field("spacing", &GrassTufts::spacing, "m")
-        .Range(0.2, 100)
+        .Range(0.4, 100)
         .Field("share", &GrassTufts::share)
         .Range(0, 1)
         .Field("radius", &GrassTufts::radius, "m")
-        .Range(0, 60)
+        .Range(0, 30)
         .Field("height", &GrassTufts::height, "m")
         .Range(0, 5)
         .Field("blades", &GrassTufts::blades)

@@ -49,6 +49,8 @@ public:
 
 private:
     bool Bare(float x, float z) const;
+    // m from (x, z) to the nearest edge of the roads near the disc (negative on a road).
+    float RoadDistance(float x, float z) const;
     void AddTuft(const Vector3& root, float scale, uint32_t hash);
 
     std::shared_ptr<Mesh> mesh_;
@@ -56,6 +58,13 @@ private:
     std::vector<Color> colors_;
     std::vector<int> triangles_;
     std::vector<Bounds> bare_;
+    // Every road's pieces, gathered once, and those that reach the current disc: a site is
+    // tested against a handful of pieces rather than every road in the world.
+    struct RoadPiece {
+        Vector2 a, b;
+        float halfWidth;
+    };
+    std::vector<RoadPiece> roads_, nearRoads_;
     Ref<WorldShape> shape_;
     Vector2 grownAt_{1e9f, 1e9f};
 };

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/content/Layers.h"
 #include "game/world/ColorMath.h"
 #include "game/world/HouseKit.h"
 #include "game/world/Road.h"
@@ -128,6 +129,7 @@ void OpenShop(Scene& scene, Transform& house, const HouseFrame& f, MeshBuilder& 
     }
     constexpr float kWidth = 3.6f, kHeight = 2.35f;
     GameObject& room = scene.CreateObject("Shop front", &house);
+    room.SetLayer(GameLayer::Foliage);
     room.transform().SetLocalPosition({0, kHeight * 0.5f, f.front + 0.015f});
     room.AddComponent<MeshFilter>(Meshes::Facade({kWidth, kHeight, 0.03f}, kWidth, kHeight));
     MeshRenderer& r = room.AddComponent<MeshRenderer>();
@@ -259,6 +261,8 @@ void HouseDressing::Start() {
         }
         if (!trim.empty()) {
             GameObject& g = scene().CreateObject("Trim", house);
+            // Frames, counters and shutters are lost on a map: its cameras leave them out.
+            g.SetLayer(GameLayer::Foliage);
             g.AddComponent<MeshFilter>(trim.Build());
             MeshRenderer& r = g.AddComponent<MeshRenderer>();
             r.material.vertexColors = true;

@@ -9,7 +9,7 @@ inline constexpr int Water = 4;      // water probes of the boarding assistant l
 inline constexpr int Player = 8;     // characters that door volumes count
 inline constexpr int Vehicle = 9;    // motorcycles and cars, found by riders
 inline constexpr int Minimap = 10;   // map markers: only the map camera draws them
-inline constexpr int Foliage = 11;   // scattered trees: the map camera leaves them out
+inline constexpr int Foliage = 11;   // trees, grass, house trim: the map camera leaves them out
 inline constexpr int Bigmap = 12;    // big map markers: only the big map's camera draws them
 inline constexpr int Backdrop = 13;  // the sky dome: the map cameras leave it out
 }  // namespace GameLayer

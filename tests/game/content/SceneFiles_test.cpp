@@ -50,6 +50,8 @@ TEST(SceneFiles, FiguresThatWouldExhaustMemoryAreRefusedWithTheirPlace) {
         {R"({"component": "Ocean", "halfCells": 1000000})", "Ocean.halfCells"},
         {R"({"component": "MinimapView", "resolution": 4294967297})", "MinimapView.resolution"},
         {R"({"component": "Road", "step": 0})", "Road.step"},
+        {R"({"component": "GrassTufts", "spacing": 0.3})", "GrassTufts.spacing"},
+        {R"({"component": "GrassTufts", "radius": 45})", "GrassTufts.radius"},
     };
     GameContent content;
     for (const auto& c : cases) {
