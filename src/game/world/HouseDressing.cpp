@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/content/Layers.h"
+#include "game/world/Layers.h"
 #include "game/world/ColorMath.h"
 #include "game/world/HouseKit.h"
 #include "game/world/Road.h"
