@@ -30,6 +30,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OffscreenSurface.h"
+#include "platform/render/RenderSurface.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -280,12 +281,11 @@ BENCHMARK(BM_FrameFlyingTheOpening)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The world from one of its named viewpoints (assets/world/views.json), the opening over and the
-// corner map drawn: range(0) picks the view from the table below.
-void BM_FrameWorldView(benchmark::State& state) {
-    static const char* const kViews[] = {"jungle-dry-tree", "coast-dock", "home-street"};
-    const char* name = kViews[state.range(0)];
-    state.SetLabel(name);
+// Draws the world seen from `view` (the opening over, what the view shows shown, the other
+// screen cameras off, the corner map drawn) once `arrange` has set the scene up;
+// SAWARI_BENCH_PICTURE names a PNG to write the last frame to, to see what a case draws.
+template <class Arrange>
+void DrawWorldFrom(benchmark::State& state, const View& view, Arrange&& arrange) {
     auto surface = OffscreenSurface::Create(1280, 720);
     if (!surface) {
         state.SkipWithError("no offscreen OpenGL");
@@ -293,12 +293,6 @@ void BM_FrameWorldView(benchmark::State& state) {
     }
     RegisterGameLayers();
     GameContent content;
-    ViewList views = LoadViewPoints(content.loader, kViewPointsFile);
-    const View* view = FindView(views, name);
-    if (!view) {
-        state.SkipWithError("no such view");
-        return;
-    }
     Scene scene;
     scene.rendering = true;
     scene.System<RenderSystem>().SetSurface(surface.get());
@@ -307,7 +301,11 @@ void BM_FrameWorldView(benchmark::State& state) {
         return;
     }
     if (cutscenemanager* opening = scene.FindObjectOfType<cutscenemanager>()) opening->time = 51;
-    ViewCamera& placed = ViewCamera::Install(scene, *view);
+    ViewCamera& placed = ViewCamera::Install(scene, view);
+    if (!arrange(scene)) {
+        state.SkipWithError("the scene cannot be arranged");
+        return;
+    }
     // What a player sees from there: the other screen cameras do not draw under it.
     for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
         if (!camera->targetTexture && camera->gameObject().GetComponent<ViewCamera>() != &placed) {
@@ -321,9 +319,64 @@ void BM_FrameWorldView(benchmark::State& state) {
         if (measured) triangles += static_cast<double>(render.drawnTriangles());
     });
     state.counters["triangles"] = triangles / static_cast<double>(state.iterations());
+    if (const char* picture = std::getenv("SAWARI_BENCH_PICTURE")) {
+        WritePng(picture, surface->width(), surface->height(), ReadPixels(*surface));
+    }
+}
+
+// The world from one of its named viewpoints (assets/world/views.json): range(0) picks the view
+// from the table below.
+void BM_FrameWorldView(benchmark::State& state) {
+    static const char* const kViews[] = {"jungle-dry-tree", "coast-dock", "home-street"};
+    const char* name = kViews[state.range(0)];
+    state.SetLabel(name);
+    RegisterGameLayers();
+    GameContent content;
+    ViewList views = LoadViewPoints(content.loader, kViewPointsFile);
+    const View* view = FindView(views, name);
+    if (!view) {
+        state.SkipWithError("no such view");
+        return;
+    }
+    DrawWorldFrom(state, *view, [](Scene&) { return true; });
 }
 BENCHMARK(BM_FrameWorldView)
     ->DenseRange(0, 2)
+    ->Iterations(240)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Moves an object (its body follows the transform) to stand at `at` facing `yaw` degrees.
+bool Stand(Transform* t, const Vector3& at, float yaw) {
+    if (!t) return false;
+    t->SetPositionAndRotation(at, Quat::Euler(0, yaw, 0));
+    return true;
+}
+
+// A close-up of the home lane with the player, the motorcycle, the car and the cart in view
+// (the car and the cart brought over from the showroom and the godown), as a player sees them
+// while the errands go on. range(0) 0: the same view with the vehicles left where they were.
+void BM_FrameStreetWithVehicles(benchmark::State& state) {
+    const bool bring = state.range(0) != 0;
+    View view;
+    view.eye = {-1.0f, 2.6f, -30.5f};
+    view.lookAt = {-11, 1.0f, -37.5f};
+    view.fieldOfView = 55;
+    view.show = "Mission3Sets/Old cart";
+    DrawWorldFrom(state, view, [bring](Scene& scene) {
+        if (!bring) return true;
+        GameObject* sets = scene.Find("Mission3Sets");
+        GameObject* car = scene.Find("Car");
+        GameObject* bike = scene.Find("Motorcycle");
+        if (!sets || !car || !bike) return false;
+        return Stand(&car->transform(), {-4.5f, 2.05f, -38.6f}, 90) &&
+               Stand(&bike->transform(), {-9.0f, 2.0f, -38.3f}, 70) &&
+               Stand(sets->transform().Find("Old cart"), {-6.0f, 2.0f, -33.0f}, 100);
+    });
+}
+BENCHMARK(BM_FrameStreetWithVehicles)
+    ->Arg(1)
+    ->Arg(0)
     ->Iterations(240)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -207,42 +207,147 @@ def idle(t, length=3.0):
     return pose
 
 
+# The body speeds are the character motor's (walk, run, sprint, crouch), m/s: the clips are
+# made for them, so a foot on the ground stays where it was put down.
 GAITS = {
-    # thigh swing, thigh bias, stance knee, swing knee peak, arm swing, elbow, lean, toe-off
-    "walk": dict(amp=24, bias=2, ks=6, kp=58, arm=18, elbow=14, lean=3, toe=18, bounce=0.0),
-    "run": dict(amp=38, bias=10, ks=18, kp=95, arm=38, elbow=82, lean=10, toe=25, bounce=0.03),
-    "sprint": dict(amp=48, bias=14, ks=20, kp=115, arm=55, elbow=90, lean=16, toe=30,
-                   bounce=0.04),
-    "crouchwalk": dict(amp=20, bias=62, ks=100, kp=125, arm=10, elbow=30, lean=22, toe=0,
-                       bounce=0.0),
+    "walk": dict(speed=2.0, length=0.8, heel=0.06, flat=0.34, toe=0.10, roll=3, heel_up=6,
+                 toe_down=20, centre=0.0, knee_min=5, knee_mid=16, lift=0.07, kick=1.0,
+                 flight=0.0, arm=16, elbow=18, lean=3),
+    "run": dict(speed=4.0, length=0.65, heel=0.03, flat=0.28, toe=0.10, roll=2, heel_up=6,
+                toe_down=32, centre=0.02, knee_min=14, knee_mid=40, lift=0.24, kick=0.55,
+                flight=0.03, arm=34, elbow=82, lean=10),
+    "sprint": dict(speed=6.0, length=0.55, heel=0.03, flat=0.22, toe=0.10, roll=1, heel_up=6,
+                   toe_down=20, centre=0.05, knee_min=16, knee_mid=48, lift=0.32, kick=0.5,
+                   flight=0.02, arm=50, elbow=90, lean=16),
+    "crouchwalk": dict(speed=1.5, length=1.2, heel=0.06, flat=0.40, toe=0.12, roll=2, heel_up=8,
+                       toe_down=20, centre=0.04, knee_min=60, knee_mid=100, lift=0.08,
+                       kick=1.0, flight=0.0, arm=10, elbow=30, lean=22, pitch=8),
 }
+
+HEEL = (0.0, -ANKLE, -0.05)  # the sole's heel and ball from the ankle, m (y up, z forward)
+BALL = (0.0, -ANKLE, 0.15)
+
+
+def pitched(v, degrees):
+    """A point of the foot (from the ankle) with the foot pitched toes-down by `degrees`."""
+    return q_rotate(q_axis((1, 0, 0), degrees), v)
+
+
+def reach_of(knee):
+    """Hip joint to ankle with the knee bent `knee` degrees."""
+    return math.sqrt(UPPER_LEG ** 2 + LOWER_LEG ** 2 +
+                     2 * UPPER_LEG * LOWER_LEG * math.cos(math.radians(knee)))
+
+
+def foot_path(p, g):
+    """Ankle height, ankle forward of the hip joint and toes-down pitch, in the body's frame,
+    at phase p of one foot's cycle (0: its heel touches down). On the ground the heel, then the
+    sole, then the ball stays put while the body passes over at its speed."""
+    step = g["speed"] * g["length"]  # m the body moves in one cycle
+    h, f, r = g["heel"], g["flat"], g["toe"]
+    front = g["centre"] + step * f / 2  # the ankle where the sole comes down flat
+    if p < h + f + r:
+        if p < h:
+            u = smooth(p / h)
+            pitch = -g["heel_up"] * (1 - u)
+            pivot = add((0, 0, front + step * (h - p)), HEEL)
+            rel = pitched((-HEEL[0], -HEEL[1], -HEEL[2]), pitch)
+        elif p < h + f:
+            return ANKLE, front - step * (p - h), 0.0
+        else:
+            # The heel rises slowly until the other foot is down, then the toes push off.
+            pitch = g["toe_down"] * ((p - h - f) / r) ** g["roll"]
+            pivot = add((0, 0, front - step * (p - h)), BALL)
+            rel = pitched((-BALL[0], -BALL[1], -BALL[2]), pitch)
+        y = ANKLE + pivot[1] + rel[1]
+        return y, pivot[2] + rel[2], pitch
+    # Swinging forward from the push-off to the next touch-down, lifted on the way.
+    y0, z0, a0 = foot_path(h + f + r - 1e-9, g)
+    y1, z1, a1 = foot_path(0.0, g)
+    s = max(0.0, (p - h - f - r) / (1 - h - f - r))
+    lift = g["lift"] * math.sin(math.pi * s ** g["kick"]) ** 2
+    return lerp(y0, y1, s) + lift, lerp(z0, z1, smooth(s)), lerp(a0, a1, smooth(s))
+
+
+def grounded(p, g):
+    return p < g["heel"] + g["flat"] + g["toe"]
+
+
+def hip_heights(g, samples=240):
+    """The hip joints' height above the ground through the cycle: as high as a bent knee
+    carries them, never higher than a foot on the ground lets them reach, raised between
+    running steps; eased so it never changes faster than the body can move."""
+    reach = reach_of(g["knee_min"])
+    top = ANKLE + reach_of(g["knee_mid"])
+    raw = []
+    for i in range(samples):
+        n = i / samples
+        cap = top
+        down = False
+        for offset in (0.0, 0.5):
+            p = (n + offset) % 1.0
+            if grounded(p, g):
+                down = True
+                y, z, _ = foot_path(p, g)
+                cap = min(cap, y + math.sqrt(max(0.0, reach ** 2 - z * z)))
+        if not down:
+            cap = top + g["flight"]
+        raw.append(cap)
+    slope = 0.9 / samples  # m per sample at most: a lower envelope of the caps
+    out = []
+    for i in range(samples):
+        out.append(min(raw[j] + slope * min(abs(i - j), samples - abs(i - j))
+                       for j in range(samples)))
+    return out
+
+
+_HIPS = {}
+
+
+def hip_height(n, g):
+    key = id(g)
+    if key not in _HIPS:
+        _HIPS[key] = hip_heights(g)
+    table = _HIPS[key]
+    x = (n % 1.0) * len(table)
+    i = int(x)
+    return lerp(table[i], table[(i + 1) % len(table)], x - i)
+
+
+def leg_to(side, hip, ankle, pitch, spread=2.0):
+    """Leg angles that put the ankle at (height, forward) from a hip joint at (height, 0)."""
+    drop = hip[0] - ankle[0]
+    fwd = ankle[1] - hip[1]
+    r = min(math.hypot(drop, fwd), UPPER_LEG + LOWER_LEG - 1e-6)
+    line = math.degrees(math.atan2(fwd, drop))
+    at_hip = math.degrees(math.acos((UPPER_LEG ** 2 + r * r - LOWER_LEG ** 2) /
+                                    (2 * UPPER_LEG * r)))
+    knee = 180 - math.degrees(math.acos((UPPER_LEG ** 2 + LOWER_LEG ** 2 - r * r) /
+                                        (2 * UPPER_LEG * LOWER_LEG)))
+    return leg(side, line + at_hip, knee, toes_down=pitch, spread=spread)
 
 
 def gait(t, length, g):
-    phase = t / length
+    n = t / length
+    tilt = g.get("pitch", 0)
+    hip = hip_height(n, g)
+    # A pelvis tipped forward carries the hip joints back a little.
+    hip_z = (HIP_JOINT - HIPS_REST) * math.sin(math.radians(tilt))
     pose = {}
-    drops = []
     for side, offset in ((-1, 0.0), (1, 0.5)):
-        p = (phase + offset) % 1.0
-        thigh = g["bias"] + g["amp"] * math.cos(2 * math.pi * p)
-        if p < 0.55:
-            knee = g["ks"] + 10 * bump(p, 0.0, 0.45)
-        else:
-            knee = g["ks"] + g["kp"] * bump(p, 0.5, 1.05) - 10 * 0
-        toe = g["toe"] * bump(p, 0.4, 0.65)
-        pose.update(leg(side, thigh, knee, toes_down=toe, spread=2))
-        # The hips hang from the longer leg: the lower foot is on the ground, never in it.
-        drops.append(leg_drop(thigh, knee))
-        # The arm on the other side swings with this leg.
-        pose.update(arm(-side, g["arm"] * math.cos(2 * math.pi * p) + 4,
-                        g["elbow"] + 0.25 * g["elbow"] * math.cos(2 * math.pi * p), out=8))
-    twist = 6 * math.cos(2 * math.pi * phase)
+        p = (n + offset) % 1.0
+        y, z, pitch = foot_path(p, g)
+        pose.update(leg_to(side, (hip, hip_z), (y, z), pitch))
+        if tilt:
+            pose[("Left" if side < 0 else "Right") + "UpperLeg"][0] -= tilt
+        # The arm on the other side swings with this leg, forward as its heel comes down.
+        swing = math.cos(2 * math.pi * (p - 0.05))
+        pose.update(arm(-side, g["arm"] * swing + 4, g["elbow"] + 0.25 * g["elbow"] * swing,
+                        out=6))
+    twist = 6 * math.cos(2 * math.pi * n)
     pose.update(torso(lean=g["lean"] * 0.6, chest=g["lean"] * 0.4, twist=-twist,
-                      hips=(0, twist, 0)))
-    drop = max(drops) if drops else leg_drop(g["bias"], g["ks"])
-    # Running lifts the body off the stance foot between steps (a short flight), never lower.
-    bob = g["bounce"] * 0.5 * (1 + math.cos(4 * math.pi * phase))
-    pose["_hips"] = [0, ANKLE + drop - HIP_JOINT + bob, 0]
+                      hips=(tilt, 0, 0)))
+    pose["_hips"] = [0, hip - HIP_JOINT, 0]
     return pose
 
 
@@ -260,11 +365,7 @@ def crouch_idle(t, length=2.5):
 
 
 def crouch_walk(t, length):
-    pose = gait(t, length, GAITS["crouchwalk"])
-    pose["Hips"][0] += 8
-    pose["LeftUpperLeg"][0] -= 8
-    pose["RightUpperLeg"][0] -= 8
-    return pose
+    return gait(t, length, GAITS["crouchwalk"])
 
 
 # ---- air
@@ -424,14 +525,16 @@ def dismount(t, length, side):
 
 def car_seated(t=0.0):
     """Sitting upright in a car seat with both hands forward on the wheel (the IK goals take
-    them the last few centimetres) and the feet out toward the pedals."""
+    them the last few centimetres) and the legs out to the pedals under the dashboard."""
     breath = math.sin(2 * math.pi * t / 3.0) * 0.5
     pose = merge(torso(lean=4 + breath, chest=2, head=-6),
-                 # The rim some 0.52 m ahead of the seat point and 0.75 m above it.
-                 arm(-1, 98, 22, out=4, twist=0),
-                 arm(1, 98, 22, out=4, twist=0),
-                 leg(-1, 78, 70, spread=6, toes_down=-6),
-                 leg(1, 78, 62, spread=4, toes_down=-2))
+                 # The rim some 0.52 m ahead of the seat point and 0.53 m above it: elbows
+                 # bent and low, as a driver holds a wheel.
+                 arm(-1, 58, 54, out=2, twist=0),
+                 arm(1, 58, 54, out=2, twist=0),
+                 # The pedals some 0.8 m ahead of the hips and 0.25 m below the seat point.
+                 leg(-1, 80, 18, spread=6, toes_down=-10),
+                 leg(1, 78, 14, spread=4, toes_down=-6))
     pose["_hips"] = [0, SEAT_HIPS - HIPS_REST, 0]
     return pose
 
@@ -442,11 +545,11 @@ def car_enter(t, length):
     n = t / length
     stand = standing()
     seat = car_seated(0)
-    pose = mix(stand, seat, ramp(n, 0.3, 0.85))
-    duck = bump(n, 0.1, 0.85)
-    pose["Spine"][0] += 28 * duck
-    pose["Chest"][0] += 12 * duck
-    pose["Head"][0] += 15 * duck
+    pose = mix(stand, seat, ramp(n, 0.2, 0.75))
+    duck = bump(n, 0.05, 0.9)
+    pose["Spine"][0] += 36 * duck
+    pose["Chest"][0] += 16 * duck
+    pose["Head"][0] += 18 * duck
     # The leading leg lifts over the sill first.
     pose["LeftUpperLeg"][0] -= 30 * bump(n, 0.15, 0.55)
     pose["LeftLowerLeg"][0] += 40 * bump(n, 0.15, 0.55)
@@ -706,13 +809,15 @@ def tree(name, data):
 def main():
     os.makedirs(OUT, exist_ok=True)
     clip("idle", 3.0, True, lambda t: idle(t, 3.0), comment="standing, breathing")
-    for g, length in (("walk", 1.0), ("run", 0.7), ("sprint", 0.6)):
-        clip(g, length, True, lambda t, g=g, length=length: gait(t, length, GAITS[g]), keys=16)
+    for g in ("walk", "run", "sprint"):
+        length = GAITS[g]["length"]
+        clip(g, length, True, lambda t, g=g, length=length: gait(t, length, GAITS[g]), keys=24)
     clip("jump", 0.6, False, jump)
     clip("fall", 1.0, True, fall)
     clip("land", 0.5, False, land)
     clip("crouch_idle", 2.5, True, crouch_idle)
-    clip("crouch_walk", 1.2, True, lambda t: crouch_walk(t, 1.2), keys=16)
+    length = GAITS["crouchwalk"]["length"]
+    clip("crouch_walk", length, True, lambda t: crouch_walk(t, length), keys=24)
     tree("Locomotion", {"type": "1D", "parameter": "InputMagnitude", "children": [
         {"clip": "idle", "threshold": 0}, {"clip": "walk", "threshold": 0.5},
         {"clip": "run", "threshold": 1.0}, {"clip": "sprint", "threshold": 1.5}]})

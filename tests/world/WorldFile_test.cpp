@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "game/characters/Bystander.h"
 #include "game/content/GameContent.h"
 #include "game/vehicles/MissionButton.h"
 #include "game/vehicles/WorldGrounds.h"
@@ -10,10 +11,12 @@
 #include "mission/MissionMangerScript.h"
 #include "mission/MyPlayerScr.h"
 #include "mission/cutscenemanager.h"
+#include "platform/animation/Animator.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/HumanoidFigure.h"
 #include "platform/ui/Button.h"
 #include "riding/boarding/qvVehicleRider.h"
 #include "support/TestWorld.h"
@@ -154,6 +157,29 @@ TEST_F(WorldFile, TheOpeningThePhoneAndTheShowroomPlayInTheWorld) {
     world.Simulate(5.0f);
     EXPECT_EQ(manager->CurrMissionIndex, 1.0f);
     EXPECT_TRUE(Find("Mission2Sets")->activeSelf());
+}
+
+// The people the world shows besides the player are the dressed figure, each in a look of its
+// own; the showroom manager greets with the handshake when shown.
+TEST_F(WorldFile, ItsPeopleWearLooksOfTheirOwn) {
+    ASSERT_TRUE(result.ok()) << result.Report();
+    EXPECT_EQ(world.scene().FindObjectOfType<HumanoidFigure>(true), nullptr);
+    Transform* at = Find("Showroom")->transform().Find("Showroom manager");
+    ASSERT_TRUE(at);
+    GameObject* manager = &at->gameObject();
+    manager->SetActive(true);
+    world.Step();
+    std::vector<Bystander*> people = world.scene().FindObjectsOfType<Bystander>();
+    ASSERT_GE(people.size(), 3u);
+    for (size_t i = 0; i < people.size(); ++i) {
+        for (size_t j = i + 1; j < people.size(); ++j) {
+            EXPECT_FALSE(people[i]->shirt == people[j]->shirt && people[i]->skin == people[j]->skin)
+                << people[i]->gameObject().name() << " and " << people[j]->gameObject().name();
+        }
+    }
+    Animator* a = manager->GetComponent<Animator>();
+    ASSERT_TRUE(a && a->hasController());
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("handshake"));
 }
 
 // The player walks up the main street on "Vertical" with its feet on the asphalt, and a house's

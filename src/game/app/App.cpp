@@ -12,6 +12,7 @@
 
 #include "game/app/AutoplayRun.h"
 #include "game/app/ControlActions.h"
+#include "game/app/ControlModeWatch.h"
 #include "game/app/ControlsHelp.h"
 #include "game/app/HeadlessRun.h"
 #include "game/app/OpeningSkip.h"
@@ -253,6 +254,7 @@ int RunApp(const Options& given) {
     auto withMenu = [sandbox, world, titled](Scene& scene, SceneRunner& runner) {
         sandbox->build(scene);
         PauseMenu::Install(scene, runner);
+        scene.CreateObject("Control mode").AddComponent<ControlModeWatch>();
         if (world) {
             scene.CreateObject("Stage progress").AddComponent<StageProgress>();
             scene.CreateObject("Opening skip").AddComponent<OpeningSkip>();

@@ -46,12 +46,33 @@ const std::vector<ControlAction>& ControlActions() {
     return actions;
 }
 
-std::string BoundName(const ControlAction& action, const KeyBindings& bindings) {
-    if (action.pad) return "pad " + std::string(bindings.Pad(action.name));
+const char* ControlMode(ControlPage page) {
+    static constexpr const char* kModes[kControlPages] = {"OnFoot", "Motorcycle", "Car", "Boat"};
+    return kModes[static_cast<int>(page)];
+}
+
+const char* ControlPageTitle(ControlPage page) {
+    static constexpr const char* kTitles[kControlPages] = {"पैदल  On foot", "मोटरसाइकिल  Motorcycle",
+                                                           "कार  Car", "नाव  Boat"};
+    return kTitles[static_cast<int>(page)];
+}
+
+std::vector<int> PageActions(ControlPage page) {
+    std::vector<int> on;
+    const auto& actions = ControlActions();
+    for (size_t i = 0; i < actions.size(); ++i) {
+        if (actions[i].does[static_cast<int>(page)]) on.push_back(static_cast<int>(i));
+    }
+    return on;
+}
+
+std::string BoundName(const ControlAction& action, const KeyBindings& bindings, ControlPage page) {
+    const char* mode = ControlMode(page);
+    if (action.pad) return "pad " + std::string(bindings.Pad(action.name, mode));
     // The names game code uses, as a player reads them.
     static constexpr const char* kShown[][2] = {
         {"Mouse0", "left mouse"}, {"Mouse1", "right mouse"}, {"Mouse2", "middle mouse"}};
-    const std::string_view key = bindings.Key(action.name);
+    const std::string_view key = bindings.Key(action.name, mode);
     for (const auto& [name, shown] : kShown) {
         if (key == name) return shown;
     }
@@ -60,10 +81,8 @@ std::string BoundName(const ControlAction& action, const KeyBindings& bindings) 
 }
 
 std::vector<std::string> HelpPage(ControlPage page, const KeyBindings& bindings) {
-    static constexpr const char* kTitles[kControlPages] = {"पैदल  On foot", "मोटरसाइकिल  Motorcycle",
-                                                           "कार  Car", "नाव  Boat"};
     const int at = static_cast<int>(page);
-    std::vector<std::string> lines = {kTitles[at]};
+    std::vector<std::string> lines = {ControlPageTitle(page)};
     // One line per thing done: its key and pad button side by side.
     std::vector<const char*> done;
     for (const ControlAction& a : ControlActions()) {
@@ -73,9 +92,9 @@ std::vector<std::string> HelpPage(ControlPage page, const KeyBindings& bindings)
         while (i < done.size() && std::string_view(done[i]) != does) ++i;
         if (i == done.size()) {
             done.push_back(does);
-            lines.push_back(std::string(does) + ": " + BoundName(a, bindings));
+            lines.push_back(std::string(does) + ": " + BoundName(a, bindings, page));
         } else {
-            lines[i + 1] += " / " + BoundName(a, bindings);
+            lines[i + 1] += " / " + BoundName(a, bindings, page);
         }
     }
     lines.push_back(

@@ -26,6 +26,7 @@ namespace {
 constexpr float kButtonHeight = 52;
 const Color kButtonColor{0.18f, 0.22f, 0.30f, 0.95f};
 const Color kTextColor{1, 1, 1, 1};
+const Color kTabShownColor{0.30f, 0.42f, 0.62f, 0.95f};
 
 RectTransform& Place(GameObject& g, float x, float y, float width, float height) {
     RectTransform& rt = g.AddComponent<RectTransform>();
@@ -170,25 +171,73 @@ void PauseMenu::BuildControls() {
     controlsPanel_ = &panel;
     Transform& p = panel.transform();
     AddText(p, "नियंत्रण बदलें: बटन दबाएँ, फिर नई कुंजी  Click, then press the new key", 0, 320, 740, 18);
-    const auto& actions = ControlActions();
-    const int perColumn = static_cast<int>((actions.size() + 1) / 2);
-    for (size_t i = 0; i < actions.size(); ++i) {
-        const int column = static_cast<int>(i) / perColumn, row = static_cast<int>(i) % perColumn;
-        const ControlAction& a = actions[i];
-        std::string name = std::string(a.pad ? "Pad " : "Key ") + a.name;
-        Button& b = AddButton(p, "", column == 0 ? -187 : 187, 275 - row * 36.0f, 366, name);
-        b.gameObject().GetComponent<RectTransform>()->sizeDelta.y = 32;
-        const int index = static_cast<int>(i);
-        b.onClick.AddListener([this, index] { AwaitBinding(index); });
-        Text* t = b.gameObject().GetComponentInChildren<Text>();
-        t->fontSize = 14;
-        bindingLabels_.emplace_back(t);
+    // A tab per way of getting about, and one for the pad's sticks and triggers.
+    static constexpr const char* kSticksTab = "पैड स्टिक  Pad sticks";
+    for (int tab = 0; tab <= kControlPages; ++tab) {
+        const bool sticks = tab == kControlPages;
+        const char* title = sticks ? kSticksTab : ControlPageTitle(static_cast<ControlPage>(tab));
+        const char* mode = sticks ? "Sticks" : ControlMode(static_cast<ControlPage>(tab));
+        Button& b = AddButton(p, title, -300 + tab * 150.0f, 272, 144, std::string("Tab ") + mode);
+        b.gameObject().GetComponent<RectTransform>()->sizeDelta.y = 40;
+        b.gameObject().GetComponentInChildren<Text>()->fontSize = 13;
+        b.onClick.AddListener([this, tab] { ShowControlPage(tab); });
+        controlTabs_.emplace_back(b.gameObject().GetComponent<Image>());
+        GameObject& page = scene().CreateObject(mode, &p);
+        Place(page, 0, 0, 760, 700);
+        controlPages_.emplace_back(&page);
+        if (!sticks) BuildBindingLines(page.transform(), static_cast<ControlPage>(tab));
     }
+    Transform& sticks = controlPages_.back()->transform();
+    auto toggle = [&](const char* name, float y, void (PauseMenu::*flip)()) -> Ref<Text> {
+        Button& b = AddButton(sticks, "", 0, y, 660, name);
+        b.onClick.AddListener(this, flip);
+        return b.gameObject().GetComponentInChildren<Text>();
+    };
+    swapSticksLabel_ = toggle("Swap sticks", 180, &PauseMenu::SwapSticks);
+    swapTriggersLabel_ = toggle("Swap triggers", 110, &PauseMenu::SwapTriggers);
+    invertPadLookLabel_ = toggle("Invert look", 40, &PauseMenu::InvertPadLook);
     AddButton(p, "सब पहले जैसा  Reset all", -150, -320, 280, "Reset controls")
         .onClick.AddListener(this, &PauseMenu::ResetBindings);
     AddButton(p, "वापस  Back", 150, -320, 280, "Back")
         .onClick.AddListener(this, &PauseMenu::ShowMain);
+    ShowControlPage(0);
     panel.SetActive(false);
+}
+
+void PauseMenu::BuildBindingLines(Transform& page, ControlPage on) {
+    const std::vector<int> actions = PageActions(on);
+    const int perColumn = static_cast<int>((actions.size() + 1) / 2);
+    for (size_t i = 0; i < actions.size(); ++i) {
+        const int column = static_cast<int>(i) / perColumn, row = static_cast<int>(i) % perColumn;
+        const ControlAction& a = ControlActions()[static_cast<size_t>(actions[i])];
+        std::string name = std::string(a.pad ? "Pad " : "Key ") + a.name;
+        Button& b = AddButton(page, "", column == 0 ? -187 : 187, 222 - row * 36.0f, 366, name);
+        b.gameObject().GetComponent<RectTransform>()->sizeDelta.y = 32;
+        const int action = actions[i];
+        b.onClick.AddListener([this, on, action] { AwaitBinding(on, action); });
+        Text* t = b.gameObject().GetComponentInChildren<Text>();
+        t->fontSize = 14;
+        bindingLabels_.push_back({on, action, t});
+    }
+}
+
+void PauseMenu::ShowControlPage(int tab) {
+    awaiting_ = {};
+    controlTab_ = tab;
+    for (size_t i = 0; i < controlPages_.size(); ++i) {
+        if (GameObject* g = controlPages_[i].get()) g->SetActive(static_cast<int>(i) == tab);
+    }
+    // The tab shown stands out from the others.
+    for (size_t i = 0; i < controlTabs_.size(); ++i) {
+        if (Image* im = controlTabs_[i].get()) {
+            im->color = static_cast<int>(i) == tab ? kTabShownColor : kButtonColor;
+        }
+    }
+    Refresh();
+}
+
+bool PauseMenu::controlPageShown(int tab) const {
+    return controlsShown() && controlTab_ == tab;
 }
 
 void PauseMenu::BuildDisplay() {
@@ -222,8 +271,8 @@ bool PauseMenu::displayShown() const {
     return paused_ && p && p->activeSelf();
 }
 
-void PauseMenu::AwaitBinding(int index) {
-    awaiting_ = index;
+void PauseMenu::AwaitBinding(ControlPage page, int action) {
+    awaiting_ = {page, action};
     // Whatever was pressed before the click is not the choice.
     if (auto* sdl =
             dynamic_cast<SdlInput*>(scene().System<InputSystem>().channel().backend.get())) {
@@ -234,36 +283,61 @@ void PauseMenu::AwaitBinding(int index) {
 }
 
 void PauseMenu::TakeBinding() {
-    if (awaiting_ < 0) return;
+    if (awaiting_.action < 0) return;
     auto* sdl = dynamic_cast<SdlInput*>(scene().System<InputSystem>().channel().backend.get());
     if (!sdl) return;
-    const bool pad = ControlActions()[static_cast<size_t>(awaiting_)].pad;
+    const bool pad = ControlActions()[static_cast<size_t>(awaiting_.action)].pad;
     std::string pressed = pad ? sdl->TakePressedPadButton() : sdl->TakePressedKey();
     // Escape leaves the menu; it is not offered as a game key.
     if (pressed == "Escape") {
-        awaiting_ = -1;
+        awaiting_ = {};
         Refresh();
     } else if (!pressed.empty()) {
-        Bind(awaiting_, pressed);
+        Bind(awaiting_.page, awaiting_.action, pressed);
     }
 }
 
-void PauseMenu::Bind(int index, const std::string& physical) {
+void PauseMenu::Bind(ControlPage page, int action, const std::string& physical) {
     const auto& actions = ControlActions();
-    if (index < 0 || static_cast<size_t>(index) >= actions.size()) return;
-    const ControlAction& a = actions[static_cast<size_t>(index)];
+    if (action < 0 || static_cast<size_t>(action) >= actions.size()) return;
+    const ControlAction& a = actions[static_cast<size_t>(action)];
+    if (!a.does[static_cast<int>(page)]) return;  // nothing of that page to move
     if (a.pad) {
-        settings_.bindings.BindPad(a.name, physical);
+        settings_.bindings.BindPad(a.name, physical, ControlMode(page));
     } else {
-        settings_.bindings.BindKey(a.name, physical);
+        settings_.bindings.BindKey(a.name, physical, ControlMode(page));
     }
-    awaiting_ = -1;
+    awaiting_ = {};
     Changed();
 }
 
 void PauseMenu::ResetBindings() {
     settings_.bindings.Reset();
-    awaiting_ = -1;
+    awaiting_ = {};
+    Changed();
+}
+
+namespace {
+// Both halves of a pair swap together, so each physical stick (trigger) still does one thing.
+void SwapPair(KeyBindings& b, const char* one, const char* other) {
+    const bool swapped = b.Pad(one) == other;
+    b.BindPad(one, swapped ? one : other);
+    b.BindPad(other, swapped ? other : one);
+}
+}  // namespace
+
+void PauseMenu::SwapSticks() {
+    SwapPair(settings_.bindings, "LeftStick", "RightStick");
+    Changed();
+}
+
+void PauseMenu::SwapTriggers() {
+    SwapPair(settings_.bindings, "LeftTrigger", "RightTrigger");
+    Changed();
+}
+
+void PauseMenu::InvertPadLook() {
+    settings_.bindings.invertPadLook = !settings_.bindings.invertPadLook;
     Changed();
 }
 
@@ -379,18 +453,30 @@ void PauseMenu::Refresh() {
         const std::string pc = Percent(settings_.renderScale);
         t->text = "चित्र का आकार: " + pc + "  Render scale: " + pc;
     }
-    const auto& actions = ControlActions();
-    for (size_t i = 0; i < bindingLabels_.size() && i < actions.size(); ++i) {
-        Text* t = bindingLabels_[i].get();
+    for (const BindingLabel& line : bindingLabels_) {
+        Text* t = line.text.get();
         if (!t) continue;
-        const ControlAction& a = actions[i];
-        const char* does = nullptr;
-        for (const char* d : a.does) {
-            if (!does && d) does = d;
-        }
-        std::string bound = static_cast<int>(i) == awaiting_ ? "कुंजी दबाएँ  Press a key"
-                                                             : BoundName(a, settings_.bindings);
-        t->text = std::string(does ? does : "") + ": " + bound;
+        const ControlAction& a = ControlActions()[static_cast<size_t>(line.action)];
+        const bool waiting = awaiting_.page == line.page && awaiting_.action == line.action;
+        std::string bound =
+            waiting ? (a.pad ? "पैड बटन दबाएँ  Press a pad button" : "कुंजी दबाएँ  Press a key")
+                    : BoundName(a, settings_.bindings, line.page);
+        t->text = std::string(a.does[static_cast<int>(line.page)]) + ": " + bound;
+    }
+    const KeyBindings& b = settings_.bindings;
+    if (Text* t = swapSticksLabel_.get()) {
+        t->text = b.Pad("LeftStick") == "RightStick"
+                      ? "स्टिक अदला-बदली: चालू  Swap sticks: on (move right, look left)"
+                      : "स्टिक अदला-बदली: बंद  Swap sticks: off (move left, look right)";
+    }
+    if (Text* t = swapTriggersLabel_.get()) {
+        t->text = b.Pad("LeftTrigger") == "RightTrigger"
+                      ? "ट्रिगर अदला-बदली: चालू  Swap triggers: on"
+                      : "ट्रिगर अदला-बदली: बंद  Swap triggers: off";
+    }
+    if (Text* t = invertPadLookLabel_.get()) {
+        t->text = b.invertPadLook ? "पैड से ऊपर-नीचे उलटा: चालू  Invert pad look: on"
+                                  : "पैड से ऊपर-नीचे उलटा: बंद  Invert pad look: off";
     }
     if (Button* b = restartButton_.get()) b->interactable = static_cast<bool>(restart);
 }
@@ -401,7 +487,7 @@ bool PauseMenu::settingsShown() const {
 }
 
 void PauseMenu::Update() {
-    if (paused_ && awaiting_ >= 0) {
+    if (paused_ && awaiting_.action >= 0) {
         TakeBinding();
         return;
     }
@@ -457,7 +543,7 @@ void PauseMenu::ShowSettings() {
 }
 
 void PauseMenu::ShowMain() {
-    awaiting_ = -1;
+    awaiting_ = {};
     if (GameObject* d = displayPanel_.get()) d->SetActive(false);
     if (GameObject* c = controlsPanel_.get()) c->SetActive(false);
     if (GameObject* s = settingsPanel_.get()) s->SetActive(false);

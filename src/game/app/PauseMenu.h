@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/ControlActions.h"
 #include "game/world/GameSettings.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -15,6 +16,7 @@ namespace sawari {
 
 class Button;
 class GameObject;
+class Image;
 class SceneRunner;
 class Slider;
 class Text;
@@ -49,11 +51,18 @@ public:
     void Quit();
     bool controlsShown() const;
 
-    // The next key (pad button) the player presses is bound to action `index` of
-    // ControlActions(); Bind does it at once (what that wait ends in), ResetBindings undoes all.
-    void AwaitBinding(int index);
-    void Bind(int index, const std::string& physical);
+    // The next key (pad button) the player presses is bound to action `action` of
+    // ControlActions() on `page` only; Bind does it at once (what that wait ends in),
+    // ResetBindings undoes all.
+    void AwaitBinding(ControlPage page, int action);
+    void Bind(ControlPage page, int action, const std::string& physical);
     void ResetBindings();
+    // The controls page's tabs: one per ControlPage, then the pad's sticks.
+    void ShowControlPage(int tab);
+    bool controlPageShown(int tab) const;
+    void SwapSticks();
+    void SwapTriggers();
+    void InvertPadLook();
 
 private:
     struct Row {
@@ -78,11 +87,25 @@ private:
     bool paused_ = false;
     float timeScaleBefore_ = 1;
     void BuildControls();
+    void BuildBindingLines(Transform& page, ControlPage on);
     void BuildDisplay();
     void TakeBinding();
+    struct BindingLabel {
+        ControlPage page;
+        int action;
+        Ref<Text> text;
+    };
+    struct Awaited {
+        ControlPage page = ControlPage::OnFoot;
+        int action = -1;
+    };
     Ref<GameObject> canvas_, main_, settingsPanel_, controlsPanel_, displayPanel_;
-    std::vector<Ref<Text>> bindingLabels_;
-    int awaiting_ = -1;
+    std::vector<Ref<GameObject>> controlPages_;
+    std::vector<Ref<Image>> controlTabs_;
+    std::vector<BindingLabel> bindingLabels_;
+    Awaited awaiting_;
+    int controlTab_ = 0;
+    Ref<Text> swapSticksLabel_, swapTriggersLabel_, invertPadLookLabel_;
     Ref<Button> restartButton_;
     Row master_, effects_, engine_, ambience_, mouse_;
     Ref<Text> invertLabel_, fullScreenLabel_, windowSizeLabel_, touchLabel_, fadeKeysLabel_,

@@ -85,7 +85,9 @@ void TitleMenu::Build() {
         helpLines_.emplace_back(&line);
         y -= 21;
     }
-    menu::PushButton(s, c, "Back", "वापस  Back", 0, -280, 300)
+    menu::PushButton(s, c, "Change keys", "कुंजियाँ बदलें  Change keys", -170, -280, 320)
+        .onClick.AddListener(this, &TitleMenu::ShowRebinding);
+    menu::PushButton(s, c, "Back", "वापस  Back", 170, -280, 300)
         .onClick.AddListener(this, &TitleMenu::ShowMain);
     controls.SetActive(false);
 }
@@ -104,12 +106,16 @@ void TitleMenu::Update() {
     // Back from the settings the pause menu showed: the title again.
     PauseMenu* p = pause_.get();
     // Its Back (or Escape) leads to its own main page; from the title it leads home.
-    if (lentToSettings_ && p && p->paused() && !p->settingsShown() && !p->displayShown()) {
+    if (lentToSettings_ && p && p->paused() && !p->settingsShown() && !p->displayShown() &&
+        !p->controlsShown()) {
         p->Resume();
     }
     if (lentToSettings_ && (!p || !p->paused())) {
         lentToSettings_ = false;
         Hold(true);
+        // Back on the page it was left from, showing the keys as they are now.
+        if (lentControls_) ShowControls();
+        lentControls_ = false;
     }
 }
 
@@ -133,6 +139,17 @@ void TitleMenu::ShowSettings() {
     p->Pause();
     p->ShowSettings();
     lentToSettings_ = true;
+}
+
+void TitleMenu::ShowRebinding() {
+    PauseMenu* p = pause_.get();
+    if (!open_ || !p) return;
+    if (GameObject* c = canvas_.get()) c->SetActive(false);
+    p->SetEnabled(true);
+    p->Pause();
+    p->ShowControls();
+    lentToSettings_ = true;
+    lentControls_ = true;
 }
 
 void TitleMenu::ShowPage(int page) {

@@ -1,7 +1,7 @@
 #pragma once
 // The title menu of a windowed run of the world: play from the opening, continue at the stage a
-// run reached, settings, the controls, quit. While it shows, time stands still and the game
-// reads no input; the pause menu lends it its settings page.
+// run reached, settings, the controls (and changing them), quit. While it shows, time stands still
+// and the game reads no input; the pause menu lends it its settings page.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -28,6 +28,8 @@ public:
     void Continue();
     void ShowSettings();
     void ShowControls();
+    // The pause menu's page that changes the keys, lent like its settings.
+    void ShowRebinding();
     void ShowMain();
     void Quit();
 
@@ -37,6 +39,7 @@ private:
 
     bool open_ = false;
     bool lentToSettings_ = false;
+    bool lentControls_ = false;
     void ShowPage(int page);
     Ref<GameObject> canvas_, main_, controls_;
     std::vector<Ref<Text>> helpLines_;

@@ -1,5 +1,6 @@
 #include "game/characters/CharacterComponents.h"
 
+#include "game/characters/Bystander.h"
 #include "platform/packages/character/HeadTrack.h"
 #include "platform/packages/character/Ragdoll.h"
 #include "platform/packages/character/ThrowManager.h"
@@ -13,6 +14,7 @@
 namespace sawari {
 
 void RegisterCharacterComponents(ComponentRegistry& registry) {
+    Bystander::RegisterFields(registry);
     HeadTrack::RegisterFields(registry);
     ThrowManager::RegisterFields(registry);
     Ragdoll::RegisterFields(registry);

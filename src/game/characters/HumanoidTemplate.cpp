@@ -101,6 +101,14 @@ Color PaintOf(Paint paint, const HumanoidLook& look, const Model& model, const c
     return OwnColor(model, mesh);
 }
 
+Transform* FindNamed(Transform& t, std::string_view name) {
+    for (Transform* c : t.children()) {
+        if (c->name() == name) return c;
+        if (Transform* f = FindNamed(*c, name)) return f;
+    }
+    return nullptr;
+}
+
 // A drawn part under a bone, named "<bone><part>Shape" so it is never taken for a bone.
 void Dress(Transform& bone, const BodyPart& part, const HumanoidLook& look, const Model& model) {
     GameObject& g =
@@ -111,6 +119,17 @@ void Dress(Transform& bone, const BodyPart& part, const HumanoidLook& look, cons
     g.AddComponent<MeshRenderer>().material.color = PaintOf(part.paint, look, model, part.mesh);
 }
 }  // namespace
+
+void DressHumanoid(Transform& root, const HumanoidLook& look) {
+    const Model& model = BodyModel();
+    for (const BodyPart& part : kBody) {
+        const char* bone = HumanoidBoneData(part.bone).name;
+        Transform* b = FindNamed(root, bone);
+        Transform* shape = b ? b->Find(std::string(bone) + part.mesh + "Shape") : nullptr;
+        MeshRenderer* r = shape ? shape->gameObject().GetComponent<MeshRenderer>() : nullptr;
+        if (r) r->material.color = PaintOf(part.paint, look, model, part.mesh);
+    }
+}
 
 Template HumanoidTemplate(const HumanoidLook& look) {
     return [look](Scene& scene) -> GameObject& {

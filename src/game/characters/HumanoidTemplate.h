@@ -23,4 +23,8 @@ struct HumanoidLook {
 // assets/animations) before or after instancing.
 Template HumanoidTemplate(const HumanoidLook& look = {});
 
+// Dresses a figure made by HumanoidTemplate in another look (the parts keep their own colours
+// where the look has none: eyes, lips, belt, soles).
+void DressHumanoid(Transform& root, const HumanoidLook& look);
+
 }  // namespace sawari

@@ -87,7 +87,7 @@ void AddFrontEntry(Scene& scene, GameObject& root, const CarBoardingRig& rig,
                             .transform();
     seat.enterAnimation = s.enter;
     seat.exitAnimation = s.exit;
-    // From standing at the door, up over the sill and across into the seat (car space).
+    // From standing at the door, over the sill and across into the seat (car space).
     seat.spline.controlPoints.clear();
     for (const Vector3& p : rig.seatPath) seat.spline.controlPoints.push_back(OnSide(p, s.x));
     seat.spline.GenerateSplinePoints();

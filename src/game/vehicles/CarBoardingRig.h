@@ -22,15 +22,19 @@ public:
     float doorSeconds = 0.5f;  // s to open or to close
     Vector3 frontHinge{0.87f, 0.78f, 0.55f};
     Vector3 rearHinge{0.87f, 0.78f, -0.5f};
-    Vector3 seat{0.38f, 0.4f, -0.1f};
+    // On the front cushion's top (models/car.gltf), where the seated clip puts the figure's hips
+    // 0.1 m above: lower, the driver sinks out of sight behind the backrest and the legs come
+    // out under the body.
+    Vector3 seat{0.38f, 0.62f, -0.1f};
     Vector3 cameraPivot{0, 0.8f, 0.22f};  // in the seat's frame: just ahead of the seated face
     Vector3 exitCheck{1.4f, 0, -0.1f};    // where getting out is tested for room
-    // From standing at the door, up over the sill and across into the seat.
+    // From standing at the door, over the sill and across into the seat: low until the ducked
+    // head is under the roof.
     std::vector<Vector3> seatPath{{1.25f, 0, 0.05f},
-                                  {1.0f, 0.1f, 0.0f},
-                                  {0.75f, 0.3f, -0.05f},
-                                  {0.5f, 0.4f, -0.1f},
-                                  {0.38f, 0.4f, -0.1f}};
+                                  {1.0f, 0.05f, 0.0f},
+                                  {0.75f, 0.25f, -0.05f},
+                                  {0.5f, 0.62f, -0.1f},
+                                  {0.38f, 0.62f, -0.1f}};
     Vector3 doorVolumeCenter{1.35f, 0.9f, 0.05f};
     Vector3 doorVolumeSize{1.0f, 1.8f, 1.3f};
     // The driver's hands on the wheel (not mirrored: the driver sits on the left).

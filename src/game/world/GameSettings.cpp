@@ -40,6 +40,7 @@ GameSettings GameSettings::Load() {
     s.renderScale = std::clamp(PlayerPrefs::GetFloat(kRenderScale, 1), 0.5f, 1.0f);
     s.bindings.SetKeys(KeyBindings::Read(PlayerPrefs::GetString(kKeys)));
     s.bindings.SetPad(KeyBindings::Read(PlayerPrefs::GetString(kPadButtons)));
+    s.bindings.invertPadLook = PlayerPrefs::GetInt(kPadInvertLook, 0) != 0;
     return s;
 }
 
@@ -62,6 +63,7 @@ void GameSettings::Save() const {
     PlayerPrefs::SetFloat(kRenderScale, renderScale);
     PlayerPrefs::SetString(kKeys, KeyBindings::Write(bindings.keys()));
     PlayerPrefs::SetString(kPadButtons, KeyBindings::Write(bindings.pad()));
+    PlayerPrefs::SetInt(kPadInvertLook, bindings.invertPadLook ? 1 : 0);
 }
 
 void GameSettings::NextWindowSize() {

@@ -29,6 +29,7 @@ struct GameSettings {
     static constexpr std::string_view kRenderScale = "settings.renderScale";
     static constexpr std::string_view kKeys = "settings.keys";
     static constexpr std::string_view kPadButtons = "settings.padButtons";
+    static constexpr std::string_view kPadInvertLook = "settings.padInvertLook";
     static constexpr float kMinSensitivity = 0.25f, kMaxSensitivity = 3.0f;
 
     float masterVolume = 1;      // 0..1

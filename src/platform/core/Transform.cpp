@@ -25,6 +25,16 @@ void Transform::UpdateCache() const {
         worldRotation_ = localRotation_;
     }
     dirty_ = false;
+    inverseStale_ = true;
+}
+
+const Matrix4x4& Transform::WorldToLocal() const {
+    const Matrix4x4& world = localToWorldMatrix();
+    if (inverseStale_) {
+        inverse_ = glm::inverse(world);
+        inverseStale_ = false;
+    }
+    return inverse_;
 }
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
@@ -33,7 +43,7 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+    return WorldToLocal();
 }
 
 Vector3 Transform::position() const {
@@ -91,7 +101,7 @@ Vector3 Transform::TransformPoint(const Vector3& p) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-    return Vector3(worldToLocalMatrix() * Vector4(p, 1.0f));
+    return Vector3(WorldToLocal() * Vector4(p, 1.0f));
 }
 
 Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
@@ -103,7 +113,7 @@ Vector3 Transform::TransformVector(const Vector3& v) const {
 }
 
 Vector3 Transform::InverseTransformVector(const Vector3& v) const {
-    return Vector3(worldToLocalMatrix() * Vector4(v, 0.0f));
+    return Vector3(WorldToLocal() * Vector4(v, 0.0f));
 }
 
 void Transform::Translate(const Vector3& delta, Space space) {

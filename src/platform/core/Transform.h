@@ -78,6 +78,9 @@ private:
     friend class GameObject;
     void MarkDirty();
     void UpdateCache() const;
+    // The inverse of the world matrix, kept until the pose changes: a parent's is asked once
+    // for each child placed in world space.
+    const Matrix4x4& WorldToLocal() const;
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
@@ -88,6 +91,8 @@ private:
     mutable bool dirty_ = true;
     mutable Matrix4x4 world_{1.0f};
     mutable Quaternion worldRotation_{1, 0, 0, 0};
+    mutable bool inverseStale_ = true;
+    mutable Matrix4x4 inverse_{1.0f};
 };
 
 }  // namespace sawari

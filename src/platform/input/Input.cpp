@@ -304,6 +304,10 @@ bool Input::pointerCaptured() {
     return G().pointerCaptured;
 }
 
+void Input::SetBindingMode(std::string_view mode) {
+    if (InputChannel& c = G(); c.backend) c.backend->SetBindingMode(mode);
+}
+
 bool MenuInput::GetKey(std::string_view n) {
     return G().state.RawKey(n);
 }

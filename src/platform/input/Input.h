@@ -115,6 +115,8 @@ public:
     // The game holds the pointer (relative motion, no cursor: the mouse only looks) or lets it
     // go (a cursor for buttons; the mouse then does not look). Devices without one ignore it.
     virtual void CapturePointer(bool /*captured*/) {}
+    // What the player does now ("Car", "Boat", ...), for bindings that hold in one mode only.
+    virtual void SetBindingMode(std::string_view /*mode*/) {}
 };
 
 // Scripted input for tests and autoplay: what is set stays held until released; Tap holds for
@@ -198,6 +200,8 @@ public:
     // the back-end hears only of changes.
     static void CapturePointer(bool captured);
     static bool pointerCaptured();
+    // Tells the back-end what the player does now (see InputBackend::SetBindingMode).
+    static void SetBindingMode(std::string_view mode);
 };
 
 // What a menu and the UI read: the devices as they are, gate or not.

@@ -204,6 +204,20 @@ float SdlInput::StickAxis(int axis) const {
     return strongest;
 }
 
+SdlInput::Stick SdlInput::PhysicalStick(std::string_view name) const {
+    // SDL reads down as positive.
+    if (name == "RightStick") {
+        return {StickAxis(SDL_CONTROLLER_AXIS_RIGHTX), -StickAxis(SDL_CONTROLLER_AXIS_RIGHTY)};
+    }
+    return {StickAxis(SDL_CONTROLLER_AXIS_LEFTX), -StickAxis(SDL_CONTROLLER_AXIS_LEFTY)};
+}
+
+float SdlInput::PhysicalTrigger(std::string_view name) const {
+    const int axis =
+        name == "RightTrigger" ? SDL_CONTROLLER_AXIS_TRIGGERRIGHT : SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+    return std::max(0.0f, StickAxis(axis));
+}
+
 bool SdlInput::ControllerButton(int button) const {
     for (SDL_GameController* c : controllers_) {
         if (SDL_GameControllerGetButton(c, static_cast<SDL_GameControllerButton>(button))) {
@@ -275,16 +289,14 @@ void SdlInput::PollHeld(InputState& state) {
     }
 
     auto key = [&](const char* name) { return KeyHeld(name) ? 1.0f : 0.0f; };
-    float lx = StickAxis(SDL_CONTROLLER_AXIS_LEFTX);
-    float ly = -StickAxis(SDL_CONTROLLER_AXIS_LEFTY);  // SDL reads down as positive
-    float rx = StickAxis(SDL_CONTROLLER_AXIS_RIGHTX);
-    float ry = -StickAxis(SDL_CONTROLLER_AXIS_RIGHTY);
-    float lt = std::max(0.0f, StickAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT));
-    float rt = std::max(0.0f, StickAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
+    const auto [lx, ly] = PhysicalStick(bindings.Pad("LeftStick"));
+    const auto [rx, ry] = PhysicalStick(bindings.Pad("RightStick"));
+    float lt = PhysicalTrigger(bindings.Pad("LeftTrigger"));
+    float rt = PhysicalTrigger(bindings.Pad("RightTrigger"));
     state.SetAxis("LeftAnalogHorizontal", lx);
     state.SetAxis("LeftAnalogVertical", ly);
     state.SetAxis("RightAnalogHorizontal", rx);
-    state.SetAxis("RightAnalogVertical", ry);
+    state.SetAxis("RightAnalogVertical", bindings.invertPadLook ? -ry : ry);
     state.SetAxis("LeftTrigger", lt);
     state.SetAxis("RightTrigger", rt);
     float dpadX = (PadHeld("DPadRight") ? 1.0f : 0.0f) - (PadHeld("DPadLeft") ? 1.0f : 0.0f);

@@ -40,6 +40,9 @@ public:
     // Relative mouse mode while captured; let go, mouse motion moves only the cursor and the
     // look axes ("Mouse X", "Mouse Y") read zero. Until first asked, the mouse always looks.
     void CapturePointer(bool captured) override;
+    // The keys and buttons read through the bindings of this mode from the next poll on.
+    void SetBindingMode(std::string_view mode) override { mode_ = mode; }
+    const std::string& bindingMode() const { return mode_; }
 
     // Window size in SDL's window units and in drawable pixels, so the pointer can be reported
     // in pixels from the bottom-left corner (they differ on high-density displays).
@@ -57,8 +60,13 @@ private:
     bool ControllerButton(int button) const;
     bool PhysicalKey(std::string_view name) const;
     bool PhysicalPad(std::string_view name) const;
-    bool KeyHeld(std::string_view name) const { return PhysicalKey(bindings.Key(name)); }
-    bool PadHeld(std::string_view name) const { return PhysicalPad(bindings.Pad(name)); }
+    bool KeyHeld(std::string_view name) const { return PhysicalKey(bindings.Key(name, mode_)); }
+    bool PadHeld(std::string_view name) const { return PhysicalPad(bindings.Pad(name, mode_)); }
+    struct Stick {
+        float x = 0, y = 0;
+    };
+    Stick PhysicalStick(std::string_view name) const;
+    float PhysicalTrigger(std::string_view name) const;
 
     // Held now, and pressed since the last poll: a tap shorter than a frame still reads as
     // held for one frame.
@@ -74,6 +82,7 @@ private:
     int knownJoysticks_ = -1;
     bool sdl_ = false;
     bool pointerManaged_ = false, pointerCaptured_ = false;
+    std::string mode_;
 };
 
 }  // namespace sawari

@@ -123,10 +123,15 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
 }
 
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
+    position = GetWorldPosition();
+    rotation = transform().rotation() * Quat::AngleAxis(steerAngle, Vec3::up) *
+               Quat::AngleAxis(spinAngle_, Vec3::right);
+}
+
+Vector3 WheelCollider::GetWorldPosition() const {
     const Transform& t = transform();
     Quaternion r = t.rotation();
-    position = t.position() + r * center - (r * Vec3::up) * travel_;
-    rotation = r * Quat::AngleAxis(steerAngle, Vec3::up) * Quat::AngleAxis(spinAngle_, Vec3::right);
+    return t.position() + r * center - (r * Vec3::up) * travel_;
 }
 
 bool WheelCollider::Attach() {

@@ -79,6 +79,8 @@ public:
     bool GetGroundHit(WheelHit& hit) const;
     // Wheel centre and rotation (steer and spin included).
     void GetWorldPose(Vector3& position, Quaternion& rotation) const;
+    // The centre alone, as GetWorldPose places it.
+    Vector3 GetWorldPosition() const;
     // The part of the body's mass this wheel carries, kg.
     float sprungMass() const { return sprungMass_; }
     Rigidbody* attachedRigidbody() const { return body_.get(); }

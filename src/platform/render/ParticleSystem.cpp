@@ -84,12 +84,13 @@ void ParticleSystem::StopAndClear(bool withChildren) {
 
 void ParticleSystem::Clear(bool withChildren) {
     particles_.clear();
+    dead_ = 0;
     if (withChildren)
         for (ParticleSystem* c : ChildSystems()) c->Clear(false);
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
-    if (emitting_ || !particles_.empty()) return true;
+    if (emitting_ || particleCount() > 0) return true;
     if (!withChildren) return false;
     for (ParticleSystem* c : ChildSystems())
         if (c->IsAlive(false)) return true;
@@ -109,8 +110,9 @@ float ParticleSystem::Random01() {
 }
 
 void ParticleSystem::EmitOne() {
-    if (int(particles_.size()) >= std::max(main.maxParticles, 0)) return;
+    if (particleCount() >= std::max(main.maxParticles, 0)) return;
     if (particles_.capacity() == 0) particles_.reserve(size_t(std::max(main.maxParticles, 0)));
+    if (particles_.size() == particles_.capacity()) DropDead();
     const float cycle = main.duration > 0 ? Mathf::Clamp01(time_ / main.duration) : 0.0f;
     Vector3 position(0), direction = Vec3::forward;
     switch (shape.type) {
@@ -151,7 +153,17 @@ void ParticleSystem::EmitOne() {
     }
     p.movedTo = clock_;
     p.movedToArea = clockArea_;
-    if (p.lifetime > 0) particles_.push_back(p);
+    p.bornAt = clock_;
+    p.diesAt = clock_ + double(p.lifetime);
+    if (!(p.lifetime > 0)) return;
+    // Mostly the newest dies last; a shorter life is placed among the others.
+    if (particles_.empty() || particles_.back().diesAt <= p.diesAt) {
+        particles_.push_back(p);
+        return;
+    }
+    auto at = std::upper_bound(particles_.begin() + std::ptrdiff_t(dead_), particles_.end(),
+                               p.diesAt, [](double t, const Particle& q) { return t < q.diesAt; });
+    particles_.insert(at, p);
 }
 
 void ParticleSystem::RunBursts(float from, float to) {
@@ -182,19 +194,11 @@ void ParticleSystem::Simulate(float dt) {
     }
     clock_ += dt;
     clockArea_ += dt * clock_;
-    // Age what lives; the dead leave by swapping with the last.
-    for (size_t i = 0; i < particles_.size();) {
-        Particle& p = particles_[i];
-        p.age += dt;
-        if (p.age >= p.lifetime) {
-            p = particles_.back();
-            particles_.pop_back();
-            continue;
-        }
-        ++i;
-    }
+    while (dead_ < particles_.size() && particles_[dead_].diesAt <= clock_) ++dead_;
+    // Dropped in one move once they outnumber the living: each particle is moved about once.
+    if (dead_ > 0 && dead_ * 2 >= particles_.size()) DropDead();
     if (!emitting_) {
-        if (particles_.empty()) playing_ = false;
+        if (particleCount() == 0) playing_ = false;
         return;
     }
     // The cycle, with its bursts; a looping system starts the next cycle at once.
@@ -234,8 +238,15 @@ void ParticleSystem::Simulate(float dt) {
     Emit(fromTime + fromDistance);
 }
 
+void ParticleSystem::DropDead() const {
+    particles_.erase(particles_.begin(), particles_.begin() + std::ptrdiff_t(dead_));
+    dead_ = 0;
+}
+
 void ParticleSystem::CatchUp() const {
+    DropDead();
     for (Particle& p : particles_) {
+        p.age = static_cast<float>(clock_ - p.bornAt);
         const double span = clock_ - p.movedTo;
         if (span <= 0) continue;
         // Over steps h_i ending at t_i: v += g·Σh_i, x += v0·Σh_i + g·Σh_i·(t_i − t0).

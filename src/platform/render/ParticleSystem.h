@@ -74,16 +74,18 @@ public:
         float endSizeMultiplier = 1;
         Color endColorMultiplier = Color::White();
     };
-    // Ages are stepped; motion is caught up when the particles are looked at (particles()),
-    // and size and colour are worked out when asked (SizeOf, ColorOf): only what is drawn pays
-    // for them.
+    // Particles are kept in the order they die; each step drops the few whose time is up.
+    // Motion and age are caught up when the particles are looked at (particles()), and size
+    // and colour are worked out when asked (SizeOf, ColorOf): only what is drawn pays for them.
     struct Particle {
         Vector3 position{0};  // in the simulation space
         Vector3 velocity{0};
         float startSize = 1;
         Color startColor = Color::White();
-        float age = 0;  // s
+        float age = 0;  // s, as of the last look
         float lifetime = 1;
+        double bornAt = 0;       // the system's clock at birth
+        double diesAt = 0;       // and at death
         double movedTo = 0;      // the system's clock position and velocity hold at
         double movedToArea = 0;  // the system's clock area then
     };
@@ -114,7 +116,7 @@ public:
     bool isEmitting() const { return emitting_; }
     // Seconds into the current cycle.
     float time() const { return time_; }
-    int particleCount() const { return static_cast<int>(particles_.size()); }
+    int particleCount() const { return static_cast<int>(particles_.size() - dead_); }
     const std::vector<Particle>& particles() const {
         CatchUp();
         return particles_;
@@ -135,11 +137,14 @@ private:
     void EmitOne();
     void RunBursts(float from, float to);
 
-    // Moves every particle from where it was last moved to the clock, under `gravity_`:
-    // semi-implicit Euler summed over the steps between.
+    // Drops the dead, then moves every particle from where it was last moved to the clock,
+    // under `gravity_` (semi-implicit Euler summed over the steps between), and sets its age.
     void CatchUp() const;
+    void DropDead() const;
 
+    // Ordered by diesAt; the first dead_ have died and are not yet dropped.
     mutable std::vector<Particle> particles_;
+    mutable size_t dead_ = 0;
     // Simulated time, and the sum over steps of step × time at its end: together they give the
     // semi-implicit Euler motion of any stretch of steps under one gravity at once.
     double clock_ = 0;

@@ -19,11 +19,13 @@ void qvParticlePlayer::OnEnable() {
     audioSource = GetComponent<AudioSource>();
 }
 
+// The list holds every system below the player, so each is played and stopped on its own:
+// effects do both every frame, and a walk of each system's children costs more than the rest.
 void qvParticlePlayer::Play() {
     for (const Ref<ParticleSystem>& ref : particleSystems) {
         if (ParticleSystem* ps = ref.get()) {
             ps->emission.enabled = true;
-            ps->Play();
+            ps->Play(false);
         }
     }
     Emit(1);
@@ -45,7 +47,7 @@ void qvParticlePlayer::Stop() {
     for (const Ref<ParticleSystem>& ref : particleSystems) {
         if (ParticleSystem* ps = ref.get()) {
             ps->emission.enabled = false;
-            ps->Stop(true);
+            ps->Stop(false);
         }
     }
     if (AudioSource* source = audioSource.get()) source->Stop();

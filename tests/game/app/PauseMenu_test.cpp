@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -177,40 +178,144 @@ TEST_F(PauseMenuTest, SettingsSurviveARestartOfTheStore) {
     EXPECT_NEAR(SliderOf(menu, "Master volume")->value(), 0.8f, 1e-5f);
 }
 
-// A key or pad button chosen on the controls page is stored, read by the devices, named by the
-// help pages; the reset brings every default back.
-TEST_F(PauseMenuTest, ARebindingIsStoredShownInTheHelpAndReset) {
+bool HasLine(const std::vector<std::string>& page, const std::string& line) {
+    return std::find(page.begin(), page.end(), line) != page.end();
+}
+
+int ActionAt(const char* name, bool pad) {
     const auto& actions = ControlActions();
-    auto at = [&](const char* name, bool pad) {
-        for (size_t i = 0; i < actions.size(); ++i) {
-            if (actions[i].pad == pad && std::string(actions[i].name) == name) return int(i);
-        }
-        return -1;
+    for (size_t i = 0; i < actions.size(); ++i) {
+        if (actions[i].pad == pad && std::string(actions[i].name) == name) return int(i);
+    }
+    return -1;
+}
+
+// A key or pad button chosen for one action on the controls page is stored, moves that action
+// only (not what the same key does on another page), is named by the help pages and the
+// page's own line; the reset brings every default back.
+TEST_F(PauseMenuTest, ARebindingMovesOnlyItsActionIsStoredShownInTheHelpAndReset) {
+    using P = ControlPage;
+    struct Case {
+        P page;
+        const char* name;
+        bool pad;
+        const char* to;
+        const char* line;  // the page's help line afterwards
+        P other;
+        const char* otherLine;  // the same name's line on another page, unmoved
+    } cases[] = {
+        {P::Car, "Space", false, "J", "हैंड ब्रेक  Hand brake: J", P::OnFoot,
+         "कूदें  Jump: Space / pad A / pad X"},
+        {P::OnFoot, "Space", false, "J", "कूदें  Jump: J / pad A / pad X", P::Motorcycle,
+         "हैंड ब्रेक  Hand brake: Space / pad X"},
+        {P::Motorcycle, "B", true, "X", "उतरें  Get off: Q / pad X", P::Car,
+         "उतरें  Get off: Q / pad B"},
+        {P::Boat, "Q", false, "G", "उतरें  Get off: G", P::Car, "उतरें  Get off: Q / pad B"},
+        {P::OnFoot, "W", false, "UpArrow", "आगे  Forward: UpArrow", P::Car, "गैस  Throttle: W"},
     };
     test::TestWorld world;
     PauseMenu& menu = PauseMenu::Install(world.scene());
     menu.Pause();
     ButtonAt(menu, "Main/Controls")->Click();
     ASSERT_TRUE(menu.controlsShown());
-    menu.Bind(at("Space", false), "J");
-    menu.Bind(at("B", true), "X");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(ControlMode(c.page)) + " " + c.name);
+        const int action = ActionAt(c.name, c.pad);
+        ASSERT_GE(action, 0);
+        const std::string path = std::string("Controls/") + ControlMode(c.page) + "/" +
+                                 (c.pad ? "Pad " : "Key ") + c.name;
+        ASSERT_NE(ButtonAt(menu, path), nullptr) << path;
+        ButtonAt(menu, std::string("Controls/Tab ") + ControlMode(c.page))->Click();
+        EXPECT_TRUE(menu.controlPageShown(static_cast<int>(c.page)));
+        ButtonAt(menu, path)->Click();  // now waiting for the key
+        menu.Bind(c.page, action, c.to);
+        GameSettings stored = GameSettings::Load();
+        const auto read = [&](P page) {
+            return std::string(c.pad ? stored.bindings.Pad(c.name, ControlMode(page))
+                                     : stored.bindings.Key(c.name, ControlMode(page)));
+        };
+        EXPECT_EQ(read(c.page), c.to);
+        EXPECT_EQ(read(c.other), c.name);
+        EXPECT_TRUE(HasLine(HelpPage(c.page, stored.bindings), c.line));
+        EXPECT_TRUE(HasLine(HelpPage(c.other, stored.bindings), c.otherLine));
+        const std::string label =
+            ButtonAt(menu, path)->gameObject().GetComponentInChildren<Text>()->text;
+        EXPECT_EQ(label.substr(label.rfind(": ")),
+                  std::string(": ") + (c.pad ? "pad " : "") + c.to);
+        ButtonAt(menu, "Controls/Reset controls")->Click();
+        stored = GameSettings::Load();
+        EXPECT_TRUE(stored.bindings.empty());
+        EXPECT_EQ(read(c.page), c.name);
+    }
+    // An action is bound only on a page where it does something.
+    menu.Bind(P::Boat, ActionAt("Space", false), "J");
+    EXPECT_TRUE(GameSettings::Load().bindings.empty());
+}
+
+// Settings kept before each action had its own binding ("Space=J": the name moved in every
+// mode) load as they were; a later change of one action wins on its own page only.
+TEST_F(PauseMenuTest, AnOlderSettingsFilesKeysStillLoad) {
+    test::TempDir dir;
+    const std::string file = dir / "settings.json";
+    {
+        std::ofstream out(file);
+        out << R"({"settings.keys": "Space=J;E=F", "settings.padButtons": "A=Y"})";
+    }
+    ASSERT_TRUE(PlayerPrefs::Open(file));
     GameSettings stored = GameSettings::Load();
-    EXPECT_EQ(stored.bindings.Key("Space"), "J");
-    EXPECT_EQ(stored.bindings.Pad("B"), "X");
-    auto has = [](const std::vector<std::string>& page, const std::string& line) {
-        return std::find(page.begin(), page.end(), line) != page.end();
-    };
-    EXPECT_TRUE(has(HelpPage(ControlPage::OnFoot, stored.bindings), "कूदें  Jump: J / pad A / pad X"));
-    EXPECT_TRUE(has(HelpPage(ControlPage::Car, stored.bindings), "हैंड ब्रेक  Hand brake: J"));
-    EXPECT_TRUE(has(HelpPage(ControlPage::Motorcycle, stored.bindings), "उतरें  Get off: Q / pad X"));
-    EXPECT_EQ(
-        ButtonAt(menu, "Controls/Key Space")->gameObject().GetComponentInChildren<Text>()->text,
-        "कूदें  Jump: J");
-    ButtonAt(menu, "Controls/Reset controls")->Click();
-    stored = GameSettings::Load();
-    EXPECT_TRUE(stored.bindings.empty());
+    for (int p = 0; p < kControlPages; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(stored.bindings.Key("Space", ControlMode(static_cast<ControlPage>(p))), "J");
+        EXPECT_EQ(stored.bindings.Pad("A", ControlMode(static_cast<ControlPage>(p))), "Y");
+    }
     EXPECT_TRUE(
-        has(HelpPage(ControlPage::OnFoot, stored.bindings), "कूदें  Jump: Space / pad A / pad X"));
+        HasLine(HelpPage(ControlPage::OnFoot, stored.bindings), "कूदें  Jump: J / pad Y / pad X"));
+    EXPECT_TRUE(HasLine(HelpPage(ControlPage::Car, stored.bindings), "हैंड ब्रेक  Hand brake: J"));
+    EXPECT_TRUE(
+        HasLine(HelpPage(ControlPage::OnFoot, stored.bindings), "बैठें / चढ़ें  Get on / climb: F"));
+    {
+        test::TestWorld world;
+        PauseMenu& menu = PauseMenu::Install(world.scene());
+        menu.Bind(ControlPage::Car, ActionAt("Space", false), "Space");
+    }
+    ASSERT_TRUE(PlayerPrefs::Save());
+    ASSERT_TRUE(PlayerPrefs::Open(file));
+    stored = GameSettings::Load();
+    EXPECT_EQ(stored.bindings.Key("Space", "Car"), "Space");
+    EXPECT_EQ(stored.bindings.Key("Space", "OnFoot"), "J");
+    EXPECT_EQ(stored.bindings.Key("Space", "Motorcycle"), "J");
+    PlayerPrefs::UseMemory();
+}
+
+// The pad's sticks and triggers swap as pairs, the look stick can be turned upside down, and
+// each is stored and undone by the reset.
+TEST_F(PauseMenuTest, ThePadsSticksAndTriggersAreRebound) {
+    test::TestWorld world;
+    PauseMenu& menu = PauseMenu::Install(world.scene());
+    menu.Pause();
+    ButtonAt(menu, "Main/Controls")->Click();
+    ButtonAt(menu, "Controls/Tab Sticks")->Click();
+    EXPECT_TRUE(menu.controlPageShown(kControlPages));
+    ButtonAt(menu, "Controls/Sticks/Swap sticks")->Click();
+    ButtonAt(menu, "Controls/Sticks/Swap triggers")->Click();
+    ButtonAt(menu, "Controls/Sticks/Invert look")->Click();
+    GameSettings stored = GameSettings::Load();
+    EXPECT_EQ(stored.bindings.Pad("LeftStick"), "RightStick");
+    EXPECT_EQ(stored.bindings.Pad("RightStick"), "LeftStick");
+    EXPECT_EQ(stored.bindings.Pad("LeftTrigger"), "RightTrigger");
+    EXPECT_EQ(stored.bindings.Pad("RightTrigger"), "LeftTrigger");
+    EXPECT_TRUE(stored.bindings.invertPadLook);
+    EXPECT_EQ(ButtonAt(menu, "Controls/Sticks/Invert look")
+                  ->gameObject()
+                  .GetComponentInChildren<Text>()
+                  ->text,
+              "पैड से ऊपर-नीचे उलटा: चालू  Invert pad look: on");
+    ButtonAt(menu, "Controls/Sticks/Swap sticks")->Click();  // back
+    stored = GameSettings::Load();
+    EXPECT_EQ(stored.bindings.Pad("LeftStick"), "LeftStick");
+    EXPECT_EQ(stored.bindings.Pad("RightStick"), "RightStick");
+    ButtonAt(menu, "Controls/Reset controls")->Click();
+    EXPECT_TRUE(GameSettings::Load().bindings.empty());
 }
 
 // Every help page reads Hindi then English on each line and names a key on each action line.

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/app/ControlActions.h"
 #include "game/app/OpeningSkip.h"
 #include "game/app/PauseMenu.h"
 #include "game/app/StageProgress.h"
@@ -15,6 +16,7 @@
 #include "platform/services/Application.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "support/TestWorld.h"
 
 namespace sawari::test {
@@ -146,6 +148,46 @@ TEST_F(TitleWorld, TheTitleHoldsTheGameUntilPlayAndGreysContinueWithNothingStore
     world.Step(60);
     EXPECT_FALSE(title.shown());
     EXPECT_GT(opening->time, 0.5f);
+}
+
+// The title's controls page leads to the page that changes the keys and comes back to show them
+// as they are now, the title still holding the game.
+TEST_F(TitleWorld, TheControlsPageLeadsToChangingTheKeysAndBack) {
+    PauseMenu& pause = PauseMenu::Install(world.scene());
+    TitleMenu& title = TitleMenu::Install(world.scene());
+    auto click = [&](Behaviour& menu, const std::string& path) {
+        Transform* t = menu.transform().Find(path);
+        ASSERT_NE(t, nullptr) << path;
+        t->gameObject().GetComponent<Button>()->Click();
+    };
+    auto shows = [&](const std::string& line) {
+        Transform* page = title.transform().Find("TitleCanvas/Controls");
+        for (Text* t : page->gameObject().GetComponentsInChildren<Text>()) {
+            if (t->text == line) return true;
+        }
+        return false;
+    };
+    world.Step(2);
+    click(title, "TitleCanvas/Main/Controls");
+    click(title, "TitleCanvas/Controls/Change keys");
+    world.Step(2);
+    EXPECT_TRUE(pause.controlsShown());
+    int space = -1;
+    for (size_t i = 0; i < ControlActions().size(); ++i) {
+        if (!ControlActions()[i].pad && std::string(ControlActions()[i].name) == "Space") {
+            space = static_cast<int>(i);
+        }
+    }
+    pause.Bind(ControlPage::Car, space, "J");
+    click(pause, "PauseCanvas/Controls/Back");
+    world.Step(3);
+    EXPECT_FALSE(pause.paused());
+    EXPECT_TRUE(title.shown());
+    EXPECT_EQ(world.scene().clock().timeScale, 0);
+    click(title, "TitleCanvas/Controls/कार  Car");
+    EXPECT_TRUE(shows("हैंड ब्रेक  Hand brake: J"));
+    click(title, "TitleCanvas/Controls/पैदल  On foot");
+    EXPECT_TRUE(shows("कूदें  Jump: Space / pad A / pad X"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "riding/character/qvThirdPersonController.h"
 #include "support/TestWorld.h"
 
 namespace sawari {
@@ -170,6 +171,59 @@ TEST(HumanoidTemplate, FeetStayOnTheGroundWhileMoving) {
     }
 }
 
+// Each stride clip played at the speed the motor moves the body for it: a foot flat on the
+// ground stays where it was put down (no sliding) until it lifts, for either foot.
+TEST(HumanoidTemplate, AFlatFootStaysPutAtItsClipsSpeed) {
+    test::TestWorld world;
+    auto& motor = world.scene().CreateObject("Motor").AddComponent<qvThirdPersonController>();
+    struct Row {
+        const char* state;
+        float magnitude;
+        float speed;  // m/s
+    } rows[] = {{"Locomotion", 0.5f, motor.walkSpeed},
+                {"Locomotion", 1.0f, motor.runningSpeed},
+                {"Locomotion", 1.5f, motor.sprintSpeed},
+                {"Crouch", 0.5f, motor.crouchSpeed}};
+    for (const Row& r : rows) {
+        GameObject& root = world.scene().Instantiate(HumanoidTemplate());
+        Animator& a = *root.GetComponent<Animator>();
+        AnimatorController c;
+        c.AddFloat("InputMagnitude");
+        AnimationLibrary::Shared().AddState(c.AddLayer("Base Layer"), r.state);
+        a.SetController(c);
+        a.SetFloat("InputMagnitude", r.magnitude);
+        world.Step(5);
+        struct Foot {
+            Transform* bone;
+            bool down = false;
+            Vector3 planted{0};
+            int stances = 0;
+        } feet[] = {{FindBelow(root.transform(), "LeftFoot")},
+                    {FindBelow(root.transform(), "RightFoot")}};
+        // The figure stands still, so the ground runs backward under it at the body's speed.
+        for (int frame = 0; frame < 150; ++frame) {
+            world.Step();
+            Vector3 forward = root.transform().forward();
+            float run = r.speed * static_cast<float>(frame) / 60.0f;
+            for (Foot& f : feet) {
+                Vector3 at = f.bone->position() + forward * run;
+                bool flat = f.bone->position().y - HumanoidSizes::kAnkleHeight < 0.005f;
+                if (flat && !f.down) {
+                    f.planted = at;
+                    ++f.stances;
+                }
+                f.down = flat;
+                if (!flat) continue;
+                Vector2 slide(at.x - f.planted.x, at.z - f.planted.z);
+                EXPECT_LT(glm::length(slide), 0.02f)
+                    << r.state << " " << r.magnitude << " " << f.bone->name() << " frame " << frame;
+            }
+        }
+        for (const Foot& f : feet) EXPECT_GE(f.stances, 2) << r.state << " " << r.magnitude;
+        world.scene().DestroyImmediate(root);
+    }
+}
+
 // Getting on and off with root motion: no foot goes into the ground, and the foot the figure
 // stands on stays where it stood while the other swings over the seat.
 TEST(HumanoidTemplate, MountingKeepsTheStandingFootPlanted) {
@@ -291,8 +345,8 @@ TEST(HumanoidTemplate, CarSeatPoseReachesTheSteeringWheel) {
         AvatarIKGoal goal;
         const char* bone;
         Vector3 local;
-    } goals[] = {{AvatarIKGoal::LeftHand, "LeftHand", {-0.18f, 0.75f, 0.52f}},
-                 {AvatarIKGoal::RightHand, "RightHand", {0.18f, 0.75f, 0.52f}}};
+    } goals[] = {{AvatarIKGoal::LeftHand, "LeftHand", {-0.18f, 0.53f, 0.52f}},
+                 {AvatarIKGoal::RightHand, "RightHand", {0.18f, 0.53f, 0.52f}}};
     // Without the goals the clip alone holds the hands near the rim, so taking them (as the
     // rider does once seated) or letting one go to shift barely moves the hand.
     world.Step(10);

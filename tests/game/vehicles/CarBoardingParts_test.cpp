@@ -3,12 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "game/characters/HumanoidTemplate.h"
 #include "game/vehicles/CarTemplate.h"
+#include "platform/animation/AnimationLibrary.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "riding/boarding/qvCarAssistant.h"
 #include "riding/boarding/qvVehicleEntryTrigger.h"
 #include "support/TestWorld.h"
@@ -47,6 +54,50 @@ TEST(CarBoardingParts, EachSeatsPathRunsFromItsDoorVolumeIntoTheSeat) {
     EXPECT_FALSE(assistant->entryList[1]->canDrive);
     EXPECT_NE(car.transform().Find("DoorRearLeft"), nullptr);
     EXPECT_NE(car.transform().Find("DoorRearRight"), nullptr);
+}
+
+// Drawn bounds of a part of the car, in the car's frame (the car stands unturned at the origin).
+Bounds PartBounds(GameObject& car, const char* part) {
+    Transform* t = car.transform().Find(part);
+    EXPECT_NE(t, nullptr) << part;
+    return t ? t->gameObject().GetComponent<MeshRenderer>()->bounds() : Bounds{};
+}
+
+// Both seats hold a figure playing the seated clip inside the car as drawn: sitting on the
+// cushion rather than in it, the head under the roof and above the backrest, the feet inside
+// the body rather than under its floor.
+TEST(CarBoardingParts, ASeatedFigureSitsInsideTheCarAsDrawn) {
+    test::TestWorld world;
+    GameObject& car = world.scene().Instantiate(CarTemplate());
+    car.GetComponent<Rigidbody>()->isKinematic = true;  // no ground under it here
+    const Bounds body = PartBounds(car, "Body");
+    const Bounds roof = PartBounds(car, "Roof");
+    const Bounds interior = PartBounds(car, "Interior");
+    for (const char* name : {"SeatDriver", "SeatPassenger"}) {
+        SCOPED_TRACE(name);
+        Transform* seat = car.transform().Find(name);
+        ASSERT_NE(seat, nullptr);
+        GameObject& figure = world.scene().Instantiate(HumanoidTemplate());
+        figure.transform().SetParent(seat, false);
+        Animator& a = *figure.GetComponent<Animator>();
+        AnimatorController c;
+        AnimationLibrary::Shared().AddState(c.AddLayer("Base Layer"), "CarDriving");
+        a.SetController(c);
+        world.Step(10);
+        float low = 1e9f, high = -1e9f;
+        std::vector<MeshRenderer*> parts = figure.GetComponentsInChildren<MeshRenderer>();
+        for (MeshRenderer* r : parts) {
+            const Bounds b = r->bounds();
+            low = std::min(low, b.center.y - b.extents.y);
+            high = std::max(high, b.center.y + b.extents.y);
+        }
+        EXPECT_GT(low, body.center.y - body.extents.y + 0.02f) << "the feet under the floor";
+        EXPECT_LT(high, roof.center.y + roof.extents.y) << "the head through the roof";
+        // The backrests are the interior's highest part.
+        EXPECT_GT(high, interior.center.y + interior.extents.y + 0.1f)
+            << "hidden behind the backrest";
+        world.scene().DestroyImmediate(figure);
+    }
 }
 
 }  // namespace

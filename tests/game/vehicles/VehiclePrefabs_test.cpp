@@ -15,6 +15,7 @@
 #include "game/vehicles/BoatTemplate.h"
 #include "game/vehicles/CarTemplate.h"
 #include "game/vehicles/CartTemplate.h"
+#include "game/vehicles/LampGlow.h"
 #include "game/vehicles/MotorcycleTemplate.h"
 #include "game/world/Layers.h"
 #include "platform/animation/Animator.h"
@@ -434,6 +435,41 @@ TEST(VehiclePrefabs, SmallPartsStopDrawingFarOffAndTheOutlineStays) {
             EXPECT_EQ(r->maxDistance, 0) << c.part;
         }
     }
+}
+
+// Lamp lenses and number plates catch the sun's highlight, a lens as glass does.
+TEST(VehiclePrefabs, LampLensesAndNumberPlatesAreGlossy) {
+    TestWorld world;
+    GameObject& bike = world.scene().Instantiate(MotorcycleTemplate(MakeMotorcycleGrounds().data));
+    GameObject& car = world.scene().Instantiate(CarTemplate());
+    struct Case {
+        GameObject* vehicle;
+        const char* part;
+        bool lens;
+    };
+    const Case cases[] = {
+        {&bike, "Body/Handlebar/HeadlampLens", true},
+        {&bike, "Body/Handlebar/Indicators", true},
+        {&bike, "Body/TailLamp", true},
+        {&bike, "Body/NumberPlate", false},
+        {&car, "NumberPlates", false},
+    };
+    for (const Case& c : cases) {
+        Transform* t = c.vehicle->transform().Find(c.part);
+        ASSERT_TRUE(t) << c.part;
+        const Material& m = t->gameObject().GetComponent<MeshRenderer>()->material;
+        EXPECT_GT(m.specular, 0.2f) << c.part;
+        EXPECT_GT(m.smoothness, c.lens ? 0.8f : 0.4f) << c.part;
+    }
+    // Every lens of the car, found by the lamps it shows.
+    int lenses = 0;
+    for (LampGlow* glow : car.GetComponentsInChildren<LampGlow>()) {
+        const Material& m = glow->GetComponent<MeshRenderer>()->material;
+        EXPECT_GT(m.specular, 0.2f) << glow->gameObject().name();
+        EXPECT_GT(m.smoothness, 0.8f) << glow->gameObject().name();
+        ++lenses;
+    }
+    EXPECT_EQ(lenses, 4);
 }
 
 // The game refuses to start on a broken motorcycle file, as on a broken scene: in a scene file

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/Expect.h"
 #include "support/TestWorld.h"
 
@@ -81,6 +83,50 @@ TEST_F(Transforms, ChildrenFollowAndVersionsSeeMoves) {
     ExpectVec(parent.forward(), Vec3::forward);
     parent.LookAt({0, 0, -5});
     ExpectVec(parent.forward(), Vec3::back);
+}
+
+// Back from world to local space after each kind of change here or above: the way back is
+// kept between asks, so every change must be seen by it.
+TEST_F(Transforms, InverseConversionsFollowEveryChange) {
+    Transform& child = world.Create("child", &parent).transform();
+    child.SetLocalPosition({0, 1, 3});
+    Transform& other = world.Create("other").transform();
+    other.SetPosition({-5, 2, 0});
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"own position",
+         [&] {
+             child.SetLocalPosition({1, -2, 0.5f});
+         }},
+        {"own rotation", [&] { child.SetLocalRotation(Quat::Euler(30, 10, 0)); }},
+        {"own scale",
+         [&] {
+             child.SetLocalScale({1, 3, 0.5f});
+         }},
+        {"world pose",
+         [&] {
+             child.SetPositionAndRotation({4, 4, 4}, Quat::Euler(0, 0, 45));
+         }},
+        {"the parent's move",
+         [&] {
+             parent.SetPosition({0, -3, 7});
+         }},
+        {"the parent's turn", [&] { parent.SetRotation(Quat::Euler(0, -60, 20)); }},
+        {"a new parent", [&] { child.SetParent(&other, false); }},
+    };
+    const Vector3 p{0.5f, -1, 2};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        (void)child.InverseTransformPoint(p);  // asked before the change
+        c.change();
+        const Vector3 local = Vector3(glm::inverse(child.localToWorldMatrix()) * Vector4(p, 1));
+        ExpectVec(child.InverseTransformPoint(p), local);
+        ExpectVec(child.TransformPoint(child.InverseTransformPoint(p)), p);
+        ExpectVec(child.InverseTransformVector(child.TransformVector(p)), p);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace sawari {
 namespace {
 
@@ -226,6 +228,85 @@ TEST_F(SdlInputTest, ARebindingMovesAPadButton) {
     SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
     Poll();
     EXPECT_TRUE(state.Button("A"));
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(index);
+}
+
+// A binding made for one mode holds while the input is in that mode only, and wins there over
+// a plain binding, which holds in every other mode.
+TEST_F(SdlInputTest, AModesBindingReadsInThatModeOnly) {
+    input.bindings.BindKey("Space", "J", "Car");
+    input.bindings.BindKey("E", "F");
+    input.bindings.BindKey("E", "G", "Boat");
+    struct Case {
+        const char* mode;
+        const char* name;
+        SDL_Scancode reads, doesNot;
+    } cases[] = {
+        {"Car", "Space", SDL_SCANCODE_J, SDL_SCANCODE_SPACE},
+        {"OnFoot", "Space", SDL_SCANCODE_SPACE, SDL_SCANCODE_J},
+        {"", "Space", SDL_SCANCODE_SPACE, SDL_SCANCODE_J},
+        {"Car", "E", SDL_SCANCODE_F, SDL_SCANCODE_E},
+        {"Boat", "E", SDL_SCANCODE_G, SDL_SCANCODE_F},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.name);
+        input.SetBindingMode(c.mode);
+        input.HandleEvent(Key(c.reads, true));
+        Poll();
+        EXPECT_TRUE(state.Key(c.name));
+        input.HandleEvent(Key(c.reads, false));
+        input.HandleEvent(Key(c.doesNot, true));
+        Poll();
+        EXPECT_FALSE(state.Key(c.name));
+        input.HandleEvent(Key(c.doesNot, false));
+        Poll();
+    }
+}
+
+// Sticks and triggers bound to each other swap what they do; the inverted look stick turns the
+// view the other way but leaves the tilt it gives the boat alone.
+TEST_F(SdlInputTest, ThePadsSticksAndTriggersAreRebound) {
+    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                          SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* stick = SDL_JoystickOpen(index);
+    ASSERT_NE(stick, nullptr);
+    Poll();  // the controller opened at rest, so the trigger reads its first push
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_RIGHTY, -32768);  // pushed up
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
+    struct Case {
+        const char* what;
+        bool swapSticks, swapTriggers, invert;
+        float moveX, lookX, lookY, leftTrigger, rightTrigger, tiltY;
+    } cases[] = {
+        {"as they are", false, false, false, 1, 0, 1, 1, 0, -1},
+        {"sticks swapped", true, false, false, 0, 1, 0, 1, 0, 0},
+        {"triggers swapped", false, true, false, 1, 0, 1, 0, 1, -1},
+        {"look inverted", false, false, true, 1, 0, -1, 1, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        input.bindings.Reset();
+        if (c.swapSticks) {
+            input.bindings.BindPad("LeftStick", "RightStick");
+            input.bindings.BindPad("RightStick", "LeftStick");
+        }
+        if (c.swapTriggers) {
+            input.bindings.BindPad("LeftTrigger", "RightTrigger");
+            input.bindings.BindPad("RightTrigger", "LeftTrigger");
+        }
+        input.bindings.invertPadLook = c.invert;
+        Poll();
+        EXPECT_NEAR(state.Axis("LeftAnalogHorizontal"), c.moveX, 1e-3);
+        EXPECT_NEAR(state.Axis("Horizontal"), c.moveX, 1e-3);
+        EXPECT_NEAR(state.Axis("RightAnalogHorizontal"), c.lookX, 1e-3);
+        EXPECT_NEAR(state.Axis("RightAnalogVertical"), c.lookY, 1e-3);
+        EXPECT_NEAR(state.Axis("LeftTrigger"), c.leftTrigger, 1e-3);
+        EXPECT_NEAR(state.Axis("RightTrigger"), c.rightTrigger, 1e-3);
+        EXPECT_NEAR(state.acceleration.y, -1 + c.tiltY * input.tiltRange, 1e-3);
+    }
     SDL_JoystickClose(stick);
     SDL_JoystickDetachVirtual(index);
 }

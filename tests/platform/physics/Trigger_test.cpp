@@ -125,6 +125,46 @@ TEST_F(TriggerTest, PointsAFewMillimetresApartAreNotInside) {
     }
 }
 
+// A trigger box against another box is inside exactly when the two overlap, whichever of
+// their faces, edges or corners meet: a unit box a centimetre off a 2 m zone, or a centimetre
+// into it. Edge across edge is the case only a cross axis of the two boxes tells apart.
+TEST_F(TriggerTest, BoxAgainstBoxIsInsideWhenTheyOverlapWhereverTheyMeet) {
+    struct Case {
+        const char* what;
+        Vector3 zoneEuler, bodyEuler;  // degrees
+        float reach;                   // m from the zone's centre, up, to where they touch
+        float gap;                     // m; negative overlaps
+    };
+    const float root2 = std::sqrt(2.0f);
+    const float cornerTilt = std::atan(1 / root2) / Mathf::Deg2Rad;
+    const Case cases[] = {
+        {"face on face, apart", {0, 0, 0}, {0, 0, 0}, 1.5f, 0.01f},
+        {"face on face, into", {0, 0, 0}, {0, 0, 0}, 1.5f, -0.01f},
+        {"edge across edge, apart", {0, 0, 45}, {45, 0, 0}, root2 + root2 / 2, 0.01f},
+        {"edge across edge, into", {0, 0, 45}, {45, 0, 0}, root2 + root2 / 2, -0.01f},
+        {"corner on face, apart", {0, 0, 0}, {cornerTilt, 0, 45}, 1 + std::sqrt(3.0f) / 2, 0.01f},
+        {"corner on face, into", {0, 0, 0}, {cornerTilt, 0, 45}, 1 + std::sqrt(3.0f) / 2, -0.01f},
+    };
+    for (bool bodyIsTheTrigger : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (bodyIsTheTrigger ? ", moving trigger" : ""));
+            GameObject& zone = StaticBox("Zone", {0, 0, 0}, {2, 2, 2}, !bodyIsTheTrigger);
+            zone.transform().SetRotation(Quat::Euler(c.zoneEuler));
+            TriggerLog& log = world.LogTriggers(zone);
+            Rigidbody& body = DynamicBox("Body", {0, c.reach + c.gap, 0});
+            body.transform().SetRotation(Quat::Euler(c.bodyEuler));
+            body.GetComponent<BoxCollider>()->SetIsTrigger(bodyIsTheTrigger);
+            body.useGravity = false;
+            world.Step(5);
+            const bool inside = c.gap < 0;
+            EXPECT_EQ(log.Count("Enter Body"), inside ? 1 : 0);
+            EXPECT_EQ(log.Count("Stay Body"), inside ? 4 : 0);
+            world.scene().DestroyImmediate(body.gameObject());
+            world.scene().DestroyImmediate(zone);
+        }
+    }
+}
+
 // An object that is inactive or being destroyed hears nothing; the other side hears the exit.
 TEST(TriggerLeave, ReportedOnceWhenThePairEndsForAnyReason) {
     struct Case {

@@ -124,6 +124,52 @@ TEST(ParticleSystem, StopEmitsNoMoreButEmitStillWorks) {
     EXPECT_FALSE(ps.IsAlive());
 }
 
+// Each particle dies when its own life is up, whatever the lives of those born before it.
+TEST(ParticleSystem, EachParticleLivesItsOwnLifetime) {
+    struct Case {
+        const char* what;
+        float firstLife, secondLife;  // s: 10 born at 0 s, then 5 born at 0.1 s
+        int at035, at105, at115;      // living at 0.35 s, 1.05 s and 1.15 s
+    } cases[] = {
+        {"a shorter life born later dies first", 1.0f, 0.2f, 10, 0, 0},
+        {"a longer life born later outlives the first", 0.2f, 1.0f, 5, 5, 0},
+        {"equal lives die in turn", 1.0f, 1.0f, 15, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestWorld world;
+        auto& ps = Quiet(world);
+        ps.main.startLifetime = c.firstLife;
+        ps.Emit(10);
+        world.Simulate(0.1f);
+        ps.main.startLifetime = c.secondLife;
+        ps.Emit(5);
+        world.Simulate(0.25f);
+        EXPECT_EQ(ps.particleCount(), c.at035);
+        EXPECT_EQ(static_cast<int>(ps.particles().size()), c.at035);
+        world.Simulate(0.7f);
+        EXPECT_EQ(ps.particleCount(), c.at105);
+        world.Simulate(0.1f);
+        EXPECT_EQ(ps.particleCount(), c.at115);
+        EXPECT_EQ(ps.IsAlive(), c.at115 > 0);
+    }
+}
+
+// At its cap a system goes on emitting as particles die: the dead make room at once.
+TEST(ParticleSystem, AtItsCapTheDeadMakeRoom) {
+    test::TestWorld world;
+    auto& ps = Quiet(world);
+    ps.main.maxParticles = 10;
+    ps.main.startLifetime = 0.1f;
+    ps.emission.rateOverTimeMultiplier = 300;  // 30 would live at once without the cap
+    ps.Play();
+    for (int second = 0; second < 3; ++second) {
+        world.Simulate(1.0f);
+        EXPECT_EQ(ps.particleCount(), 10);
+        for (const auto& p : ps.particles()) EXPECT_LT(p.age, p.lifetime);
+    }
+}
+
 TEST(ParticleSystem, ParticlesFlyFromTheShapeAndFall) {
     test::TestWorld world;
     auto& ps = Quiet(world);

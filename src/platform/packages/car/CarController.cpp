@@ -173,9 +173,7 @@ void CarController::Drive(float dt) {
 
 float CarController::Travel(const WheelCollider& wheel) const {
     if (!wheel.isGrounded() || wheel.suspensionDistance <= 0) return 0;
-    Vector3 centre;
-    Quaternion spin;
-    wheel.GetWorldPose(centre, spin);
+    Vector3 centre = wheel.GetWorldPosition();
     Vector3 top = wheel.transform().TransformPoint(wheel.center);
     float down = Vec3::Dot(top - centre, wheel.transform().up());
     return std::clamp(1.0f - down / wheel.suspensionDistance, 0.0f, 1.0f);

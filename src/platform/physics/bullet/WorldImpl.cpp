@@ -10,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/TriggerBoxAlgorithm.h"
 #include "platform/physics/TriggerTerrainAlgorithm.h"
 
 namespace sawari {
@@ -137,6 +138,7 @@ WorldImpl::WorldImpl(Scene& s, PhysicsWorld& o)
     world.getPairCache()->setOverlapFilterCallback(&filter);
     dispatcher.setNearCallback(FilteredNearCallback);
     triggerTerrain = TriggerTerrainAlgorithm::Install(dispatcher);
+    triggerBox = TriggerBoxAlgorithm::Install(dispatcher);
     gContactAddedCallback = CombineMaterials;
     // One fixed step is one Bullet step: nothing is smoothed or split inside Bullet.
     world.getSolverInfo().m_numIterations = 10;

@@ -59,6 +59,8 @@ struct WorldImpl {
     Dispatcher dispatcher;
     // What the dispatcher creates trigger-against-height-field algorithms with.
     std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> triggerTerrain;
+    // ... and trigger-against-box ones.
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> triggerBox;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     FilteredDynamicsWorld world;
