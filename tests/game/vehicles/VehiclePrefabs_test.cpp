@@ -346,13 +346,19 @@ TEST(CarPrefab, ASceneOverridesTheCarsFigures) {
     TestWorld world;
     SceneLoadResult r = content.loader.LoadText(world.scene(), R"({"objects": [
         {"name": "Car", "template": "Car", "overrides": {
-          "": {"CarController": {"maxspeed": 140, "drivetrain.finalDrive": 3.5}},
+          "": {"CarController": {"maxspeed": 140, "drivetrain.finalDrive": 3.5},
+               "CarBoardingRig": {"doorOpenAngle": 80, "towPoint": [0, 0.5, -2.3]}},
           "HeadLightLeft": {"Light": {"range": 40}}}}]})",
                                                 "scenes/car.json");
     ASSERT_TRUE(r.ok()) << r.Report();
     GameObject& car = *world.scene().Find("Car");
     EXPECT_FLOAT_EQ(car.GetComponent<CarController>()->maxspeed, 140);
     EXPECT_FLOAT_EQ(car.GetComponent<CarController>()->drivetrain.finalDrive, 3.5f);
+    // The boarding rig, built before the overrides, is placed again by them.
+    for (const auto& entry : car.GetComponent<qvCarAssistant>()->entryList) {
+        EXPECT_FLOAT_EQ(entry->doorOpenCurve.Evaluate(10), 80) << entry->entryName;
+    }
+    ExpectVec(car.transform().Find("TowPoint")->localPosition(), {0, 0.5f, -2.3f});
     EXPECT_FLOAT_EQ(
         car.transform().Find("HeadLightLeft")->gameObject().GetComponent<Light>()->range, 40);
 }
