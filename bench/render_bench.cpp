@@ -371,7 +371,7 @@ void BM_FrameStreetWithVehicles(benchmark::State& state) {
         if (!sets || !car || !bike) return false;
         return Stand(&car->transform(), {-4.5f, 2.05f, -38.6f}, 90) &&
                Stand(&bike->transform(), {-9.0f, 2.0f, -38.3f}, 70) &&
-               Stand(sets->transform().Find("Old cart"), {-6.0f, 2.0f, -33.0f}, 100);
+               Stand(sets->transform().Find("Old cart"), {-6.5f, 2.0f, -31.2f}, 60);
     });
 }
 BENCHMARK(BM_FrameStreetWithVehicles)

@@ -3,8 +3,8 @@
 
 Run: /usr/bin/python3 tools/make_textures.py   (Debian: python3-pil, python3-numpy)
 Every picture tiles: its noise is made periodic through the FFT. The renderer makes the mip
-levels when it uploads a picture. Ground pictures are detail: near white on average, so the
-terrain's vertex colours (zone, wet, rock) still give the hue.
+levels when it uploads a picture. The ground's pictures hold four layers' detail (grass, earth,
+the zone's floor, rock), a channel each: the terrain's data gives each layer its colour.
 """
 import os
 import zlib
@@ -124,14 +124,21 @@ def facade(rng, n=128):
     y = (np.arange(n) + 0.5) / n
     img *= (1 - 0.12 * stains * (y[:, None] ** 2))[..., None]
     x0, x1, y0, y1 = int(0.3 * n), int(0.7 * n), int(0.28 * n), int(0.72 * n)
-    frame = 4
-    img[y0 - frame:y1 + frame, x0 - frame:x1 + frame] = (0.98, 0.97, 0.94)
+    frame = 5
+    # A dark painted frame (the wall's colour tints everything, so the frame must be darker
+    # than the plaster to read as one), its outer edge catching the light.
+    img[y0 - frame:y1 + frame, x0 - frame:x1 + frame] = (0.42, 0.36, 0.3)
+    img[y0 - frame:y1 + frame, x0 - frame:x0 - frame + 1] = (0.6, 0.55, 0.48)
+    img[y0 - frame:y0 - frame + 1, x0 - frame:x1 + frame] = (0.6, 0.55, 0.48)
     glass = np.linspace(0.5, 0.2, y1 - y0)[:, None, None] * np.array((0.55, 0.7, 0.8))
     img[y0:y1, x0:x1] = glass
+    # The reveal's shadow inside the frame's top and left, so the glass sits back in the wall.
+    img[y0:y0 + 4, x0:x1] *= 0.55
+    img[y0:y1, x0:x0 + 3] *= 0.7
     # Window bars and a centre mullion.
     for bx in range(x0 + 8, x1, 10):
         img[y0:y1, bx:bx + 1] = (0.25, 0.25, 0.27)
-    img[y0:y1, (x0 + x1) // 2 - 1:(x0 + x1) // 2 + 1] = (0.95, 0.95, 0.92)
+    img[y0:y1, (x0 + x1) // 2 - 2:(x0 + x1) // 2 + 2] = (0.42, 0.36, 0.3)
     # Sunshade (chajja) with its shadow, and a sill.
     img[y0 - frame - 8:y0 - frame, x0 - 12:x1 + 12] = (0.78, 0.76, 0.72)
     img[y0 - frame:y0 - frame + 6, x0 - frame:x1 + frame] *= 0.55
@@ -197,13 +204,49 @@ def planks(rng, n=128):
     return img
 
 
+def earth(rng, n=256):
+    """Bare trodden earth: clods, pebbles and the dry cracks between them."""
+    lum = 0.72 + 0.22 * noise(rng, n, 1.5) + 0.06 * rng.uniform(-1, 1, (n, n))
+    cracks = np.abs(noise(rng, n, 1.9) - 0.5) < 0.018
+    lum[cracks] *= 0.7
+    img = np.stack([lum] * 3, -1)
+    speckle(rng, n, 900, 2, img, [np.array((1.15,) * 3), np.array((0.6,) * 3)], 0.7)
+    return img[..., 0]
+
+
+def rock(rng, n=256):
+    """Weathered stone: broad blotches, strata and sharp fissures."""
+    y = np.arange(n)[:, None] / n
+    strata = 0.5 + 0.5 * np.sin(2 * np.pi * (4 * y + 0.8 * noise(rng, n, 2.2)))
+    lum = 0.62 + 0.25 * noise(rng, n, 1.1) + 0.1 * strata + 0.05 * rng.uniform(-1, 1, (n, n))
+    lum[np.abs(noise(rng, n, 1.7) - 0.5) < 0.012] *= 0.55
+    return lum
+
+
+def luminance(img):
+    return img @ np.array((0.3, 0.55, 0.15)) if img.ndim == 3 else img
+
+
+def layers(rng, floor, n=256):
+    """Four ground layers' detail, a channel each: grass, earth, the zone's floor, rock.
+    Each channel's mean is the same, so a layer's colour is what it shows on average; the
+    terrain shader weighs each layer by its own detail, so contrast draws the borders."""
+    out = []
+    for draw in (grass, earth, floor, rock):
+        lum = luminance(draw(rng, n))
+        lum = 0.82 + (lum - lum.mean()) * (0.16 / max(lum.std(), 1e-6))
+        out.append(lum)
+    return np.stack(out, -1)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     pictures = {
-        "ground-grass.png": grass, "ground-jungle.png": jungle, "ground-sand.png": sand,
         "road-asphalt.png": road, "wall-facade.png": facade, "concrete.png": concrete,
         "wall-brick.png": brick, "roof-tin.png": tin, "wood-planks.png": planks,
     }
+    pictures["ground-layers-open.png"] = lambda rng: layers(rng, sand)
+    pictures["ground-layers-jungle.png"] = lambda rng: layers(rng, jungle)
     for name, draw in sorted(pictures.items()):
         # Seeded by the name, so adding a picture leaves the others as they were.
         save(name, draw(np.random.default_rng(zlib.crc32(name.encode()))))

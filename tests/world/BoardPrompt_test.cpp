@@ -119,5 +119,39 @@ INSTANTIATE_TEST_SUITE_P(World, BoardPrompt, ::testing::ValuesIn(kCases),
                              return "Case" + std::to_string(info.index);
                          });
 
+// At the passenger's door, which would seat the player where the car cannot be driven, the
+// screen says where the driver's door is; round at the driver's, the board prompt shows.
+TEST(BoardPrompt, AtThePassengersDoorTheScreenSaysWhereTheDriversIs) {
+    PlayerPrefs::UseMemory();
+    RegisterGameLayers();
+    GameContent content;
+    TestWorld world;
+    ASSERT_TRUE(content.loader.Load(world.scene(), "world/world.json").ok());
+    GameObject* player = world.scene().Find("Player");
+    GameObject* car = world.scene().Find("Car");
+    ASSERT_TRUE(player && car);
+    world.Simulate(0.5f);
+    Transform& canvas = world.scene().Find("Canvas")->transform();
+    Transform* hint = canvas.Find("Car other side");
+    Transform* board = canvas.Find("Car button");
+    ASSERT_TRUE(hint && board);
+    struct Case {
+        const char* what;
+        Vector3 at;
+        bool hintShown, boardShown;
+    } cases[] = {
+        {"at the passenger's door", {1.4f, 0.05f, 0.05f}, true, false},
+        {"in front of the car", {0, 0.05f, 3.5f}, false, false},
+        {"at the driver's door", {-1.4f, 0.05f, 0.05f}, false, true},
+    };
+    for (const Case& c : cases) {
+        const Transform& v = car->transform();
+        player->transform().SetPositionAndRotation(v.TransformPoint(c.at), v.rotation());
+        world.Simulate(0.3f);
+        EXPECT_EQ(hint->gameObject().activeInHierarchy(), c.hintShown) << c.what;
+        EXPECT_EQ(board->gameObject().activeInHierarchy(), c.boardShown) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace sawari::test

@@ -199,5 +199,36 @@ TEST(ErrandGuide, TheScreenMarkerKeepsOutOfTheHudMargins) {
     EXPECT_EQ(g.ScreenPlace({300, 345, -10}, w, h), Vector2(1020, 345));
 }
 
+// Held at an edge the marker alone does not tell a place a little to that side from one behind;
+// the turn sign beside it does, and goes once the place is in view (or only above or below it).
+TEST(ErrandGuide, OffScreenTheMarkerSaysWhichWayToTurn) {
+    ErrandGuide g;
+    g.marginLeft = 200;
+    g.marginRight = 260;
+    const float w = 1280, h = 720;  // the allowed box: x 200..1020, its middle 610
+    struct Case {
+        const char* what;
+        Vector3 screen;
+        int side;
+    } cases[] = {
+        {"in view", {700, 400, 30}, 0},
+        {"over the message bar, in line", {610, 700, 30}, 0},
+        {"off the left edge", {-300, 345, 30}, -1},
+        {"in the left margin", {150, 345, 30}, -1},
+        {"off the right edge", {1900, 100, 30}, 1},
+        {"behind on the left (projected right)", {900, 200, -10}, -1},
+        {"behind on the right (projected left)", {300, 345, -10}, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(g.TurnSide(c.screen, w, h), c.side) << c.what;
+}
+
+// The world's marker carries its turn sign.
+TEST(ErrandGuide, TheWorldsMarkerHasATurnSign) {
+    GuideWorld w;
+    ASSERT_TRUE(w.loaded);
+    ASSERT_TRUE(w.guide && w.guide->turnText && w.guide->screenMarker);
+    EXPECT_EQ(w.guide->turnText->transform().parent(), &w.guide->screenMarker->transform());
+}
+
 }  // namespace
 }  // namespace sawari::test

@@ -44,6 +44,9 @@ const std::set<std::pair<std::string, std::string>>& Exclusive() {
         // The boat's prompt takes the board prompt's place on the dock, where no car door is;
         // aboard, its keys take the place of the keys on foot.
         {"Canvas/Boat button", "Canvas/Car button"},
+        // The car's two sides: the passenger's shows where the driver's door is instead.
+        {"Canvas/Car button", "Canvas/Car other side"},
+        {"Canvas/Boat button", "Canvas/Car other side"},
         {"Canvas/Boat controls", "Canvas/Player controls"},
     };
     return pairs;

@@ -23,8 +23,8 @@ TEST(ViewPoints, TheWorldHasEveryPlaceItIsLookedAtFrom) {
     ViewList views = LoadViewPoints(content.loader, kViewPointsFile);
     ASSERT_TRUE(views.ok()) << FormatProblems(views.problems);
     for (const char* name :
-         {"home-street", "main-street", "showroom-front", "godown", "jungle-dry-tree", "coast-dock",
-          "garage-site", "character", "motorcycle", "car"}) {
+         {"home-street", "main-street", "showroom-front", "showroom-inside", "godown",
+          "jungle-dry-tree", "coast-dock", "garage-site", "character", "motorcycle", "car"}) {
         EXPECT_NE(FindView(views, name), nullptr) << name;
     }
     EXPECT_EQ(FindView(views, "nowhere"), nullptr);

@@ -10,6 +10,7 @@
 #include "game/world/DrivingControlsPanel.h"
 #include "game/world/ErrandDestination.h"
 #include "game/world/ErrandGuide.h"
+#include "game/world/GrassTufts.h"
 #include "game/world/HouseDressing.h"
 #include "game/world/HudComponents.h"
 #include "game/world/IconPulse.h"
@@ -89,6 +90,8 @@ void RegisterWorldComponents(ComponentRegistry& r) {
     WorldTerrain::RegisterFields(r);
     Road::RegisterFields(r);
     TreeScatter::RegisterFields(r);
+    GrassTufts::RegisterFields(r);
+    BareGround::RegisterFields(r);
     AnimatorStates::RegisterFields(r);
     CameraDolly::RegisterFields(r);
     DrivingControlsPanel::RegisterFields(r);

@@ -81,6 +81,15 @@ Vector2 ErrandGuide::ScreenPlace(const Vector3& s, float width, float height) co
     return middle + d * t;
 }
 
+int ErrandGuide::TurnSide(const Vector3& s, float width, float /*height*/) const {
+    const float left = marginLeft, right = width - marginRight;
+    const float middle = (left + right) * 0.5f;
+    if (s.z < 0) return s.x > middle ? -1 : 1;  // mirrored behind the camera
+    if (s.x < left) return -1;
+    if (s.x > right) return 1;
+    return 0;
+}
+
 void ErrandGuide::LateUpdate() {
     MissionMangerScript* manager = MissionMangerScript::instance.get();
     if (!manager) {
@@ -107,6 +116,16 @@ void ErrandGuide::LateUpdate() {
         point + Vector3(0, markerHeight, 0), static_cast<int>(width), static_cast<int>(height));
     Vector2 place = ScreenPlace(onScreen, width, height);
     screenMarker->anchoredPosition = {place.x, place.y};
+    if (Text* turn = turnText.get()) {
+        const int side = TurnSide(onScreen, width, height);
+        if (side != shownSide_) {
+            turn->text = side < 0 ? "«" : side > 0 ? "»" : "";
+            if (auto* rt = turn->gameObject().GetComponent<RectTransform>()) {
+                rt->anchoredPosition = {static_cast<float>(side) * turnOffset, 0};
+            }
+            shownSide_ = side;
+        }
+    }
     if (distanceText && player) {
         Vector3 d = point - player->position();
         d.y = 0;
@@ -127,6 +146,8 @@ void ErrandGuide::RegisterFields(ComponentRegistry& r) {
         .Reference("mapMarker", &ErrandGuide::mapMarker, "GameObject")
         .Reference("screenMarker", &ErrandGuide::screenMarker, "RectTransform")
         .Reference("distanceText", &ErrandGuide::distanceText, "Text")
+        .Reference("turnText", &ErrandGuide::turnText, "Text")
+        .Field("turnOffset", &ErrandGuide::turnOffset, "px")
         .Field("markerHeight", &ErrandGuide::markerHeight, "m")
         .Field("marginLeft", &ErrandGuide::marginLeft, "px")
         .Field("marginRight", &ErrandGuide::marginRight, "px")

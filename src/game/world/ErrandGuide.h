@@ -5,7 +5,9 @@
 // map and the big map), and `screenMarker`, a HUD element, stands over it on screen with the
 // distance in `distanceText`; being drawn over the picture, it shows through buildings. Off
 // screen, the screen marker waits at the edge nearest its direction, and behind the camera at
-// the side it lies on, inside the margins kept clear for the rest of the HUD.
+// the side it lies on, inside the margins kept clear for the rest of the HUD; there `turnText`
+// beside it points the way to turn ("«" or "»"), since a marker held at an edge alone does not
+// say whether the place is a little to that side or behind.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -29,6 +31,8 @@ public:
     Ref<GameObject> mapMarker;
     Ref<RectTransform> screenMarker;  // anchored at the screen's lower left, px
     Ref<Text> distanceText;
+    Ref<Text> turnText;         // a child of the screen marker, centred on it
+    float turnOffset = 32;      // px from the marker's middle to the turn sign's
     float markerHeight = 2.5f;  // m over the point where the screen marker stands
     // px of the screen's edges the screen marker keeps out of (the HUD's bars and panels).
     float marginLeft = 215, marginRight = 290, marginBottom = 130, marginTop = 160;
@@ -43,6 +47,9 @@ public:
     // The screen marker's place for a point of the screen (px from the lower left; behind the
     // camera when z < 0) on a width × height screen, kept inside the margins.
     Vector2 ScreenPlace(const Vector3& screen, float width, float height) const;
+    // Which way to turn for a point of the screen: -1 left, 1 right, 0 when it is in view or
+    // only above or below it.
+    int TurnSide(const Vector3& screen, float width, float height) const;
 
 private:
     void Choose(float stage);
@@ -51,6 +58,7 @@ private:
     Ref<ErrandDestination> current_;
     float stage_ = -1;
     int shownMetres_ = -1;
+    int shownSide_ = 2;  // none shown yet
 };
 
 }  // namespace sawari

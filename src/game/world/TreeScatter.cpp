@@ -40,7 +40,8 @@ void TreeScatter::Awake() {
     // space; each tree keeps an object of its own for its capsule.
     const int cellsX = std::max(1, static_cast<int>(std::ceil(size.x / kCell)));
     const int cellsZ = std::max(1, static_cast<int>(std::ceil(size.y / kCell)));
-    std::vector<MeshBuilder> cells(static_cast<size_t>(cellsX * cellsZ));
+    std::vector<MeshBuilder> wood(static_cast<size_t>(cellsX * cellsZ));
+    std::vector<MeshBuilder> leaves(wood.size());
     const Matrix4x4 toScatter = transform().worldToLocalMatrix();
     int placed = 0;
     for (int attempt = 0; attempt < count * 4 && placed < count; ++attempt) {
@@ -69,13 +70,15 @@ void TreeScatter::Awake() {
             std::clamp(static_cast<int>((x - centre.x + size.x * 0.5f) / kCell), 0, cellsX - 1);
         const int cz =
             std::clamp(static_cast<int>((z - centre.z + size.y * 0.5f) / kCell), 0, cellsZ - 1);
-        MeshBuilder& cell = cells[static_cast<size_t>(cz * cellsX + cx)];
+        const PlantBuilders cell{wood[static_cast<size_t>(cz * cellsX + cx)],
+                                 leaves[static_cast<size_t>(cz * cellsX + cx)]};
         const Matrix4x4 inScatter = toScatter * tree.transform().localToWorldMatrix();
         PlantLook look;
         look.tall = tall;
         look.leaf = Shade(leafColor, shade);
         look.trunk = trunkColor;
         look.seed = static_cast<uint32_t>(seed) * 7919u + static_cast<uint32_t>(placed);
+        look.leafRepeat = leafRepeat;
         if (palms) {
             AppendPalm(cell, inScatter, look);
         } else {
@@ -102,21 +105,26 @@ void TreeScatter::Awake() {
         look.tall = across;
         look.leaf = Shade(bushColor, shade);
         look.seed = static_cast<uint32_t>(seed) * 104729u + static_cast<uint32_t>(i);
-        AppendBush(cells[static_cast<size_t>(cz * cellsX + cx)],
+        look.leafRepeat = leafRepeat;
+        const size_t at = static_cast<size_t>(cz * cellsX + cx);
+        AppendBush({wood[at], leaves[at]},
                    toScatter * TRS({x, ground, z}, Quat::identity, Vec3::one), look);
         ++i;
     }
-    for (MeshBuilder& cell : cells) {
-        if (cell.empty()) continue;
-        GameObject& trees = scene().CreateObject("Trees", &transform());
-        trees.SetLayer(gameObject().layer());
-        trees.AddComponent<MeshFilter>(cell.Build());
-        MeshRenderer& r = trees.AddComponent<MeshRenderer>();
-        r.material.color = Color(1, 1, 1, 1);
-        r.material.vertexColors = true;
-        r.castShadows = false;
-        // A crown a few pixels rounder or flatter far off goes unseen; triangles cost.
-        r.lodToleranceScale = kFarTreeTolerance;
+    for (size_t i = 0; i < wood.size(); ++i) {
+        for (MeshBuilder* part : {&wood[i], &leaves[i]}) {
+            if (part->empty()) continue;
+            GameObject& trees = scene().CreateObject("Trees", &transform());
+            trees.SetLayer(gameObject().layer());
+            trees.AddComponent<MeshFilter>(part->Build());
+            MeshRenderer& r = trees.AddComponent<MeshRenderer>();
+            r.material.color = Color(1, 1, 1, 1);
+            r.material.vertexColors = true;
+            if (part == &leaves[i]) r.material.texture = leafTexture;
+            r.castShadows = false;
+            // A crown a few pixels rounder or flatter far off goes unseen; triangles cost.
+            r.lodToleranceScale = kFarTreeTolerance;
+        }
     }
 }
 
@@ -138,7 +146,10 @@ void TreeScatter::RegisterFields(ComponentRegistry& r) {
         .Field("roadClearance", &TreeScatter::roadClearance, "m")
         .Range(0, 1000)
         .Field("bushes", &TreeScatter::bushes)
-        .Field("bushColor", &TreeScatter::bushColor);
+        .Field("bushColor", &TreeScatter::bushColor)
+        .Asset("leafTexture", &TreeScatter::leafTexture, "texture")
+        .Field("leafRepeat", &TreeScatter::leafRepeat, "m")
+        .Range(0.05, 100);
 }
 
 }  // namespace sawari

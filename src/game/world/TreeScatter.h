@@ -3,13 +3,17 @@
 // WorldShape's ground and keeping off roads and flat zones. The trees standing in each 40 m square
 // are drawn as one mesh (a few draws instead of hundreds of instances, culled and simplified with
 // distance square by square); each trunk has a static capsule. The trees take the scatter
-// object's layer. `palms` makes coconut palms: curved trunks and drooping fronds.
+// object's layer. `palms` makes coconut palms: curved trunks and drooping fronds. The leaves are
+// a mesh of their own per square, under `leafTexture` (one picture every `leafRepeat` metres).
+#include <memory>
+
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
 
 namespace sawari {
 
 class ComponentRegistry;
+class Sprite;
 
 class TreeScatter : public Behaviour {
 public:
@@ -28,6 +32,8 @@ public:
     float roadClearance = 5;  // m
     int bushes = 0;           // low clumps between the trees, without colliders
     Color bushColor{0.2f, 0.42f, 0.16f, 1};
+    std::shared_ptr<Sprite> leafTexture;
+    float leafRepeat = 1.5f;  // m
 
     void Awake() override;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/world/ColorMath.h"
 #include "game/world/WorldShape.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -44,10 +43,13 @@ void WorldTerrain::Awake() {
     terrain.material.texture = texture;
     // One mip level a pixel: blending two costs llvmpipe a second read over half the screen.
     terrain.material.sampler.mipmaps = MipmapMode::Nearest;
+    terrain.material.layered = texture != nullptr;
+    terrain.material.layerColors = {grassColor, earthColor, floorColor, rockColor};
     if (!terrain.Build(std::move(grid))) return;
-    // Colour each chunk's points: the ground's colour varied by noise, wet low down, rock on
-    // the steep high edges.
-    const Color rock{0.48f, 0.45f, 0.42f, 1};
+    const GroundRules rules{floorShare, patchShare, wornWidth, wetHeight,
+                            wetShade,   edgeBlend,  rockSlope};
+    const float x0 = start.x, x1 = start.x + size.x, z0 = start.y, z1 = start.y + size.y;
+    // Each point's vertex colours are the layers' shares there.
     for (const Ref<MeshRenderer>& r : terrain.chunks()) {
         if (!r) continue;
         MeshFilter* filter = r->gameObject().GetComponent<MeshFilter>();
@@ -62,17 +64,24 @@ void WorldTerrain::Awake() {
         for (size_t i = 0; i < mesh.vertices().size(); ++i) {
             Vector3 w = t.TransformPoint(mesh.vertices()[i]);
             uv.push_back({w.x * repeat, w.z * repeat});
+            GroundPoint p;
+            p.height = w.y;
+            p.up = i < mesh.normals().size() ? mesh.normals()[i].y : 1;
+            p.roadDistance = shape->RoadDistance(w.x, w.z);
+            p.edgeDistance = std::min({w.x - x0, x1 - w.x, w.z - z0, z1 - w.z});
             // Two scales of noise, so the texture's repeats do not line up at a distance.
-            float n = shape->Noise(w.x / 9, w.z / 9);
-            float wide = shape->Noise(w.x / 53 + 17, w.z / 53 - 11);
-            Color c = Shade(color, 0.8f + 0.22f * n + 0.2f * wide);
-            if (w.y < wetHeight) c = Shade(wetColor, 0.9f + 0.15f * n);
-            float up = i < mesh.normals().size() ? mesh.normals()[i].y : 1;
-            float steep =
-                std::clamp((0.85f - up) * 4, 0.0f, 1.0f) * std::clamp((w.y - 8) / 6, 0.0f, 1.0f);
-            c = Mix(c, rock, steep);
-            c.a = 1;
-            colors.push_back(c);
+            p.fine = shape->Noise(w.x / 9, w.z / 9);
+            p.wide = shape->Noise(w.x / 53 + 17, w.z / 53 - 11);
+            const Vector4 s = GroundShares(rules, p);
+            if (terrain.material.layered) {
+                colors.push_back(Color(s.x, s.y, s.z, s.w));
+            } else {
+                // Without the layers' detail the point takes their colours' mix.
+                const auto& c = terrain.material.layerColors;
+                colors.push_back(Color(c[0].r * s.x + c[1].r * s.y + c[2].r * s.z + c[3].r * s.w,
+                                       c[0].g * s.x + c[1].g * s.y + c[2].g * s.z + c[3].g * s.w,
+                                       c[0].b * s.x + c[1].b * s.y + c[2].b * s.z + c[3].b * s.w));
+            }
         }
         mesh.SetColors(std::move(colors));
         if (texture) mesh.SetUV(std::move(uv));
@@ -86,9 +95,23 @@ void WorldTerrain::RegisterFields(ComponentRegistry& r) {
         .Range(0, 2048)  // with the cell size, the height grid held in memory
         .Field("cellSize", &WorldTerrain::cellSize, "m")
         .Range(1, 64)
-        .Field("color", &WorldTerrain::color)
-        .Field("wetColor", &WorldTerrain::wetColor)
+        .Field("grassColor", &WorldTerrain::grassColor)
+        .Field("earthColor", &WorldTerrain::earthColor)
+        .Field("floorColor", &WorldTerrain::floorColor)
+        .Field("rockColor", &WorldTerrain::rockColor)
+        .Field("floorShare", &WorldTerrain::floorShare)
+        .Range(0, 1)
+        .Field("patchShare", &WorldTerrain::patchShare)
+        .Range(0, 1)
+        .Field("wornWidth", &WorldTerrain::wornWidth, "m")
+        .Range(0, 50)
         .Field("wetHeight", &WorldTerrain::wetHeight, "m")
+        .Field("wetShade", &WorldTerrain::wetShade)
+        .Range(0, 2)
+        .Field("edgeBlend", &WorldTerrain::edgeBlend, "m")
+        .Range(0, 500)
+        .Field("rockSlope", &WorldTerrain::rockSlope)
+        .Range(0, 1)
         .Asset("sharedMaterial", &WorldTerrain::sharedMaterial, "physicMaterial")
         .Asset("texture", &WorldTerrain::texture, "texture")
         .Field("textureSize", &WorldTerrain::textureSize, "m");

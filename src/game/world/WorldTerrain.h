@@ -1,10 +1,12 @@
 #pragma once
 // One tile of the world's ground: a height-field terrain over a rectangle, its heights from the
-// WorldShape, its surface one ground type (the collider's physic material) and its colour varied
-// by seeded noise, darker where wet, grey on the steep high edges. A `texture` (detail, near white
-// on average) is laid over it in world metres, `textureSize` a repeat, so neighbouring tiles meet.
+// WorldShape, its collider one ground type (the physic material). Its surface blends four layers
+// per pixel (grass, earth, the zone's floor, rock) by the rules of GroundLayers: the `texture`
+// holds their detail, a channel each, laid over the tile in world metres (`textureSize` a
+// repeat, so neighbouring tiles meet), `layerColors` their colours.
 #include <memory>
 
+#include "game/world/GroundLayers.h"
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
 
@@ -23,9 +25,18 @@ public:
     Vector2 start{0, 0};   // m: the tile's corner of least x and z
     Vector2 size{64, 64};  // m
     float cellSize = 4;    // m
-    Color color{0.4f, 0.55f, 0.3f, 1};
-    Color wetColor{0.55f, 0.5f, 0.38f, 1};  // below `wetHeight`
-    float wetHeight = 0.6f;                 // m
+    Color grassColor{0.4f, 0.55f, 0.3f, 1};
+    Color earthColor{0.5f, 0.4f, 0.3f, 1};    // paths, yards, worn verges
+    Color floorColor{0.8f, 0.72f, 0.55f, 1};  // the zone's own: sand, leaf litter
+    Color rockColor{0.5f, 0.48f, 0.45f, 1};
+    // Where each shows (GroundRules).
+    float floorShare = 0;
+    float patchShare = 0.25f;
+    float wornWidth = 2.5f;  // m
+    float wetHeight = 0.6f;  // m
+    float wetShade = 0.72f;
+    float edgeBlend = 10;  // m
+    float rockSlope = 0.8f;
     std::shared_ptr<PhysicMaterial> sharedMaterial;
     std::shared_ptr<Sprite> texture;
     float textureSize = 6;  // m of ground one repeat of the texture covers

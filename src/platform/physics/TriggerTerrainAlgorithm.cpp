@@ -11,7 +11,13 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <LinearMath/btAabbUtil2.h>
 
+#include <glm/geometric.hpp>
+
 #include <new>
+
+#include "platform/physics/bullet/BoxTriangle.h"
+#include "platform/physics/bullet/HeightFieldShape.h"
+#include "platform/physics/bullet/SphereTriangle.h"
 
 namespace sawari {
 
@@ -26,17 +32,70 @@ class FirstTouch final : public btTriangleCallback {
 public:
     FirstTouch(const btCollisionObjectWrapper& convex, const btCollisionObjectWrapper& terrain,
                btManifoldResult& out, bool swapped, btScalar margin, const btVector3& lo,
-               const btVector3& hi)
+               const btVector3& hi, const btTransform& inField)
         : convex_(convex),
           terrain_(terrain),
           out_(out),
           swapped_(swapped),
           margin_(margin),
           lo_(lo),
-          hi_(hi) {}
+          hi_(hi),
+          inField_(inField) {}
 
     void processTriangle(btVector3* triangle, int part, int index) override {
         if (found_ || !TestTriangleAgainstAabb2(triangle, lo_, hi_)) return;
+        Gjk(triangle, part, index);
+    }
+
+    // A sphere or a box against one triangle (field frame) in closed form; GJK only where the
+    // closed form cannot tell (a box whose core is within its margin of the triangle).
+    bool TryClosedForm(const glm::dvec3* v, int part, int index) {
+        if (found_) return true;
+        const auto* shape = static_cast<const btConvexShape*>(convex_.getCollisionShape());
+        const btScalar margins = shape->getMargin() + margin_;
+        const btVector3& o = inField_.getOrigin();
+        const glm::dvec3 centre(o.x(), o.y(), o.z());
+        btVector3 triangle[3];
+        for (int k = 0; k < 3; ++k) {
+            triangle[k].setValue(static_cast<btScalar>(v[k].x), static_cast<btScalar>(v[k].y),
+                                 static_cast<btScalar>(v[k].z));
+        }
+        if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+            // The sphere's core is its centre, its margin its radius.
+            const glm::dvec3 q = ClosestOnTriangle(centre, v[0], v[1], v[2]);
+            const double distance = glm::length(centre - q);
+            if (distance > margins) return false;
+            const btVector3 onTriangle(static_cast<btScalar>(q.x), static_cast<btScalar>(q.y),
+                                       static_cast<btScalar>(q.z));
+            Report(triangle, part, index, distance > 0, static_cast<btScalar>(distance),
+                   terrain_.getWorldTransform() * onTriangle);
+            return true;
+        }
+        const btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithoutMargin();
+        const btMatrix3x3& b = inField_.getBasis();
+        glm::dvec3 axes[3];
+        for (int i = 0; i < 3; ++i) {
+            const btVector3 a = b.getColumn(i);
+            axes[i] = glm::dvec3(a.x(), a.y(), a.z());
+        }
+        const double gap = BoxTriangleSeparation(centre, axes, glm::dvec3(h.x(), h.y(), h.z()), v);
+        if (gap > margins) return false;
+        if (gap > 0) {
+            Gjk(triangle, part, index);
+        } else {
+            Report(triangle, part, index, false, 0, btVector3(0, 0, 0));
+        }
+        return found_;
+    }
+
+    bool found() const { return found_; }
+    // The middle of the triangle reached, in the field's frame.
+    const btVector3& touched() const { return touched_; }
+    int part() const { return part_; }
+    int index() const { return index_; }
+
+private:
+    void Gjk(btVector3* triangle, int part, int index) {
         // Whether they meet, not how deep: GJK between the shapes' cores, no penetration depth.
         // They meet when the cores come within both margins, as Bullet's contact test has it.
         const auto* shape = static_cast<const btConvexShape*>(convex_.getCollisionShape());
@@ -49,14 +108,26 @@ public:
         const bool apart = btGjkEpaSolver2::Distance(shape, convex_.getWorldTransform(), &tri,
                                                      field, guess, result);
         if (apart && result.distance > margins) return;
+        Report(triangle, part, index, apart, result.distance, result.witnesses[1]);
+    }
+
+    // `apart`: the cores are `distance` apart, `witness` (world) the nearest point on the
+    // triangle; otherwise the cores overlap.
+    void Report(const btVector3* triangle, int part, int index, bool apart, btScalar distance,
+                const btVector3& witness) {
         found_ = true;
+        part_ = part;
+        index_ = index;
         touched_ = (triangle[0] + triangle[1] + triangle[2]) / btScalar(3);
+        const auto* shape = static_cast<const btConvexShape*>(convex_.getCollisionShape());
+        const btScalar margins = shape->getMargin() + margin_;
+        const btTransform& field = terrain_.getWorldTransform();
         // One contact is all a trigger reads: on the triangle, along its face.
         btVector3 up =
             field.getBasis() * (triangle[1] - triangle[0]).cross(triangle[2] - triangle[0]);
         up = up.length2() > 0 ? up.normalized() : btVector3(0, 1, 0);
-        const btScalar depth = apart ? result.distance - margins : -margins;
-        const btVector3 onTriangle = apart ? result.witnesses[1] : field * touched_;
+        const btScalar depth = apart ? distance - margins : -margins;
+        const btVector3 onTriangle = apart ? witness : field * touched_;
         if (swapped_) {
             out_.setShapeIdentifiersA(part, index);
             out_.addContactPoint(-up, onTriangle + up * depth, depth);
@@ -66,19 +137,16 @@ public:
         }
     }
 
-    bool found() const { return found_; }
-    // The middle of the triangle reached, in the field's frame.
-    const btVector3& touched() const { return touched_; }
-
-private:
     const btCollisionObjectWrapper& convex_;
     const btCollisionObjectWrapper& terrain_;
     btManifoldResult& out_;
     bool swapped_;
     btScalar margin_;
     btVector3 lo_, hi_;
+    btTransform inField_;  // the convex shape's pose in the field's frame
     bool found_ = false;
     btVector3 touched_{0, 0, 0};
+    int part_ = 0, index_ = 0;
 };
 
 // This algorithm for a trigger, Bullet's own for everything else.
@@ -137,19 +205,43 @@ void TriggerTerrainAlgorithm::processCollision(const btCollisionObjectWrapper* a
     const btScalar margin = field->getMargin();
     lo -= btVector3(margin, margin, margin);
     hi += btVector3(margin, margin, margin);
-    FirstTouch touch(*convex, *terrain, *out, swapped_, margin, lo, hi);
-    // A trigger resting on the ground mostly still reaches the triangle it reached last step:
-    // those few are tried first, then (only if none is reached) everything under it.
-    if (reached_) {
-        const btVector3 near(btScalar(0.05), btScalar(0.05), btScalar(0.05));
-        btVector3 a = lastTouch_ - near, b = lastTouch_ + near;
-        a.setMax(lo);
-        b.setMin(hi);
-        field->processAllTriangles(&touch, a, b);
+    FirstTouch touch(*convex, *terrain, *out, swapped_, margin, lo, hi, toField);
+    const int convexType = convex->getCollisionShape()->getShapeType();
+    if (field->getShapeType() == TERRAIN_SHAPE_PROXYTYPE &&
+        (convexType == SPHERE_SHAPE_PROXYTYPE || convexType == BOX_SHAPE_PROXYTYPE)) {
+        // Every height field in our worlds is ours: its cells are walked here, each triangle
+        // tested in closed form, the one reached last step first.
+        const auto& heights = static_cast<const HeightFieldShape&>(*field);
+        auto test = [&](const glm::dvec3* v, int x, int z, int k) {
+            return touch.TryClosedForm(v, 2 * x + k, z);
+        };
+        if (reached_) {
+            glm::dvec3 v[3];
+            heights.Triangle(lastPart_ / 2, lastIndex_, lastPart_ % 2, v);
+            test(v, lastPart_ / 2, lastIndex_, lastPart_ % 2);
+        }
+        if (!touch.found()) {
+            heights.ForEachTriangle(glm::dvec3(lo.x(), lo.y(), lo.z()),
+                                    glm::dvec3(hi.x(), hi.y(), hi.z()), test);
+        }
+    } else {
+        // A trigger resting on the ground mostly still reaches the triangle it reached last
+        // step: those few are tried first, then (only if none is reached) everything under it.
+        if (reached_) {
+            const btVector3 near(btScalar(0.05), btScalar(0.05), btScalar(0.05));
+            btVector3 a = lastTouch_ - near, b = lastTouch_ + near;
+            a.setMax(lo);
+            b.setMin(hi);
+            field->processAllTriangles(&touch, a, b);
+        }
+        if (!touch.found()) field->processAllTriangles(&touch, lo, hi);
     }
-    if (!touch.found()) field->processAllTriangles(&touch, lo, hi);
     reached_ = touch.found();
-    if (reached_) lastTouch_ = touch.touched();
+    if (reached_) {
+        lastTouch_ = touch.touched();
+        lastPart_ = touch.part();
+        lastIndex_ = touch.index();
+    }
 }
 
 std::vector<std::unique_ptr<btCollisionAlgorithmCreateFunc>> TriggerTerrainAlgorithm::Install(

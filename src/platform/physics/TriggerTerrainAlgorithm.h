@@ -2,6 +2,7 @@
 // A trigger only needs to know whether it overlaps a height field: the triangles under it are
 // tried one at a time until the first it reaches, and that one contact is all it keeps (Bullet's
 // own algorithm tests every triangle under the trigger and keeps a persistent contact set).
+// Spheres and boxes are tested in closed form; other shapes by GJK between the shapes' cores.
 // Bodies that collide keep Bullet's algorithm. Physics-internal.
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
@@ -42,6 +43,7 @@ private:
     bool swapped_;
     bool reached_ = false;  // the last step found a triangle it reaches, about lastTouch_
     btVector3 lastTouch_{0, 0, 0};
+    int lastPart_ = 0, lastIndex_ = 0;  // the triangle reached, as the height field numbers it
 };
 
 }  // namespace sawari

@@ -2,8 +2,13 @@
 
 namespace sawari {
 
-void MeshBuilder::Append(const Mesh& mesh, const Matrix4x4& place, const Color& color) {
+void MeshBuilder::Append(const Mesh& mesh, const Matrix4x4& place, const Color& color,
+                         const Vector2& uvScale) {
     const int first = static_cast<int>(vertices_.size());
+    allUv_ = allUv_ && mesh.uv().size() == mesh.vertices().size();
+    if (allUv_) {
+        for (const Vector2& t : mesh.uv()) uv_.push_back(t * uvScale);
+    }
     const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(place)));
     const bool hasNormals = mesh.normals().size() == mesh.vertices().size();
     for (size_t i = 0; i < mesh.vertices().size(); ++i) {
@@ -28,10 +33,13 @@ std::shared_ptr<Mesh> MeshBuilder::Build() {
     mesh->SetVertices(std::move(vertices_));
     mesh->SetNormals(std::move(normals_));
     mesh->SetColors(std::move(colors_));
+    if (allUv_) mesh->SetUV(std::move(uv_));
     mesh->SetTriangles(std::move(triangles_));
     vertices_.clear();
     normals_.clear();
     colors_.clear();
+    uv_.clear();
+    allUv_ = true;
     triangles_.clear();
     return mesh;
 }

@@ -11,8 +11,11 @@ namespace sawari {
 
 class MeshBuilder {
 public:
-    // The mesh's points moved by `place` (normals turned with it), every point `color`.
-    void Append(const Mesh& mesh, const Matrix4x4& place, const Color& color);
+    // The mesh's points moved by `place` (normals turned with it), every point `color`, its uv
+    // times `uvScale` (a picture repeated over a larger piece). The built mesh has uv only when
+    // every piece had them.
+    void Append(const Mesh& mesh, const Matrix4x4& place, const Color& color,
+                const Vector2& uvScale = {1, 1});
     bool empty() const { return vertices_.empty(); }
     // The mesh so far, with vertex colours; the builder starts empty again.
     std::shared_ptr<Mesh> Build();
@@ -20,6 +23,8 @@ public:
 private:
     std::vector<Vector3> vertices_, normals_;
     std::vector<Color> colors_;
+    std::vector<Vector2> uv_;
+    bool allUv_ = true;
     std::vector<int> triangles_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 // Draws the mesh of the MeshFilter on the same object with a plain colour material.
+#include <array>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -28,6 +29,13 @@ struct Material {
     // Shaded per pixel, so only the surfaces that set it pay for it.
     float specular = 0;
     float smoothness = 0.5f;  // 0 a broad sheen, 1 a pin-point highlight
+    // Ground of four layers: the vertex colours are the layers' shares (their sum the surface's
+    // brightness), the texture's four channels the layers' detail, `layerColors` their colours.
+    // Blended per pixel, each layer showing more where its own detail is high, so one gives way
+    // to the next along its pattern rather than along the triangles.
+    bool layered = false;
+    std::array<Color, 4> layerColors{Color::White(), Color::White(), Color::White(),
+                                     Color::White()};
 };
 
 struct SkinPose;

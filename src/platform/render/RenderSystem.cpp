@@ -262,6 +262,7 @@ void RenderSystem::DrawCamera(Camera& camera, uint64_t frame) {
     f.shadowDistance = shadowDistance;
     f.shadowMapSize = shadowMapSize;
     f.lodTolerance = lodPixelError;
+    f.blendMipLevels = blendMipLevels;
     f.hasSun = false;
     f.shadows = false;
     f.lights.clear();

@@ -48,6 +48,9 @@ public:
     // Far meshes are drawn with fewer triangles while their surface moves by at most this many
     // pixels; 0 keeps every mesh whole.
     float lodPixelError = 1.0f;
+    // Textures that ask for a blend of two mip levels get it; otherwise they read the nearest
+    // level. On llvmpipe the blend costs about a quarter of a textured world frame.
+    bool blendMipLevels = false;
     // The help panel over everything; its lines are drawn top to bottom.
     bool showHelp = false;
     std::vector<std::string> helpLines;

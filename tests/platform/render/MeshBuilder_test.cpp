@@ -54,5 +54,33 @@ TEST(MeshBuilder, PlacedPiecesKeepTheirShapeColourAndWindingMirroredOrNot) {
     }
 }
 
+TEST(MeshBuilder, KeepsThePiecesUvScaledOnlyWhenEveryPieceHasThem) {
+    const auto box = Meshes::Box({1, 1, 1});
+    auto bare = std::make_shared<Mesh>();
+    bare->SetVertices(box->vertices());
+    bare->SetTriangles(box->triangles());
+    {
+        MeshBuilder builder;
+        builder.Append(*box, Matrix4x4(1), {1, 1, 1, 1});
+        builder.Append(*box, Matrix4x4(1), {1, 1, 1, 1}, {3, 2});
+        std::shared_ptr<Mesh> m = builder.Build();
+        const size_t n = box->vertices().size();
+        ASSERT_EQ(m->uv().size(), 2 * n);
+        for (size_t i = 0; i < n; ++i) {
+            EXPECT_EQ(m->uv()[i], box->uv()[i]);
+            EXPECT_EQ(m->uv()[n + i], box->uv()[i] * Vector2(3, 2)) << "a repeated picture";
+        }
+    }
+    for (bool bareFirst : {true, false}) {
+        SCOPED_TRACE(bareFirst ? "the bare piece first" : "the bare piece last");
+        MeshBuilder builder;
+        builder.Append(bareFirst ? *bare : *box, Matrix4x4(1), {1, 1, 1, 1});
+        builder.Append(bareFirst ? *box : *bare, Matrix4x4(1), {1, 1, 1, 1});
+        EXPECT_TRUE(builder.Build()->uv().empty()) << "no uv that would not match the points";
+        builder.Append(*box, Matrix4x4(1), {1, 1, 1, 1});
+        EXPECT_EQ(builder.Build()->uv().size(), box->vertices().size()) << "starts again";
+    }
+}
+
 }  // namespace
 }  // namespace sawari

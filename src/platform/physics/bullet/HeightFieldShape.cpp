@@ -4,6 +4,11 @@
 #include <cmath>
 #include <utility>
 
+#include <glm/geometric.hpp>
+
+#include "platform/physics/bullet/RayShapes.h"
+#include "platform/physics/bullet/SphereTriangle.h"
+
 namespace sawari {
 
 HeightFieldShape::HeightFieldShape(HeightGrid g, const btVector3& scale)
@@ -31,6 +36,35 @@ void HeightFieldShape::getAabb(const btTransform& t, btVector3& lo, btVector3& h
     const btVector3 pad(1e-3f, 1e-3f, 1e-3f);
     lo -= pad;
     hi += pad;
+}
+
+void HeightFieldShape::processAllTriangles(btTriangleCallback* callback, const btVector3& lo,
+                                           const btVector3& hi) const {
+    const HeightGrid& g = grid();
+    if (g.IsValid()) {
+        // The points Bullet's walk reaches lie within a point of the box's ends; two more on
+        // each side keep this a superset whatever the rounding.
+        const double x0 = lo.x() / step_[0] + half_[0], x1 = hi.x() / step_[0] + half_[0];
+        const double z0 = lo.z() / step_[2] + half_[1], z1 = hi.z() / step_[2] + half_[1];
+        if (x1 < -2 || z1 < -2 || x0 > g.cellsX() + 2 || z0 > g.cellsZ() + 2) return;
+        const int px0 = std::max(0, static_cast<int>(std::floor(x0)) - 2);
+        const int px1 = std::min(g.columns - 1, static_cast<int>(std::ceil(x1)) + 2);
+        const int pz0 = std::max(0, static_cast<int>(std::floor(z0)) - 2);
+        const int pz1 = std::min(g.rows - 1, static_cast<int>(std::ceil(z1)) + 2);
+        float low = g.At(px0, pz0), high = low;
+        for (int z = pz0; z <= pz1; ++z) {
+            for (int x = px0; x <= px1; ++x) {
+                low = std::min(low, g.At(x, z));
+                high = std::max(high, g.At(x, z));
+            }
+        }
+        // Heights to the shape's frame exactly as Bullet's getVertex has them (an increasing
+        // map, so the extremes stay extremes), tested as its walk tests each triangle.
+        const btScalar bottom = (low - m_localOrigin.getY()) * m_localScaling.getY();
+        const btScalar top = (high - m_localOrigin.getY()) * m_localScaling.getY();
+        if (bottom > hi.y() || top < lo.y()) return;
+    }
+    btHeightfieldTerrainShape::processAllTriangles(callback, lo, hi);
 }
 
 void HeightFieldShape::Vertex(int x, int z, double out[3]) const {
@@ -150,6 +184,43 @@ bool HeightFieldShape::Raycast(const btVector3& from, const btVector3& dir, btSc
         if (cx < 0 || cz < 0 || cx >= g.cellsX() || cz >= g.cellsZ()) break;
     }
     return false;
+}
+
+void HeightFieldShape::Triangle(int x, int z, int k, glm::dvec3 out[3]) const {
+    int tris[2][3][2];
+    HeightGrid::CellTriangles(x, z, tris);
+    for (int v = 0; v < 3; ++v) Vertex(tris[k][v][0], tris[k][v][1], &out[v].x);
+}
+
+void HeightFieldShape::SphereSweep(const btVector3& from, const btVector3& dir, btScalar radius,
+                                   SphereSweepResult& result) const {
+    result = SphereSweepResult{};
+    const glm::dvec3 o(from.x(), from.y(), from.z()), d(dir.x(), dir.y(), dir.z());
+    const double r = radius;
+    double best = 2;
+    glm::dvec3 bestPoint(0);
+    const glm::dvec3 lo = glm::min(o, o + d) - r, hi = glm::max(o, o + d) + r;
+    result.startsInside = ForEachTriangle(lo, hi, [&](const glm::dvec3* v, int, int, int) {
+        const glm::dvec3 near = ClosestOnTriangle(o, v[0], v[1], v[2]);
+        if (glm::dot(o - near, o - near) < r * r) return true;
+        double t;
+        glm::dvec3 point;
+        if (SweepSphereTriangle(o, d, r, v[0], v[1], v[2], t, point) && t < best) {
+            best = t;
+            bestPoint = point;
+        }
+        return false;
+    });
+    if (result.startsInside || best > 1) return;
+    result.hit = true;
+    result.fraction = static_cast<btScalar>(best);
+    glm::dvec3 n = o + d * best - bestPoint;
+    const double len = glm::length(n);
+    n = len > 0 ? n / len : glm::dvec3(0, 1, 0);
+    result.point.setValue(static_cast<btScalar>(bestPoint.x), static_cast<btScalar>(bestPoint.y),
+                          static_cast<btScalar>(bestPoint.z));
+    result.normal.setValue(static_cast<btScalar>(n.x), static_cast<btScalar>(n.y),
+                           static_cast<btScalar>(n.z));
 }
 
 }  // namespace sawari

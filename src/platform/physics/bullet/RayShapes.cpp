@@ -229,6 +229,14 @@ bool SphereSweepShape(const btCollisionShape& shape, const btTransform& pose, co
                 pose * (ClosestOnSegment(axis, c.getHalfHeight(), centre) + n * c.getRadius());
             break;
         }
+        case TERRAIN_SHAPE_PROXYTYPE: {
+            static_cast<const HeightFieldShape&>(shape).SphereSweep(o, d, radius, result);
+            if (result.hit) {
+                result.point = pose * result.point;
+                result.normal = pose.getBasis() * result.normal;
+            }
+            return true;
+        }
         default:
             return false;
     }

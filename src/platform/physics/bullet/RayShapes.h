@@ -12,10 +12,11 @@ namespace sawari {
 bool RayCastShape(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
                   const btVector3& to, btScalar& fraction, btVector3& normal);
 
-// A sphere of `radius` swept from `from` to `to` (its centre) against a box, sphere or capsule,
-// in closed form. Returns false for other shapes (the caller falls back to Bullet). Otherwise
-// `startsInside` tells whether the sphere overlaps the shape at the start, and `hit` whether
-// and where it touches it later: `fraction`, the touching `point` and the world `normal`.
+// A sphere of `radius` swept from `from` to `to` (its centre) against a box, sphere, capsule or
+// height field, in closed form. Returns false for other shapes (the caller falls back to
+// Bullet). Otherwise `startsInside` tells whether the sphere overlaps the shape at the start, and
+// `hit` whether and where it touches it later: `fraction`, the touching `point` and the world
+// `normal`.
 struct SphereSweepResult {
     bool startsInside = false;
     bool hit = false;

@@ -2,12 +2,12 @@
 
 namespace sawari::shaders {
 
-// Both world shaders are compiled once per (SHADOWS, LIGHTS, LAMP, TEXTURED, SKINNED, GLOSSY) set.
-// llvmpipe pays for every instruction of every pixel (both sides of a branch), so the common case
-// (sun only) lights and fogs per vertex and the pixel only adds what needs the pixel: the sun's
-// shadow and the texture. Point and spot lights need the surface's position and normal per pixel.
-// Fixed loop counts let llvmpipe unroll the light loop. LAMP is the pass that adds one lamp's light
-// over what the sun pass drew.
+// Both world shaders are compiled once per (SHADOWS, LIGHTS, LAMP, TEXTURED, SKINNED, GLOSSY,
+// LAYERED) set. llvmpipe pays for every instruction of every pixel (both sides of a branch), so the
+// common case (sun only) lights and fogs per vertex and the pixel only adds what needs the pixel:
+// the sun's shadow and the texture. Point and spot lights need the surface's position and normal
+// per pixel. Fixed loop counts let llvmpipe unroll the light loop. LAMP is the pass that adds one
+// lamp's light over what the sun pass drew.
 const char* const kWorldVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -51,6 +51,9 @@ out vec3 vShadow;
 #if TEXTURED
 out vec2 vUv;
 #endif
+#if LAYERED
+out vec4 vLayers;  // the vertex colours: each ground layer's share
+#endif
 #if GLOSSY
 layout(location = 14) in vec2 iGloss;  // strength, highlight exponent
 uniform vec3 uEye;
@@ -69,7 +72,13 @@ void main() {
 #if TEXTURED
     vUv = aUv;
 #endif
+#if LAYERED
+    // The pixel brings the ground's colour; the vertex only its light.
+    vLayers = aColor;
+    vec4 base = iColor;
+#else
     vec4 base = uVertexColors != 0 ? iColor * aColor : iColor;
+#endif
 #if SHADOWS
     // The sun's projection is orthographic and already maps into the map's [0, 1] range.
     vShadow = (uShadowMatrix * world).xyz;
@@ -127,6 +136,24 @@ uniform sampler2D uTexture;
 #endif
 out vec4 fragColor;
 
+#if LAYERED
+in vec4 vLayers;
+uniform vec3 uLayerColor[4];
+// One read gives the four layers' detail. A layer's weight grows with its own detail, so where
+// two meet, the grass's blades or the sand's grains decide the border pixel by pixel.
+vec3 LayeredGround() {
+    vec4 d = texture(uTexture, vUv);
+    vec4 w = vLayers * d;
+    w *= w;
+    w *= w;
+    vec4 wd = w * d;
+    vec3 c = uLayerColor[0] * wd.x + uLayerColor[1] * wd.y + uLayerColor[2] * wd.z +
+             uLayerColor[3] * wd.w;
+    // The shares' sum is the ground's brightness there.
+    return c * (dot(vLayers, vec4(1.0)) / max(dot(w, vec4(1.0)), 1e-6));
+}
+#endif
+
 float SunVisibility() {
 #if SHADOWS
     // Outside the map the border (depth 1) keeps the sun; past its far end the clamp does.
@@ -179,7 +206,9 @@ vec3 SkyAndGround(vec3 n) {
 
 void main() {
     vec4 base = vColor;
-#if TEXTURED
+#if LAYERED
+    base.rgb *= LayeredGround();
+#elif TEXTURED
     base *= texture(uTexture, vUv);
 #endif
     if (uUnlit != 0) {
@@ -239,7 +268,9 @@ void main() {
     // Faces turned from the sun need no look into the shadow map.
     if (max(vSun.r, max(vSun.g, vSun.b)) > 0.0) c.rgb += vSun * SunVisibility();
 #endif
-#if TEXTURED
+#if LAYERED
+    c.rgb = c.rgb * LayeredGround() + vFog;
+#elif TEXTURED
     c *= texture(uTexture, vUv);
     c.rgb += vFog;
 #endif

@@ -68,7 +68,8 @@ std::string Defines(bool shadows, int lights, bool lamp, int variant) {
            "\n#define LIGHTS " + std::to_string(lights) + "\n#define LAMP " +
            std::to_string(lamp ? 1 : 0) + "\n#define TEXTURED " + std::to_string(variant & 1) +
            "\n#define SKINNED " + std::to_string((variant >> 1) & 1) + "\n#define GLOSSY " +
-           std::to_string((variant >> 2) & 1) + "\n#define MAX_JOINTS " +
+           std::to_string((variant >> 2) & 1) + "\n#define LAYERED " +
+           std::to_string((variant >> 3) & 1) + "\n#define MAX_JOINTS " +
            std::to_string(kMaxSkinJoints) + "\n";
 }
 
@@ -213,7 +214,15 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
         e.texture = item.material.texture && !(*item.mesh)->uv().empty()
                         ? textures_.Get(item.material.texture, f.frame)
                         : 0;
-        e.sampler = e.texture ? textures_.Sampler(item.material.sampler) : 0;
+        if (e.texture) {
+            TextureSampler sampler = item.material.sampler;
+            if (!f.blendMipLevels && sampler.mipmaps == MipmapMode::Linear) {
+                sampler.mipmaps = MipmapMode::Nearest;
+            }
+            e.sampler = textures_.Sampler(sampler);
+        } else {
+            e.sampler = 0;
+        }
         e.lod = 0;
         Vector3 centre;
         float radius, scale;
@@ -262,7 +271,8 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
         const Material& m = items[e.item].material;
         return (m.vertexColors ? 1 : 0) | (m.unlit ? 2 : 0) | (e.mirrored ? 4 : 0) |
                (e.texture ? 8 : 0) | (items[e.item].skin ? 16 : 0) | (m.backdrop ? 32 : 0) |
-               (m.specular > 0 && !m.unlit ? 64 : 0);
+               (m.specular > 0 && !m.unlit ? 64 : 0) |
+               (m.layered && e.texture && m.vertexColors && !m.unlit ? 128 : 0);
     };
     // Opaque: grouped by mesh and material switches, one instanced draw per group.
     order_.clear();
@@ -292,10 +302,11 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
             if (!merge || batches.empty() || batches.back().gpu != e.gpu ||
                 batches.back().lod != e.lod || batches.back().flags != fl ||
                 batches.back().lights != e.lights || batches.back().texture != e.texture ||
-                batches.back().sampler != e.sampler || (fl & 16)) {
+                batches.back().sampler != e.sampler || (fl & 16) ||
+                ((fl & 128) && batches.back().layers->layerColors != item.material.layerColors)) {
                 batches.push_back({e.gpu, static_cast<int>(instances_.size() / kInstanceFloats), 0,
-                                   e.lod, fl, e.lights, e.texture, e.sampler, item.skin,
-                                   e.nearest});
+                                   e.lod, fl, e.lights, e.texture, e.sampler, item.skin, e.nearest,
+                                   (fl & 128) ? &item.material : nullptr});
             }
             batches.back().nearest = std::min(batches.back().nearest, e.nearest);
             batches.back().count++;
@@ -358,11 +369,21 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
     }
 }
 
-void WorldPass::DrawInstances(const Batch& b, int jointsLoc, bool textures) {
+void WorldPass::DrawInstances(const Batch& b, int jointsLoc, bool textures, int layersLoc) {
     const GLsizei stride = kInstanceFloats * sizeof(float);
     if (textures && b.texture) {
         glBindTexture(GL_TEXTURE_2D, b.texture);
         glBindSampler(0, b.sampler);
+    }
+    if (b.layers && layersLoc >= 0) {
+        float colors[12];
+        for (int i = 0; i < 4; ++i) {
+            const Color& c = b.layers->layerColors[static_cast<size_t>(i)];
+            colors[i * 3] = c.r;
+            colors[i * 3 + 1] = c.g;
+            colors[i * 3 + 2] = c.b;
+        }
+        glUniform3fv(layersLoc, 4, colors);
     }
     if (b.skin) {
         // The shader takes each joint's top three rows.
@@ -433,7 +454,7 @@ int WorldPass::DrawBatches(const std::vector<Batch>& batches, const WorldFrame& 
         glUniform1i(program->vertexColorsLoc, (b.flags & 1) ? 1 : 0);
         glUniform1i(program->unlitLoc, (b.flags & 2) ? 1 : 0);
         glFrontFace((b.flags & 4) ? GL_CCW : GL_CW);
-        DrawInstances(b, program->jointsLoc, true);
+        DrawInstances(b, program->jointsLoc, true, program->layersLoc);
         // llvmpipe rasterises nothing until a flush: let its threads fill the first, widest
         // surfaces while this thread transforms the rest. More flushes cost more than they save.
         if (startEarly && drawn == 0) glFlush();
@@ -509,7 +530,7 @@ void WorldPass::DrawLampPasses(const WorldFrame& f) {
                 }
                 glUniform1i(state.vertexColorsLoc, (b.flags & 1) ? 1 : 0);
                 glFrontFace((b.flags & 4) ? GL_CCW : GL_CW);
-                DrawInstances(b, state.jointsLoc, true);
+                DrawInstances(b, state.jointsLoc, true, state.layersLoc);
             }
         }
     }

@@ -45,7 +45,8 @@ struct WorldFrame {
     bool shadows = false;
     float shadowDistance = 60;
     int shadowMapSize = 2048;
-    float lodTolerance = 1.0f;  // pixels a far mesh's simplified surface may move; 0 = whole
+    float lodTolerance = 1.0f;   // pixels a far mesh's simplified surface may move; 0 = whole
+    bool blendMipLevels = true;  // false: a sampler's blend of two mip levels reads the nearest
     std::vector<PointLightData> lights;
     std::vector<DrawItem> items;
     std::vector<Billboard> particles;
@@ -79,8 +80,9 @@ private:
     void DrawBillboards(const std::vector<Billboard>& list, const WorldFrame& frame,
                         const Matrix4x4& viewProj, bool glow);
 
-    // Programs come in variants for textured, skinned and glossy surfaces (bits 1, 2 and 4).
-    static constexpr int kVariants = 8;
+    // Programs come in variants for textured, skinned, glossy and layered surfaces (bits 1, 2,
+    // 4 and 8).
+    static constexpr int kVariants = 16;
     // The lit program for this many lights, with or without the sun's shadow map.
     GlProgram* WorldProgram(bool shadows, int lights, int variant = 0);
 
@@ -90,7 +92,7 @@ private:
     struct ProgramState {
         uint64_t generation = 0;
         uint32_t lights = ~0u;
-        int vertexColorsLoc = -1, unlitLoc = -1, jointsLoc = -1;  // looked up once
+        int vertexColorsLoc = -1, unlitLoc = -1, jointsLoc = -1, layersLoc = -1;  // looked up once
         bool located = false;
         void Locate(const GlProgram& program) {
             if (located) return;
@@ -98,6 +100,7 @@ private:
             vertexColorsLoc = program.Uniform("uVertexColors");
             unlitLoc = program.Uniform("uUnlit");
             jointsLoc = program.Uniform("uJoints");
+            layersLoc = program.Uniform("uLayerColor");
         }
     };
     std::array<std::array<std::array<ProgramState, 9>, 2>, kVariants> programState_{};
@@ -120,12 +123,15 @@ private:
     struct Batch {
         const GpuMesh* gpu;
         int first, count;
-        int lod;          // the mesh's detail level
-        int flags;        // 1 vertex colours, 2 unlit, 4 mirrored, 8 textured, 16 skinned
+        int lod;  // the mesh's detail level
+        // 1 vertex colours, 2 unlit, 4 mirrored, 8 textured, 16 skinned, 32 backdrop, 64 glossy,
+        // 128 layered
+        int flags;
         uint32_t lights;  // bits of the frame's lamps that reach these instances
         unsigned texture = 0, sampler = 0;
-        const SkinPose* skin = nullptr;  // a skinned batch is one instance
-        float nearest = 0;               // metres from the eye to its nearest instance
+        const SkinPose* skin = nullptr;    // a skinned batch is one instance
+        float nearest = 0;                 // metres from the eye to its nearest instance
+        const Material* layers = nullptr;  // a layered batch's colours, valid for the frame
     };
     struct Entry {
         const GpuMesh* gpu;
@@ -139,7 +145,8 @@ private:
         unsigned texture, sampler;  // 0 when drawn untextured
     };
     static int Variant(int flags) {
-        return ((flags >> 3) & 1) | ((flags >> 4) & 1) << 1 | ((flags >> 6) & 1) << 2;
+        return ((flags >> 3) & 1) | ((flags >> 4) & 1) << 1 | ((flags >> 6) & 1) << 2 |
+               ((flags >> 7) & 1) << 3;
     }
     // model 16, colour 4, normal matrix 9, gloss 2 (strength, highlight exponent), padding
     static constexpr int kInstanceFloats = 32;
@@ -151,8 +158,9 @@ private:
     // first batch so llvmpipe starts rasterising at once.
     int DrawBatches(const std::vector<Batch>& batches, const WorldFrame& frame, bool lamps,
                     bool startEarly);
-    // jointsLoc: where the bound program takes a skinned batch's joints.
-    void DrawInstances(const Batch& batch, int jointsLoc, bool textures);
+    // jointsLoc, layersLoc: where the bound program takes a skinned batch's joints and a
+    // layered batch's colours.
+    void DrawInstances(const Batch& batch, int jointsLoc, bool textures, int layersLoc = -1);
     // One additive pass per lamp over the opaque batches it reaches, cut to its screen rect.
     void DrawLampPasses(const WorldFrame& frame);
     // Binds the lit program for these lamps (bits of frame.lights), its uniforms set for the
