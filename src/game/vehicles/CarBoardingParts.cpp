@@ -38,10 +38,9 @@ Vector3 OnSide(const Vector3& v, float side) {
 }
 
 // A door hinged at its front edge; side -1 left, +1 right. Opening swings the back edge out.
-Transform& Door(Scene& scene, AssetCache& assets, const CarBoardingRig& rig, Transform& car,
-                const std::string& name, float side, bool front) {
-    GameObject& hinge =
-        Child(scene, name, car, OnSide(front ? rig.frontHinge : rig.rearHinge, side));
+Transform& Door(Scene& scene, AssetCache& assets, Transform& car, const std::string& name,
+                float side, bool front) {
+    GameObject& hinge = Child(scene, name, car, Vec3::zero);
     // The model's panels run back from the hinge; front doors are the longer ones.
     GameObject& panel = Child(scene, name + "Panel", hinge.transform(), Vec3::zero);
     panel.AddComponent<MeshFilter>(
@@ -63,8 +62,14 @@ struct Side {
     ExitAnimation exit;
 };
 
-void AddFrontEntry(Scene& scene, GameObject& root, const CarBoardingRig& rig,
-                   qvCarAssistant& assistant, const Side& s, Transform& door) {
+constexpr Side kSides[] = {
+    {"FrontLeft", "Driver", -1, true, EnterAnimation::Low_Enter_L, ExitAnimation::Low_Exit_L},
+    {"FrontRight", "Passenger", 1, false, EnterAnimation::Low_Enter_R, ExitAnimation::Low_Exit_R},
+};
+
+// The entry's objects and seat; PlaceCarBoarding puts them where the rig says.
+void AddFrontEntry(Scene& scene, GameObject& root, qvCarAssistant& assistant, const Side& s,
+                   Transform& door) {
     Transform& car = root.transform();
     auto entry = std::make_unique<qvVehicleEntry>();
     entry->entryName = s.entryName;
@@ -72,42 +77,31 @@ void AddFrontEntry(Scene& scene, GameObject& root, const CarBoardingRig& rig,
     entry->doorModel = &door;
     entry->doorOperationType = DoorOperation::Hinge;
     entry->doorAxis = {0, -s.x, 0};  // the back edge swings outward on either side
-    entry->doorOpenCurve = AnimationCurve::EaseInOut(0, 0, rig.doorSeconds, rig.doorOpenAngle);
-    entry->doorCloseCurve = AnimationCurve::EaseInOut(0, rig.doorOpenAngle, rig.doorSeconds, 0);
     entry->exitCheckPoint =
-        &Child(scene, std::string("Exit") + s.seatName, car, OnSide(rig.exitCheck, s.x))
-             .transform();
+        &Child(scene, std::string("Exit") + s.seatName, car, Vec3::zero).transform();
     VehicleEntrySeat seat(s.seatName);
-    GameObject& seatObject =
-        Child(scene, std::string("Seat") + s.seatName, car, OnSide(rig.seat, s.x));
+    GameObject& seatObject = Child(scene, std::string("Seat") + s.seatName, car, Vec3::zero);
     seat.seat = &seatObject.transform();
     // At the eyes of the seated figure, just ahead of its face: the inside view is the driver's.
-    seat.cameraPivot = &Child(scene, std::string("CameraPivot") + s.seatName,
-                              seatObject.transform(), rig.cameraPivot)
-                            .transform();
+    seat.cameraPivot =
+        &Child(scene, std::string("CameraPivot") + s.seatName, seatObject.transform(), Vec3::zero)
+             .transform();
     seat.enterAnimation = s.enter;
     seat.exitAnimation = s.exit;
-    // From standing at the door, up over the sill and across into the seat (car space).
-    seat.spline.controlPoints.clear();
-    for (const Vector3& p : rig.seatPath) seat.spline.controlPoints.push_back(OnSide(p, s.x));
-    seat.spline.GenerateSplinePoints();
     // Yaw against the car's: facing the car at the door, forward in the seat, out again.
     seat.enterRotationCurve = AnimationCurve::Linear(0, -s.x * 90, 1, 0);
     seat.exitRotationCurve = AnimationCurve::Linear(0, 0, 1, s.x * 90);
     if (s.canDrive) {
-        seat.ikLeftHand = &Child(scene, "IKLeftHand", car, rig.leftHandOnWheel).transform();
-        seat.ikRightHand = &Child(scene, "IKRightHand", car, rig.rightHandOnWheel).transform();
+        seat.ikLeftHand = &Child(scene, "IKLeftHand", car, Vec3::zero).transform();
+        seat.ikRightHand = &Child(scene, "IKRightHand", car, Vec3::zero).transform();
     }
     entry->seatList.push_back(std::move(seat));
     assistant.entryList.push_back(std::move(entry));
 
-    GameObject& volume = Child(scene, std::string("DoorTrigger") + s.entryName, car,
-                               OnSide(rig.doorVolumeCenter, s.x));
+    GameObject& volume = Child(scene, std::string("DoorTrigger") + s.entryName, car, Vec3::zero);
     volume.SetTag("CarDoor");
     auto& box = volume.AddComponent<BoxCollider>();
     box.SetIsTrigger(true);
-
-    box.SetSize(rig.doorVolumeSize);
     auto& trigger = volume.AddComponent<qvVehicleEntryTrigger>();
     trigger.entryName = s.entryName;
     trigger.seatName = s.seatName;
@@ -116,12 +110,11 @@ void AddFrontEntry(Scene& scene, GameObject& root, const CarBoardingRig& rig,
 }  // namespace
 
 void AddCarBoarding(Scene& scene, GameObject& root, AssetCache& assets) {
-    const CarBoardingRig* found = root.GetComponent<CarBoardingRig>();
-    if (!found) {
+    const CarBoardingRig* rig = root.GetComponent<CarBoardingRig>();
+    if (!rig) {
         Debug::LogError("Car: the prefab's root needs a CarBoardingRig");
         return;
     }
-    const CarBoardingRig& rig = *found;
     Transform& car = root.transform();
     auto& assistant = root.AddComponent<qvCarAssistant>();
     assistant.vehicleType = qvVehicleAssistant::VehicleType::Car;
@@ -130,32 +123,74 @@ void AddCarBoarding(Scene& scene, GameObject& root, AssetCache& assets) {
     assistant.insideModeData = std::make_shared<qvInsideModeData>();
     assistant.outsideModeData = std::make_shared<qvOutsideModeData>();
     assistant.orbitModeData = std::make_shared<qvOrbitModeData>();
-    assistant.groundCaster.origin = rig.groundCasterOrigin;
-    assistant.groundCaster.halfExtents = rig.groundCasterHalfExtents;
-    assistant.groundCaster.maxDistance = rig.groundCasterDistance;
     assistant.groundLayerMask = LayerMask::Of(GameLayer::Default);
-    // What the nose is about to hit.
-    assistant.crashCaster.origin = rig.crashCasterOrigin;
-    assistant.crashCaster.halfExtents = rig.crashCasterHalfExtents;
-    assistant.crashCaster.maxDistance = rig.crashCasterDistance;
     assistant.obstacleLayerMask = LayerMask::Of(GameLayer::Default);
-    GameObject& outside = Child(scene, "OutsidePivot", car, rig.outsidePivot);
-    outside.transform().SetLocalEulerAngles({rig.outsidePivotPitch, 0, 0});
-    assistant.outsidePivot = &outside.transform();
+    assistant.outsidePivot = &Child(scene, "OutsidePivot", car, Vec3::zero).transform();
 
-    Transform& frontLeft = Door(scene, assets, rig, car, "DoorFrontLeft", -1, true);
-    Transform& frontRight = Door(scene, assets, rig, car, "DoorFrontRight", 1, true);
-    Door(scene, assets, rig, car, "DoorRearLeft", -1, false);
-    Door(scene, assets, rig, car, "DoorRearRight", 1, false);
-    AddFrontEntry(
-        scene, root, rig, assistant,
-        {"FrontLeft", "Driver", -1, true, EnterAnimation::Low_Enter_L, ExitAnimation::Low_Exit_L},
-        frontLeft);
-    AddFrontEntry(scene, root, rig, assistant,
-                  {"FrontRight", "Passenger", 1, false, EnterAnimation::Low_Enter_R,
-                   ExitAnimation::Low_Exit_R},
-                  frontRight);
-    Child(scene, "TowPoint", car, rig.towPoint);
+    Transform& frontLeft = Door(scene, assets, car, "DoorFrontLeft", -1, true);
+    Transform& frontRight = Door(scene, assets, car, "DoorFrontRight", 1, true);
+    Door(scene, assets, car, "DoorRearLeft", -1, false);
+    Door(scene, assets, car, "DoorRearRight", 1, false);
+    AddFrontEntry(scene, root, assistant, kSides[0], frontLeft);
+    AddFrontEntry(scene, root, assistant, kSides[1], frontRight);
+    Child(scene, "TowPoint", car, Vec3::zero);
+    PlaceCarBoarding(root, *rig);
+}
+
+void PlaceCarBoarding(GameObject& root, const CarBoardingRig& rig) {
+    auto* assistant = root.GetComponent<qvCarAssistant>();
+    if (!assistant) return;  // not built yet
+    Transform& car = root.transform();
+    auto place = [&car](const std::string& path, const Vector3& at) -> Transform* {
+        Transform* t = car.Find(path);
+        if (t) t->SetLocalPosition(at);
+        return t;
+    };
+    assistant->groundCaster.origin = rig.groundCasterOrigin;
+    assistant->groundCaster.halfExtents = rig.groundCasterHalfExtents;
+    assistant->groundCaster.maxDistance = rig.groundCasterDistance;
+    // What the nose is about to hit.
+    assistant->crashCaster.origin = rig.crashCasterOrigin;
+    assistant->crashCaster.halfExtents = rig.crashCasterHalfExtents;
+    assistant->crashCaster.maxDistance = rig.crashCasterDistance;
+    if (Transform* outside = place("OutsidePivot", rig.outsidePivot)) {
+        outside->SetLocalEulerAngles({rig.outsidePivotPitch, 0, 0});
+    }
+    for (float side : {-1.0f, 1.0f}) {
+        const std::string lr = side < 0 ? "Left" : "Right";
+        place("DoorFront" + lr, OnSide(rig.frontHinge, side));
+        place("DoorRear" + lr, OnSide(rig.rearHinge, side));
+    }
+    for (const Side& s : kSides) {
+        const std::string seatName = s.seatName;
+        place("Exit" + seatName, OnSide(rig.exitCheck, s.x));
+        place("Seat" + seatName, OnSide(rig.seat, s.x));
+        place("Seat" + seatName + "/CameraPivot" + seatName, rig.cameraPivot);
+        if (Transform* v = place(std::string("DoorTrigger") + s.entryName,
+                                 OnSide(rig.doorVolumeCenter, s.x))) {
+            if (auto* box = v->gameObject().GetComponent<BoxCollider>()) {
+                box->SetSize(rig.doorVolumeSize);
+            }
+        }
+        for (const auto& entry : assistant->entryList) {
+            if (entry->entryName != s.entryName) continue;
+            entry->doorOpenCurve =
+                AnimationCurve::EaseInOut(0, 0, rig.doorSeconds, rig.doorOpenAngle);
+            entry->doorCloseCurve =
+                AnimationCurve::EaseInOut(0, rig.doorOpenAngle, rig.doorSeconds, 0);
+            for (VehicleEntrySeat& seat : entry->seatList) {
+                // From standing at the door, over the sill and across into the seat (car space).
+                seat.spline.controlPoints.clear();
+                for (const Vector3& p : rig.seatPath) {
+                    seat.spline.controlPoints.push_back(OnSide(p, s.x));
+                }
+                seat.spline.GenerateSplinePoints();
+            }
+        }
+    }
+    place("IKLeftHand", rig.leftHandOnWheel);
+    place("IKRightHand", rig.rightHandOnWheel);
+    place("TowPoint", rig.towPoint);
 }
 
 }  // namespace sawari

@@ -5,10 +5,14 @@
 namespace sawari {
 
 class AssetCache;
+class CarBoardingRig;
 class GameObject;
 class Scene;
 
 // The door panels' meshes come from `assets`.
 void AddCarBoarding(Scene& scene, GameObject& root, AssetCache& assets);
+
+// Puts the built rig where `rig` says: again when the rig wakes, after a scene's overrides.
+void PlaceCarBoarding(GameObject& root, const CarBoardingRig& rig);
 
 }  // namespace sawari

@@ -1,5 +1,6 @@
 #include "game/vehicles/CarBoardingRig.h"
 
+#include "game/vehicles/CarBoardingParts.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace sawari {
@@ -58,6 +59,10 @@ void CarBoardingRig::RegisterFields(ComponentRegistry& r) {
         .Range(-90, 90)
         .Field("towPoint", &R::towPoint, "m")
         .Range(-kReach, kReach);
+}
+
+void CarBoardingRig::Awake() {
+    PlaceCarBoarding(gameObject(), *this);
 }
 
 }  // namespace sawari

@@ -3,8 +3,8 @@
 // prefab may set: where the doors hinge and how far and fast they swing, the seats, the path in
 // from the door, the door volumes, the boxes the assistant casts to find the ground and what the
 // nose is about to hit, the outside camera and the tow point. Figures of one side are the right
-// side's (+x); the left mirrors them across x. CarBoardingParts builds the rig from them when
-// the car is finished, before a scene's overrides: they are the prefab file's to change.
+// side's (+x); the left mirrors them across x. CarBoardingParts builds the rig when the car is
+// finished and places it again when this wakes, so a scene's overrides of them hold.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -17,6 +17,8 @@ class ComponentRegistry;
 class CarBoardingRig : public Component {
 public:
     static void RegisterFields(ComponentRegistry& registry);
+
+    void Awake() override;
 
     float doorOpenAngle = 65;  // degrees
     float doorSeconds = 0.5f;  // s to open or to close

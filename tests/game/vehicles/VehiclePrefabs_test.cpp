@@ -33,6 +33,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "riding/boarding/qvCarAssistant.h"
 #include "riding/boarding/qvVehicleRider.h"
 #include "riding/boarding/qvVehicleRiderShooter.h"
 #include "riding/effects/qvBoostPlayer.h"
@@ -310,18 +311,54 @@ TEST(CarPrefab, TheShippedFileMakesTheCar) {
     EXPECT_EQ(lights.brakeLights.size(), 2u);
 }
 
+// The boarding rig is placed by the file's figures, the left side mirroring the right.
+TEST(CarPrefab, TheBoardingRigTakesItsFiguresFromTheFile) {
+    AssetsWithVehicle assets(
+        ShippedWith("{\"component\": \"CarBoardingRig\"}",
+                    R"({"component": "CarBoardingRig", "doorOpenAngle": 80, "doorSeconds": 0.8,
+                        "seat": [0.4, 0.7, -0.2], "towPoint": [0, 0.5, -2.3],
+                        "seatPath": [{"point": [1.3, 0, 0]}, {"point": [0.4, 0.7, -0.2]}]})",
+                    kCarPrefab),
+        kCarPrefab);
+    GameContent content(assets.root());
+    TestWorld world;
+    SceneLoadResult r = content.loader.LoadText(
+        world.scene(), R"({"objects": [{"name": "Car", "template": "Car"}]})", "scenes/car.json");
+    ASSERT_TRUE(r.ok()) << r.Report();
+    GameObject& car = *world.scene().Find("Car");
+    const auto& assistant = *car.GetComponent<qvCarAssistant>();
+    ASSERT_EQ(assistant.entryList.size(), 2u);
+    for (const auto& entry : assistant.entryList) {
+        SCOPED_TRACE(entry->entryName);
+        EXPECT_FLOAT_EQ(entry->doorOpenCurve.Evaluate(0.8f), 80);
+        ASSERT_EQ(entry->seatList.size(), 1u);
+        const VehicleEntrySeat& seat = entry->seatList[0];
+        const float side = entry->entryName == "FrontLeft" ? -1.0f : 1.0f;
+        ExpectVec(seat.seat->localPosition(), {side * 0.4f, 0.7f, -0.2f});
+        ASSERT_EQ(seat.spline.controlPoints.size(), 2u);
+        ExpectVec(seat.spline.controlPoints[0], {side * 1.3f, 0, 0});
+    }
+    ExpectVec(car.transform().Find("TowPoint")->localPosition(), {0, 0.5f, -2.3f});
+}
+
 TEST(CarPrefab, ASceneOverridesTheCarsFigures) {
     GameContent content;
     TestWorld world;
     SceneLoadResult r = content.loader.LoadText(world.scene(), R"({"objects": [
         {"name": "Car", "template": "Car", "overrides": {
-          "": {"CarController": {"maxspeed": 140, "drivetrain.finalDrive": 3.5}},
+          "": {"CarController": {"maxspeed": 140, "drivetrain.finalDrive": 3.5},
+               "CarBoardingRig": {"doorOpenAngle": 80, "towPoint": [0, 0.5, -2.3]}},
           "HeadLightLeft": {"Light": {"range": 40}}}}]})",
                                                 "scenes/car.json");
     ASSERT_TRUE(r.ok()) << r.Report();
     GameObject& car = *world.scene().Find("Car");
     EXPECT_FLOAT_EQ(car.GetComponent<CarController>()->maxspeed, 140);
     EXPECT_FLOAT_EQ(car.GetComponent<CarController>()->drivetrain.finalDrive, 3.5f);
+    // The boarding rig, built before the overrides, is placed again by them.
+    for (const auto& entry : car.GetComponent<qvCarAssistant>()->entryList) {
+        EXPECT_FLOAT_EQ(entry->doorOpenCurve.Evaluate(10), 80) << entry->entryName;
+    }
+    ExpectVec(car.transform().Find("TowPoint")->localPosition(), {0, 0.5f, -2.3f});
     EXPECT_FLOAT_EQ(
         car.transform().Find("HeadLightLeft")->gameObject().GetComponent<Light>()->range, 40);
 }
