@@ -153,5 +153,52 @@ TEST(BoardPrompt, AtThePassengersDoorTheScreenSaysWhereTheDriversIs) {
     }
 }
 
+// One key boards both the motorcycle and the car: with both in reach, E takes the nearer, so at
+// the car's door (its prompt up) the motorcycle parked beside does not win it.
+TEST(BoardPrompt, WithBothInReachTheKeyBoardsTheNearer) {
+    struct Case {
+        const char* what;
+        Vector3 bikeAt;    // the motorcycle, in the car's frame
+        Vector3 playerAt;  // the player, in the car's frame
+        bool inCar;
+    } cases[] = {
+        {"at the car's door, the motorcycle 2 m behind",
+         {-2.2f, 0, -1.8f},
+         {-1.4f, 0.05f, 0.05f},
+         true},
+        {"at the motorcycle, the car's door 3 m off",
+         {-3.6f, 0, -2.0f},
+         {-3.0f, 0.05f, -2.0f},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerPrefs::UseMemory();
+        RegisterGameLayers();
+        GameContent content;
+        TestWorld world;
+        ASSERT_TRUE(content.loader.Load(world.scene(), "world/world.json").ok());
+        GameObject* player = world.scene().Find("Player");
+        GameObject* car = world.scene().Find("Car");
+        GameObject* bike = world.scene().Find("Motorcycle");
+        ASSERT_TRUE(player && car && bike);
+        world.Simulate(0.5f);
+        const Transform& v = car->transform();
+        Vector3 bikeAt = v.TransformPoint(c.bikeAt);
+        bikeAt.y = bike->transform().position().y;
+        bike->transform().SetPositionAndRotation(bikeAt, v.rotation());
+        world.Simulate(0.5f);
+        player->transform().SetPositionAndRotation(v.TransformPoint(c.playerAt),
+                                                   v.rotation() * Quat::Euler(0, 90, 0));
+        world.Simulate(0.3f);
+        world.input().TapKey("E");
+        world.Simulate(0.5f);
+        auto* rider = player->GetComponent<qvMotorcycleRiderBasic>();
+        auto* driver = player->GetComponent<qvVehicleRider>();
+        EXPECT_EQ(driver->VehicleRiderState() != VehicleRidingState::None, c.inCar);
+        EXPECT_EQ(rider->RiderState() != MotorcycleRiderState::OnFoot, !c.inCar);
+    }
+}
+
 }  // namespace
 }  // namespace sawari::test

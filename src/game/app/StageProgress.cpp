@@ -24,7 +24,15 @@ constexpr float kPlaySeconds = 60;  // past the ring at 54 s
 
 GameObject* At(Scene& scene, const std::string& path) {
     const size_t slash = path.find('/');
-    GameObject* root = scene.Find(path.substr(0, slash));
+    const std::string top = path.substr(0, slash);
+    // A stage's set of objects is hidden until its errand: Scene::Find sees only shown ones.
+    GameObject* root = nullptr;
+    for (const auto& g : scene.objects()) {
+        if (g && !g->destroying() && !g->transform().parent() && g->name() == top) {
+            root = g.get();
+            break;
+        }
+    }
     if (!root || slash == std::string::npos) return root;
     Transform* t = root->transform().Find(path.substr(slash + 1));
     return t ? &t->gameObject() : nullptr;

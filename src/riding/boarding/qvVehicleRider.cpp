@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/packages/character/HeadTrack.h"
 #include "platform/packages/character/Inventory.h"
@@ -651,6 +652,27 @@ void qvVehicleRider::ExitByRagdoll(const Damage& damage, const Vector3& directio
     Interrupt();
     SetRigidbodyVelocity(direction * force);
     if (qvThirdPersonController* cc = character()) cc->TakeDamage(damage);
+}
+
+float qvVehicleRider::NearestDriverDoor() const {
+    if (ridingState_ != VehicleRidingState::None) return kNoDoor;
+    const Vector3 at = transform().position();
+    float best = kNoDoor;
+    for (qvVehicleAssistant* a : scene().FindObjectsOfType<qvVehicleAssistant>()) {
+        if (!a->IsAvailable()) continue;
+        for (auto& entry : a->entryList) {
+            if (!entry || !entry->canDrive || !entry->doorModel) continue;
+            VehicleEntrySeat* seat = nullptr;
+            int index = -1;
+            if (!VehicleEntryExtension::TryGetEmptyEntrySeat(*entry, seat, index, true)) continue;
+            // Where a boarding player stands, when the door marks it.
+            Vector3 door = entry->exitCheckPoint ? entry->exitCheckPoint->position()
+                                                 : entry->doorModel->position();
+            door.y = at.y;
+            best = std::min(best, Vec3::Magnitude(door - at));
+        }
+    }
+    return best;
 }
 
 int qvVehicleRider::BoardedVehicleType() const {

@@ -91,6 +91,7 @@ public:
     virtual void SetIsAvailable(bool value) { isAvailable = value; }
     bool IsOnAction() const override { return isOnAction; }
     int BoardedVehicleType() const override;
+    float NearestDriverDoor() const override;
     void SetIsOnAction(bool value) { isOnAction = value; }
     virtual float AnimationSpeed() const;
     virtual void SetAnimationSpeed(float value);

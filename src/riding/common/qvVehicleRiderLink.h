@@ -15,6 +15,10 @@ public:
     virtual int BoardedVehicleType() const = 0;
     // Lets go of the vehicle at once, without the exit animation.
     virtual void Interrupt() = 0;
+    // m along the ground to the nearest free door that seats a driver, while on foot; a large
+    // number when there is none.
+    static constexpr float kNoDoor = 1e9f;
+    virtual float NearestDriverDoor() const { return kNoDoor; }
 };
 
 }  // namespace sawari

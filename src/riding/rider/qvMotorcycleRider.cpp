@@ -157,7 +157,34 @@ void qvMotorcycleRider::CheckChainedAction() {
 
 void qvMotorcycleRider::EnterInput() {
     if (!enterInput.useInput || !enterInput.GetButtonDown()) return;
+    // The key boards the car too: at a driver's door nearer than the machine, the car has it.
+    if (qvVehicleRiderLink* car = carRider();
+        car && car->NearestDriverDoor() < NearestEntryPoint()) {
+        return;
+    }
     TryGetOn();
+}
+
+float qvMotorcycleRider::NearestEntryPoint() {
+    const Vector3 at = transform().position();
+    int n =
+        Physics::OverlapSphereNonAlloc(at, maxEnterDistance.max, vehicleColliders, targetLayerMask);
+    float best = qvVehicleRiderLink::kNoDoor;
+    for (int i = 0; i < n && i < static_cast<int>(vehicleColliders.size()); ++i) {
+        Collider* c = vehicleColliders[static_cast<size_t>(i)];
+        if (!c) continue;
+        Rigidbody* body = c->attachedRigidbody();
+        GameObject& owner = body ? body->gameObject() : c->gameObject();
+        auto* getOnOff = owner.GetComponent<qvVehicleGetOnOff>();
+        if (!getOnOff) continue;
+        for (const EntryPoint& e : getOnOff->entryPoints) {
+            if (e.hasTaken || !e.point) continue;
+            Vector3 d = e.point->position() - at;
+            d.y = 0;
+            best = std::min(best, Vec3::Magnitude(d));
+        }
+    }
+    return best;
 }
 
 bool qvMotorcycleRider::TryGetOn() {

@@ -96,6 +96,9 @@ public:
     bool TryGetOn();
     virtual void ExitInput();
     virtual EntryPoint* FindEntryPoint();
+    // m along the ground to the nearest free entry point of a machine in reach; the car
+    // rider's kNoDoor when none.
+    float NearestEntryPoint();
     virtual void EnterEntry(EntryPoint& entry);
     void ExitEntry(bool byRagdoll) override;
     virtual void EvaluateToTargetPosition(float /*animationNormalizedTime*/) {}

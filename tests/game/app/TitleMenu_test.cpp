@@ -87,6 +87,18 @@ TEST_F(TitleWorld, ContinueRestoresTheStageAndWhatItNeeds) {
         EXPECT_EQ(shown("Mission3Sets/Old cart"), c.stage == 1.5f) << "the cart waits alone";
         EXPECT_EQ(shown("Car/Car cart/Wood in cart"), c.logInCart);
         EXPECT_EQ(shown("Garage/Stage 3"), c.garageBuilt);
+        // Past the car errand the car stands at home, as that errand left it.
+        if (c.stage >= 1.5f) {
+            GameObject* car = run.scene().Find("Car");
+            Transform* spot = nullptr;
+            for (const auto& g : run.scene().objects()) {
+                if (g && g->name() == "Mission2Sets") spot = g->transform().Find("Parking spot");
+            }
+            ASSERT_TRUE(car && spot);
+            Vector3 d = car->transform().position() - spot->position();
+            d.y = 0;
+            EXPECT_LT(Vec3::Magnitude(d), 2.0f) << "the car at home";
+        }
     }
 }
 
