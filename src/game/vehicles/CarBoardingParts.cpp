@@ -22,9 +22,6 @@ namespace sawari {
 
 namespace {
 
-constexpr Color kPaint{0.1f, 0.28f, 0.66f, 1};  // the body's paint in the car prefab
-constexpr Color kChrome{0.78f, 0.79f, 0.82f, 1};
-
 GameObject& Child(Scene& scene, const std::string& name, Transform& parent, const Vector3& at) {
     GameObject& g = scene.CreateObject(name, &parent);
     g.transform().SetLocalPosition(at);
@@ -45,11 +42,11 @@ Transform& Door(Scene& scene, AssetCache& assets, Transform& car, const std::str
     GameObject& panel = Child(scene, name + "Panel", hinge.transform(), Vec3::zero);
     panel.AddComponent<MeshFilter>(
         assets.GetMesh(front ? "models/car.gltf#DoorFront" : "models/car.gltf#DoorRear"));
-    panel.AddComponent<MeshRenderer>().material.color = kPaint;
+    panel.AddComponent<MeshRenderer>();  // painted as the body when placed
     GameObject& handle = Child(scene, name + "Handle", hinge.transform(), {side * 0.02f, 0, 0});
     handle.AddComponent<MeshFilter>(assets.GetMesh(front ? "models/car.gltf#DoorHandleFront"
                                                          : "models/car.gltf#DoorHandleRear"));
-    handle.AddComponent<MeshRenderer>().material.color = kChrome;
+    handle.AddComponent<MeshRenderer>();
     return hinge.transform();
 }
 
@@ -156,10 +153,26 @@ void PlaceCarBoarding(GameObject& root, const CarBoardingRig& rig) {
     if (Transform* outside = place("OutsidePivot", rig.outsidePivot)) {
         outside->SetLocalEulerAngles({rig.outsidePivotPitch, 0, 0});
     }
+    // The doors are the body's panels: they wear its paint, whatever a file or scene gives it.
+    const Transform* body = car.Find("Body");
+    const MeshRenderer* paint = body ? body->gameObject().GetComponent<MeshRenderer>() : nullptr;
+    auto dress = [&car, paint, &rig](const std::string& door) {
+        if (Transform* panel = car.Find(door + "/" + door + "Panel")) {
+            auto* r = panel->gameObject().GetComponent<MeshRenderer>();
+            if (r && paint) r->material = paint->material;
+        }
+        if (Transform* handle = car.Find(door + "/" + door + "Handle")) {
+            auto* r = handle->gameObject().GetComponent<MeshRenderer>();
+            if (r) r->material.color = rig.doorHandleColor;
+        }
+    };
+    if (!paint) Debug::LogError("Car: no painted Body to paint its doors like");
     for (float side : {-1.0f, 1.0f}) {
         const std::string lr = side < 0 ? "Left" : "Right";
         place("DoorFront" + lr, OnSide(rig.frontHinge, side));
         place("DoorRear" + lr, OnSide(rig.rearHinge, side));
+        dress("DoorFront" + lr);
+        dress("DoorRear" + lr);
     }
     for (const Side& s : kSides) {
         const std::string seatName = s.seatName;

@@ -57,6 +57,7 @@ void CarBoardingRig::RegisterFields(ComponentRegistry& r) {
         .Range(-kReach, kReach)
         .Field("outsidePivotPitch", &R::outsidePivotPitch, "degrees")
         .Range(-90, 90)
+        .Field("doorHandleColor", &R::doorHandleColor)
         .Field("towPoint", &R::towPoint, "m")
         .Range(-kReach, kReach);
 }

@@ -52,6 +52,7 @@ public:
     Vector3 outsidePivot{0, 2.3f, -6.0f};
     float outsidePivotPitch = 12;  // degrees, looking down
     Vector3 towPoint{0, 0.45f, -2.15f};
+    Color doorHandleColor{0.78f, 0.79f, 0.82f, 1};  // chrome; the panels wear the body's paint
 };
 
 }  // namespace sawari

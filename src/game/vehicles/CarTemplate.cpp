@@ -22,11 +22,6 @@
 
 namespace sawari {
 
-namespace {
-
-// A box whose faces are grids, so a dent bends the panel instead of moving a corner.
-}  // namespace
-
 void FinishCar(Scene& scene, GameObject& root, AssetCache& assets,
                std::shared_ptr<qvGroundData> grounds) {
     auto* car = root.GetComponent<CarController>();

@@ -347,7 +347,9 @@ TEST(CarPrefab, ASceneOverridesTheCarsFigures) {
     SceneLoadResult r = content.loader.LoadText(world.scene(), R"({"objects": [
         {"name": "Car", "template": "Car", "overrides": {
           "": {"CarController": {"maxspeed": 140, "drivetrain.finalDrive": 3.5},
-               "CarBoardingRig": {"doorOpenAngle": 80, "towPoint": [0, 0.5, -2.3]}},
+               "CarBoardingRig": {"doorOpenAngle": 80, "towPoint": [0, 0.5, -2.3],
+                                  "doorHandleColor": [0.1, 0.1, 0.1]}},
+          "Body": {"MeshRenderer": {"material.color": [0.7, 0.1, 0.1]}},
           "HeadLightLeft": {"Light": {"range": 40}}}}]})",
                                                 "scenes/car.json");
     ASSERT_TRUE(r.ok()) << r.Report();
@@ -361,6 +363,18 @@ TEST(CarPrefab, ASceneOverridesTheCarsFigures) {
     ExpectVec(car.transform().Find("TowPoint")->localPosition(), {0, 0.5f, -2.3f});
     EXPECT_FLOAT_EQ(
         car.transform().Find("HeadLightLeft")->gameObject().GetComponent<Light>()->range, 40);
+    // The doors are panels of the repainted body, with the rig's handles.
+    for (const char* door : {"DoorFrontLeft", "DoorFrontRight", "DoorRearLeft", "DoorRearRight"}) {
+        const std::string at = std::string(door) + "/" + door;
+        const Transform* panel = car.transform().Find(at + "Panel");
+        const Transform* handle = car.transform().Find(at + "Handle");
+        ASSERT_TRUE(panel && handle) << door;
+        const Color paint = panel->gameObject().GetComponent<MeshRenderer>()->material.color;
+        const Color chrome = handle->gameObject().GetComponent<MeshRenderer>()->material.color;
+        EXPECT_FLOAT_EQ(paint.r, 0.7f) << door;
+        EXPECT_FLOAT_EQ(paint.b, 0.1f) << door;
+        EXPECT_FLOAT_EQ(chrome.r, 0.1f) << door;
+    }
 }
 
 TEST(BoatPrefab, TheShippedFilesMakeTheBoatAndTheCrate) {
