@@ -48,7 +48,7 @@ GameContent::GameContent(std::string assetsRoot)
     });
     loader.AddTemplate("Boat", kBoatPrefab, FinishBoat);
     loader.AddTemplate("Crate", kCratePrefab, nullptr);
-    loader.AddTemplate("Cart", kCartPrefab, FinishCart);
+    loader.AddTemplate("Cart", kCartPrefab, nullptr);
     // The humanoid body alone, bones and clips.
     loader.AddTemplate(std::string(kHumanoidTemplateName), HumanoidTemplate());
     // The player: the on-foot character with both riders, in the humanoid's body.

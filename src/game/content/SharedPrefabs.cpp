@@ -63,7 +63,7 @@ Template CarTemplate(std::shared_ptr<qvGroundData> grounds) {
 }
 
 Template CartTemplate() {
-    return Prefab(kCartPrefab, "Cart", FinishCart);
+    return Prefab(kCartPrefab, "Cart", nullptr);
 }
 
 Template BoatTemplate() {

@@ -29,10 +29,6 @@ void FinishCar(Scene& scene, GameObject& root, AssetCache& assets,
         Debug::LogError("Car: the prefab's root needs a CarController");
         return;
     }
-    Transform* mass = root.transform().Find("CenterOfMass");
-    if (auto* body = root.GetComponent<Rigidbody>(); body && mass) {
-        body->SetCenterOfMass(mass->localPosition());
-    }
     for (const Ref<WheelCollider>& wheel : car->wheelColliders) {
         if (wheel) wheel->ConfigureVehicleSubsteps(5, 8, 4);
     }

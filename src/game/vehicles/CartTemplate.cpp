@@ -7,13 +7,6 @@
 
 namespace sawari {
 
-void FinishCart(Scene& /*scene*/, GameObject& root) {
-    Transform* mass = root.transform().Find("CenterOfMass");
-    if (auto* body = root.GetComponent<Rigidbody>(); body && mass) {
-        body->SetCenterOfMass(mass->localPosition());
-    }
-}
-
 PointJoint* HitchCart(GameObject& cart, GameObject& car) {
     Transform* hitch = cart.transform().Find("Hitch");
     Transform* tow = car.transform().Find("TowPoint");

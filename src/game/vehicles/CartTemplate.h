@@ -10,11 +10,8 @@ class PointJoint;
 
 // The cart is a prefab file (assets/prefabs/vehicles/cart.json: 160 kg, bed 1.3 × 0.5 × 1.6 m,
 // wheels of radius 0.3 m, drawbar end 1.45 m ahead of the axle at 0.45 m). The root stands on
-// the ground when the wheels touch it.
+// the ground when the wheels touch it. The file holds all of it: nothing is finished by code.
 inline constexpr const char* kCartPrefab = "prefabs/vehicles/cart.json";
-
-// Finishes a built cart prefab (its centre of mass from the CenterOfMass marker).
-void FinishCart(Scene& scene, GameObject& root);
 
 // Joins the cart's drawbar end to the car's "TowPoint" where they are now (a cart placed
 // behind the car closes the gap as the joint takes hold). None when either part is missing.

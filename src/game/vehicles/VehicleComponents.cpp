@@ -2,6 +2,7 @@
 
 #include "game/vehicles/CarBoardingRig.h"
 #include "game/vehicles/CarTyreEffects.h"
+#include "game/vehicles/CenterOfMassMarker.h"
 #include "game/vehicles/LampGlow.h"
 #include "platform/packages/car/CarController.h"
 #include "platform/packages/car/CarLights.h"
@@ -26,6 +27,7 @@ void RegisterVehicleComponents(ComponentRegistry& registry) {
     CarLights::RegisterFields(registry);
     CarTyreEffects::RegisterFields(registry);
     CarBoardingRig::RegisterFields(registry);
+    CenterOfMassMarker::RegisterFields(registry);
     LampGlow::RegisterFields(registry);
     qvEngineSound::RegisterFields(registry);
     qvMotorcycle::RegisterFields(registry);

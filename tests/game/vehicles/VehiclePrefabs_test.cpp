@@ -377,6 +377,34 @@ TEST(CarPrefab, ASceneOverridesTheCarsFigures) {
     }
 }
 
+// The centre of mass is the marker's point, wherever the file or a scene puts the marker.
+TEST(VehiclePrefabs, TheCentreOfMassFollowsItsMarkerAsASceneMovesIt) {
+    struct Case {
+        const char* name;
+        const char* overrides;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {"Car", "", {0, 0.45f, 0}},
+        {"Car", R"(, "overrides": {"CenterOfMass": {"position": [0, 0.3, 0.2]}})", {0, 0.3f, 0.2f}},
+        {"Cart", "", {0, 0.5f, 0}},
+        {"Cart",
+         R"(, "overrides": {"CenterOfMass": {"position": [0, 0.7, -0.1]}})",
+         {0, 0.7f, -0.1f}},
+    };
+    for (const Case& c : cases) {
+        GameContent content;
+        TestWorld world;
+        const std::string text = std::string(R"({"objects": [{"name": "V", "template": ")") +
+                                 c.name + "\"" + c.overrides + "}]}";
+        SceneLoadResult r = content.loader.LoadText(world.scene(), text, "scenes/v.json");
+        ASSERT_TRUE(r.ok()) << r.Report();
+        auto* body = world.scene().Find("V")->GetComponent<Rigidbody>();
+        ASSERT_NE(body, nullptr) << c.name;
+        ExpectVec(body->centerOfMass(), c.expected);
+    }
+}
+
 TEST(BoatPrefab, TheShippedFilesMakeTheBoatAndTheCrate) {
     TestWorld world;
     GameObject& boat = world.scene().Instantiate(BoatTemplate());
