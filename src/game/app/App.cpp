@@ -12,6 +12,7 @@
 
 #include "game/app/AutoplayRun.h"
 #include "game/app/ControlActions.h"
+#include "game/app/ControlHint.h"
 #include "game/app/ControlModeWatch.h"
 #include "game/app/ControlsHelp.h"
 #include "game/app/HeadlessRun.h"
@@ -258,7 +259,9 @@ int RunApp(const Options& given) {
     auto withMenu = [sandbox, world, titled](Scene& scene, SceneRunner& runner) {
         sandbox->build(scene);
         PauseMenu::Install(scene, runner);
-        scene.CreateObject("Control mode").AddComponent<ControlModeWatch>();
+        GameObject& mode = scene.CreateObject("Control mode");
+        mode.AddComponent<ControlModeWatch>();
+        mode.AddComponent<ControlHint>();
         if (world) {
             scene.CreateObject("Stage progress").AddComponent<StageProgress>();
             scene.CreateObject("Opening skip").AddComponent<OpeningSkip>();
