@@ -15,6 +15,7 @@
 #include "game/world/MinimapView.h"
 #include "game/world/MissionButton.h"
 #include "game/world/PointerCapture.h"
+#include "game/world/RidingHint.h"
 #include "game/world/Road.h"
 #include "game/world/ShoreFoam.h"
 #include "game/world/Signboard.h"
@@ -118,6 +119,7 @@ void RegisterWorldComponents(ComponentRegistry& r) {
     BoatHelm::RegisterFields(r);
     BoatBoarding::RegisterFields(r);
     PointerCapture::RegisterFields(r);
+    RidingHint::RegisterFields(r);
     Signboard::RegisterFields(r);
     StreetProps::RegisterFields(r);
     SkyDome::RegisterFields(r);
