@@ -17,7 +17,6 @@
 #include "game/world/IconPulse.h"
 #include "game/world/MinimapView.h"
 #include "game/world/PointerCapture.h"
-#include "game/world/RidingHint.h"
 #include "game/world/Road.h"
 #include "game/world/ShoreFoam.h"
 #include "game/world/Signboard.h"
@@ -124,7 +123,6 @@ void RegisterWorldComponents(ComponentRegistry& r) {
     BoatHelm::RegisterFields(r);
     BoatBoarding::RegisterFields(r);
     PointerCapture::RegisterFields(r);
-    RidingHint::RegisterFields(r);
     Signboard::RegisterFields(r);
     StreetProps::RegisterFields(r);
     SkyDome::RegisterFields(r);

@@ -6,12 +6,18 @@
 #include <string>
 
 #include "game/app/ControlModeWatch.h"
+#include "game/content/GameContent.h"
+#include "game/world/Layers.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/text/FontSet.h"
+#include "platform/services/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "riding/boarding/qvVehicleRider.h"
 #include "riding/common/MotorcycleRiderState.h"
 #include "riding/rider/qvMotorcycleRider.h"
 #include "support/TestWorld.h"
+#include "support/TextFit.h"
 
 namespace sawari {
 namespace {
@@ -42,12 +48,15 @@ TEST(ControlHint, EachWayOfGettingAboutNamesItsOwnKeysAsBound) {
         EXPECT_TRUE(Has(line, c.has)) << line;
         EXPECT_FALSE(Has(line, c.hasNot)) << line;
     }
-    KeyBindings moved;
-    moved.BindKey("W", "Up");
+    KeyBindings moved;  // a player on another keyboard's layout
+    moved.BindKey("W", "Z");
     moved.BindKey("Space", "J", "Car");
-    EXPECT_TRUE(Has(ControlHint::Line(ControlPage::OnFoot, moved), "Up/A/S/D चलें  Walk"));
+    EXPECT_TRUE(Has(ControlHint::Line(ControlPage::OnFoot, moved), "ZASD चलें  Walk"));
     EXPECT_TRUE(Has(ControlHint::Line(ControlPage::Car, moved), "J हैंड ब्रेक  Hand brake"));
-    EXPECT_TRUE(Has(ControlHint::Line(ControlPage::Motorcycle, moved), "Up/S गैस"));
+    EXPECT_TRUE(Has(ControlHint::Line(ControlPage::Motorcycle, moved), "ZS गैस"));
+    KeyBindings arrows;
+    arrows.BindKey("W", "UpArrow");
+    EXPECT_TRUE(Has(ControlHint::Line(ControlPage::OnFoot, arrows), "Up/A/S/D चलें  Walk"));
 }
 
 TEST(ControlHint, TheLineFollowsThePlayerOntoTheMotorcycleAndIntoTheCar) {
@@ -75,6 +84,46 @@ TEST(ControlHint, TheLineFollowsThePlayerOntoTheMotorcycleAndIntoTheCar) {
     car.SetVehicleRiderState(VehicleRidingState::None);
     world.Step(2);
     EXPECT_TRUE(Has(text.text, "सवार हों  Ride")) << text.text;
+}
+
+// Every page's line, with the arrows bound for moving, wraps inside the world's bar at each screen
+// shape.
+TEST(ControlHint, EveryLineFitsTheWorldsBar) {
+    RegisterGameLayers();
+    PlayerPrefs::UseMemory();
+    GameContent content;
+    test::TestWorld world;
+    ASSERT_TRUE(content.loader.Load(world.scene(), "world/world.json").ok());
+    GameObject* panel = world.scene().Find("Player controls");
+    ASSERT_NE(panel, nullptr);
+    Transform* label = panel->transform().Find("Label");
+    ASSERT_NE(label, nullptr);
+    const Text* text = label->gameObject().GetComponent<Text>();
+    ASSERT_NE(text, nullptr);
+    FontSet fonts;
+    ASSERT_TRUE(fonts.ok());
+    KeyBindings longNames;
+    // The arrows for moving, as a player who rebinds them would.
+    longNames.BindKey("W", "UpArrow");
+    longNames.BindKey("A", "LeftArrow");
+    longNames.BindKey("S", "DownArrow");
+    longNames.BindKey("D", "RightArrow");
+    longNames.BindKey("Space", "RightControl");
+    struct Shape {
+        int width, height;
+    };
+    for (const KeyBindings& bindings : {KeyBindings{}, longNames}) {
+        for (ControlPage page :
+             {ControlPage::OnFoot, ControlPage::Motorcycle, ControlPage::Car, ControlPage::Boat}) {
+            const std::string line = ControlHint::Line(page, bindings);
+            for (const Shape& s : {Shape{1280, 720}, Shape{1440, 900}, Shape{1024, 768}}) {
+                const UiRect r =
+                    test::PlaceOnCanvas(label->gameObject(), 720.0f * s.width / s.height);
+                EXPECT_EQ(test::TextSpill(fonts, line, text->fontSize, r, s.height), "")
+                    << line << " at " << s.width << "x" << s.height;
+            }
+        }
+    }
 }
 
 }  // namespace
