@@ -146,6 +146,7 @@ AnimatorController CharacterAnimatorController() {
                           "HorizontalVelocity", "VehicleRidingMode", "RotationMagnitude"}) {
         c.AddFloat(f, std::string(f) == "AnimationSpeed" ? 1.0f : 0.0f);
     }
+    c.AddFloat("LocomotionRate", 1);
     for (const char* b :
          {"IsGrounded", "IsCrouching", "IsSprinting", "IsStrafing", "IsSliding", "IgnoreFalling"}) {
         c.AddBool(b, std::string(b) == "IsGrounded");
@@ -155,11 +156,14 @@ AnimatorController CharacterAnimatorController() {
     c.AddInt("MoveSet_ID");
 
     AnimatorLayer& base = c.AddLayer("Base Layer");
+    // The strides play at the rate that keeps a planted foot still at the body's speed.
     AnimatorState& move = base.AddState("Locomotion", 1, true);
+    move.speedParameter = "LocomotionRate";
     When(move, "fall", Mode::IfNot, "IsGrounded", 0, 0.15f);
     When(move, "Crouch", Mode::If, "IsCrouching");
     When(move, "Riding", Mode::Equals, "RiderState", Rider(MotorcycleRiderState::Riding), 0.2f);
     AnimatorState& crouch = base.AddState("Crouch", 1, true);
+    crouch.speedParameter = "LocomotionRate";
     When(crouch, "Locomotion", Mode::IfNot, "IsCrouching");
     When(crouch, "fall", Mode::IfNot, "IsGrounded", 0, 0.15f);
     AnimatorState& jump = base.AddState("jump", 0.5f, false);

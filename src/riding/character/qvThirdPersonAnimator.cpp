@@ -3,6 +3,7 @@
 namespace sawari {
 
 void qvThirdPersonAnimator::ResetInputAnimatorParameters() {
+    groundSpeed_ = 0;
     Animator* a = animator.get();
     if (!a) return;
     SetBoolIfPresent(*a, "IsSprinting", false);

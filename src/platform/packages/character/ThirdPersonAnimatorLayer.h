@@ -1,8 +1,12 @@
 #pragma once
+#include <algorithm>
 #include <string_view>
 
 #include "platform/animation/Animator.h"
+#include "platform/core/Time.h"
 #include "platform/math/Math.h"
+#include "platform/packages/character/LocomotionGait.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace sawari {
 
@@ -10,6 +14,10 @@ namespace sawari {
 template <class Base>
 class ThirdPersonAnimatorLayer : public Base {
 public:
+    // Tunables.
+    LocomotionGait gait;
+    float groundSpeedSmoothing = 0.1f;  // s: physics jitter and sudden stops ease the blend
+
     virtual void UpdateAnimator() {
         Animator* a = this->animator.get();
         if (!a || !a->hasController() || this->disableAnimations) return;
@@ -18,13 +26,15 @@ public:
         Vector3 local = this->isStrafing
                             ? Quat::Inverse(this->transform().rotation()) * this->WishDirection()
                             : Vector3(0, 0, glm::length(this->WishDirection()));
-        float magnitude = glm::length(Vector3(this->input.x, 0, this->input.z));
-        if (magnitude > 1) magnitude = 1;
-        float pace =
-            this->isSprinting ? 1.5f : (this->isWalking || magnitude < 0.55f ? 0.5f : 1.0f);
+        // The stride follows how fast the body really goes over the ground, not the stick.
+        float dt = Time::deltaTime();
+        float k = groundSpeedSmoothing > 0 ? std::min(1.0f, dt / groundSpeedSmoothing) : 1.0f;
+        groundSpeed_ += (GroundSpeed() - groundSpeed_) * k;
+        GaitPace pace = gait.Pace(groundSpeed_, this->isCrouching);
         SetFloatIfPresent(*a, "InputHorizontal", local.x);
         SetFloatIfPresent(*a, "InputVertical", local.z);
-        SetFloatIfPresent(*a, "InputMagnitude", magnitude > 0.05f ? pace : 0.0f);
+        SetFloatIfPresent(*a, "InputMagnitude", pace.blend);
+        SetFloatIfPresent(*a, "LocomotionRate", pace.rate);
         SetFloatIfPresent(*a, "GroundDistance", this->groundDistance);
         SetFloatIfPresent(*a, "VerticalVelocity", this->verticalVelocity);
         SetBoolIfPresent(*a, "IsGrounded", this->isGrounded);
@@ -43,8 +53,15 @@ public:
         }
         return false;
     }
+    // m/s along the ground: the body's own velocity when physics moves it.
+    float GroundSpeed() const {
+        Vector3 v = this->velocity;
+        if (Rigidbody* rb = this->_rigidbody.get(); rb && !rb->isKinematic) v = rb->velocity();
+        return glm::length(Vector3(v.x, 0, v.z));
+    }
     // Puts the input parameters back to rest (used when something else takes over).
     virtual void ResetInputAnimatorParameters() {
+        groundSpeed_ = 0;
         Animator* a = this->animator.get();
         if (!a) return;
         SetFloatIfPresent(*a, "InputHorizontal", 0);
@@ -53,6 +70,7 @@ public:
     }
 
 protected:
+    float groundSpeed_ = 0;  // m/s, smoothed
     static void SetIfPresent(Animator& a, std::string_view name, float v) {
         SetFloatIfPresent(a, name, v);
     }
