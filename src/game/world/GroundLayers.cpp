@@ -20,7 +20,7 @@ Vector4 GroundShares(const GroundRules& r, const GroundPoint& p) {
     Vector4 share(1 - floor, 0, floor, 0);
     // Bare earth: a few patches where both noises are high, the worn verges of roads and
     // footpaths (their edges frayed by the noise).
-    float earth = Smooth(0.4f, 0.55f, p.bare) * 0.7f;
+    float earth = Smooth(0.7f, 0.8f, p.bare) * 0.7f;
     const float worn = 1 - Smooth(r.wornWidth * 0.3f, r.wornWidth, p.roadDistance);
     earth = std::max(earth, worn * (0.7f + 0.3f * p.fine));
     earth = std::max(earth, 1 - Smooth(-0.4f, 0.4f + 0.8f * p.fine, p.pathDistance));

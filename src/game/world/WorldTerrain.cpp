@@ -78,11 +78,14 @@ void WorldTerrain::Awake() {
             // Two scales of noise, so the texture's repeats do not line up at a distance.
             p.fine = shape->Noise(w.x / 9, w.z / 9);
             p.wide = shape->Noise(w.x / 53 + 17, w.z / 53 - 11);
-            // Two turned samples, so the patches do not line up along the noise's lattice.
-            p.bare =
-                shape->Noise((0.87f * w.x + 0.5f * w.z) / 15 + 5, (0.87f * w.z - 0.5f * w.x) / 15) *
-                shape->Noise((0.64f * w.x - 0.77f * w.z) / 21 - 9,
-                             (0.64f * w.z + 0.77f * w.x) / 21 + 3);
+            // Waves across four ways, so the patches are round blots: a threshold of the
+            // lattice noise alone would draw them along its grid lines.
+            p.bare = 0.5f +
+                     0.09f * (std::sin((0.87f * w.x + 0.5f * w.z) / 7.1f) +
+                              std::sin((0.31f * w.x - 0.95f * w.z) / 9.3f + 1.7f) +
+                              std::sin((-0.64f * w.x + 0.77f * w.z) / 11.9f + 4.1f) +
+                              std::sin((0.99f * w.x + 0.14f * w.z) / 5.3f + 2.3f)) +
+                     0.28f * (p.fine - 0.5f);
             const Vector4 s = GroundShares(rules, p);
             if (terrain.material.layered) {
                 colors.push_back(Color(s.x, s.y, s.z, s.w));
@@ -95,6 +98,7 @@ void WorldTerrain::Awake() {
             }
         }
         mesh.SetColors(std::move(colors));
+        if (terrain.material.layered) mesh.MarkLayerBorders();
         if (texture) mesh.SetUV(std::move(uv));
     }
 }

@@ -68,6 +68,10 @@ public:
     // simplifying it for far views on every change.
     void MarkDynamic() { dynamic_ = true; }
     bool dynamic() const { return dynamic_; }
+    // Its vertex colours are shares of ground layers whose borders the coarser detail levels
+    // keep: simplified by position alone, a long triangle would smear a path across a lawn.
+    void MarkLayerBorders() { layerBorders_ = true; }
+    bool layerBorders() const { return layerBorders_; }
     // Every index names a vertex and every optional channel is empty or per vertex. The
     // renderer draws nothing of a mesh that is not.
     bool IsValid() const;
@@ -87,6 +91,7 @@ private:
     Bounds bounds_;
     uint64_t version_ = 0;
     bool dynamic_ = false;
+    bool layerBorders_ = false;
 };
 
 // Built-in shapes, centred on the origin, with normals, uv and bounds.

@@ -21,6 +21,17 @@ int Build(const Mesh& mesh, std::vector<unsigned>& indices, LodLevel levels[kMax
     const float* positions = &v[0].x;
     const size_t stride = sizeof(Vector3);
     const float scale = meshopt_simplifyScale(positions, v.size(), stride);
+    // Layer borders count as steps of the surface: which layer leads, by a metre each.
+    std::vector<Vector3> lifted;
+    const std::vector<Color>& c = mesh.colors();
+    if (mesh.layerBorders() && c.size() == v.size()) {
+        lifted.resize(v.size());
+        for (size_t i = 0; i < v.size(); ++i) {
+            const float sum = std::max(c[i].r + c[i].g + c[i].b + c[i].a, 1e-6f);
+            lifted[i] = v[i] + Vector3(0, (c[i].g + 2 * c[i].b + 3 * c[i].a) / sum, 0);
+        }
+        positions = &lifted[0].x;
+    }
     scratch.resize(tri.size());
     size_t target = tri.size();
     int previous = static_cast<int>(tri.size());

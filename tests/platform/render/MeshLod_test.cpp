@@ -75,6 +75,47 @@ TEST(MeshLod, ATerrainChunkKeepsItsOutlineAtEveryLevelSoNeighboursMeetWithoutACr
     }
 }
 
+// A flat chunk of lawn crossed by a path one vertex wide (the layers' shares in its colours):
+// simplified by position alone its coarse levels would drop the path's points and smear it
+// along long triangles; marked, every level keeps them.
+TEST(MeshLod, LayerBordersKeepAPathAcrossAFlatChunk) {
+    HeightGrid grid(33, 33, 4.0f);
+    for (const bool marked : {false, true}) {
+        std::shared_ptr<Mesh> chunk = Meshes::TerrainChunk(grid, 0, 0, 32, 32);
+        std::vector<Color> shares;
+        std::vector<bool> path;
+        for (const Vector3& v : chunk->vertices()) {
+            const bool on = std::fabs(v.x - 64) < 0.01f;
+            path.push_back(on);
+            shares.push_back(on ? Color(0, 1, 0, 0) : Color(1, 0, 0, 0));
+        }
+        chunk->SetColors(std::move(shares));
+        if (marked) chunk->MarkLayerBorders();
+        std::vector<unsigned> indices;
+        LodLevel levels[MeshLod::kMaxLevels];
+        std::vector<unsigned> scratch;
+        const int count = MeshLod::Build(*chunk, indices, levels, scratch);
+        ASSERT_GE(count, 2) << "marked " << marked;
+        const LodLevel& coarsest = levels[count - 1];
+        std::vector<bool> used(path.size(), false);
+        for (int i = 0; i < coarsest.indexCount; ++i) {
+            used[indices[static_cast<size_t>(coarsest.firstIndex + i)]] = true;
+        }
+        int kept = 0, onPath = 0;
+        for (size_t i = 0; i < path.size(); ++i) {
+            if (!path[i]) continue;
+            ++onPath;
+            kept += used[i] ? 1 : 0;
+        }
+        ASSERT_EQ(onPath, 33);
+        if (marked) {
+            EXPECT_EQ(kept, onPath);
+        } else {
+            EXPECT_LT(kept, onPath) << "the flat chunk simplifies the path away unmarked";
+        }
+    }
+}
+
 TEST(MeshLod, SmallMeshesKeepOneLevel) {
     for (const std::shared_ptr<Mesh>& mesh : {Meshes::Box(), Meshes::Cylinder(0.25f, 1, 8)}) {
         std::vector<unsigned> indices;

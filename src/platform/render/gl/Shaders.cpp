@@ -268,28 +268,27 @@ uniform vec3 uAmbient;
 void main() {
     vec4 c = vColor;
 #if PIXEL_TONE
-    if (uUnlit != 0) {
-#if TEXTURED
-        c *= texture(uTexture, vUv);
+    // One texture read for lit and unlit alike: llvmpipe runs both sides of a branch, so a read
+    // on each side would be paid twice on every pixel.
+#if LAYERED
+    vec4 t = vec4(LayeredGround(), 1.0);
+#elif TEXTURED
+    vec4 t = texture(uTexture, vUv);
+#else
+    vec4 t = vec4(1.0);
 #endif
-        fragColor = c;
-        return;
-    }
+    vec4 unlit = c * t;
 #if SHADOWS
     // Faces turned from the sun need no look into the shadow map.
     if (max(vSun.r, max(vSun.g, vSun.b)) > 0.0) c.rgb += vSun * SunVisibility();
 #endif
-#if LAYERED
-    c.rgb *= ToLinear(LayeredGround());
-#elif TEXTURED
-    vec4 t = texture(uTexture, vUv);
     c.rgb *= ToLinear(t.rgb);
     c.a *= t.a;
-#endif
 #if GLOSSY
     c.rgb += Highlight(uToSun, uSunColor, uAmbient);
 #endif
     c.rgb = ToScreen(c.rgb) * vFog.a + vFog.rgb;
+    if (uUnlit != 0) c = unlit;
 #endif
     fragColor = c;
 }
