@@ -233,8 +233,7 @@ void HumanoidPose::Apply(const HumanoidPoseBuffer& pose) {
     for (int i = 0; i < kHumanoidBoneCount; ++i) {
         Transform* t = bones_[i].get();
         if (!t) continue;
-        t->SetLocalPosition(rest_[i] + pose[i].offset);
-        t->SetLocalRotation(pose[i].rotation);
+        t->SetLocalPositionAndRotation(rest_[i] + pose[i].offset, pose[i].rotation);
     }
 }
 

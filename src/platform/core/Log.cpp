@@ -170,6 +170,12 @@ void Write(LogLevel level, std::string_view message) {
     for (size_t i = 0; i < s.listeners.size(); ++i) s.listeners[i].second(level, message);
 }
 
+bool Heard(LogLevel level) {
+    const LogState& s = State();
+    return (level >= s.minimum && level != LogLevel::None) ||
+           (s.file >= 0 && level >= s.fileMinimum) || !s.listeners.empty();
+}
+
 void SetMinimumLevel(LogLevel level) {
     State().minimum = level;
 }

@@ -28,6 +28,10 @@ void EndFrame();
 int AddListener(std::function<void(LogLevel, std::string_view)> listener);
 void RemoveListener(int id);
 
+// Whether a line of this level goes anywhere (stderr, the file or a listener): a line nobody
+// hears is not joined.
+bool Heard(LogLevel level);
+
 template <class... A>
 std::string Concat(const A&... parts) {
     std::ostringstream s;
@@ -36,15 +40,15 @@ std::string Concat(const A&... parts) {
 }
 template <class... A>
 void Log(const A&... parts) {
-    Write(LogLevel::Info, Concat(parts...));
+    if (Heard(LogLevel::Info)) Write(LogLevel::Info, Concat(parts...));
 }
 template <class... A>
 void LogWarning(const A&... parts) {
-    Write(LogLevel::Warning, Concat(parts...));
+    if (Heard(LogLevel::Warning)) Write(LogLevel::Warning, Concat(parts...));
 }
 template <class... A>
 void LogError(const A&... parts) {
-    Write(LogLevel::Error, Concat(parts...));
+    if (Heard(LogLevel::Error)) Write(LogLevel::Error, Concat(parts...));
 }
 // Text from outside (paths, addresses, names) with control characters written as \n, \t, \xHH,
 // so it cannot start a line of its own or drive the terminal.

@@ -92,7 +92,6 @@ void Scene::EndBuild() {
 
 void Scene::Register(Component& c) {
     c.order_ = nextOrder_++;
-    phases_.Add(c);
     registry_.Add(c);
     if (c.gameObject().activeInHierarchy()) WakeOrDefer(c);
 }
@@ -145,6 +144,7 @@ void Scene::RunStarts() {
         Component* c = startQueue_[i].get();
         if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
+        phases_.Add(*c);
         if (c->HasHook(Component::kStart)) c->Start();
     }
     startQueue_.clear();

@@ -25,6 +25,8 @@ public:
     void SetLocalPosition(const Vector3& p);
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q);
+    // Both at once: the objects below are marked once (a skeleton's bones each frame).
+    void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
     Vector3 localEulerAngles() const { return Quat::EulerAngles(localRotation_); }
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quat::Euler(e)); }
     Vector3 localScale() const { return localScale_; }

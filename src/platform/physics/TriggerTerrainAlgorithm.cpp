@@ -17,6 +17,7 @@
 #include <new>
 
 #include "platform/physics/bullet/BoxTriangle.h"
+#include "platform/physics/bullet/CapsuleTerrainAlgorithm.h"
 #include "platform/physics/bullet/HeightFieldShape.h"
 #include "platform/physics/bullet/SphereTriangle.h"
 
@@ -160,7 +161,7 @@ private:
     TriggerTerrainAlgorithm::Contact contact_;
 };
 
-// This algorithm for a trigger, Bullet's own for everything else.
+// This algorithm for a trigger, the closed form for a capsule, Bullet's own for the rest.
 class ChooseFunc final : public btCollisionAlgorithmCreateFunc {
 public:
     ChooseFunc(btCollisionAlgorithmCreateFunc* fallback, bool swapped)
@@ -168,7 +169,12 @@ public:
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
                                                    const btCollisionObjectWrapper* a,
                                                    const btCollisionObjectWrapper* b) override {
-        if (!IsTrigger(a) && !IsTrigger(b)) return fallback_->CreateCollisionAlgorithm(ci, a, b);
+        if (!IsTrigger(a) && !IsTrigger(b)) {
+            if (CapsuleTerrainAlgorithm::Takes(a, b, swapped_)) {
+                return CapsuleTerrainAlgorithm::Create(ci, a, b, swapped_);
+            }
+            return fallback_->CreateCollisionAlgorithm(ci, a, b);
+        }
         // Larger than the blocks of Bullet's algorithm pool: from Bullet's own allocator, which
         // the dispatcher frees it back to (and which recycles its blocks).
         void* memory = btAlignedAlloc(sizeof(TriggerTerrainAlgorithm), 16);

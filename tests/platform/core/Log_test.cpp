@@ -48,6 +48,47 @@ TEST(Log, MissingReferenceMessageIsBuiltOnlyWhenReported) {
     ASSERT_EQ(world.log().size(), 1u);
 }
 
+// A line is joined only when it goes somewhere: stderr from its minimum level, the file from
+// its level, or any listener (a per-frame diagnostic nobody hears costs nothing).
+TEST(Log, ALineIsJoinedOnlyWhenSomethingHearsIt) {
+    struct Case {
+        const char* what;
+        LogLevel minimum;     // stderr's
+        bool file, listener;  // a file taking every level, a listener
+        LogLevel level;       // of the line
+        bool joined;
+    };
+    const Case cases[] = {
+        {"below stderr's minimum, nothing else", LogLevel::Warning, false, false, LogLevel::Info,
+         false},
+        {"at stderr's minimum", LogLevel::Warning, false, false, LogLevel::Warning, true},
+        {"stderr off, an error", LogLevel::None, false, false, LogLevel::Error, false},
+        {"stderr off, a file", LogLevel::None, true, false, LogLevel::Info, true},
+        {"stderr off, a listener", LogLevel::None, false, true, LogLevel::Info, true},
+    };
+    const LogLevel kept = Debug::MinimumLevel();
+    test::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Debug::SetMinimumLevel(c.minimum);
+        if (c.file) ASSERT_TRUE(Debug::SetLogFile(dir / "log.txt"));
+        int heard = 0;
+        const int id =
+            c.listener ? Debug::AddListener([&](LogLevel, std::string_view) { ++heard; }) : -1;
+        int built = 0;
+        ::testing::internal::CaptureStderr();
+        if (c.level == LogLevel::Info) Debug::Log("mission ", Costly{&built});
+        if (c.level == LogLevel::Warning) Debug::LogWarning("mission ", Costly{&built});
+        if (c.level == LogLevel::Error) Debug::LogError("mission ", Costly{&built});
+        ::testing::internal::GetCapturedStderr();
+        if (c.listener) Debug::RemoveListener(id);
+        if (c.file) Debug::SetLogFile("");
+        EXPECT_EQ(built, c.joined ? 1 : 0);
+        EXPECT_EQ(heard, c.listener ? 1 : 0);
+    }
+    Debug::SetMinimumLevel(kept);
+}
+
 // An object made where a reported one was freed is a new owner: its missing field is reported.
 // GCC's optimiser thinks the optional's payload may be read before it is made (it is not).
 #pragma GCC diagnostic push

@@ -123,5 +123,38 @@ TEST(Registry, BulkRemovalKeepsPhaseOrder) {
     EXPECT_EQ(updates, evens);  // a newcomer goes last
 }
 
+// Objects hidden from the start wake in any order, some after younger ones and some while
+// others' hooks leave the lists: each phase still calls them in creation order.
+TEST(Registry, ComponentsWokenLaterTakeTheirPlaceInCreationOrder) {
+    test::TestWorld world;
+    std::vector<int> updates, lates;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 8; ++i) {
+        GameObject& g = world.Create("hidden");
+        if (i % 3 != 2) g.SetActive(false);
+        auto& t = g.AddComponent<Ticker>();
+        t.id = i;
+        t.seen = &updates;
+        auto& l = g.AddComponent<LateTicker>();
+        l.id = i;
+        l.seen = &lates;
+        objects.push_back(&g);
+    }
+    world.Step();
+    EXPECT_EQ(updates, (std::vector<int>{2, 5}));
+    for (int i : {7, 0}) objects[static_cast<size_t>(i)]->SetActive(true);
+    world.Step();
+    world.scene().Destroy(*objects[5]);
+    for (int i : {4, 3, 6}) objects[static_cast<size_t>(i)]->SetActive(true);
+    world.Step();
+    objects[1]->SetActive(true);
+    updates.clear();
+    lates.clear();
+    world.Step();
+    const std::vector<int> all = {0, 1, 2, 3, 4, 6, 7};
+    EXPECT_EQ(updates, all);
+    EXPECT_EQ(lates, all);
+}
+
 }  // namespace
 }  // namespace sawari

@@ -85,6 +85,31 @@ TEST_F(Transforms, ChildrenFollowAndVersionsSeeMoves) {
     ExpectVec(parent.forward(), Vec3::back);
 }
 
+// Setting a local position and rotation at once marks everything below as two moves would.
+TEST_F(Transforms, ALocalPoseSetAtOnceReachesEveryObjectBelow) {
+    Transform& top = world.Create("top", &parent).transform();
+    Transform& mid = world.Create("mid", &top).transform();
+    Transform& deep = world.Create("deep", &mid).transform();
+    Transform& leaf = world.Create("leaf", &top).transform();
+    mid.SetLocalPosition({0, 1, 0});
+    deep.SetLocalPosition({0, 0, 1});
+    Transform* below[] = {&mid, &deep, &leaf};
+    for (Transform* t : below) (void)t->position();
+    uint64_t before[3];
+    for (int i = 0; i < 3; ++i) {
+        below[i]->hasChanged = false;
+        before[i] = below[i]->version();
+    }
+    top.SetLocalPositionAndRotation({0, 0, 1}, Quat::Euler(0, -90, 0));  // turned back
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(below[i]->gameObject().name());
+        EXPECT_TRUE(below[i]->hasChanged);
+        EXPECT_GT(below[i]->version(), before[i]);
+    }
+    ExpectVec(leaf.position(), {12, 0, 0});
+    ExpectVec(deep.position(), {12, 2, 2});
+}
+
 // A move reaches every object below, leaves and inner ones alike: each is marked changed, its
 // version grows and its world pose follows.
 TEST_F(Transforms, AMoveReachesEveryObjectBelow) {
@@ -130,6 +155,10 @@ TEST_F(Transforms, InverseConversionsFollowEveryChange) {
         {"own scale",
          [&] {
              child.SetLocalScale({1, 3, 0.5f});
+         }},
+        {"own local pose",
+         [&] {
+             child.SetLocalPositionAndRotation({2, 0, -1}, Quat::Euler(0, 40, 15));
          }},
         {"world pose",
          [&] {
