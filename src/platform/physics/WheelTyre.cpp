@@ -20,21 +20,34 @@ float Peak(const WheelFrictionCurve& c, float load) {
     return std::max(c.extremumValue, c.asymptoteValue) * std::max(c.stiffness, 0.0f) * load;
 }
 
+// Motor, damping and brake over one sub-step of h seconds, worked out once for all of them.
+struct SpinStep {
+    float push, damping, brakeStep;
+    bool brakes;
+    SpinStep(const WheelCollider& w, float h) {
+        const float inertia = SpinInertia(w);
+        push = h * w.motorTorque / inertia;
+        damping = 1 + h * std::max(w.wheelDampingRate, 0.0f) / inertia;
+        brakeStep = std::max(w.brakeTorque, 0.0f) * h / inertia;
+        brakes = w.brakeTorque > 0;
+    }
+    bool Apply(float& angularVelocity) const {
+        // Implicit damping, so any damping rate is stable.
+        angularVelocity = (angularVelocity + push) / damping;
+        // The brake can stop the wheel but never turn it backwards.
+        if (std::fabs(angularVelocity) <= brakeStep) {
+            angularVelocity = 0;
+            return brakes;
+        }
+        angularVelocity -= std::copysign(brakeStep, angularVelocity);
+        return false;
+    }
+};
+
 }  // namespace
 
 bool SpinWheel(const WheelCollider& w, float& angularVelocity, float h) {
-    float inertia = SpinInertia(w);
-    // Implicit damping, so any damping rate is stable.
-    angularVelocity = (angularVelocity + h * w.motorTorque / inertia) /
-                      (1 + h * std::max(w.wheelDampingRate, 0.0f) / inertia);
-    // The brake can stop the wheel but never turn it backwards.
-    float brakeStep = std::max(w.brakeTorque, 0.0f) * h / inertia;
-    if (std::fabs(angularVelocity) <= brakeStep) {
-        angularVelocity = 0;
-        return w.brakeTorque > 0;
-    }
-    angularVelocity -= std::copysign(brakeStep, angularVelocity);
-    return false;
+    return SpinStep(w, h).Apply(angularVelocity);
 }
 
 bool BrakeHolds(const WheelCollider& w, float angularVelocity, float dt) {
@@ -59,9 +72,13 @@ TyreResult SolveTyre(const WheelCollider& w, const TyreContact& c, float& angula
     const float backX = c.driftX * kDriftReturn / dt, backY = c.driftY * kDriftReturn / dt;
     TyreResult out;
     float impulseX = 0, impulseY = 0;
+    // The spin is held in a local until the end: nothing in the loop then writes memory, so
+    // what it reads of the wheel and the contact is read once.
+    const SpinStep spin(w, h);
+    float omega = angularVelocity;
     for (int s = 0; s < steps; ++s) {
-        bool locked = SpinWheel(w, angularVelocity, h);
-        float rolling = angularVelocity * r;
+        bool locked = spin.Apply(omega);
+        float rolling = omega * r;
         out.forwardSlip =
             (vx - rolling) / std::max({std::fabs(vx), std::fabs(rolling), kMinSlipSpeed});
         out.sidewaysSlip = std::atan(vy / std::max(std::fabs(vx), kMinSlipSpeed));
@@ -106,10 +123,11 @@ TyreResult SolveTyre(const WheelCollider& w, const TyreContact& c, float& angula
 
         vx += (fx + (locked ? c.heldX : c.holdX)) / c.massX * h;
         vy += (fy + c.holdY) / c.massY * h;
-        if (!locked) angularVelocity -= fx * r * h / inertia;
+        if (!locked) omega -= fx * r * h / inertia;
         impulseX += fx * h;
         impulseY += fy * h;
     }
+    angularVelocity = omega;
     out.forceX = impulseX / dt;
     out.forceY = impulseY / dt;
     return out;

@@ -233,12 +233,17 @@ void ParticleSystem::Simulate(float dt) {
         hasLastPosition_ = false;
         return;
     }
-    const Vector3 here = transform().position();
-    const float moved = hasLastPosition_ ? Vec3::Distance(here, lastPosition_) : 0.0f;
-    lastPosition_ = here;
-    hasLastPosition_ = true;
     rateCarry_ += std::max(emission.rateOverTimeMultiplier, 0.0f) * dt;
-    distanceCarry_ += std::max(emission.rateOverDistanceMultiplier, 0.0f) * moved;
+    if (emission.rateOverDistanceMultiplier > 0) {
+        const Vector3 here = transform().position();
+        const float moved = hasLastPosition_ ? Vec3::Distance(here, lastPosition_) : 0.0f;
+        lastPosition_ = here;
+        hasLastPosition_ = true;
+        distanceCarry_ += emission.rateOverDistanceMultiplier * moved;
+    } else {
+        // As with emission off: the system's place is read only when distance counts.
+        hasLastPosition_ = false;
+    }
     // The small allowance keeps 60 sixtieths of a second from summing to just under one.
     const int fromTime = int(rateCarry_ + 1e-6);
     const int fromDistance = int(distanceCarry_ + 1e-6);
