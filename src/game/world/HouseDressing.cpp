@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/world/Layers.h"
 #include "game/world/ColorMath.h"
 #include "game/world/HouseKit.h"
+#include "game/world/Layers.h"
 #include "game/world/Road.h"
 #include "game/world/SeededDraw.h"
 #include "game/world/Signboard.h"
