@@ -50,6 +50,8 @@ CarSpeedDial& AddCarSpeedDial(GameObject& carRoot) {
     DialFace face = BuildDialFace(scene, canvas.transform());
     face.background->SetActive(false);
     CarSpeedDial& dial = canvas.AddComponent<CarSpeedDial>();
+    AddDialScale(scene, *face.background, dial.needleAtRest, dial.needleAtTop, dial.topRPM, 1000,
+                 1000, kRpmUnit);
     dial.car = carRoot.GetComponent<CarController>();
     dial.background = face.background;
     dial.needle = face.needle;

@@ -1,6 +1,7 @@
 #pragma once
 // The car's speed dial: shown while someone drives the car (it has control and its engine
-// runs), the speed in whole km/h, the gear as R, N or D and a needle over the engine's RPM.
+// runs), the speed in whole km/h, the gear as R, N or D and a needle over the engine's RPM on
+// a marked scale in thousands.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
