@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/packages/car/CarController.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "riding/boarding/qvCarAssistant.h"
@@ -46,6 +47,32 @@ TEST(CarSpeedDial, ShowsWhileDrivenWithTheSpeedAndGear) {
     car->canControl = false;
     world.Step();
     EXPECT_FALSE(dial->background->activeSelf()) << "the driver got out";
+}
+
+// Nose against a wall with the throttle held, the car stands but is in drive: the dial says D,
+// not N (which read as a car that would not go); let go, it is N.
+TEST(CarSpeedDial, AgainstAWallWithTheThrottleHeldItShowsDrive) {
+    RegisterGameLayers();
+    TestWorld world;
+    world.CreateGround(400);
+    GameObject& wall = world.Create("Wall");
+    wall.transform().SetPosition({0, 1, 4});
+    wall.AddComponent<BoxCollider>().SetSize({10, 2, 1});
+    GameObject& root = world.scene().Instantiate(CarTemplate(), {0, 0.02f, 0}, Quat::identity);
+    root.GetComponent<qvCarAssistant>()->SetEnabled(false);
+    auto* car = root.GetComponent<CarController>();
+    CarSpeedDial* dial = root.GetComponentInChildren<CarSpeedDial>(true);
+    ASSERT_TRUE(car && dial);
+    car->canControl = true;
+    car->StartEngine();
+    world.input().SetAxis("Vertical", 1);
+    world.Simulate(5);
+    ASSERT_LT(std::fabs(car->speed()), 1) << "held by the wall";
+    EXPECT_EQ(dial->speed->text, "0");
+    EXPECT_EQ(dial->gear->text, "D");
+    world.input().SetAxis("Vertical", 0);
+    world.Simulate(1);
+    EXPECT_EQ(dial->gear->text, "N");
 }
 
 // The needle is the engine's RPM, so the face says so: a figure for each thousand along its
