@@ -5,6 +5,10 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "riding/common/MotorcycleRiderState.h"
+#include "riding/common/VehicleRidingState.h"
+#include "riding/common/qvMotorcycleRiderLink.h"
+#include "riding/common/qvVehicleRiderLink.h"
 
 namespace sawari {
 
@@ -51,8 +55,21 @@ void MissionMangerScript::PhoneAccept() {
     Mission1();
 }
 
+namespace {
+// On a saddle or a car's seat: an on-foot gesture there would stand the rider up out of it.
+bool Seated(const Animator& player) {
+    const GameObject& g = player.gameObject();
+    if (const auto* bike = g.GetComponentInParent<qvMotorcycleRiderLink>();
+        bike && bike->RiderState() != MotorcycleRiderState::OnFoot)
+        return true;
+    const auto* car = g.GetComponentInParent<qvVehicleRiderLink>();
+    return car && car->VehicleRiderState() != VehicleRidingState::None;
+}
+}  // namespace
+
 void MissionMangerScript::Mission1() {
     SetObjectShown(Messages1, true, *this, "Messages1");
+    if (Player && Seated(*Player)) return;
     PlayState(Player, "Acceptcall", *this, "Player");
 }
 

@@ -2,6 +2,8 @@
 
 #include "MissionScene.h"
 #include "mission/MissionText.h"
+#include "riding/common/MotorcycleRiderState.h"
+#include "riding/common/qvMotorcycleRiderLink.h"
 
 namespace sawari {
 namespace {
@@ -55,6 +57,36 @@ TEST_F(Manager, AcceptedCallMovesStageOnNextUpdateAndClosesPanelAfterSeven) {
     world.Simulate(0.2f);
     EXPECT_FALSE(s.phonePanel->activeSelf());
     EXPECT_TRUE(test::MissionScene::Plays(*s.showroomIcon, "O"));
+}
+
+// Stands in for the motorcycle's rider on the player.
+class StubMotorcycleRider : public qvMotorcycleRiderLink {
+public:
+    int state = MotorcycleRiderState::OnFoot;
+    bool IsAvailable() const override { return true; }
+    bool IsOnAction() const override { return state != MotorcycleRiderState::OnFoot; }
+    int RiderState() const override { return state; }
+    void ExitEntry(bool) override {}
+    void ExitActionState(bool) override {}
+    void ExitByForce(bool) override {}
+};
+
+// Taken on foot, the call plays its gesture; on the saddle (getting on, riding or getting off)
+// the rider stays seated.
+TEST_F(Manager, TheCallsGesturePlaysOnlyOnFoot) {
+    StubMotorcycleRider& rider = s.playerAnim->gameObject().AddComponent<StubMotorcycleRider>();
+    for (int state : {int(MotorcycleRiderState::OnFoot), int(MotorcycleRiderState::GettingOn),
+                      int(MotorcycleRiderState::Riding), int(MotorcycleRiderState::GettingOff)}) {
+        rider.state = state;
+        s.playerAnim->Play("Idle");
+        world.Step();
+        s.manager->PhoneAccept();
+        world.Step();
+        EXPECT_EQ(test::MissionScene::Plays(*s.playerAnim, "Acceptcall"),
+                  state == MotorcycleRiderState::OnFoot)
+            << "rider state " << state;
+        EXPECT_TRUE(s.lineShown()) << "the call's line shows either way";
+    }
 }
 
 TEST(ManagerReminder, EachStageHasItsLineAndOthersLeaveTheObjectiveAlone) {

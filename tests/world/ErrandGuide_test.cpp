@@ -230,5 +230,71 @@ TEST(ErrandGuide, TheWorldsMarkerHasATurnSign) {
     EXPECT_EQ(w.guide->turnText->transform().parent(), &w.guide->screenMarker->transform());
 }
 
+struct StepCase {
+    const char* what;
+    float stage;
+    std::vector<const char*> shown;
+    int bagsIn;  // of the cart's bags, how many are shown
+    const char* line;
+};
+
+// Under the errand's line, what to do next: how many bags are in the cart so far, and that the
+// car goes to the temporary parking before the garage is built. Nothing where the row has none.
+TEST(ErrandGuide, TheStepLineSaysHowFarTheErrandIsAndWhatComesFirst) {
+    const StepCase cases[] = {
+        {"waiting for the call", 0, {}, 0, ""},
+        {"no bag in yet", 1.5, {}, 0, "कार्ट में बोरियाँ 0 / 4  Bags In The Cart 0 / 4"},
+        {"carrying the third",
+         1.5,
+         {"Player/Shoulder bag"},
+         2,
+         "कार्ट में बोरियाँ 2 / 4  Bags In The Cart 2 / 4"},
+        {"all in",
+         1.5,
+         {"Mission3Sets/Cart hitch"},
+         4,
+         "कार्ट में बोरियाँ 4 / 4  Bags In The Cart 4 / 4"},
+        {"the garage errand begins",
+         2.5,
+         {},
+         0,
+         "पहले कार को अस्थायी पार्किंग में खड़ी करें  First Park The Car At The Temporary Parking"},
+        {"the car parked",
+         2.5,
+         {"Mission5Sets/Red mark"},
+         0,
+         "अब पैदल लाल निशान पर जाएँ  Now Walk To The Red Mark"},
+    };
+    for (const StepCase& c : cases) {
+        GuideWorld w;
+        ASSERT_TRUE(w.loaded);
+        ASSERT_TRUE(w.guide && w.guide->stepText) << "the world's guide has a step line";
+        w.SetStage(c.stage);
+        w.world.Step(2);
+        for (const char* path : c.shown) {
+            ASSERT_TRUE(w.Path(path)) << path;
+            w.Show(path);
+        }
+        Transform* bags = w.Path("Mission3Sets/Old cart/Cart bags");
+        if (c.stage == 1.5f) {
+            ASSERT_TRUE(bags);
+            ASSERT_EQ(bags->childCount(), 4);
+            for (int i = 0; i < bags->childCount(); ++i) {
+                bags->GetChild(i)->gameObject().SetActive(i < c.bagsIn);
+            }
+        }
+        w.world.Step(2);
+        EXPECT_EQ(w.guide->stepText->text, c.line) << c.what;
+        if (c.stage == 1.5f && c.bagsIn < 4) {
+            // One more bag in: the count follows without the row changing.
+            bags->GetChild(c.bagsIn)->gameObject().SetActive(true);
+            w.world.Step(1);
+            EXPECT_NE(w.guide->stepText->text.find(std::to_string(c.bagsIn + 1) + " / 4"),
+                      std::string::npos)
+                << c.what << ": " << w.guide->stepText->text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sawari::test

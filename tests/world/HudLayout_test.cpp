@@ -48,6 +48,8 @@ const std::set<std::pair<std::string, std::string>>& Exclusive() {
         {"Canvas/Car button", "Canvas/Car other side"},
         {"Canvas/Boat button", "Canvas/Car other side"},
         {"Canvas/Boat controls", "Canvas/Player controls"},
+        // The errand's step line is empty during the wood errand, when the tree's bar shows.
+        {"Canvas/Errand step", "Canvas/Tree health"},
     };
     return pairs;
 }

@@ -85,5 +85,40 @@ TEST(StreetProps, TheFurnitureEndsWhereItIsToldTo) {
     }
 }
 
+// A lane leaving the street (into a plot's gateway) is kept clear on the street's pavement: a
+// prop or a pole there reads as the vehicle to take and stands in a turning car's way.
+TEST(StreetProps, NothingStandsWhereALaneLeavesTheStreet) {
+    TestWorld world;
+    GameObject& street = world.Create("Street");
+    for (int i = 0; i < 3; ++i) {
+        world.Create("P", &street.transform()).transform().SetPosition({0, 0, i * 40.0f});
+    }
+    street.AddComponent<Road>().width = 8;
+    StreetProps& props = street.AddComponent<StreetProps>();
+    props.props = "bicycle, bench";
+    props.spacing = 2;
+    props.offset = 5.5f;
+    props.poleSpacing = 2;
+    props.poleOffset = 6;
+    GameObject& lane = world.Create("Lane");
+    for (float x : {0.0f, -5.0f, -10.0f}) {
+        world.Create("P", &lane.transform()).transform().SetPosition({x, 0, 40});
+    }
+    lane.AddComponent<Road>().width = 5;
+    world.scene().Frame(1.0f / 60.0f);
+    GameObject* found = world.scene().Find("Street props");
+    ASSERT_NE(found, nullptr);
+    bool beyond = false;
+    for (const Vector3& v : found->GetComponent<MeshFilter>()->mesh->vertices()) {
+        const Vector3 w = found->transform().TransformPoint(v);
+        // Wires may pass overhead; nothing stands there.
+        if (w.x < -4.0f && w.y < 3.0f) {
+            EXPECT_GT(std::fabs(w.z - 40), 2.5f + 2.0f) << "a prop in the lane's mouth at " << w.z;
+        }
+        beyond |= w.x < -4.0f && std::fabs(w.z - 40) > 10;
+    }
+    EXPECT_TRUE(beyond) << "the rest of that pavement keeps its furniture";
+}
+
 }  // namespace
 }  // namespace sawari::test

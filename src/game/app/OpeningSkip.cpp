@@ -1,6 +1,9 @@
 #include "game/app/OpeningSkip.h"
 
+#include <algorithm>
+
 #include "game/app/StageProgress.h"
+#include "mission/MissionMangerScript.h"
 #include "mission/cutscenemanager.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -23,6 +26,13 @@ void OpeningSkip::Update() {
         armed_ = true;
     } else if (armed_) {
         c->time = StageProgress::kOpeningEnd;
+        // The manager's own clock would still hold the phone back for most of a minute with
+        // nothing to do; skipped, the call comes almost at once.
+        if (MissionMangerScript* m = scene().FindObjectOfType<MissionMangerScript>(true)) {
+            if (m->CurrMissionIndex == 0 && !m->IsPhoneAccept) {
+                m->NewT = std::max(m->NewT, MissionMangerScript::kPhoneRingSecond - kRingAfterSkip);
+            }
+        }
     }
 }
 

@@ -28,7 +28,9 @@ void CarSpeedDial::LateUpdate() {
         int n = std::snprintf(digits, sizeof digits, "%d", kmh);
         t->text.assign(digits, static_cast<size_t>(std::max(n, 0)));
     }
-    int g = c->reversing() ? -1 : (kmh == 0 ? 0 : 1);
+    // Pressing on against a wall is still in drive: "N" there read as a car that would not go.
+    const bool pressing = c->throttleInput > kPressing;
+    int g = c->reversing() ? -1 : (kmh == 0 && !pressing ? 0 : 1);
     if (Text* t = gear.get(); t && g != shownGear_) {
         shownGear_ = g;
         static constexpr char kLetters[] = "RND";
@@ -50,6 +52,8 @@ CarSpeedDial& AddCarSpeedDial(GameObject& carRoot) {
     DialFace face = BuildDialFace(scene, canvas.transform());
     face.background->SetActive(false);
     CarSpeedDial& dial = canvas.AddComponent<CarSpeedDial>();
+    AddDialScale(scene, *face.background, dial.needleAtRest, dial.needleAtTop, dial.topRPM, 1000,
+                 1000, kRpmUnit);
     dial.car = carRoot.GetComponent<CarController>();
     dial.background = face.background;
     dial.needle = face.needle;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -68,6 +69,32 @@ DialFace BuildDialFace(Scene& scene, Transform& canvas) {
     Label(scene, "Unit", bg.transform(), {0, -62}, {170, 26}, 14).text = kSpeedUnit;
     face.gear = &Label(scene, "Gear", bg.transform(), {0, 46}, {60, 40}, 26);
     return face;
+}
+
+void AddDialScale(Scene& scene, GameObject& background, float atRest, float atTop, float top,
+                  float step, float per, const char* unit) {
+    if (top <= 0 || step <= 0 || per <= 0) return;
+    Transform& bg = background.transform();
+    const int marks = static_cast<int>(std::floor(top / step + 1e-3f));
+    for (int i = 0; i <= marks; ++i) {
+        const float value = static_cast<float>(i) * step;
+        const float degrees = atRest + (atTop - atRest) * (value / top);
+        const float a = glm::radians(degrees);
+        const Vector2 dir(std::cos(a), std::sin(a));
+        // A short tick at the rim, the figure just inside it.
+        GameObject& tick = Element(scene, "Tick", bg, dir * 100.0f, {12, 3});
+        tick.GetComponent<RectTransform>()->transform().SetLocalRotation(
+            Quat::Euler({0, 0, degrees}));
+        Image& bar = tick.AddComponent<Image>();
+        bar.color = {0.85f, 0.88f, 0.92f, 0.9f};
+        bar.raycastTarget = false;
+        const int figure = static_cast<int>(std::lround(value / per));
+        const std::string name = "Mark " + std::to_string(figure);
+        Text& label = Label(scene, name.c_str(), bg, dir * 84.0f, {24, 18}, 13);
+        label.text = std::to_string(figure);
+        label.color = {0.8f, 0.83f, 0.88f, 1};
+    }
+    Label(scene, "Scale unit", bg, {0, 18}, {170, 18}, 11).text = unit;
 }
 
 }  // namespace sawari

@@ -26,9 +26,16 @@ struct DialFace {
 GameObject& DialCanvas(Scene& scene, Transform& parent);
 DialFace BuildDialFace(Scene& scene, Transform& canvas);
 
+// Marks round the needle's sweep under `background`, one at each `step` of `top`, from
+// `atRest` to `atTop` degrees, each named by its value / `per` ("Mark 3"), and `unit` under
+// the gear: a needle over engine RPM then reads as the rev counter it is, not a second speed.
+void AddDialScale(Scene& scene, GameObject& background, float atRest, float atTop, float top,
+                  float step, float per, const char* unit);
+
 // A white disc, tinted by the images that show it.
 std::shared_ptr<Sprite> DiscSprite();
 
 inline constexpr const char* kSpeedUnit = "कि.मी./घंटा  km/h";
+inline constexpr const char* kRpmUnit = "आरपीएम ×1000  RPM ×1000";
 
 }  // namespace sawari

@@ -2,7 +2,11 @@
 // One row of the errand guide's table (a child of the guide): at `stage`, while `whenShown` is
 // shown and `whenHidden` is not, and once the player has stood in `passed` during the stage,
 // the errand needs the player (or its car) at `target`, a trigger volume. A row without a
-// target means the player is where the errand is done: nothing is marked.
+// target means the player is where the errand is done: nothing is marked. `step` says what to do
+// there, Hindi then English; "{n}" and "{m}" in it stand for how many of `tally`'s children are
+// shown and how many it has (the bags in the cart so far, of all of them).
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
 
@@ -23,6 +27,13 @@ public:
     Ref<GameObject> whenHidden;
     Ref<Collider> passed;
     Ref<Transform> target;
+    std::string step;
+    Ref<GameObject> tally;
+
+    // How many of `tally`'s children are shown (0 without one).
+    int TallyShown() const;
+    // `step` with the tally's counts in place of "{n}" and "{m}".
+    std::string StepLine() const;
 
     // Whether the row's shown, hidden and passed conditions hold now.
     bool Holds() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include "platform/core/ComponentRegistry.h"
 
 #include "game/world/ErrandDestination.h"
@@ -26,6 +27,9 @@ void ErrandGuide::Start() {
             rows_.emplace_back(row);
     }
     Show(false);
+    stepRow_ = nullptr;
+    stepTally_ = -1;
+    if (stepText) stepText->text.clear();
 }
 
 Vector3 ErrandGuide::PointOf(const Transform& volume) {
@@ -57,6 +61,17 @@ void ErrandGuide::Show(bool on) {
     if (mapMarker && mapMarker->activeSelf() != on) mapMarker->SetActive(on);
     if (screenMarker && screenMarker->gameObject().activeSelf() != on)
         screenMarker->gameObject().SetActive(on);
+}
+
+void ErrandGuide::ShowStep(const ErrandDestination* row) {
+    Text* line = stepText.get();
+    if (!line) return;
+    const int tally = row ? row->TallyShown() : -1;
+    if (row == stepRow_ && tally == stepTally_) return;
+    // Written only when the row or its count changes: the text keeps its buffer between frames.
+    line->text = row ? row->StepLine() : std::string();
+    stepRow_ = row;
+    stepTally_ = tally;
 }
 
 Vector2 ErrandGuide::ScreenPlace(const Vector3& s, float width, float height) const {
@@ -94,10 +109,12 @@ void ErrandGuide::LateUpdate() {
     MissionMangerScript* manager = MissionMangerScript::instance.get();
     if (!manager) {
         Show(false);
+        ShowStep(nullptr);
         return;
     }
     Choose(manager->CurrMissionIndex);
     const ErrandDestination* row = current_.get();
+    ShowStep(row);
     if (!row || !row->target) {
         Show(false);
         return;
@@ -147,6 +164,7 @@ void ErrandGuide::RegisterFields(ComponentRegistry& r) {
         .Reference("screenMarker", &ErrandGuide::screenMarker, "RectTransform")
         .Reference("distanceText", &ErrandGuide::distanceText, "Text")
         .Reference("turnText", &ErrandGuide::turnText, "Text")
+        .Reference("stepText", &ErrandGuide::stepText, "Text")
         .Field("turnOffset", &ErrandGuide::turnOffset, "px")
         .Field("markerHeight", &ErrandGuide::markerHeight, "m")
         .Field("marginLeft", &ErrandGuide::marginLeft, "px")

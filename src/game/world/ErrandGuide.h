@@ -7,7 +7,8 @@
 // screen, the screen marker waits at the edge nearest its direction, and behind the camera at
 // the side it lies on, inside the margins kept clear for the rest of the HUD; there `turnText`
 // beside it points the way to turn ("«" or "»"), since a marker held at an edge alone does not
-// say whether the place is a little to that side or behind.
+// say whether the place is a little to that side or behind. `stepText` shows the row's step
+// (what to do there), empty when the row has none.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -31,7 +32,8 @@ public:
     Ref<GameObject> mapMarker;
     Ref<RectTransform> screenMarker;  // anchored at the screen's lower left, px
     Ref<Text> distanceText;
-    Ref<Text> turnText;         // a child of the screen marker, centred on it
+    Ref<Text> turnText;  // a child of the screen marker, centred on it
+    Ref<Text> stepText;
     float turnOffset = 32;      // px from the marker's middle to the turn sign's
     float markerHeight = 2.5f;  // m over the point where the screen marker stands
     // px of the screen's edges the screen marker keeps out of (the HUD's bars and panels).
@@ -54,11 +56,14 @@ public:
 private:
     void Choose(float stage);
     void Show(bool on);
+    void ShowStep(const ErrandDestination* row);
     std::vector<Ref<ErrandDestination>> rows_;
     Ref<ErrandDestination> current_;
     float stage_ = -1;
     int shownMetres_ = -1;
     int shownSide_ = 2;  // none shown yet
+    const ErrandDestination* stepRow_ = nullptr;
+    int stepTally_ = -1;
 };
 
 }  // namespace sawari

@@ -40,6 +40,28 @@ void Wheel(MeshBuilder& out, const Matrix4x4& place, const Vector3& at, float ra
     out.Append(Rod(), place * TRS(at, Quat::Euler({0, 0, 90}), {radius * 2, width, radius * 2}), c);
 }
 
+// Distance on the ground from `p` to the segment ab.
+float FlatDistance(const Vector3& p, const Vector3& a, const Vector3& b) {
+    const Vector2 ab(b.x - a.x, b.z - a.z), ap(p.x - a.x, p.z - a.z);
+    const float len2 = glm::dot(ab, ab);
+    const float t = len2 > 1e-8f ? std::clamp(glm::dot(ap, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return glm::length(ap - ab * t);
+}
+
+struct Lane {
+    std::vector<Vector3> line;
+    float reach;  // m from its middle kept clear
+};
+
+bool OnALane(const std::vector<Lane>& lanes, const Vector3& at) {
+    for (const Lane& lane : lanes) {
+        for (size_t i = 1; i < lane.line.size(); ++i) {
+            if (FlatDistance(at, lane.line[i - 1], lane.line[i]) < lane.reach) return true;
+        }
+    }
+    return false;
+}
+
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
@@ -121,6 +143,11 @@ void StreetProps::Start() {
     }
     const std::vector<Vector3> line = road->Polyline();
     if (line.size() < 2) return;
+    std::vector<Lane> lanes;
+    for (Road* other : scene().FindObjectsOfType<Road>(true)) {
+        if (other == road) continue;
+        lanes.push_back({other->Polyline(), other->width * 0.5f + clearOfRoads});
+    }
     MeshBuilder out;
     SeededDraw draw{static_cast<uint32_t>(seed) * 2654435761u + 5};
     const Color pole{0.55f, 0.53f, 0.5f, 1}, wire{0.08f, 0.08f, 0.08f, 1};
@@ -145,11 +172,13 @@ void StreetProps::Start() {
             const Vector3 at = line[i] + right * (side * (offset + draw.Next() * 0.6f));
             // Facing the road from either side, a little askew.
             const float turn = yaw + (side > 0 ? 180.0f : 0.0f) + (draw.Next() - 0.5f) * 16;
-            Append(out, kinds[kind % kinds.size()],
-                   TRS(at, Quat::Euler({0, turn + 90, 0}), Vec3::one));
-            ++kind;
+            if (!OnALane(lanes, at)) {
+                Append(out, kinds[kind % kinds.size()],
+                       TRS(at, Quat::Euler({0, turn + 90, 0}), Vec3::one));
+                ++kind;
+            }
         }
-        if (poleSpacing > 0 && total >= nextPole) {
+        if (poleSpacing > 0 && total >= nextPole && !OnALane(lanes, line[i] - right * poleOffset)) {
             nextPole += poleSpacing;
             const Vector3 foot = line[i] - right * poleOffset;
             const Matrix4x4 place = TRS(foot, Quat::Euler({0, yaw, 0}), Vec3::one);
@@ -196,7 +225,8 @@ void StreetProps::RegisterFields(ComponentRegistry& r) {
         .Field("poleSpacing", &StreetProps::poleSpacing, "m")
         .Field("poleOffset", &StreetProps::poleOffset, "m")
         .Field("keepClear", &StreetProps::keepClear, "m")
-        .Field("stopAt", &StreetProps::stopAt, "m");
+        .Field("stopAt", &StreetProps::stopAt, "m")
+        .Field("clearOfRoads", &StreetProps::clearOfRoads, "m");
 }
 
 }  // namespace sawari

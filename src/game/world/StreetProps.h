@@ -26,6 +26,9 @@ public:
     float poleOffset = 6;    // m from the road's middle, on the left side
     float keepClear = 0;     // m from the road's start left empty
     float stopAt = 0;        // m along the road where the furniture ends (0: at the road's end)
+    // m beyond the edge of every other road (a lane, a driveway into a plot) kept free of props,
+    // so nothing stands in a gateway looking like the thing to take or in a turning car's way.
+    float clearOfRoads = 3;
 
     void Start() override;
     // False for a name it does not know.

@@ -45,6 +45,7 @@ void RegisterCameraStates(ComponentTypeBuilder<qvThirdPersonCamera>& b) {
         field("smooth", &ThirdPersonCameraState::smooth, "1/s", 0, 1000);
         field("followDelay", &ThirdPersonCameraState::followDelay, "s", 0, 60);
         field("followRate", &ThirdPersonCameraState::followRate, "1/s", 0, 1000);
+        field("followAhead", &ThirdPersonCameraState::followAhead, "degrees", 0, 180);
     }
 }
 }  // namespace

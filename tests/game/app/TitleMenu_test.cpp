@@ -144,6 +144,25 @@ TEST_F(TitleWorld, AnyKeySkipsTheOpeningToTheManagerAndItsTimesStayOtherwise) {
     EXPECT_LT(opening->time, StageProgress::kOpeningEnd + 1);
 }
 
+// Skipped, the call comes within seconds instead of the manager's whole wait; not skipped, the
+// phone still rings at its own time.
+TEST_F(TitleWorld, AfterTheSkipThePhoneRingsAtOnce) {
+    for (const bool skip : {true, false}) {
+        TestWorld w;
+        ASSERT_TRUE(content.loader.Load(w.scene(), "world/world.json").ok());
+        w.scene().CreateObject("Skip").AddComponent<OpeningSkip>();
+        MissionMangerScript* m = w.scene().FindObjectOfType<MissionMangerScript>(true);
+        ASSERT_TRUE(m && m->PhoneAcceptEQ);
+        w.Step();
+        if (skip) w.input().TapKey("Return");
+        w.Simulate(skip ? 5.0f : 60.0f);
+        EXPECT_EQ(m->PhoneAcceptEQ->activeSelf(), skip) << (skip ? "skipped" : "not skipped");
+        if (skip) continue;
+        w.Simulate(45);
+        EXPECT_TRUE(m->PhoneAcceptEQ->activeSelf()) << "rings 54 s after the manager shows";
+    }
+}
+
 TEST_F(TitleWorld, TheTitleHoldsTheGameUntilPlayAndGreysContinueWithNothingStored) {
     Load();
     PauseMenu::Install(world.scene());

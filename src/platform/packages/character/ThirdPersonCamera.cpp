@@ -83,6 +83,7 @@ void ThirdPersonCamera::Blend(float dt) {
     current_.yMaxLimit = wanted_.yMaxLimit;
     current_.followDelay = wanted_.followDelay;
     current_.followRate = wanted_.followRate;
+    current_.followAhead = wanted_.followAhead;
 }
 
 void ThirdPersonCamera::LateUpdate() {
@@ -104,7 +105,9 @@ void ThirdPersonCamera::LateUpdate() {
         moved.y = 0;
         if (Vec3::Magnitude(moved) / dt > followSpeed) {
             float heading = Quat::EulerAngles(Quat::LookRotation(moved, Vec3::up)).y;
-            yaw_ = Mathf::LerpAngle(yaw_, heading, Mathf::Clamp01(rate * dt));
+            if (std::fabs(Mathf::DeltaAngle(yaw_, heading)) <= current_.followAhead) {
+                yaw_ = Mathf::LerpAngle(yaw_, heading, Mathf::Clamp01(rate * dt));
+            }
         }
     }
     lastTarget_ = now;

@@ -24,6 +24,9 @@ struct ThirdPersonCameraState {
     // vehicle's heading); below zero, the camera's own followDelay and followRate.
     float followDelay = -1;  // s
     float followRate = -1;   // 1/s
+    // Degrees: the camera swings in only while the target moves within this angle of the view's
+    // forward. A walker stepping sideways or back keeps the view; a vehicle turns it anywhere.
+    float followAhead = 180;
 };
 
 // Orbits a target: yaw and pitch from the mouse or right stick, distance from the wheel,
