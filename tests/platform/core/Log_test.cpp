@@ -71,7 +71,9 @@ TEST(Log, ALineIsJoinedOnlyWhenSomethingHearsIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Debug::SetMinimumLevel(c.minimum);
-        if (c.file) ASSERT_TRUE(Debug::SetLogFile(dir / "log.txt"));
+        if (c.file) {
+            ASSERT_TRUE(Debug::SetLogFile(dir / "log.txt"));
+        }
         int heard = 0;
         const int id =
             c.listener ? Debug::AddListener([&](LogLevel, std::string_view) { ++heard; }) : -1;
