@@ -123,6 +123,10 @@ void ParticleSystem::EmitOne() {
     if (particles_.capacity() == 0) particles_.reserve(size_t(std::max(main.maxParticles, 0)));
     if (particles_.size() == particles_.capacity()) DropDead();
     const float cycle = main.duration > 0 ? Mathf::Clamp01(time_ / main.duration) : 0.0f;
+    if (!scene().rendering) {
+        EmitUnseen(cycle);
+        return;
+    }
     Vector3 position(0), direction = Vec3::forward;
     switch (shape.type) {
         case ShapeType::None:
@@ -160,6 +164,25 @@ void ParticleSystem::EmitOne() {
         p.position = position;
         p.velocity = direction * speed;
     }
+    Place(p);
+}
+
+// Nothing is drawn: a particle keeps only its life, so that the system lives and dies as a
+// drawn one would. The same random numbers are drawn in the same order; it has no size, so a
+// frame drawn later shows nothing of it.
+void ParticleSystem::EmitUnseen(float cycle) {
+    const int shapeDraws =
+        shape.type == ShapeType::Cone ? 4 : (shape.type == ShapeType::Sphere ? 3 : 0);
+    for (int i = 0; i < shapeDraws; ++i) Random01();
+    Particle p;
+    p.lifetime = main.startLifetime.Evaluate(cycle, Random01());
+    Random01();  // the speed's
+    Random01();  // the size's
+    p.startSize = 0;
+    Place(p);
+}
+
+void ParticleSystem::Place(Particle& p) {
     p.movedTo = clock_;
     p.movedToArea = clockArea_;
     p.bornAt = clock_;

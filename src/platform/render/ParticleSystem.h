@@ -140,6 +140,9 @@ private:
     float coneCosine_ = 1;
     mutable std::vector<ParticleSystem*> childBuffer_;
     void EmitOne();
+    void EmitUnseen(float cycle);
+    // Gives a new particle its clock and puts it among the others in the order they die.
+    void Place(Particle& p);
     void RunBursts(float from, float to);
 
     // Drops the dead, then moves every particle from where it was last moved to the clock,

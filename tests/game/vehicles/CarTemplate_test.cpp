@@ -140,6 +140,35 @@ TEST_F(Car, SteeringNarrowsWithSpeed) {
     EXPECT_LT(front->steerAngle, car.steerAngle * 0.4f);
 }
 
+// The wheel models and the steering wheel are placed only in drawn frames; a drawn frame after
+// any number of undrawn ones shows each wheel where its collider puts it, steering included.
+TEST_F(Car, EveryDrawnFrameShowsTheWheelsOnTheirColliders) {
+    world.CreateGround(1000);
+    CarController& car = Spawn();
+    ASSERT_TRUE(car.steeringWheel);
+    const Quaternion steeringRest = car.steeringWheel->localRotation();
+    car.steerInput = 1;
+    world.Simulate(1.0f);  // to full lock, undrawn
+    for (int undrawn : {0, 1, 7, 30}) {
+        SCOPED_TRACE(undrawn);
+        car.rigid()->SetVelocity({0, 0, 8});  // the wheels spin
+        world.scene().rendering = false;
+        world.Step(undrawn);
+        world.scene().rendering = true;
+        world.Step();
+        for (int i = 0; i < 4; ++i) {
+            Vector3 p;
+            Quaternion r;
+            car.wheelColliders[size_t(i)]->GetWorldPose(p, r);
+            const Transform& model = *car.wheelModels[size_t(i)];
+            EXPECT_LT(Vec3::Distance(model.position(), p), 1e-4f) << i;
+            EXPECT_GT(std::fabs(glm::dot(model.rotation(), r)), 1 - 1e-5f) << i;
+        }
+        EXPECT_LT(std::fabs(glm::dot(car.steeringWheel->localRotation(), steeringRest)), 1 - 1e-4f)
+            << "turned with the wheels";
+    }
+}
+
 // A steering key is all or nothing; the wheels are not: they turn in over a good half second,
 // so a tap is a small correction, and come back to straight quicker than that once let go.
 TEST_F(Car, KeySteeringRampsInAndOut) {

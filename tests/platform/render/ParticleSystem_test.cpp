@@ -11,6 +11,7 @@ namespace {
 // A system that waits for the test: no play on wake, no emission by rate, long-lived particles.
 ParticleSystem& Quiet(test::TestWorld& world, const std::string& name = "smoke",
                       Transform* parent = nullptr) {
+    world.scene().rendering = true;  // drawn: its particles get their place, speed and size
     GameObject& g = world.Create(name, parent);
     Scene::BuildScope build(world.scene());
     auto& ps = g.AddComponent<ParticleSystem>();
@@ -237,6 +238,59 @@ TEST(ParticleSystem, LookedAtLateLooksTheSameAsLookedAtEveryFrame) {
     }
 }
 
+// Nothing drawn, a particle is only its life: the system lives, counts and dies as a drawn one
+// does (the same random numbers, in the same order), and a frame drawn later shows none of it.
+TEST(ParticleSystem, UnseenParticlesLiveAndDieAsDrawnOnes) {
+    using Shape = ParticleSystem::ShapeType;
+    struct Case {
+        const char* what;
+        Shape shape;
+        bool randomLife;
+        bool bursts;
+    } cases[] = {
+        {"cone, lives between two constants", Shape::Cone, true, false},
+        {"sphere, lives between two constants, with bursts", Shape::Sphere, true, true},
+        {"no shape, one life, with bursts", Shape::None, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestWorld drawn, unseen;
+        ParticleSystem* systems[2] = {&Quiet(drawn), &Quiet(unseen)};
+        unseen.scene().rendering = false;
+        for (ParticleSystem* ps : systems) {
+            ps->shape.type = c.shape;
+            ps->main.startLifetime = c.randomLife ? MinMaxCurve(0.1f, 0.6f) : MinMaxCurve(0.3f);
+            ps->main.startSize = MinMaxCurve(0.5f, 2.0f);
+            ps->main.startSpeed = MinMaxCurve(1.0f, 3.0f);
+            ps->main.duration = 0.5f;
+            ps->emission.rateOverTimeMultiplier = 45;
+            if (c.bursts) ps->emission.bursts = {{0.1f, MinMaxCurve(2.0f, 9.0f), 3, 0.05f, 0.7f}};
+            ps->Play();
+        }
+        for (int frame = 0; frame < 90; ++frame) {
+            if (frame == 40) {
+                for (ParticleSystem* ps : systems) ps->Stop();
+            }
+            drawn.Step();
+            unseen.Step();
+            ASSERT_EQ(systems[0]->particleCount(), systems[1]->particleCount()) << frame;
+            ASSERT_EQ(systems[0]->IsAlive(), systems[1]->IsAlive()) << frame;
+            const auto& a = systems[0]->particles();
+            const auto& b = systems[1]->particles();
+            for (size_t i = 0; i < a.size(); ++i) {
+                ASSERT_EQ(a[i].lifetime, b[i].lifetime) << frame << " " << i;
+                ASSERT_EQ(a[i].age, b[i].age) << frame << " " << i;
+            }
+            if (frame == 20) {
+                ASSERT_GT(a.size(), 5u);
+                unseen.scene().rendering = true;  // drawn from now on
+                for (const auto& p : b) EXPECT_EQ(systems[1]->SizeOf(p), 0);
+            }
+        }
+        EXPECT_FALSE(systems[1]->IsAlive());
+    }
+}
+
 TEST(ParticleSystem, ConeKeepsDirectionsWithinItsAngle) {
     test::TestWorld world;
     auto& ps = Quiet(world);
@@ -281,6 +335,7 @@ TEST(ParticleSystem, ChildSystemsFollowPlayStopAndAlive) {
 
 TEST(ParticleSystem, PlayOnAwakeStartsAndLifetimeFades) {
     test::TestWorld world;
+    world.scene().rendering = true;
     GameObject& g = world.Create("dust");
     ParticleSystem* ps;
     {

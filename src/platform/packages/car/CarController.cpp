@@ -7,6 +7,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
@@ -255,6 +256,8 @@ void CarController::AutoReset(float dt) {
 }
 
 void CarController::LateUpdate() {
+    // The wheel models and the steering wheel are only seen: placed when the frame is drawn.
+    if (!scene().rendering) return;
     for (int i = 0; i < 4; ++i) {
         WheelCollider* wheel = wheelColliders[static_cast<size_t>(i)].get();
         Transform* model = wheelModels[static_cast<size_t>(i)].get();
