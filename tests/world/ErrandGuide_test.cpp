@@ -285,6 +285,8 @@ TEST(ErrandGuide, TheStepLineSaysHowFarTheErrandIsAndWhatComesFirst) {
         }
         w.world.Step(2);
         EXPECT_EQ(w.guide->stepText->text, c.line) << c.what;
+        ASSERT_TRUE(w.guide->stepBar);
+        EXPECT_EQ(w.guide->stepBar->activeSelf(), *c.line != 0) << c.what << ": the bar behind it";
         if (c.stage == 1.5f && c.bagsIn < 4) {
             // One more bag in: the count follows without the row changing.
             bags->GetChild(c.bagsIn)->gameObject().SetActive(true);

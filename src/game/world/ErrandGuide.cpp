@@ -30,6 +30,7 @@ void ErrandGuide::Start() {
     stepRow_ = nullptr;
     stepTally_ = -1;
     if (stepText) stepText->text.clear();
+    if (stepBar) stepBar->SetActive(false);
 }
 
 Vector3 ErrandGuide::PointOf(const Transform& volume) {
@@ -70,6 +71,8 @@ void ErrandGuide::ShowStep(const ErrandDestination* row) {
     if (row == stepRow_ && tally == stepTally_) return;
     // Written only when the row or its count changes: the text keeps its buffer between frames.
     line->text = row ? row->StepLine() : std::string();
+    if (GameObject* bar = stepBar.get(); bar && bar->activeSelf() == line->text.empty())
+        bar->SetActive(!line->text.empty());
     stepRow_ = row;
     stepTally_ = tally;
 }
@@ -165,6 +168,7 @@ void ErrandGuide::RegisterFields(ComponentRegistry& r) {
         .Reference("distanceText", &ErrandGuide::distanceText, "Text")
         .Reference("turnText", &ErrandGuide::turnText, "Text")
         .Reference("stepText", &ErrandGuide::stepText, "Text")
+        .Reference("stepBar", &ErrandGuide::stepBar, "GameObject")
         .Field("turnOffset", &ErrandGuide::turnOffset, "px")
         .Field("markerHeight", &ErrandGuide::markerHeight, "m")
         .Field("marginLeft", &ErrandGuide::marginLeft, "px")

@@ -8,7 +8,7 @@
 // the side it lies on, inside the margins kept clear for the rest of the HUD; there `turnText`
 // beside it points the way to turn ("«" or "»"), since a marker held at an edge alone does not
 // say whether the place is a little to that side or behind. `stepText` shows the row's step
-// (what to do there), empty when the row has none.
+// (what to do there) on `stepBar`, which is hidden when the row has none.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -34,6 +34,7 @@ public:
     Ref<Text> distanceText;
     Ref<Text> turnText;  // a child of the screen marker, centred on it
     Ref<Text> stepText;
+    Ref<GameObject> stepBar;    // behind the step line, readable over a bright sky
     float turnOffset = 32;      // px from the marker's middle to the turn sign's
     float markerHeight = 2.5f;  // m over the point where the screen marker stands
     // px of the screen's edges the screen marker keeps out of (the HUD's bars and panels).
