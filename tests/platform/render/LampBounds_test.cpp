@@ -1,5 +1,5 @@
-// A spot light lights only inside its cone: the surfaces and pixels it is bounded to must hold
-// every point it lights, and leave out what lies behind it.
+// A lamp's pass is bounded to the surfaces and pixels it can light: they must hold every point it
+// lights, and leave out what lies behind the eye or outside a spot light's cone.
 #include "platform/render/gl/LampBounds.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +74,10 @@ TEST(LampBounds, ScreenRectHoldsEveryLitPointAndLeavesOutTheRest) {
         {"a spot ahead to the right shining right", Spot({3, 0, -6}, {1, 0, 0}, 14, 30), true,
          false},
         {"a spot ahead shining at the eye", Spot({0, 0, -3}, {0, 0, 1}, 14, 30), true, true},
+        {"a point light behind the eye, out of reach of the view", Point({1, 0, 16}, 14), false,
+         false},
+        {"a point light overhead, reaching down into the view", Point({0, 16, -4}, 14), true,
+         false},
         {"a point light around the eye", Point({0, 0, -3}, 14), true, true},
         {"a wide spot", Spot({0, 0, -3}, {0, 0, -1}, 14, 80), true, true},
     };
