@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/gl/LampBounds.h"
 #include "platform/render/gl/Shaders.h"
 
 namespace sawari {
@@ -260,10 +261,7 @@ void WorldPass::Prepare(const WorldFrame& f, const Matrix4x4& viewProj, bool sha
         e.lights = 0;
         for (int l = 0; l < lights; ++l) {
             const PointLightData& light = f.lights[static_cast<size_t>(l)];
-            const float reach = radius + light.range;
-            if (glm::dot(centre - light.position, centre - light.position) < reach * reach) {
-                e.lights |= 1u << l;
-            }
+            if (LampReaches(light, centre, radius)) e.lights |= 1u << l;
         }
         // A mirrored object (odd number of negative scales) turns its winding around.
         e.mirrored = glm::determinant(glm::mat3(item.model)) < 0;
@@ -467,37 +465,6 @@ int WorldPass::DrawBatches(const std::vector<Batch>& batches, const WorldFrame& 
     return drawn;
 }
 
-namespace {
-// The pixels a lamp's sphere can cover: x, y, width, height; the whole view when the eye is
-// close enough for the sphere to reach behind it.
-bool LampRect(const Vector3& centre, float radius, const Matrix4x4& viewProj, int width, int height,
-              int rect[4]) {
-    float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 p = centre + radius * Vector3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1,
-                                                    corner & 4 ? 1 : -1);
-        const Vector4 clip = viewProj * Vector4(p, 1.0f);
-        if (clip.w < 1e-3f) {
-            x0 = y0 = -1;
-            x1 = y1 = 1;
-            break;
-        }
-        x0 = std::min(x0, clip.x / clip.w);
-        x1 = std::max(x1, clip.x / clip.w);
-        y0 = std::min(y0, clip.y / clip.w);
-        y1 = std::max(y1, clip.y / clip.w);
-    }
-    auto pixel = [](float ndc, int size) {
-        return std::clamp(static_cast<int>(std::floor((ndc * 0.5f + 0.5f) * size)), 0, size);
-    };
-    rect[0] = pixel(x0, width);
-    rect[1] = pixel(y0, height);
-    rect[2] = std::min(pixel(x1, width) + 1, width) - rect[0];
-    rect[3] = std::min(pixel(y1, height) + 1, height) - rect[1];
-    return rect[2] > 0 && rect[3] > 0;
-}
-}  // namespace
-
 void WorldPass::DrawLampPasses(const WorldFrame& f) {
     const int lamps = std::min<int>(static_cast<int>(f.lights.size()), shaders::kMaxLights);
     if (lamps == 0) return;
@@ -510,7 +477,7 @@ void WorldPass::DrawLampPasses(const WorldFrame& f) {
     for (int i = 0; i < lamps; ++i) {
         const PointLightData& light = f.lights[static_cast<size_t>(i)];
         int rect[4];
-        if (!LampRect(light.position, light.range, viewProj_, f.width, f.height, rect)) continue;
+        if (!LampScreenRect(light, viewProj_, f.width, f.height, rect)) continue;
         glScissor(f.x + rect[0], f.y + rect[1], rect[2], rect[3]);
         // One run over the batches per program variant, each program told of the lamp once.
         for (int variant = 0; variant < kVariants; ++variant) {
