@@ -6,6 +6,7 @@
 
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshFaces.h"
 
 namespace sawari {
 
@@ -17,48 +18,6 @@ const Mesh& UnitBox() {
     static const std::shared_ptr<Mesh> m = Meshes::Box({1, 1, 1});
     return *m;
 }
-
-// Flat faces with their own normals; each front faces along the normal it is given.
-struct Faces {
-    std::vector<Vector3> v, n;
-    std::vector<Vector2> uv;
-    std::vector<int> tri;
-
-    int Add(const Vector3& p, const Vector3& normal, const Vector2& t) {
-        v.push_back(p);
-        n.push_back(normal);
-        uv.push_back(t);
-        return static_cast<int>(v.size()) - 1;
-    }
-    void Triangle(int a, int b, int c, const Vector3& outward) {
-        if (Vec3::Dot(Vec3::Cross(v[b] - v[a], v[c] - v[a]), outward) < 0) std::swap(b, c);
-        tri.insert(tri.end(), {a, b, c});
-    }
-    // A flat convex polygon (its points in order round its edge) facing along `outward`, or
-    // against it should its points turn the other way; uv from `uvOf`.
-    template <class Uv>
-    void Face(const std::vector<Vector3>& p, Vector3 outward, Uv uvOf) {
-        Vector3 normal = Vec3::Normalize(Vec3::Cross(p[1] - p[0], p[2] - p[0]));
-        if (Vec3::Dot(normal, outward) < 0) normal = -normal;
-        const int first = Add(p[0], normal, uvOf(p[0]));
-        for (size_t i = 1; i < p.size(); ++i) Add(p[i], normal, uvOf(p[i]));
-        for (size_t i = 1; i + 1 < p.size(); ++i) {
-            Triangle(first, first + static_cast<int>(i), first + static_cast<int>(i) + 1, normal);
-        }
-    }
-    void Face(const std::vector<Vector3>& p, const Vector3& outward) {
-        Face(p, outward, [](const Vector3&) { return Vector2(0, 0); });
-    }
-    std::shared_ptr<Mesh> Finish() {
-        auto m = std::make_shared<Mesh>();
-        m->SetVertices(std::move(v));
-        m->SetNormals(std::move(n));
-        m->SetUV(std::move(uv));
-        m->SetTriangles(std::move(tri));
-        m->RecalculateBounds();
-        return m;
-    }
-};
 
 // uv in metres over a slope: across along x, down from the ridge along the slope.
 auto SlopeUv(float ridgeZ, float slopeLength, float run) {
@@ -109,13 +68,13 @@ std::shared_ptr<Mesh> PitchedRoof(const HouseFrame& house, float rise, float ove
     const float drop = rise * overhang / d;  // the slope carried on past the wall
     const float low = house.eaves - drop;
     const float slope = std::sqrt(run * run + (rise + drop) * (rise + drop));
-    Faces roof;
+    MeshFaces roof;
     for (float side : {-1.0f, 1.0f}) {
         roof.Face({{-w, top, 0}, {w, top, 0}, {w, low, side * run}, {-w, low, side * run}},
                   {0, 1, 0}, SlopeUv(0, slope, run));
     }
     // The gable ends on the side walls and the soffits under the eaves.
-    Faces ends;
+    MeshFaces ends;
     for (float side : {-1.0f, 1.0f}) {
         const float x = side * house.halfWidth;
         ends.Face({{x, house.eaves, -d}, {x, house.eaves, d}, {x, top, 0}}, {side, 0, 0});
@@ -137,11 +96,11 @@ std::shared_ptr<Mesh> TinRoof(const HouseFrame& house, float rise, float overhan
     const float fall = (back - front) / (z1 - z0);
     const float run = z1 - z0;
     const float slope = std::sqrt(run * run + (back - front) * (back - front));
-    Faces sheet;
+    MeshFaces sheet;
     sheet.Face({{-w, back, z0}, {w, back, z0}, {w, front, z1}, {-w, front, z1}}, {0, 1, 0},
                SlopeUv(z0, slope, run));
     // Its underside, dark, so the sheet has a back when seen from the street below.
-    Faces under;
+    MeshFaces under;
     under.Face({{-w, back - 0.03f, z0},
                 {w, back - 0.03f, z0},
                 {w, front - 0.03f, z1},
@@ -149,7 +108,7 @@ std::shared_ptr<Mesh> TinRoof(const HouseFrame& house, float rise, float overhan
                {0, -1, 0});
     walls.Append(*under.Finish(), Matrix4x4(1), Color(0.3f, 0.3f, 0.3f, 1));
     // The walls under the sheet: the back one and the two sides it slopes along.
-    Faces sides;
+    MeshFaces sides;
     const float atBack = back - fall * (-d - z0), atFront = back - fall * (d - z0);
     for (float s : {-1.0f, 1.0f}) {
         const float x = s * house.halfWidth;

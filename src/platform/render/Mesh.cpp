@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/MeshFaces.h"
+
 namespace sawari {
 
 void Mesh::SetVertices(std::vector<Vector3>&& v) {
@@ -144,43 +146,10 @@ bool Mesh::IsValid() const {
 
 namespace {
 
-// Collects a shape's channels, then hands them to a mesh in one go.
-struct Builder {
-    std::vector<Vector3> v, n;
-    std::vector<Vector2> uv;
-    std::vector<int> tri;
-
-    int Add(const Vector3& p, const Vector3& normal, const Vector2& t) {
-        v.push_back(p);
-        n.push_back(normal);
-        uv.push_back(t);
-        return static_cast<int>(v.size()) - 1;
-    }
-    // Emits the triangle so that its front faces along `outward`.
-    void Triangle(int a, int b, int c, const Vector3& outward) {
-        const Vector3 face = Vec3::Cross(v[b] - v[a], v[c] - v[a]);
-        if (Vec3::Dot(face, outward) < 0) std::swap(b, c);
-        tri.insert(tri.end(), {a, b, c});
-    }
-    // A quad a-b-c-d around its edge; both triangles front along `outward`.
-    void Quad(int a, int b, int c, int d, const Vector3& outward) {
-        Triangle(a, b, c, outward);
-        Triangle(a, c, d, outward);
-    }
-    std::shared_ptr<Mesh> Finish() {
-        auto m = std::make_shared<Mesh>();
-        m->SetVertices(std::move(v));
-        m->SetNormals(std::move(n));
-        m->SetUV(std::move(uv));
-        m->SetTriangles(std::move(tri));
-        return m;
-    }
-};
-
 // Rings of a surface of revolution about Y: ring r at height y(r) with radius rad(r) and
 // normal from normal(r, direction). Quads between consecutive rings face outward.
 template <class Profile>
-void Revolve(Builder& b, int segments, int rings, Profile profile) {
+void Revolve(MeshFaces& b, int segments, int rings, Profile profile) {
     segments = std::max(segments, 3);
     const int first = static_cast<int>(b.v.size());
     for (int r = 0; r <= rings; ++r) {
@@ -210,7 +179,7 @@ void Revolve(Builder& b, int segments, int rings, Profile profile) {
 }
 
 // A flat disc at height y facing `up` (±Y).
-void Disc(Builder& b, float radius, float y, float up, int segments) {
+void Disc(MeshFaces& b, float radius, float y, float up, int segments) {
     segments = std::max(segments, 3);
     const Vector3 normal(0, up, 0);
     const int centre = b.Add({0, y, 0}, normal, {0.5f, 0.5f});
@@ -227,7 +196,7 @@ void Disc(Builder& b, float radius, float y, float up, int segments) {
 namespace Meshes {
 
 std::shared_ptr<Mesh> Box(const Vector3& size) {
-    Builder b;
+    MeshFaces b;
     const Vector3 h = size * 0.5f;
     const Vector3 axes[3] = {Vec3::right, Vec3::up, Vec3::forward};
     for (int axis = 0; axis < 3; ++axis) {
@@ -248,7 +217,7 @@ std::shared_ptr<Mesh> Box(const Vector3& size) {
 }
 
 std::shared_ptr<Mesh> Sphere(float radius, int segments, int rings) {
-    Builder b;
+    MeshFaces b;
     rings = std::max(rings, 2);
     Revolve(b, segments, rings, [&](int r, const Vector3& dir) {
         const float theta = Mathf::PI * float(r) / float(rings);  // 0 at the bottom pole
@@ -259,7 +228,7 @@ std::shared_ptr<Mesh> Sphere(float radius, int segments, int rings) {
 }
 
 std::shared_ptr<Mesh> Capsule(float radius, float height, int segments, int capRings) {
-    Builder b;
+    MeshFaces b;
     capRings = std::max(capRings, 1);
     const float half = std::max(height * 0.5f - radius, 0.0f);
     // Bottom cap rings 0..capRings, then the top cap: one profile of 2 × capRings + 1 steps.
@@ -276,7 +245,7 @@ std::shared_ptr<Mesh> Capsule(float radius, float height, int segments, int capR
 }
 
 std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments) {
-    Builder b;
+    MeshFaces b;
     const float h = height * 0.5f;
     Revolve(b, segments, 1, [&](int r, const Vector3& dir) {
         return std::pair{dir * radius + Vector3(0, r == 0 ? -h : h, 0), dir};
@@ -295,7 +264,7 @@ std::shared_ptr<Mesh> Plane(float width, float depth) {
 }
 
 std::shared_ptr<Mesh> Grid(int cellsX, int cellsZ, float cellSize) {
-    Builder b;
+    MeshFaces b;
     cellsX = std::max(cellsX, 1);
     cellsZ = std::max(cellsZ, 1);
     const float x0 = -0.5f * cellsX * cellSize, z0 = -0.5f * cellsZ * cellSize;
