@@ -3,6 +3,7 @@
 // no X server and no window needed.
 #include <memory>
 
+#include "platform/render/ColorDepthBuffers.h"
 #include "platform/render/RenderSurface.h"
 
 namespace sawari {
@@ -18,7 +19,7 @@ public:
     int width() const override { return width_; }
     int height() const override { return height_; }
     void MakeCurrent() override;
-    unsigned framebuffer() const override { return fbo_; }
+    unsigned framebuffer() const override { return buffers_.fbo; }
     void Present() override;
 
 private:
@@ -27,7 +28,7 @@ private:
 
     void* display_ = nullptr;
     void* context_ = nullptr;
-    unsigned fbo_ = 0, color_ = 0, depth_ = 0;
+    ColorDepthBuffers buffers_;
     int width_ = 0, height_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The world drawn at a fraction of the screen's pixels, then stretched over the screen: a
 // cheaper picture on a slow machine. The HUD is drawn afterwards at full size.
+#include "platform/render/ColorDepthBuffers.h"
 
 namespace sawari {
 
@@ -13,7 +14,7 @@ public:
 
     // Sized for the scale of a width × height screen; false when GL refuses it.
     bool Prepare(int width, int height, float scale);
-    unsigned framebuffer() const { return fbo_; }
+    unsigned framebuffer() const { return buffers_.fbo; }
     int width() const { return width_; }
     int height() const { return height_; }
     // Stretches the picture over the whole target framebuffer.
@@ -21,7 +22,7 @@ public:
 
 private:
     void Release();
-    unsigned fbo_ = 0, color_ = 0, depth_ = 0;
+    ColorDepthBuffers buffers_;
     int width_ = 0, height_ = 0;
 };
 
