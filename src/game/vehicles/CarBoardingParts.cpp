@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/vehicles/CarBoardingRig.h"
+#include "game/vehicles/VehiclePart.h"
 #include "game/world/Layers.h"
 #include "platform/assets/AssetCache.h"
 #include "platform/core/GameObject.h"
@@ -22,13 +23,6 @@ namespace sawari {
 
 namespace {
 
-GameObject& Child(Scene& scene, const std::string& name, Transform& parent, const Vector3& at) {
-    GameObject& g = scene.CreateObject(name, &parent);
-    g.transform().SetLocalPosition(at);
-    g.SetLayer(GameLayer::Vehicle);
-    return g;
-}
-
 // A right-side figure on side -1 (left) or +1 (right).
 Vector3 OnSide(const Vector3& v, float side) {
     return {side * v.x, v.y, v.z};
@@ -37,13 +31,14 @@ Vector3 OnSide(const Vector3& v, float side) {
 // A door hinged at its front edge; side -1 left, +1 right. Opening swings the back edge out.
 Transform& Door(Scene& scene, AssetCache& assets, Transform& car, const std::string& name,
                 float side, bool front) {
-    GameObject& hinge = Child(scene, name, car, Vec3::zero);
+    GameObject& hinge = VehiclePart(scene, name, car, Vec3::zero);
     // The model's panels run back from the hinge; front doors are the longer ones.
-    GameObject& panel = Child(scene, name + "Panel", hinge.transform(), Vec3::zero);
+    GameObject& panel = VehiclePart(scene, name + "Panel", hinge.transform(), Vec3::zero);
     panel.AddComponent<MeshFilter>(
         assets.GetMesh(front ? "models/car.gltf#DoorFront" : "models/car.gltf#DoorRear"));
     panel.AddComponent<MeshRenderer>();  // painted as the body when placed
-    GameObject& handle = Child(scene, name + "Handle", hinge.transform(), {side * 0.02f, 0, 0});
+    GameObject& handle =
+        VehiclePart(scene, name + "Handle", hinge.transform(), {side * 0.02f, 0, 0});
     handle.AddComponent<MeshFilter>(assets.GetMesh(front ? "models/car.gltf#DoorHandleFront"
                                                          : "models/car.gltf#DoorHandleRear"));
     handle.AddComponent<MeshRenderer>();
@@ -75,27 +70,28 @@ void AddFrontEntry(Scene& scene, GameObject& root, qvCarAssistant& assistant, co
     entry->doorOperationType = DoorOperation::Hinge;
     entry->doorAxis = {0, -s.x, 0};  // the back edge swings outward on either side
     entry->exitCheckPoint =
-        &Child(scene, std::string("Exit") + s.seatName, car, Vec3::zero).transform();
+        &VehiclePart(scene, std::string("Exit") + s.seatName, car, Vec3::zero).transform();
     VehicleEntrySeat seat(s.seatName);
-    GameObject& seatObject = Child(scene, std::string("Seat") + s.seatName, car, Vec3::zero);
+    GameObject& seatObject = VehiclePart(scene, std::string("Seat") + s.seatName, car, Vec3::zero);
     seat.seat = &seatObject.transform();
     // At the eyes of the seated figure, just ahead of its face: the inside view is the driver's.
-    seat.cameraPivot =
-        &Child(scene, std::string("CameraPivot") + s.seatName, seatObject.transform(), Vec3::zero)
-             .transform();
+    seat.cameraPivot = &VehiclePart(scene, std::string("CameraPivot") + s.seatName,
+                                    seatObject.transform(), Vec3::zero)
+                            .transform();
     seat.enterAnimation = s.enter;
     seat.exitAnimation = s.exit;
     // Yaw against the car's: facing the car at the door, forward in the seat, out again.
     seat.enterRotationCurve = AnimationCurve::Linear(0, -s.x * 90, 1, 0);
     seat.exitRotationCurve = AnimationCurve::Linear(0, 0, 1, s.x * 90);
     if (s.canDrive) {
-        seat.ikLeftHand = &Child(scene, "IKLeftHand", car, Vec3::zero).transform();
-        seat.ikRightHand = &Child(scene, "IKRightHand", car, Vec3::zero).transform();
+        seat.ikLeftHand = &VehiclePart(scene, "IKLeftHand", car, Vec3::zero).transform();
+        seat.ikRightHand = &VehiclePart(scene, "IKRightHand", car, Vec3::zero).transform();
     }
     entry->seatList.push_back(std::move(seat));
     assistant.entryList.push_back(std::move(entry));
 
-    GameObject& volume = Child(scene, std::string("DoorTrigger") + s.entryName, car, Vec3::zero);
+    GameObject& volume =
+        VehiclePart(scene, std::string("DoorTrigger") + s.entryName, car, Vec3::zero);
     volume.SetTag("CarDoor");
     auto& box = volume.AddComponent<BoxCollider>();
     box.SetIsTrigger(true);
@@ -122,7 +118,7 @@ void AddCarBoarding(Scene& scene, GameObject& root, AssetCache& assets) {
     assistant.orbitModeData = std::make_shared<qvOrbitModeData>();
     assistant.groundLayerMask = LayerMask::Of(GameLayer::Default);
     assistant.obstacleLayerMask = LayerMask::Of(GameLayer::Default);
-    assistant.outsidePivot = &Child(scene, "OutsidePivot", car, Vec3::zero).transform();
+    assistant.outsidePivot = &VehiclePart(scene, "OutsidePivot", car, Vec3::zero).transform();
 
     Transform& frontLeft = Door(scene, assets, car, "DoorFrontLeft", -1, true);
     Transform& frontRight = Door(scene, assets, car, "DoorFrontRight", 1, true);
@@ -130,7 +126,7 @@ void AddCarBoarding(Scene& scene, GameObject& root, AssetCache& assets) {
     Door(scene, assets, car, "DoorRearRight", 1, false);
     AddFrontEntry(scene, root, assistant, kSides[0], frontLeft);
     AddFrontEntry(scene, root, assistant, kSides[1], frontRight);
-    Child(scene, "TowPoint", car, Vec3::zero);
+    VehiclePart(scene, "TowPoint", car, Vec3::zero);
     PlaceCarBoarding(root, *rig);
 }
 

@@ -7,6 +7,7 @@
 #include "game/vehicles/MotorcycleEffects.h"
 #include "game/vehicles/MotorcycleRiding.h"
 #include "game/vehicles/TyreGrip.h"
+#include "game/vehicles/VehiclePart.h"
 #include "game/vehicles/WorldGrounds.h"
 #include "platform/assets/AssetCache.h"
 #include "platform/audio/AudioClips.h"
@@ -37,13 +38,6 @@ namespace sawari {
 
 namespace {
 
-GameObject& Child(Scene& scene, const std::string& name, Transform& parent, const Vector3& at) {
-    GameObject& g = scene.CreateObject(name, &parent);
-    g.transform().SetLocalPosition(at);
-    g.SetLayer(GameLayer::Vehicle);
-    return g;
-}
-
 // The engine's sounds are made by code; the prefab holds their sources.
 void GiveEngineSounds(GameObject& root) {
     const AudioClips& clips = AudioClips::Shared();
@@ -70,10 +64,10 @@ void GiveEngineSounds(GameObject& root) {
 // The IK goals the rider's hands and feet reach for, on the handlebar and the body; the riding
 // places put them where the grips and pegs are (MotorcycleRiding.cpp).
 void AddIKGoals(Scene& scene, qvMotorcycle& vc, Transform& body, Transform& bar) {
-    vc.ikLeftHand = &Child(scene, "LeftGrip", bar, Vec3::zero).transform();
-    vc.ikRightHand = &Child(scene, "RightGrip", bar, Vec3::zero).transform();
-    vc.ikLeftFoot = &Child(scene, "LeftPeg", body, Vec3::zero).transform();
-    vc.ikRightFoot = &Child(scene, "RightPeg", body, Vec3::zero).transform();
+    vc.ikLeftHand = &VehiclePart(scene, "LeftGrip", bar, Vec3::zero).transform();
+    vc.ikRightHand = &VehiclePart(scene, "RightGrip", bar, Vec3::zero).transform();
+    vc.ikLeftFoot = &VehiclePart(scene, "LeftPeg", body, Vec3::zero).transform();
+    vc.ikRightFoot = &VehiclePart(scene, "RightPeg", body, Vec3::zero).transform();
 }
 
 }  // namespace
