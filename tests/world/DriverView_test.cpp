@@ -17,14 +17,6 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 
-Transform* FindDeep(Transform& t, const std::string& name) {
-    if (t.gameObject().name() == name) return &t;
-    for (int i = 0; i < t.childCount(); ++i) {
-        if (Transform* found = FindDeep(*t.GetChild(i), name)) return found;
-    }
-    return nullptr;
-}
-
 // The player sits in the showroom's car, in the driver's seat.
 class DriverView : public ::testing::Test {
 protected:
@@ -65,7 +57,7 @@ TEST_F(DriverView, TheInsideViewSitsAtTheDriversEyes) {
     }
     ASSERT_EQ(camera->cameraMode, VehicleCameraMode::Inside);
     world.Simulate(1);
-    Transform* head = FindDeep(player->transform(), "Head");
+    Transform* head = player->transform().FindBelow("Head");
     ASSERT_TRUE(head);
     const Transform& body = car->transform();
     Vector3 eye = body.InverseTransformPoint(camera->transform().position());

@@ -186,6 +186,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     gameObject().OnParentChanged();
 }
 
+Transform* Transform::FindBelow(std::string_view name) const {
+    for (Transform* c : children_) {
+        if (c->name() == name) return c;
+        if (Transform* found = c->FindBelow(name)) return found;
+    }
+    return nullptr;
+}
+
 Transform* Transform::Find(std::string_view name) const {
     size_t slash = name.find('/');
     std::string_view head = name.substr(0, slash);

@@ -68,6 +68,8 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
     // A direct child by name, or a path "a/b/c".
     Transform* Find(std::string_view name) const;
+    // The first object of the name anywhere below, depth first (a bone deep in a skeleton).
+    Transform* FindBelow(std::string_view name) const;
     Transform& root();
     bool IsChildOf(const Transform& other) const;
     int GetSiblingIndex() const;

@@ -10,16 +10,8 @@
 namespace sawari {
 namespace {
 
-Transform* FindBelow(Transform& t, std::string_view name) {
-    for (Transform* c : t.children()) {
-        if (c->name() == name) return c;
-        if (Transform* f = FindBelow(*c, name)) return f;
-    }
-    return nullptr;
-}
-
 Color ColorOf(Transform& root, std::string_view shape) {
-    Transform* t = FindBelow(root, shape);
+    Transform* t = root.FindBelow(shape);
     EXPECT_NE(t, nullptr) << shape;
     return t ? t->gameObject().GetComponent<MeshRenderer>()->material.color : Color{};
 }

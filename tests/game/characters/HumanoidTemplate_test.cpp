@@ -18,14 +18,6 @@
 namespace sawari {
 namespace {
 
-Transform* FindBelow(Transform& t, std::string_view name) {
-    for (Transform* c : t.children()) {
-        if (c->name() == name) return c;
-        if (Transform* f = FindBelow(*c, name)) return f;
-    }
-    return nullptr;
-}
-
 // Lowest and highest drawn point of everything under the root, m.
 void DrawnHeight(Transform& root, float& low, float& high) {
     for (Transform* c : root.children()) {
@@ -70,7 +62,7 @@ TEST(HumanoidTemplate, HasEveryBoneUnderItsParent) {
         {"RightFoot", "RightLowerLeg"},
     };
     for (const Row& r : rows) {
-        Transform* bone = FindBelow(root.transform(), r.bone);
+        Transform* bone = root.transform().FindBelow(r.bone);
         ASSERT_NE(bone, nullptr) << r.bone;
         ASSERT_NE(bone->parent(), nullptr);
         if (*r.parent) {
@@ -80,8 +72,8 @@ TEST(HumanoidTemplate, HasEveryBoneUnderItsParent) {
         }
     }
     // Left is -X, right +X (the figure faces +Z).
-    EXPECT_LT(FindBelow(root.transform(), "LeftHand")->position().x, 0);
-    EXPECT_GT(FindBelow(root.transform(), "RightFoot")->position().x, 0);
+    EXPECT_LT(root.transform().FindBelow("LeftHand")->position().x, 0);
+    EXPECT_GT(root.transform().FindBelow("RightFoot")->position().x, 0);
 }
 
 // Every drawn part comes from the body model (a part missing there would be the magenta
@@ -103,11 +95,11 @@ TEST(HumanoidTemplate, IsDressedFromTheBodyModelWithAFace) {
         EXPECT_GT(filter->mesh->triangles().size(), 36u) << t->name() << " is no more than a box";
     }
     EXPECT_GE(parts, 20);
-    Transform* head = FindBelow(root.transform(), "Head");
+    Transform* head = root.transform().FindBelow("Head");
     ASSERT_NE(head, nullptr);
     for (const char* feature : {"HeadEyesShape", "HeadIrisesShape", "HeadMouthShape",
                                 "HeadNoseShape", "HeadHairShape", "HeadBrowsShape"}) {
-        Transform* f = FindBelow(*head, feature);
+        Transform* f = head->FindBelow(feature);
         ASSERT_NE(f, nullptr) << feature;
         // In front of the face or on the crown, never inside the neck.
         EXPECT_GT(f->gameObject().GetComponent<MeshRenderer>()->bounds().center.y, 1.55f)
@@ -131,7 +123,7 @@ TEST(HumanoidTemplate, StandsOnItsOriginAsTallAsAPerson) {
         EXPECT_NEAR(low, 0, 0.02f) << second;
         EXPECT_NEAR(high, 1.75f, 0.04f) << second;
         for (const char* foot : {"LeftFoot", "RightFoot"}) {
-            EXPECT_NEAR(FindBelow(root.transform(), foot)->position().y, 0.08f, 0.02f);
+            EXPECT_NEAR(root.transform().FindBelow(foot)->position().y, 0.08f, 0.02f);
         }
     }
 }
@@ -148,8 +140,8 @@ TEST(HumanoidTemplate, FeetStayOnTheGroundWhileMoving) {
     for (const char* m : {"Locomotion", "Crouch", "land"})
         AnimationLibrary::Shared().AddState(base, m);
     a.SetController(c);
-    Transform& left = *FindBelow(root.transform(), "LeftFoot");
-    Transform& right = *FindBelow(root.transform(), "RightFoot");
+    Transform& left = *root.transform().FindBelow("LeftFoot");
+    Transform& right = *root.transform().FindBelow("RightFoot");
     struct Row {
         const char* state;
         float magnitude;
@@ -198,8 +190,8 @@ TEST(HumanoidTemplate, AFlatFootStaysPutAtItsClipsSpeed) {
             bool down = false;
             Vector3 planted{0};
             int stances = 0;
-        } feet[] = {{FindBelow(root.transform(), "LeftFoot")},
-                    {FindBelow(root.transform(), "RightFoot")}};
+        } feet[] = {{root.transform().FindBelow("LeftFoot")},
+                    {root.transform().FindBelow("RightFoot")}};
         // The figure stands still, so the ground runs backward under it at the body's speed.
         for (int frame = 0; frame < 150; ++frame) {
             world.Step();
@@ -254,11 +246,11 @@ TEST(HumanoidTemplate, MountingKeepsTheStandingFootPlanted) {
             world.Step();
             float t = a.GetCurrentAnimatorStateInfo(0).normalizedTime;
             for (const char* foot : {"LeftFoot", "RightFoot"}) {
-                EXPECT_GT(FindBelow(root.transform(), foot)->position().y, 0.05f)
+                EXPECT_GT(root.transform().FindBelow(foot)->position().y, 0.05f)
                     << r.state << " " << foot << " at " << t;
             }
             if (r.standingFoot && t >= r.fromTime && t < r.untilTime) {
-                Vector3 at = FindBelow(root.transform(), r.standingFoot)->position();
+                Vector3 at = root.transform().FindBelow(r.standingFoot)->position();
                 if (!down) planted = at;
                 down = true;
                 EXPECT_LT(glm::distance(at, planted), 0.05f) << r.state << " at " << t;
@@ -299,7 +291,7 @@ TEST(HumanoidTemplate, RidingPoseReachesGripsAndPegs) {
     world.Step(10);
     for (const Goal& g : goals) {
         if (g.goal != AvatarIKGoal::LeftFoot && g.goal != AvatarIKGoal::RightFoot) continue;
-        Vector3 at = FindBelow(root.transform(), g.bone)->position();
+        Vector3 at = root.transform().FindBelow(g.bone)->position();
         EXPECT_LT(glm::distance(at, a.GetIKPosition(g.goal)), 0.06f) << g.bone << " without IK";
     }
     a.SetIKPositionWeight(AvatarIKGoal::LeftFoot, 1);
@@ -310,22 +302,22 @@ TEST(HumanoidTemplate, RidingPoseReachesGripsAndPegs) {
             a.SetFloat("InputVertical", y);
             world.Step(10);
             for (const Goal& g : goals) {
-                Vector3 at = FindBelow(root.transform(), g.bone)->position();
+                Vector3 at = root.transform().FindBelow(g.bone)->position();
                 EXPECT_LT(glm::distance(at, a.GetIKPosition(g.goal)), 0.02f)
                     << g.bone << " at lean " << x << ", tuck " << y;
             }
             Transform& rootT = root.transform();
             for (const char* knee : {"LeftLowerLeg", "RightLowerLeg"}) {
-                Vector3 k = rootT.InverseTransformPoint(FindBelow(rootT, knee)->position());
+                Vector3 k = rootT.InverseTransformPoint(rootT.FindBelow(knee)->position());
                 EXPECT_GT(k.z, 0.25f) << knee;  // ahead of the hips, up by the tank
                 EXPECT_GT(k.y, -0.2f) << knee;
             }
             for (const char* elbow : {"LeftLowerArm", "RightLowerArm"}) {
-                Vector3 e = rootT.InverseTransformPoint(FindBelow(rootT, elbow)->position());
+                Vector3 e = rootT.InverseTransformPoint(rootT.FindBelow(elbow)->position());
                 EXPECT_LT(e.y, 0.6f) << elbow;  // below the shoulders
             }
             // Seated: the hips just above the seat.
-            EXPECT_NEAR(rootT.InverseTransformPoint(FindBelow(rootT, "Hips")->position()).y, 0.1f,
+            EXPECT_NEAR(rootT.InverseTransformPoint(rootT.FindBelow("Hips")->position()).y, 0.1f,
                         0.03f);
         }
     }
@@ -351,7 +343,7 @@ TEST(HumanoidTemplate, CarSeatPoseReachesTheSteeringWheel) {
     // rider does once seated) or letting one go to shift barely moves the hand.
     world.Step(10);
     for (const Goal& g : goals) {
-        Vector3 at = FindBelow(rootT, g.bone)->position();
+        Vector3 at = rootT.FindBelow(g.bone)->position();
         EXPECT_LT(glm::distance(at, rootT.TransformPoint(g.local)), 0.12f) << g.bone;
     }
     for (const Goal& g : goals) {
@@ -360,12 +352,12 @@ TEST(HumanoidTemplate, CarSeatPoseReachesTheSteeringWheel) {
     }
     world.Step(10);
     for (const Goal& g : goals) {
-        Vector3 at = FindBelow(rootT, g.bone)->position();
+        Vector3 at = rootT.FindBelow(g.bone)->position();
         EXPECT_LT(glm::distance(at, rootT.TransformPoint(g.local)), 0.02f) << g.bone;
     }
-    EXPECT_NEAR(rootT.InverseTransformPoint(FindBelow(rootT, "Hips")->position()).y, 0.1f, 0.03f);
+    EXPECT_NEAR(rootT.InverseTransformPoint(rootT.FindBelow("Hips")->position()).y, 0.1f, 0.03f);
     for (const char* knee : {"LeftLowerLeg", "RightLowerLeg"}) {
-        Vector3 k = rootT.InverseTransformPoint(FindBelow(rootT, knee)->position());
+        Vector3 k = rootT.InverseTransformPoint(rootT.FindBelow(knee)->position());
         EXPECT_GT(k.z, 0.3f) << knee;  // thighs forward along the seat
     }
 }

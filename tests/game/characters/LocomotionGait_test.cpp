@@ -20,14 +20,6 @@
 namespace sawari {
 namespace {
 
-Transform* FindBelow(Transform& t, std::string_view name) {
-    for (Transform* c : t.children()) {
-        if (c->name() == name) return c;
-        if (Transform* f = FindBelow(*c, name)) return f;
-    }
-    return nullptr;
-}
-
 // Follows both feet of a posed figure frame by frame: while an ankle is down on the ground
 // (within 5 mm) it should stay where it was put down. `ground` is how far the ground has
 // run under the figure by now (a figure standing still on a moving ground); zero when the
@@ -43,7 +35,7 @@ struct FootSlip {
 
     Transform* root;
     explicit FootSlip(Transform& r)
-        : feet{{FindBelow(r, "LeftFoot")}, {FindBelow(r, "RightFoot")}}, root(&r) {}
+        : feet{{r.FindBelow("LeftFoot")}, {r.FindBelow("RightFoot")}}, root(&r) {}
     void Look(const Vector3& ground) {
         for (Foot& f : feet) {
             Vector3 at = f.bone->position() + ground;

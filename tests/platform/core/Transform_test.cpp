@@ -48,6 +48,17 @@ TEST_F(Transforms, ParentingKeepsWorldPoseOrLocalValues) {
     EXPECT_EQ(parent.childCount(), 1);
 }
 
+// A name anywhere below, depth first: the first branch's deep match before a later branch's.
+TEST_F(Transforms, FindBelowSearchesEveryLevelDepthFirst) {
+    Transform& a = world.Create("a", &parent).transform();
+    Transform& deep = world.Create("Hand", &world.Create("arm", &a).transform()).transform();
+    world.Create("Hand", &world.Create("b", &parent).transform());
+    EXPECT_EQ(parent.FindBelow("Hand"), &deep);
+    EXPECT_EQ(parent.FindBelow("arm"), a.Find("arm"));
+    EXPECT_EQ(parent.FindBelow("parent"), nullptr);  // only what is below
+    EXPECT_EQ(parent.FindBelow("Foot"), nullptr);
+}
+
 TEST_F(Transforms, PointDirectionAndVectorConversions) {
     ExpectVec(parent.TransformPoint({0, 0, 1}), {12, 0, 0});
     ExpectVec(parent.InverseTransformPoint({12, 0, 0}), {0, 0, 1});
